@@ -16,7 +16,8 @@ void TranslateMenu(MenuModel& menu, int keyBase) {
     const std::vector<std::string> shown = LangTable::ApplyTextTable(keyBase, labels);
     for (std::size_t i = 0; i < menu.size(); ++i) {
         MenuEntry& entry = menu[i];
-        if (entry.kind == MenuEntry::SubMenu && keyBase != MenuBarTextKey) TranslateMenu(entry.items, keyBase);
+        if (entry.kind == MenuEntry::SubMenu && keyBase != MenuBarTextKey)
+            TranslateMenu(entry.items, keyBase);
         if (entry.text.empty() || shown[i].empty()) continue;
         const auto tab = entry.text.find('\t');
         entry.text = shown[i] + (tab == std::string::npos ? std::string() : entry.text.substr(tab));
@@ -27,7 +28,8 @@ void Install(const std::vector<fs::path>& shippedDataFolders) {
     ScreenTranslation::InstallLanguageServices();
     PopupMenu::SetTranslator(&TranslateMenu);
     // The chooser opens in the first shipped "language" folder that exists.
-    fs::path folder = shippedDataFolders.empty() ? fs::path("language") : shippedDataFolders.front() / "language";
+    fs::path folder =
+        shippedDataFolders.empty() ? fs::path("language") : shippedDataFolders.front() / "language";
     for (const fs::path& data : shippedDataFolders) {
         std::error_code ec;
         if (fs::is_directory(data / "language", ec)) {

@@ -1,7 +1,10 @@
 #include "settings/SettingsScreens.h"
 
+#include "settings/CustomCode.h"
+#include "settings/Marketing.h"
 #include "settings/Password.h"
 #include "settings/PowerSaving.h"
+#include "settings/ScanSetting.h"
 #include "settings/SettingsDlg.h"
 #include "settings/SettingsPrint.h"
 
@@ -21,6 +24,31 @@ bool Password(wxWindow* parent, CloneImage& working) {
 
 std::unique_ptr<PrintableScreen> PasswordPrint(const CloneImage& image) {
     return std::make_unique<Settings::SettingsPrint>(CPasswordDlg::MakeDialog(), image);
+}
+
+// The Edit button opens the custom type code as 256 functions.
+bool Marketing(wxWindow* parent, CloneImage& working) {
+    SettingsDlg dialog(parent, CMarketingDlg::MakeDialog(), working);
+    dialog.SetButtonHandler(CMarketingDlg::IDC_EDIT_CUSTOM,
+                            [](SettingsDlg& owner, Settings::SettingsPage& page) {
+                                auto& marketing = static_cast<CMarketingDlg&>(page);
+                                CustomCode::Block block = marketing.ReadCustomCode();
+                                CCustomCodeEditDlg edit(&owner, block);
+                                if (edit.ShowModal() == wxID_OK) marketing.WriteCustomCode(block);
+                            });
+    return dialog.ShowModal() == wxID_OK;
+}
+
+std::unique_ptr<PrintableScreen> MarketingPrint(const CloneImage& image) {
+    return std::make_unique<Settings::SettingsPrint>(CMarketingDlg::MakeDialog(), image);
+}
+
+bool ScanSetting(wxWindow* parent, CloneImage& working) {
+    return SettingsDlg::Edit(parent, working, CScanSettingBasicDlg::MakeDialog());
+}
+
+std::unique_ptr<PrintableScreen> ScanSettingPrint(const CloneImage& image) {
+    return std::make_unique<Settings::SettingsPrint>(CScanSettingBasicDlg::MakeDialog(), image);
 }
 
 }  // namespace SettingsScreens
