@@ -1,0 +1,136 @@
+// The key function dialogs on a default data file, driven by keys and
+// clicks: what OK writes byte for byte, Cancel, the press-only rule, the
+// lists offered anew on focus, the hidden keypad keys and the mobile's
+// microphone-only functions.
+#include <wx/combobox.h>
+
+#include "SettingsWinFixture.h"
+#include "image/ItemsSystem.h"
+#include "settings/KeyFunction.h"
+
+using namespace SettingsTest;
+using Settings::KeyFunctions::SlotOffset;
+
+namespace {
+
+constexpr int kSide1 = 2102, kSide2 = 2103, kSide1Hold = 2118, kKeyA = 2108, kKeyAHold = 2124;
+
+struct KeyFunctionWin : SettingsWin {
+    // Portable, 13-segment display, 4 key keypad: list 1.
+    void SetUp() override {
+        for (int slot = 0; slot < 16; ++slot) document[SlotOffset(slot)] = 0;
+        document[SlotOffset(0)] = 1;   // Side-1: Monitor
+        document[SlotOffset(8)] = 12;  // Side-1 hold: VOX
+        document[SlotOffset(1)] = 4;   // Side-2: Low Power
+    }
+    void OpenPortable() { Open(&CKeyFunctionDlg::MakeDialog); }
+    void OpenMobile() { Open(&CKeyFunctionDlgM::MakeDialog); }
+    wxComboBox* Combo(int id) { return wxDynamicCast(Control(id), wxComboBox); }
+    wxString Shown(int id) { return Combo(id)->GetValue(); }
+    bool Lists(int id, const wxString& text) { return Combo(id)->FindString(text, true) != wxNOT_FOUND; }
+};
+
+}  // namespace
+
+TEST_F(KeyFunctionWin, PressOnlyFunctionEmptiesAndLocksTheHold) {
+    OpenPortable();
+    EXPECT_EQ(dialog->GetTitle(), "Key Function");
+    EXPECT_EQ(Shown(kSide1Hold), "VOX");
+    Pick(kSide1, "Emergency");
+    EXPECT_FALSE(Combo(kSide1Hold)->IsEnabled());
+    EXPECT_EQ(Shown(kSide1Hold), "None");
+    ClickOk();
+    const CloneImage before = document;
+    ASSERT_EQ(Finish(), wxID_OK);
+    EXPECT_EQ(Diff(before, document), (Changes{{SlotOffset(0), 24}, {SlotOffset(8), 0}}));
+
+    // Opened on the result: the hold stays locked; OK without edits writes nothing.
+    OpenPortable();
+    EXPECT_FALSE(Combo(kSide1Hold)->IsEnabled());
+    ClickOk();
+    const CloneImage after = document;
+    ASSERT_EQ(Finish(), wxID_OK);
+    EXPECT_EQ(Diff(after, document), Changes{});
+
+    // Leaving the press-only function frees the hold again, still at None.
+    OpenPortable();
+    Pick(kSide1, "Monitor");
+    EXPECT_TRUE(Combo(kSide1Hold)->IsEnabled());
+    EXPECT_EQ(Shown(kSide1Hold), "None");
+    ASSERT_TRUE(Focus(Combo(kSide1Hold)));
+    EXPECT_FALSE(Lists(kSide1Hold, "Emergency")) << "a hold never offers a press-only function";
+    EXPECT_FALSE(Lists(kSide1Hold, "Monitor(Moment)"));
+    EXPECT_FALSE(Lists(kSide1Hold, "Monitor")) << "Side-1 press holds it";
+}
+
+TEST_F(KeyFunctionWin, CancelLeavesTheDocument) {
+    const CloneImage before = document;
+    OpenPortable();
+    Pick(kSide2, "Lamp");
+    Pick(kKeyAHold, "Scan");
+    ClickCancel();
+    EXPECT_EQ(Finish(), wxID_CANCEL);
+    EXPECT_EQ(Diff(before, document), Changes{});
+}
+
+TEST_F(KeyFunctionWin, AFunctionHeldTwiceFallsBackToNoneOnFocus) {
+    document[SlotOffset(4)] = 4;   // A press holds Low Power as Side-2 does
+    document[SlotOffset(5)] = 23;  // B press: a reserved code
+    OpenPortable();
+    EXPECT_EQ(Shown(kSide2), "Low Power");
+    EXPECT_EQ(Shown(kKeyA), "Low Power");
+    EXPECT_EQ(Shown(2109), "") << "a code no list holds shows no choice";
+    ASSERT_TRUE(Focus(Combo(kKeyA)));
+    EXPECT_EQ(Shown(kKeyA), "None");
+    EXPECT_FALSE(Lists(kKeyA, "Low Power"));
+    ASSERT_TRUE(Focus(Combo(kSide2)));
+    EXPECT_EQ(Shown(kSide2), "Low Power") << "the other holder keeps it";
+    ClickOk();
+    const CloneImage before = document;
+    ASSERT_EQ(Finish(), wxID_OK);
+    EXPECT_EQ(Diff(before, document), (Changes{{SlotOffset(4), 0}, {SlotOffset(5), 0}}));
+}
+
+TEST_F(KeyFunctionWin, WithoutKeypadTheLetterKeysAreHiddenAndCleared) {
+    ItemMap::SetKeypadType(document, 0);
+    for (const int slot : {4, 5, 6, 7, 12, 13, 14, 15}) document[SlotOffset(slot)] = 12;
+    OpenPortable();
+    EXPECT_TRUE(Control(kSide1)->IsShown());
+    for (const int id : {2008, kKeyA, kKeyAHold, 2111, 2127}) EXPECT_FALSE(Control(id)->IsShown()) << id;
+    ClickOk();
+    const CloneImage before = document;
+    ASSERT_EQ(Finish(), wxID_OK);
+    Changes expected;
+    for (const int slot : {4, 5, 6, 7, 12, 13, 14, 15}) expected[SlotOffset(slot)] = 0;
+    EXPECT_EQ(Diff(before, document), expected);
+}
+
+TEST_F(KeyFunctionWin, MobileOffersDirectEntryOnMicrophoneKeysOnly) {
+    ItemMap::SetProductType(document, 0);
+    ItemMap::SetDisplayType(document, 2);
+    ItemMap::SetKeypadType(document, 2);
+    for (int slot = 0; slot < 64; ++slot) document[SlotOffset(slot)] = 0;
+    document[SlotOffset(34)] = 1;  // P1: Monitor
+    OpenMobile();
+    EXPECT_EQ(dialog->Model().Spec().idd, CKeyFunctionDlgM::IDD);
+    EXPECT_EQ(Shown(2103), "Monitor");
+    EXPECT_TRUE(Lists(2107, "Direct CH Entry"));   // MIC A
+    EXPECT_TRUE(Lists(2123, "Direct CH Entry"));   // MIC A hold
+    EXPECT_FALSE(Lists(2101, "Direct CH Entry"));  // Up
+    EXPECT_FALSE(Lists(2117, "Direct CH Entry"));  // Up hold
+    EXPECT_FALSE(Lists(2101, "Speed CH Up")) << "never on a press";
+    EXPECT_TRUE(Lists(2117, "Speed CH Up"));
+
+    Pick(2107, "Monitor");  // MIC A may hold what P1 holds: another group
+    Pick(2123, "Direct CH Entry");
+    ClickOk();
+    const CloneImage before = document;
+    ASSERT_EQ(Finish(), wxID_OK);
+    EXPECT_EQ(Diff(before, document), (Changes{{SlotOffset(42), 1}, {SlotOffset(58), 46}}));
+
+    OpenMobile();
+    ClickOk();
+    const CloneImage after = document;
+    ASSERT_EQ(Finish(), wxID_OK);
+    EXPECT_EQ(Diff(after, document), Changes{});
+}
