@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Runs one command on a display server of its own and stops the server after.
-# Window tests use it so that no other program takes their keyboard focus.
+# Runs one command on a display server of its own, under a window manager,
+# and stops both after. Window tests use it so that no other program takes
+# their keyboard focus, and so that placement, decorations and focus behave
+# as on a user's desktop: a 1366x768 screen (the common laptop size) with
+# openbox managing the windows.
 # The server picks a free display number itself (-displayfd), so many of
 # these may start at the same moment. A test listing needs no display.
 set -u
@@ -10,9 +13,11 @@ for a in "$@"; do
 done
 
 numfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$numfile" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 ${ZT_SCREEN:-1366x768}x24 -nolisten tcp 3>"$numfile" 2>/dev/null &
 server=$!
+wm=
 stop_server() {
+  if [ -n "$wm" ]; then kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null; fi
   kill "$server" 2>/dev/null
   wait "$server" 2>/dev/null
   rm -f "$numfile"
@@ -31,7 +36,29 @@ if ! grep -q '^[0-9]\+$' "$numfile" 2>/dev/null; then
   exit 1
 fi
 
-DISPLAY=":$(head -n1 "$numfile")" "$@" &
+export DISPLAY=":$(head -n1 "$numfile")"
+# The window manager announces itself on the root window once it manages
+# windows; a test that started before that would see an unmanaged screen.
+if command -v openbox >/dev/null 2>&1; then
+  openbox --sm-disable --config-file "$(dirname "$0")/openbox-rc.xml" >/dev/null 2>&1 &
+  wm=$!
+  for _ in $(seq 1 200); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
+    if ! kill -0 "$wm" 2>/dev/null; then break; fi
+    sleep 0.05
+  done
+  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    echo "own-display: the window manager did not start" >&2
+    stop_server
+    exit 1
+  fi
+else
+  echo "own-display: openbox is missing (scripts/test.sh installs it)" >&2
+  stop_server
+  exit 1
+fi
+
+"$@" &
 child=$!
 trap 'kill "$child" 2>/dev/null; wait "$child" 2>/dev/null; stop_server; exit 143' TERM INT HUP
 wait "$child"
