@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 
+#include "ui/WinTestUtil.h"
 #include "Fixtures.h"
 #include "app/AboutDlg.h"
 #include "channel/ChannelInfoDlg.h"
@@ -101,7 +102,7 @@ class LanguageAppWinTest : public ::testing::Test {
         ASSERT_TRUE(frame->Document().LoadStartupImage(""));
         frame->RefreshAllPanes();
         frame->SetSize(1100, 760);
-        frame->Show();
+        ShowAndWaitMapped(frame);
         Yield();
         frame->AfterShow();
         Yield();
@@ -205,7 +206,7 @@ TEST_F(LanguageAppWinTest, TheLanguageReadAtStartIsInForceBeforeTheFirstText) {
     });
     ASSERT_TRUE(frame->Document().LoadStartupImage(""));
     frame->RefreshAllPanes();
-    frame->Show();
+    ShowAndWaitMapped(frame);
     Yield();
 
     EXPECT_EQ(screensAtHook, 0);
@@ -261,7 +262,7 @@ TEST_F(LanguageAppWinTest, NewDialogKeypadRowsRefilledInTheLanguage) {
     ASSERT_TRUE(Lang::LoadLanguage(file));
     ItemMap::SetProductType(frame->Document().CurrentImage, 2);
     CFileNewDlg dialog(frame, frame->Document());
-    dialog.Show();
+    ShowAndWaitMapped(&dialog);
     wxChoice* lcd = dialog.Box(CFileNewDlg::IDC_LCD);
     wxChoice* keypad = dialog.Box(CFileNewDlg::IDC_KEYPAD);
     auto rows = [keypad] {
