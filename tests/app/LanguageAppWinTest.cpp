@@ -172,6 +172,8 @@ TEST_F(LanguageAppWinTest, JapaneseChosenFromTheMenuShowsInMenusGridAboutBoxAndE
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetTextMatrix(0, 3), "タグ");
     EXPECT_EQ(grid->GetTextMatrix(1, 3), "タグ");
+    EXPECT_EQ(grid->GetTextMatrix(0, 1), "優先");
+    EXPECT_EQ(grid->GetTextMatrix(2, 20), "なし");  // channel 1's Lock Out
     {
         CAbout about(frame);
         EXPECT_EQ(about.GetTitle().utf8_string(), "Pardexについて");
@@ -184,6 +186,11 @@ TEST_F(LanguageAppWinTest, JapaneseChosenFromTheMenuShowsInMenusGridAboutBoxAndE
     const std::string html = Fixtures::ReadBytes(path);
     EXPECT_NE(html.find("周波数帯(印刷)"), std::string::npos);
     EXPECT_EQ(html.find(">Freq. Band<"), std::string::npos);
+    // The channel grid's page: its title and header in the print texts.
+    EXPECT_NE(html.find("[チャンネル(印刷)]"), std::string::npos);
+    EXPECT_EQ(html.find("[CH DATA]"), std::string::npos);
+    EXPECT_NE(html.find(">優先(印刷)<"), std::string::npos);
+    EXPECT_EQ(html.find(">Pri<"), std::string::npos);
 }
 
 }  // namespace
@@ -217,6 +224,60 @@ TEST_F(LanguageAppWinTest, TheLanguageReadAtStartIsInForceBeforeTheFirstText) {
     CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetTextMatrix(0, 3), "タグ");
+}
+
+// A language file named in the settings that cannot be loaded at start-up:
+// the program starts in its own texts and, once its window shows, says
+// which file failed and why, once.
+TEST_F(LanguageAppWinTest, AStoredFileThatFailsAtStartIsReportedOnceAfterTheWindowShows) {
+    const struct {
+        const char* name;
+        const char* text;  // null: no such file
+        const char* says;
+    } cases[] = {
+        {"broken.xml", "<L xml:lang=\"de\"><G>", "could not be read:\nXML parsing error"},
+        {"missing.xml", nullptr, "does not exist"},
+        {"nolang.xml", "<L><G/></L>", "names no language"},
+    };
+    for (const auto& c : cases) {
+        frame->Destroy();
+        frame = nullptr;
+        Yield();
+        messages.Clear();
+        const fs::path file = program / "language" / c.name;
+        if (c.text) LanguageFixtures::Write(file.parent_path(), c.name, c.text);
+        WriteProfileString("LanguageFilePath", "Language", file.string());
+        frame = new CMainFrame(&recent, {program}, program, {}, [] { Lang::ApplyThreadLocale(); });
+        ASSERT_TRUE(frame->Document().LoadStartupImage(""));
+        frame->RefreshAllPanes();
+        frame->Show();
+        frame->AfterShow();
+        LanguageSetup::ReportStartupFailure(*frame);
+        EXPECT_EQ(messages.Count(), 0u) << "only once the window has shown";
+        Yield();
+        ASSERT_EQ(messages.Count(), 1u) << c.name;
+        EXPECT_NE(messages.Last().text.find("\"" + std::string(c.name) + "\""), std::string::npos)
+            << messages.Last().text;
+        EXPECT_NE(messages.Last().text.find(c.says), std::string::npos) << messages.Last().text;
+        EXPECT_EQ(messages.Last().caption, "Language");
+        EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0).utf8_string(), "&File");
+        EXPECT_EQ(GetProfileString("LanguageFilePath", "Language", ""), file.string());
+        LanguageSetup::ReportStartupFailure(*frame);
+        Yield();
+        EXPECT_EQ(messages.Count(), 1u) << "said once";
+    }
+    // A stored file that loads says nothing.
+    frame->Destroy();
+    frame = nullptr;
+    Yield();
+    messages.Clear();
+    WriteProfileString("LanguageFilePath", "Language", japanese.string());
+    Lang::ApplyThreadLocale();
+    frame = new CMainFrame(&recent, {program}, program);
+    frame->Show();
+    LanguageSetup::ReportStartupFailure(*frame);
+    Yield();
+    EXPECT_EQ(messages.Count(), 0u);
 }
 
 TEST_F(LanguageAppWinTest, PaneSelectorGroupNumbersFollowTheLanguage) {

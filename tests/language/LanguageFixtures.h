@@ -12,7 +12,8 @@ namespace LanguageFixtures {
 
 // Japanese: the language dialog (621), the progress dialog's state texts,
 // the New dialog's band list (one RID, two rows), one channel grid header
-// (the TAG column, sub-index 3), the menu bar and the File drop-down, the
+// (the TAG and Pri columns under the header's one RID, the pane's caption
+// and the Lock Out list of the grid), the menu bar and the File drop-down, the
 // About box, and the common words "Hz", "kHz" and "Enable" (with a print text).
 inline constexpr const char* Japanese = R"(<?xml version="1.0" encoding="utf-8"?>
 <Language xml:lang="ja" screenfont="Sans" printfont="Serif">
@@ -32,7 +33,11 @@ inline constexpr const char* Japanese = R"(<?xml version="1.0" encoding="utf-8"?
     <RID_6032101><base>UHF A</base><string>UHF帯 A</string></RID_6032101>
   </Dialog603>
   <Dialog134>
-    <RID_31341063><base>TAG</base><string>タグ</string></RID_31341063>
+    <RID_1341063><base>TAG</base><string>タグ</string></RID_1341063>
+    <RID_1341063><base>Pri</base><string>優先</string><print>優先(印刷)</print></RID_1341063>
+    <RID_1340000><base>CH DATA</base><string>チャンネル</string><print>チャンネル(印刷)</print></RID_1340000>
+    <RID_1343309><base>-</base><string>なし</string></RID_1343309>
+    <RID_1343309><base>BC</base><string>話中</string></RID_1343309>
   </Dialog134>
   <Menu>
     <RID_66000><base>&amp;File</base><string>ファイル(&amp;F)</string></RID_66000>
