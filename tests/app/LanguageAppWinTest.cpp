@@ -13,6 +13,7 @@
 
 #include "Fixtures.h"
 #include "app/AboutDlg.h"
+#include "channel/ChannelGridCells.h"
 #include "channel/ChannelInfoDlg.h"
 #include "channel/ChannelPopups.h"
 #include "channel/GroupAllocationDlg.h"
@@ -31,6 +32,7 @@
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
 #include "image/ItemsSystem.h"
+#include "image/Modes.h"
 #include "image/TestHost.h"
 #include "language/Language.h"
 #include "language/LanguageFixtures.h"
@@ -115,6 +117,35 @@ class LanguageAppWinTest : public ::testing::Test {
         SetProfilePath({});
     }
 
+    // "Select File" in the dialog the menu's Language command opens, `file`
+    // chosen in the chooser (which opened in `offeredFolder`), then OK; true
+    // when OK was clicked.
+    bool ChooseThroughTheMenu(const fs::path& file, fs::path* offeredFolder = nullptr) {
+        CLanguageFileDialog::Substitute() = [&](const fs::path& folder) {
+            if (offeredFolder) *offeredFolder = folder;
+            return file.string();
+        };
+        bool confirmed = false;
+        messages.QueueAnswer(MsgAnswer::Ok);  // the code-page warning, where the system asks for it
+        WhenReady([&] {
+            auto* dialog = OpenWindow<CFileLanguageDlg>();
+            if (!dialog) return false;
+            ClickOn(dialog->FindWindow(CFileLanguageDlg::IDC_SELECT_FILE));
+            WhenReady([&, dialog] {
+                if (dialog->FindWindow(CFileLanguageDlg::IDC_FILE_NAME)->GetLabel() != file.filename().string())
+                    return false;
+                ClickOn(dialog->FindWindow(CFileLanguageDlg::IDC_OK));
+                confirmed = true;
+                return true;
+            });
+            return true;
+        });
+        frame->RunCommand(Cmd::Language);
+        Yield();
+        CLanguageFileDialog::Substitute() = nullptr;
+        return confirmed;
+    }
+
     TestHost host;
     TempDir dir;
     fs::path program = dir.path() / "bin";
@@ -131,31 +162,8 @@ TEST_F(LanguageAppWinTest, JapaneseChosenFromTheMenuShowsInMenusGridAboutBoxAndE
     EXPECT_EQ(grid->GetTextMatrix(0, 3), "TAG");
     EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0).utf8_string(), "&File");
 
-    // "Select File" in the dialog the menu opens, the file chosen in the
-    // language folder beside the program, then OK.
     fs::path offeredFolder;
-    CLanguageFileDialog::Substitute() = [&](const fs::path& folder) {
-        offeredFolder = folder;
-        return japanese.string();
-    };
-    bool confirmed = false;
-    messages.QueueAnswer(MsgAnswer::Ok);  // the code-page warning, where the system asks for it
-    WhenReady([&] {
-        auto* dialog = OpenWindow<CFileLanguageDlg>();
-        if (!dialog) return false;
-        ClickOn(dialog->FindWindow(CFileLanguageDlg::IDC_SELECT_FILE));
-        WhenReady([&, dialog] {
-            if (dialog->FindWindow(CFileLanguageDlg::IDC_FILE_NAME)->GetLabel() != "ja.xml") return false;
-            ClickOn(dialog->FindWindow(CFileLanguageDlg::IDC_OK));
-            confirmed = true;
-            return true;
-        });
-        return true;
-    });
-    frame->RunCommand(Cmd::Language);
-    Yield();
-    CLanguageFileDialog::Substitute() = nullptr;
-    EXPECT_TRUE(confirmed);
+    EXPECT_TRUE(ChooseThroughTheMenu(japanese, &offeredFolder));
     EXPECT_EQ(offeredFolder, program / "language");
     ASSERT_EQ(Lang::CurrentLanguageFile(), japanese);
     EXPECT_EQ(GetProfileString("LanguageFilePath", "Language", ""), japanese.string());
@@ -278,6 +286,79 @@ TEST_F(LanguageAppWinTest, AStoredFileThatFailsAtStartIsReportedOnceAfterTheWind
     LanguageSetup::ReportStartupFailure(*frame);
     Yield();
     EXPECT_EQ(messages.Count(), 0u);
+}
+
+// The pseudo-language made from the program's own tables of the main
+// window: every menu the program builds, in every mode, as it hands it to
+// the translation, and the channel grid's caption, header and lists. Every
+// text the menu bar and the channel grid then show carries its markers.
+TEST_F(LanguageAppWinTest, PseudoLanguageReachesEveryMenuAndChannelGridText) {
+    LanguageFixtures::PseudoLanguage pseudo;
+    std::function<void(const MenuModel&, int)> addMenu = [&](const MenuModel& entries, int key) {
+        for (const MenuEntry& entry : entries) {
+            pseudo.Add(key, entry.text.substr(0, entry.text.find('\t')));
+            if (key != MenuBarTextKey) addMenu(entry.items, key);
+        }
+    };
+    PopupMenu::SetTranslator([&](MenuModel& entries, int key) { addMenu(entries, key); });
+    for (int mode : {ServiceModes::Normal, ServiceModes::Engineer, ServiceModes::Manufacture})
+        for (bool on : {false, true}) {
+            MenuContext context;
+            context.serviceMode = mode;
+            context.gridFocused = context.signalingExtended = context.rowMode = context.groupNoInsert = on;
+            for (const auto& item : ChannelGridCells::MainItemMenuTexts)
+                context.paneItems.emplace_back(item.commandId, item.text);
+            for (int kind = PopupMenu::MainMenu; kind <= PopupMenu::ChannelGridMenu; ++kind) {
+                MenuModel menu = MainMenuResource();
+                if (kind == PopupMenu::ViewMenu) menu = MenuModel(menu[DropDown::View].items);
+                PopupMenu::Update(kind, menu, context);
+            }
+        }
+    PopupMenu::SetTranslator(&LanguageSetup::TranslateMenu);
+    using namespace ChannelGridCells;
+    pseudo.Add(MakeRID(0, DialogId, 0), Caption);
+    for (const HeaderTexts& header : Headers) {
+        pseudo.Add(MakeRID(0, DialogId, GridControlId), header.top);
+        pseudo.Add(MakeRID(0, DialogId, GridControlId), header.bottom);
+    }
+    for (const ChannelTables::ListKey& key : ChannelTables::ChannelGridListKeys)
+        for (const ST_DISPDATA& row : *key.list) {
+            if (row.value == ItemListEnd) break;
+            pseudo.Add(MakeRID(0, DialogId, key.key), row.text);
+        }
+    const fs::path file = LanguageFixtures::Write(dir.path(), "pseudo.xml", pseudo.Xml());
+    ASSERT_TRUE(ChooseThroughTheMenu(file));
+    ASSERT_EQ(Lang::CurrentLanguageFile(), file);
+
+    std::vector<std::string> missed;
+    auto check = [&](const std::string& where, const std::string& text) {
+        if (!LanguageFixtures::PseudoReached(text)) missed.push_back(where + ": \"" + text + "\"");
+    };
+    wxMenuBar* bar = frame->GetMenuBar();
+    std::function<void(wxMenu*, const std::string&)> checkMenu = [&](wxMenu* drop, const std::string& where) {
+        for (wxMenuItem* item : drop->GetMenuItems()) {
+            if (item->IsSeparator()) continue;
+            const std::string label = item->GetItemLabel().utf8_string();
+            check(where, label.substr(0, label.find('\t')));
+            if (item->GetSubMenu()) checkMenu(item->GetSubMenu(), where);
+        }
+    };
+    for (std::size_t i = 0; i < bar->GetMenuCount(); ++i) {
+        check("menu bar", bar->GetMenuLabel(i).utf8_string());
+        checkMenu(bar->GetMenu(i), "menu " + std::to_string(i));
+    }
+    CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
+    ASSERT_NE(grid, nullptr);
+    for (int c = 0; c < ColumnCount; ++c) {
+        for (int r = 0; r < FixedRows; ++r) check("grid header", grid->GetTextMatrix(r, c));
+        const ItemList* list = Spec(c).list;
+        const bool keyed = std::any_of(ChannelTables::ChannelGridListKeys.begin(),
+                                       ChannelTables::ChannelGridListKeys.end(),
+                                       [list](const auto& key) { return key.list == list; });
+        if (!keyed && c != Col::SignalingNumber) continue;
+        for (int r = FixedRows; r < FixedRows + RowsPerGroup; ++r) check("grid cell", grid->GetTextMatrix(r, c));
+    }
+    EXPECT_TRUE(missed.empty()) << ::testing::PrintToString(missed);
 }
 
 TEST_F(LanguageAppWinTest, PaneSelectorGroupNumbersFollowTheLanguage) {
