@@ -358,6 +358,25 @@ TEST_F(LanguageAppWinTest, PseudoLanguageReachesEveryMenuAndChannelGridText) {
         if (!keyed && c != Col::SignalingNumber) continue;
         for (int r = FixedRows; r < FixedRows + RowsPerGroup; ++r) check("grid cell", grid->GetTextMatrix(r, c));
     }
+
+    // The exported channel grid page: its title and every header cell.
+    const std::string path = dir / "pseudo.html";
+    PrintHooks::Current().chooseExportPath = [&](const std::string&) { return path; };
+    Screens::Print()(frame, frame->Document().CurrentImage, Cmd::Export);
+    PrintHooks::Current() = {};
+    const std::string html = Fixtures::ReadBytes(path);
+    const auto title = html.find("[" + LanguageFixtures::PseudoText(Caption) + "]");
+    EXPECT_NE(title, std::string::npos) << "the grid page's title";
+    const auto table = html.find("<table", html.find("</table>", title == std::string::npos ? 0 : title));
+    const std::string page = html.substr(table, html.find("</table>", table) - table);
+    int headerCells = 0;
+    for (auto at = page.find("<th"); at != std::string::npos; at = page.find("<th", at + 1), ++headerCells) {
+        const auto begin = page.find('>', at) + 1;
+        std::string text = page.substr(begin, page.find("</th>", begin) - begin);
+        for (auto br = text.find("<BR>"); br != std::string::npos; br = text.find("<BR>")) text.erase(br, 4);
+        check("printed header", text);
+    }
+    EXPECT_GT(headerCells, 20);
     EXPECT_TRUE(missed.empty()) << ::testing::PrintToString(missed);
 }
 
