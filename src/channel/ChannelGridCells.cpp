@@ -70,7 +70,8 @@ ItemList ShownList(ItemList list) {
             if (row.value == ItemListEnd) break;
             t.texts.push_back(LangTable::TranslateRow(rid, row.text ? row.text : ""));
         }
-        for (std::size_t i = 0; i < t.texts.size(); ++i) t.rows.push_back({list[i].value, t.texts[i].c_str(), list[i].text});
+        for (std::size_t i = 0; i < t.texts.size(); ++i)
+            t.rows.push_back({list[i].value, t.texts[i].c_str(), list[i].text});
         t.rows.push_back({ItemListEnd, "", ""});
     }
     return versions.back().rows;

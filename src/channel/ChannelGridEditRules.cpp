@@ -303,7 +303,8 @@ std::vector<std::string> DropDownRows(const CloneImage& image, int column) {
     for (int i = 0; i < ListLength(list); ++i) {
         const int value = list[i].value;
         if (column == Col::LockOut && value == kLockOutBt && !offerBt) continue;
-        if (column == Col::SignalingType && (value == kSignalingPage || value == kSignalingMdc) && !offerPageMdc)
+        if (column == Col::SignalingType && (value == kSignalingPage || value == kSignalingMdc) &&
+            !offerPageMdc)
             continue;
         rows.emplace_back(list[i].text);
     }

@@ -13,10 +13,6 @@
 
 #include "Fixtures.h"
 #include "app/AboutDlg.h"
-#include "channel/ChannelGridCells.h"
-#include "channel/ChannelInfoDlg.h"
-#include "channel/ChannelPopups.h"
-#include "channel/GroupAllocationDlg.h"
 #include "app/AppState.h"
 #include "app/CloneEditorView.h"
 #include "app/FileConvDlg.h"
@@ -24,24 +20,28 @@
 #include "app/FileNewDlg.h"
 #include "app/HShipMessageBox.h"
 #include "app/ItemVisibleDlg.h"
-#include "app/PassInput2Dlg.h"
 #include "app/LanguageSetup.h"
 #include "app/MainFrm.h"
-#include "app/PaneSelectorDlg.h"
 #include "app/MenuCommands.h"
+#include "app/PaneSelectorDlg.h"
+#include "app/PassInput2Dlg.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
+#include "channel/ChannelGridCells.h"
+#include "channel/ChannelInfoDlg.h"
+#include "channel/ChannelPopups.h"
+#include "channel/GroupAllocationDlg.h"
 #include "image/ItemsSystem.h"
 #include "image/Modes.h"
 #include "image/TestHost.h"
 #include "language/Language.h"
 #include "language/LanguageFixtures.h"
 #include "language/SettingsFile.h"
+#include "tone/TwoToneCodeSelectPopup.h"
 #include "ui/FileLanguageDlg.h"
 #include "ui/HtmlPrinter.h"
 #include "ui/HtmlPrinterWindow.h"
 #include "ui/MessageService.h"
-#include "tone/TwoToneCodeSelectPopup.h"
 #include "ui/PaneFramework.h"
 #include "ui/PopupDlg.h"
 #include "ui/RealInput.h"
@@ -132,7 +132,8 @@ class LanguageAppWinTest : public ::testing::Test {
             if (!dialog) return false;
             ClickOn(dialog->FindWindow(CFileLanguageDlg::IDC_SELECT_FILE));
             WhenReady([&, dialog] {
-                if (dialog->FindWindow(CFileLanguageDlg::IDC_FILE_NAME)->GetLabel() != file.filename().string())
+                if (dialog->FindWindow(CFileLanguageDlg::IDC_FILE_NAME)->GetLabel() !=
+                    file.filename().string())
                     return false;
                 ClickOn(dialog->FindWindow(CFileLanguageDlg::IDC_OK));
                 confirmed = true;
@@ -352,11 +353,12 @@ TEST_F(LanguageAppWinTest, PseudoLanguageReachesEveryMenuAndChannelGridText) {
     for (int c = 0; c < ColumnCount; ++c) {
         for (int r = 0; r < FixedRows; ++r) check("grid header", grid->GetTextMatrix(r, c));
         const ItemList* list = Spec(c).list;
-        const bool keyed = std::any_of(ChannelTables::ChannelGridListKeys.begin(),
-                                       ChannelTables::ChannelGridListKeys.end(),
-                                       [list](const auto& key) { return key.list == list; });
+        const bool keyed =
+            std::any_of(ChannelTables::ChannelGridListKeys.begin(), ChannelTables::ChannelGridListKeys.end(),
+                        [list](const auto& key) { return key.list == list; });
         if (!keyed && c != Col::SignalingNumber) continue;
-        for (int r = FixedRows; r < FixedRows + RowsPerGroup; ++r) check("grid cell", grid->GetTextMatrix(r, c));
+        for (int r = FixedRows; r < FixedRows + RowsPerGroup; ++r)
+            check("grid cell", grid->GetTextMatrix(r, c));
     }
 
     // The exported channel grid page: its title and every header cell.
