@@ -254,9 +254,9 @@ std::size_t SettingsDlg::PageOf(const wxWindow* window) const {
 }
 
 std::string SettingsDlg::ListText(const SettingsPage& page, int controlId, const std::string& text) const {
-    std::string translated;
-    if (LangTable::LookupRID(MakeRID(0, page.Idd(), controlId), text, translated)) return translated;
-    return text;
+    // A row without an entry of its own shows its common word translated
+    // ("10/12.5 kHz").
+    return LangTable::TranslateRow(MakeRID(0, page.Idd(), controlId), text);
 }
 
 void SettingsDlg::ShowForm() {
