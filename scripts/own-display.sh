@@ -40,14 +40,22 @@ export DISPLAY=":$(head -n1 "$numfile")"
 # The window manager announces itself on the root window once it manages
 # windows; a test that started before that would see an unmanaged screen.
 if command -v openbox >/dev/null 2>&1; then
-  openbox --sm-disable --config-file "$(dirname "$0")/openbox-rc.xml" >/dev/null 2>&1 &
-  wm=$!
-  for _ in $(seq 1 200); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
-    if ! kill -0 "$wm" 2>/dev/null; then break; fi
-    sleep 0.05
+  # A loaded machine may take a while; an openbox that ended early (it lost
+  # a race for the display's selection) is started again.
+  managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  for _try in 1 2 3; do
+    openbox --sm-disable --config-file "$(dirname "$0")/openbox-rc.xml" >/dev/null 2>&1 &
+    wm=$!
+    for _ in $(seq 1 600); do
+      if managed; then break; fi
+      if ! kill -0 "$wm" 2>/dev/null; then break; fi
+      sleep 0.05
+    done
+    if managed; then break; fi
+    kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null
+    wm=
   done
-  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+  if ! managed; then
     echo "own-display: the window manager did not start" >&2
     stop_server
     exit 1
