@@ -240,38 +240,46 @@ TEST_F(ShipModeWin, AnInvalidIdentityOrAnUnreadableDataFileDownloadsNothing) {
 // While a modal window is open: drops the next radio's file, gives the
 // watcher many intervals, notes whether the file is still there and the
 // radio untouched, then closes the window. Runs inside the window's own loop.
+// A window that the closing input did not close is ended the hard way, so a
+// fault fails the test instead of hanging it.
 class DropUnderModal : public wxTimer {
   public:
-    DropUnderModal(std::function<bool()> shown, std::function<void()> close, fs::path file, std::string line,
-                   RadioSim::Simulator& sim)
-        : shown_(std::move(shown)), close_(std::move(close)), file_(std::move(file)), line_(std::move(line)),
-          sim_(sim) {
+    DropUnderModal(std::function<bool()> shown, std::function<void()> close, std::function<void()> force,
+                   fs::path file, std::string line, RadioSim::Simulator& sim)
+        : shown_(std::move(shown)), close_(std::move(close)), force_(std::move(force)), file_(std::move(file)),
+          line_(std::move(line)), sim_(sim) {
         Start(50);
     }
-    bool done = false, fileWaited = false, radioSilent = false;
+    bool done = false, fileWaited = false, radioSilent = false, forced = false;
 
     void Notify() override {
-        if (!dropped_.has_value()) {
+        const long long now = wxGetLocalTimeMillis().GetValue();
+        if (!dropped_) {
             if (!shown_()) return;
             std::ofstream(file_) << line_ << "\r\n";
-            dropped_ = wxGetLocalTimeMillis();
-            return;
+            dropped_ = now;
+        } else if (!closed_) {
+            if (now - *dropped_ < 1500) return;  // many watch intervals
+            fileWaited = fs::exists(file_);
+            radioSilent = sim_.Log().empty();
+            closed_ = now;
+            close_();
+        } else if (!shown_()) {
+            Stop();
+            done = true;
+        } else if (now - *closed_ > 5000) {
+            forced = true;
+            force_();
         }
-        if ((wxGetLocalTimeMillis() - *dropped_).GetValue() < 1500) return;  // many watch intervals
-        Stop();
-        fileWaited = fs::exists(file_);
-        radioSilent = sim_.Log().empty();
-        close_();
-        done = true;
     }
 
   private:
     std::function<bool()> shown_;
-    std::function<void()> close_;
+    std::function<void()> close_, force_;
     fs::path file_;
     std::string line_;
     RadioSim::Simulator& sim_;
-    std::optional<wxLongLong> dropped_;
+    std::optional<long long> dropped_, closed_;
 };
 
 // A modal window open over the main window holds the watcher: the next
@@ -282,7 +290,7 @@ TEST_F(ShipModeWin, TheWatcherWaitsWhileADialogOrAMessageBoxIsOpen) {
         const char* name;
         std::function<void()> open;
         std::function<bool()> shown;
-        std::function<void()> close;
+        std::function<void()> close, force;
         std::string identity;
         std::uint8_t byte250F;
     };
@@ -292,11 +300,13 @@ TEST_F(ShipModeWin, TheWatcherWaitsWhileADialogOrAMessageBoxIsOpen) {
         {"settings dialog",
          [&] { frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, WxCommandId(Cmd::Hardware))); },
          [&] {
+             settings = nullptr;
              for (wxWindow* w : wxTopLevelWindows)
                  if (auto* d = dynamic_cast<SettingsDlg*>(w); d && d->IsModal()) settings = d;
              return settings != nullptr;
          },
-         [&] { RealInput::Click(settings->FindWindow(SettingsDlg::IDC_OK)); }, "24AC34BEEF", 0x34},
+         [&] { RealInput::Click(settings->FindWindow(SettingsDlg::IDC_OK)); },
+         [&] { settings->EndModal(wxID_CANCEL); }, "24AC34BEEF", 0x34},
         {"message box",
          [&] {
              wxTheApp->CallAfter([&] {
@@ -305,15 +315,22 @@ TEST_F(ShipModeWin, TheWatcherWaitsWhileADialogOrAMessageBoxIsOpen) {
                  boxOpen = false;
              });
          },
-         [&] { return boxOpen; }, [&] { RealInput::Key(WXK_ESCAPE); }, "24AD12CAFE", 0x12},
+         [&] { return boxOpen; }, [&] { RealInput::Key(WXK_ESCAPE); },
+         [&] {
+             frame->Iconize(false);
+             RealInput::Key(WXK_ESCAPE);
+         },
+         "24AD12CAFE", 0x12},
     };
     for (const Case& c : cases) {
         sim.ClearLog();
-        DropUnderModal drop(c.shown, c.close, info / "Model_info.txt", Line(dataFile.string(), c.identity), sim);
+        DropUnderModal drop(c.shown, c.close, c.force, info / "Model_info.txt", Line(dataFile.string(), c.identity),
+                            sim);
         c.open();
-        ASSERT_TRUE(RealInput::WaitFor([&] { return drop.done; }, 15000)) << c.name;
+        ASSERT_TRUE(RealInput::WaitFor([&] { return drop.done; }, 30000)) << c.name;
         EXPECT_TRUE(drop.fileWaited) << c.name;
         EXPECT_TRUE(drop.radioSilent) << c.name << ": the radio was spoken to";
+        EXPECT_FALSE(drop.forced) << c.name << ": the window did not close";
         AwaitProcessed();
         EXPECT_EQ(ResultText().rfind(c.identity + ",LINE-7,P,", 0), 0u) << ResultText();
         EXPECT_EQ(sim.Memory()[0x250F], c.byte250F) << c.name;
