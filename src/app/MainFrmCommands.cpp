@@ -40,8 +40,8 @@ wxString Wx(const std::string& text) {
 // overwritten by the dialog's stale copy.
 bool PutBackWorkingCopy(CloneImage& document, const CloneImage& opened, const CloneImage& working) {
     if (!(document == opened)) {
-        ShowMessage("The data was changed while the dialog was open.\nThe dialog's changes are not applied.", {},
-                    MsgStyle::Ok | MsgStyle::IconError);
+        ShowMessage("The data was changed while the dialog was open.\nThe dialog's changes are not applied.",
+                    {}, MsgStyle::Ok | MsgStyle::IconError);
         return false;
     }
     document = working;

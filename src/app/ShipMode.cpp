@@ -209,8 +209,9 @@ std::string Folder(std::string folder) {
 // A result line that could not be written is said in a message, so the
 // line never takes the previous result for this radio's.
 void ReportUnwrittenResult(bool written) {
-    if (!written) ShowMessage(GetRIDText(FileUtil::RidWriteProblem) + ResultLog::ResultFilePath(), {},
-                              MsgStyle::Ok | MsgStyle::IconError);
+    if (!written)
+        ShowMessage(GetRIDText(FileUtil::RidWriteProblem) + ResultLog::ResultFilePath(), {},
+                    MsgStyle::Ok | MsgStyle::IconError);
 }
 
 // The written image kept as a data file and as an HTML document. A record
@@ -224,10 +225,14 @@ void AfterDownload(bool success) {
         const CloneImage& image = frame->Document().CurrentImage;
         const std::string base = FileUtil::DatedFileName(image);
         bool saved = true;
-        if (!folders.cxx.empty()) saved = FileUtil::SaveImageFile(image, Folder(folders.cxx) + base + ".pdx") == 1;
+        if (!folders.cxx.empty())
+            saved = FileUtil::SaveImageFile(image, Folder(folders.cxx) + base + ".pdx") == 1;
         if (!folders.html.empty())
-            saved = HtmlPrinter::Instance().ExportToPath(frame, image, Folder(folders.html) + base + ".html") && saved;
-        if (!saved) ReportUnwrittenResult(ResultLog::AppendForDocument(image, ResultLog::RecordsNotSavedRow, 0, ""));
+            saved =
+                HtmlPrinter::Instance().ExportToPath(frame, image, Folder(folders.html) + base + ".html") &&
+                saved;
+        if (!saved)
+            ReportUnwrittenResult(ResultLog::AppendForDocument(image, ResultLog::RecordsNotSavedRow, 0, ""));
         return;
     }
     // The next radio begins from the command line's data again.
@@ -246,9 +251,9 @@ std::optional<int> OnResult(wxWindow* owner, int resultId, std::string& text) {
         const CloneImage& image = frame->Document().CurrentImage;
         bool written = false;
         if (resultId == 8) {
-            const std::string extra = InsertTexts(GetRIDText(61209), {ResultLog::GetText2600(image),
-                                                                      ResultLog::GetText2620(image),
-                                                                      Version::Format(image)});
+            const std::string extra = InsertTexts(
+                GetRIDText(61209),
+                {ResultLog::GetText2600(image), ResultLog::GetText2620(image), Version::Format(image)});
             written = ResultLog::AppendForDocument(image, 0, 1, extra);
             text = InsertTexts(GetRIDText(61208), {FileUtil::ResultSerialName(image)});
         } else {
@@ -338,8 +343,8 @@ bool OnBatchModelInfo(CMainFrame& frame) {
         } else {
             wxMilliSleep(1000);
             std::filesystem::remove(path, ec);
-            ReportUnwrittenResult(
-                ResultLog::Append(read.check, read.line.fields.size() > 2 ? read.line.fields[2] : std::string()));
+            ReportUnwrittenResult(ResultLog::Append(
+                read.check, read.line.fields.size() > 2 ? read.line.fields[2] : std::string()));
         }
     }
     frame.Iconize(false);

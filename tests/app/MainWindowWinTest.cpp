@@ -556,7 +556,8 @@ TEST_F(MainWindowTest, DialogOkNeverPutsBackACopyOfAnImageThatChangedUnderIt) {
         working[0x2410] ^= 0x5A;
         return true;
     };
-    Screens::RegisterDialog(Cmd::Hardware, [&](wxWindow*, CloneImage& working) { return importUnderTheDialog(working); });
+    Screens::RegisterDialog(Cmd::Hardware,
+                            [&](wxWindow*, CloneImage& working) { return importUnderTheDialog(working); });
     Screens::RadioLink link = Screens::Radio();
     link.alignment = [&](wxWindow*, CloneImage& working) { return importUnderTheDialog(working); };
     Screens::RegisterRadioLink(link);

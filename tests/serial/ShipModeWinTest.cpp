@@ -224,7 +224,8 @@ TEST_F(ShipModeWin, AnInvalidIdentityOrAnUnreadableDataFileDownloadsNothing) {
     const Case cases[] = {
         {"letter R is no serial letter", dataFile.string(), "24AR34BEEF", ",LINE-7,F,0005,Wrong serial No."},
         {"not hexadecimal", dataFile.string(), "24AC34BEEG", ",LINE-7,F,0005,Wrong serial No."},
-        {"data file cannot be loaded", notData.string(), "24AC34BEEF", ",LINE-7,F,0004,Not found shipdata file"},
+        {"data file cannot be loaded", notData.string(), "24AC34BEEF",
+         ",LINE-7,F,0004,Not found shipdata file"},
     };
     for (const Case& c : cases) {
         sim.ClearLog();
@@ -246,8 +247,12 @@ class DropUnderModal : public wxTimer {
   public:
     DropUnderModal(std::function<bool()> shown, std::function<void()> close, std::function<void()> force,
                    fs::path file, std::string line, RadioSim::Simulator& sim)
-        : shown_(std::move(shown)), close_(std::move(close)), force_(std::move(force)), file_(std::move(file)),
-          line_(std::move(line)), sim_(sim) {
+        : shown_(std::move(shown)),
+          close_(std::move(close)),
+          force_(std::move(force)),
+          file_(std::move(file)),
+          line_(std::move(line)),
+          sim_(sim) {
         Start(50);
     }
     bool done = false, fileWaited = false, radioSilent = false, forced = false;
@@ -298,7 +303,9 @@ TEST_F(ShipModeWin, TheWatcherWaitsWhileADialogOrAMessageBoxIsOpen) {
     bool boxOpen = false;
     const Case cases[] = {
         {"settings dialog",
-         [&] { frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, WxCommandId(Cmd::Hardware))); },
+         [&] {
+             frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, WxCommandId(Cmd::Hardware)));
+         },
          [&] {
              settings = nullptr;
              for (wxWindow* w : wxTopLevelWindows)
@@ -324,8 +331,8 @@ TEST_F(ShipModeWin, TheWatcherWaitsWhileADialogOrAMessageBoxIsOpen) {
     };
     for (const Case& c : cases) {
         sim.ClearLog();
-        DropUnderModal drop(c.shown, c.close, c.force, info / "Model_info.txt", Line(dataFile.string(), c.identity),
-                            sim);
+        DropUnderModal drop(c.shown, c.close, c.force, info / "Model_info.txt",
+                            Line(dataFile.string(), c.identity), sim);
         c.open();
         ASSERT_TRUE(RealInput::WaitFor([&] { return drop.done; }, 30000)) << c.name;
         EXPECT_TRUE(drop.fileWaited) << c.name;
