@@ -30,11 +30,11 @@ int HShipMessageBox::MessageKind(std::string_view text) {
 }
 
 HShipMessageBox::HShipMessageBox(wxWindow* parent, std::string caption, std::string text,
-                                 std::filesystem::path watchFile)
+                                 std::filesystem::path watchFile, int kind)
     : wxDialog(parent, wxID_ANY, wxString::FromUTF8(caption.empty() ? std::string("pardex") : caption)),
       text_(std::move(text)),
       watchFile_(std::move(watchFile)),
-      kind_(MessageKind(text_)),
+      kind_(kind == KindOfText ? MessageKind(text_) : kind),
       timer_(this, TimerId) {
     auto* picture = new wxStaticBitmap(this, IDC_PICTURE, wxNullBitmap);
     auto* message = new wxStaticText(this, IDC_TEXT, wxString::FromUTF8(text_));

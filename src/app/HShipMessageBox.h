@@ -18,8 +18,11 @@ class HShipMessageBox : public wxDialog {
     enum { IDD = 645, IDC_TEXT = 3906, IDC_PICTURE = 3907, TimerId = 2 };
     static constexpr int CloseAfterMs = 2000;
 
-    // `watchFile`: the model information file whose appearance closes the box early.
-    HShipMessageBox(wxWindow* parent, std::string caption, std::string text, std::filesystem::path watchFile);
+    static constexpr int KindOfText = -1;
+    // `watchFile`: the model information file whose appearance closes the box
+    // early. `kind`: the kind of the text, or KindOfText to take MessageKind's.
+    HShipMessageBox(wxWindow* parent, std::string caption, std::string text, std::filesystem::path watchFile,
+                    int kind = KindOfText);
     ~HShipMessageBox() override;
 
     // 183 completed, 182 time-out, 181 product type, 118 other link errors, 0 none.

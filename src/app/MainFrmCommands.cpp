@@ -34,6 +34,20 @@ wxString Wx(const std::string& text) {
     return wxString::FromUTF8(text);
 }
 
+// A dialog edits a copy of the document's image taken when it opened. Its OK
+// puts the copy back only when the document still holds that image: an image
+// that changed meanwhile (the ship mode's import of the next radio) is never
+// overwritten by the dialog's stale copy.
+bool PutBackWorkingCopy(CloneImage& document, const CloneImage& opened, const CloneImage& working) {
+    if (!(document == opened)) {
+        ShowMessage("The data was changed while the dialog was open.\nThe dialog's changes are not applied.",
+                    {}, MsgStyle::Ok | MsgStyle::IconError);
+        return false;
+    }
+    document = working;
+    return true;
+}
+
 // Entries that carry a check mark.
 bool IsCheckCommand(int id) {
     if (id >= Cmd::MainItemRangeFirst && id <= Cmd::MainItemRangeLast) return true;
@@ -482,10 +496,11 @@ void CMainFrame::RunCommand(int id) {
 
 bool CMainFrame::RunDialogCommand(int commandId, int screenId, bool refresh) {
     wxWeakRef<wxWindow> focus(FindFocus());
-    CloneImage working = doc_->CurrentImage;
-    const bool ok = Screens::RunDialog(screenId, this, working);
+    const CloneImage opened = doc_->CurrentImage;
+    CloneImage working = opened;
+    const bool ok = Screens::RunDialog(screenId, this, working) &&
+                    PutBackWorkingCopy(doc_->CurrentImage, opened, working);
     if (ok) {
-        doc_->CurrentImage = working;
         // A converted image is no longer the file's.
         if (commandId == Cmd::FileConvert) doc_->ClearPath();
         if (refresh) RefreshAllPanes();
@@ -540,9 +555,9 @@ void CMainFrame::SetFontRate(int commandId) {
 void CMainFrame::RunAlignment() {
     const auto& alignment = Screens::Radio().alignment;
     if (!alignment) return;
-    CloneImage working = doc_->CurrentImage;
-    if (!alignment(this, working)) return;
-    doc_->CurrentImage = working;
+    const CloneImage opened = doc_->CurrentImage;
+    CloneImage working = opened;
+    if (!alignment(this, working) || !PutBackWorkingCopy(doc_->CurrentImage, opened, working)) return;
     doc_->ClearPath();
     RefreshAllPanes();
     RestoreGridFocus();

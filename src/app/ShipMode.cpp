@@ -1,7 +1,10 @@
 #include "app/ShipMode.h"
 
 #include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <chrono>
 #include <future>
@@ -24,11 +27,15 @@
 #include "language/Language.h"
 #include "serial/ui/UploadDownload.h"
 #include "ui/HtmlPrinter.h"
+#include "ui/MessageService.h"
 
 namespace ShipMode {
 
 namespace {
 using namespace std::chrono_literals;
+
+// The kind of the line's own failure texts in its box: red, as the link errors.
+constexpr int kLineErrorKind = 118;
 
 FrameGetter& Frame() {
     static FrameGetter getter;
@@ -57,11 +64,63 @@ std::optional<T> OnUi(std::function<T()> work) {
     return future.get();
 }
 
-// Sends a menu command to the main window and waits until it has ended.
-bool SendCommand(int id) {
-    return OnUi<bool>([id] {
+// Every modal dialog and message box that is open. The main window is not
+// disabled under every kind of modal window (native message boxes leave it
+// enabled), so the watcher asks this as well before it acts.
+class OpenModals : public wxModalDialogHook {
+  public:
+    bool Any() {
+        std::erase_if(open_, [](const wxWeakRef<wxDialog>& d) { return !d; });
+        return !open_.empty();
+    }
+
+  protected:
+    int Enter(wxDialog* dialog) override {
+        open_.emplace_back(dialog);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* dialog) override {
+        // A dialog that another hook answered without showing it never
+        // comes here; it is forgotten when it is destroyed.
+        std::erase_if(open_, [dialog](const wxWeakRef<wxDialog>& d) { return !d || d.get() == dialog; });
+    }
+
+  private:
+    std::vector<wxWeakRef<wxDialog>> open_;
+};
+OpenModals& Modals() {
+    // Never destroyed: dialogs may still close while the program ends.
+    static OpenModals* modals = new OpenModals;
+    return *modals;
+}
+
+// The messages of the line's own steps: nobody waits at the line, so each
+// is shown in the line's self-closing box and answered the cautious way.
+class LineMessages : public MessageService {
+  public:
+    explicit LineMessages(wxWindow* owner) : owner_(owner) {}
+    int Show(std::string_view text, std::string_view caption, unsigned style) override {
+        HShipMessageBox box(owner_, std::string(caption), std::string(text), ModelInfoPath(), kLineErrorKind);
+        box.ShowModal();
+        return DefaultAnswer(style);
+    }
+
+  private:
+    wxWindow* owner_;
+};
+
+// Sends a menu command to the main window and waits until it has ended. The
+// watcher's commands show their messages in the line's own box.
+bool SendCommand(int id, bool lineMessages = false) {
+    return OnUi<bool>([id, lineMessages] {
                CMainFrame* frame = Frame() ? Frame()() : nullptr;
                if (!frame) return false;
+               if (!lineMessages) {
+                   frame->RunCommand(id);
+                   return true;
+               }
+               LineMessages line(frame);
+               const ScopedMessageService scoped(line);
                frame->RunCommand(id);
                return true;
            })
@@ -94,15 +153,19 @@ void SequenceThread() {
 void WatcherThread() {
     WatcherState() = Idle;
     while (WatcherState() != Stopped && Sleep(WatchInterval())) {
-        // Nothing is sent while a modal dialog runs: the window is disabled then.
+        // Nothing is sent while a modal dialog or message box is open: the
+        // dialog would put its copy of the old radio's image back over the
+        // new one.
         const bool found = OnUi<bool>([] {
                                CMainFrame* frame = Frame() ? Frame()() : nullptr;
                                std::error_code ec;
-                               return frame && frame->IsEnabled() && std::filesystem::exists(ModelInfoPath(), ec);
+                               return frame && frame->IsEnabled() && !Modals().Any() &&
+                                      std::filesystem::exists(ModelInfoPath(), ec);
                            }).value_or(false);
         if (!found) continue;
         WatcherState() = Processing;
-        if (SendCommand(Cmd::ModelInfoImport) && WatcherState() == Processing) SendCommand(Cmd::Download);
+        if (SendCommand(Cmd::ModelInfoImport, true) && WatcherState() == Processing)
+            SendCommand(Cmd::Download, true);
         OnUi<bool>([] {
             if (CMainFrame* frame = Frame() ? Frame()() : nullptr) frame->Iconize(true);
             return true;
@@ -143,7 +206,17 @@ std::string Folder(std::string folder) {
     return folder;
 }
 
-// The written image kept as a data file and as an HTML document.
+// A result line that could not be written is said in a message, so the
+// line never takes the previous result for this radio's.
+void ReportUnwrittenResult(bool written) {
+    if (!written)
+        ShowMessage(GetRIDText(FileUtil::RidWriteProblem) + ResultLog::ResultFilePath(), {},
+                    MsgStyle::Ok | MsgStyle::IconError);
+}
+
+// The written image kept as a data file and as an HTML document. A record
+// that cannot be written (its save has said why) turns the result line into
+// a failure.
 void AfterDownload(bool success) {
     CMainFrame* frame = Frame() ? Frame()() : nullptr;
     if (!frame) return;
@@ -151,9 +224,15 @@ void AfterDownload(bool success) {
     if (success) {
         const CloneImage& image = frame->Document().CurrentImage;
         const std::string base = FileUtil::DatedFileName(image);
-        if (!folders.cxx.empty()) FileUtil::SaveImageFile(image, Folder(folders.cxx) + base + ".pdx");
+        bool saved = true;
+        if (!folders.cxx.empty())
+            saved = FileUtil::SaveImageFile(image, Folder(folders.cxx) + base + ".pdx") == 1;
         if (!folders.html.empty())
-            HtmlPrinter::Instance().ExportToPath(frame, image, Folder(folders.html) + base + ".html");
+            saved =
+                HtmlPrinter::Instance().ExportToPath(frame, image, Folder(folders.html) + base + ".html") &&
+                saved;
+        if (!saved)
+            ReportUnwrittenResult(ResultLog::AppendForDocument(image, ResultLog::RecordsNotSavedRow, 0, ""));
         return;
     }
     // The next radio begins from the command line's data again.
@@ -170,19 +249,25 @@ std::optional<int> OnResult(wxWindow* owner, int resultId, std::string& text) {
     static constexpr int kWriteResults[] = {1, 2, 3, 4, 5, 6, 8, 10, 11, 12, 13, 39};
     if (frame && std::find(std::begin(kWriteResults), std::end(kWriteResults), resultId) != std::end(kWriteResults)) {
         const CloneImage& image = frame->Document().CurrentImage;
+        bool written = false;
         if (resultId == 8) {
-            char extra[256];
-            std::snprintf(extra, sizeof extra, GetRIDText(61209).c_str(), ResultLog::GetText2600(image).c_str(),
-                          ResultLog::GetText2620(image).c_str(), Version::Format(image).c_str());
-            ResultLog::AppendForDocument(image, 0, 1, extra);
-            char withSerial[256];
-            std::snprintf(withSerial, sizeof withSerial, GetRIDText(61208).c_str(),
-                          FileUtil::ResultSerialName(image).c_str());
-            text = withSerial;
+            const std::string extra = InsertTexts(
+                GetRIDText(61209),
+                {ResultLog::GetText2600(image), ResultLog::GetText2620(image), Version::Format(image)});
+            written = ResultLog::AppendForDocument(image, 0, 1, extra);
+            text = InsertTexts(GetRIDText(61208), {FileUtil::ResultSerialName(image)});
         } else {
-            ResultLog::AppendForDocument(image, ShipResultRowOf(resultId), 0, "");
+            written = ResultLog::AppendForDocument(image, ShipResultRowOf(resultId), 0, "");
         }
         W().power.Start();
+        // Without its result line a good write is no success for the line.
+        if (!written) {
+            const std::string unwritten = GetRIDText(FileUtil::RidWriteProblem) + ResultLog::ResultFilePath();
+            text = resultId == 8 ? unwritten : text + "\n\n" + unwritten;
+            if (WatcherState() != Processing) return std::nullopt;
+            HShipMessageBox box(owner, "", text, ModelInfoPath(), kLineErrorKind);
+            return box.ShowModal() == wxID_OK ? 1 : 2;
+        }
     }
     if (WatcherState() != Processing || HShipMessageBox::MessageKind(text) == 0) return std::nullopt;
     HShipMessageBox box(owner, "", text, ModelInfoPath());
@@ -253,12 +338,13 @@ bool OnBatchModelInfo(CMainFrame& frame) {
                 frame.RefreshAllPanes();
                 download = true;
             } else {
-                ResultLog::Append(ShipModelInfo::NoDataFile, read.line.identity);
+                ReportUnwrittenResult(ResultLog::Append(ShipModelInfo::NoDataFile, read.line.identity));
             }
         } else {
             wxMilliSleep(1000);
             std::filesystem::remove(path, ec);
-            ResultLog::Append(read.check, read.line.fields.size() > 2 ? read.line.fields[2] : std::string());
+            ReportUnwrittenResult(ResultLog::Append(
+                read.check, read.line.fields.size() > 2 ? read.line.fields[2] : std::string()));
         }
     }
     frame.Iconize(false);
@@ -279,6 +365,8 @@ void StopAll() {
 
 void Register(FrameGetter frame) {
     Frame() = std::move(frame);
+    static const bool hooked = (Modals().Register(), true);
+    (void)hooked;
     Screens::RegisterShipMode({&BeginSequence, &StartWatcher, &StopAll, &AfterDownload,
                                [] {
                                    if (CMainFrame* f = Frame() ? Frame()() : nullptr) OnBatchModelInfo(*f);

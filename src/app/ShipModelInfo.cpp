@@ -49,12 +49,11 @@ constexpr HeaderItemDescriptor kHeaderWord{0x10, 2, 0xFFFF, 0, 0};
 }  // namespace
 
 int SerialLetterValue(char letter) {
+    // The letter is stored as its distance from "B" in four bits, and the
+    // result file prints it back the same way: "B" to "Q", nothing else.
     letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    if (letter >= 'B' && letter <= 'N') return letter - 'B';
-    if (letter == 'Q') return 13;
-    if (letter == 'R') return 14;
-    if (letter == 'S') return 15;
-    return -1;
+    if (letter < FirstSerialLetter || letter > LastSerialLetter) return -1;
+    return letter - FirstSerialLetter;
 }
 
 bool IsValidIdentity(std::string_view code) {

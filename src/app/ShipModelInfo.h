@@ -41,12 +41,13 @@ struct Environment {
 
 // Splits and checks one line (one trailing CR or LF removed). The identity
 // code must be ten characters: hexadecimal digits, and a serial letter
-// ("B" to "N", "Q", "R", "S") in the fourth place.
+// ("B" to "Q") in the fourth place.
 int CheckLine(std::string_view text, const Environment& env, Line& out);
 
 bool IsValidIdentity(std::string_view code);
-// The serial letter's number, in either case: "B"-"N" 0-12, "Q" 13, "R" 14,
-// "S" 15; -1 for others.
+// The serial letter's number, in either case: its distance from "B" ("B" 0
+// ... "Q" 15); -1 for others.
+inline constexpr char FirstSerialLetter = 'B', LastSerialLetter = 'Q';
 int SerialLetterValue(char letter);
 // Writes a valid identity code into image bytes 0x250C-0x2511 and header
 // bytes 0x0E-0x11, keeping the other bits of shared bytes; false (nothing

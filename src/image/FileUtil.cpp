@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -314,9 +315,13 @@ bool WriteLine(const std::string& line) {
     return static_cast<bool>(out.flush());
 }
 
+// A 32-character text of the image as the result line shows it: it ends at
+// its first 0x00 or at erased flash (0xFF), so an erased text is an empty
+// field, never raw 0xFF bytes.
 std::string Text32At(const CloneImage& image, std::size_t position) {
-    const char* p = reinterpret_cast<const char*>(image.data() + position);
-    return std::string(p, strnlen(p, 32));
+    const auto* first = image.data() + position;
+    const auto* end = std::find_if(first, first + 32, [](std::uint8_t b) { return b == 0x00 || b == 0xFF; });
+    return std::string(first, end);
 }
 
 }  // namespace

@@ -88,8 +88,11 @@ inline constexpr ShipResultRow ShipResultTable[] = {
     {7, "Wrong Model"},
     {8, "Model_Info.txt format error"},
     {9, "Time Out Error"},
+    {10, "Output file error"},
     {255, ""},
 };
+// The radio was written, but its data file or HTML document was not saved.
+inline constexpr int RecordsNotSavedRow = 10;
 
 // Process-wide: the "result=" folder (ends in a separator, or empty) and the
 // model-information text of the ship mode.

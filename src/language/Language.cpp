@@ -209,6 +209,20 @@ std::string ReplaceCharWith(std::string_view text, char c, std::string_view repl
     return out;
 }
 
+std::string InsertTexts(std::string_view text, std::initializer_list<std::string_view> args) {
+    std::string out;
+    auto next = args.begin();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == 's') {
+            if (next != args.end()) out += *next++;
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string HtmlEscapeText(std::string_view text, bool attribute) {
     if (text.empty() || text == " ") return "&nbsp;";
     const std::string label = LangTable::PrintTextForRID(text);

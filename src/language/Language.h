@@ -5,6 +5,7 @@
 // a language file made for another program version leaves changed texts alone.
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,10 @@ std::string ReplaceCharWith(std::string_view text, char c, std::string_view repl
 // The string-table text `rid` in the current language; "" when the string
 // table has no such entry.
 std::string GetRIDText(int rid);
+// `text` with each "%s" replaced by the next of `args`; a "%s" beyond them
+// gives nothing. Nothing else in `text` is special: a text that a language
+// file may change is never handed to printf as its format.
+std::string InsertTexts(std::string_view text, std::initializer_list<std::string_view> args);
 // Whether the language translates the string-table message `rid`.
 bool GetPrintText(int rid);
 // The text of `rid` in the current language, `builtin` when the language has

@@ -545,6 +545,34 @@ TEST_F(MainWindowTest, DialogCommandWritesTheWorkingCopyOnlyOnOk) {
     EXPECT_EQ(grid->refreshed, afterCommon);
 }
 
+// The document's image changes while a dialog is open (the ship mode's
+// import of the next radio): the dialog's OK is refused with a message and
+// the new image stays, for the settings dialogs and the alignment alike.
+TEST_F(MainWindowTest, DialogOkNeverPutsBackACopyOfAnImageThatChangedUnderIt) {
+    Open(true);
+    CloneImage imported = frame->Document().CurrentImage;
+    imported[0x250F] ^= 0xFF;  // the next radio's identity
+    auto importUnderTheDialog = [&](CloneImage& working) {
+        frame->Document().CurrentImage = imported;
+        working[0x2410] ^= 0x5A;
+        return true;
+    };
+    Screens::RegisterDialog(Cmd::Hardware,
+                            [&](wxWindow*, CloneImage& working) { return importUnderTheDialog(working); });
+    Screens::RadioLink link = Screens::Radio();
+    link.alignment = [&](wxWindow*, CloneImage& working) { return importUnderTheDialog(working); };
+    Screens::RegisterRadioLink(link);
+    for (int id : {Cmd::Hardware, Cmd::Alignment}) {
+        frame->Document().CurrentImage = imported;
+        frame->Document().CurrentImage[0x250F] ^= 0xFF;  // the image the dialog opens on
+        messages.Clear();
+        Command(id);
+        EXPECT_TRUE(frame->Document().CurrentImage == imported) << id;
+        ASSERT_EQ(messages.Count(), 1u) << id;
+        EXPECT_NE(messages.Last().text.find("changed while the dialog was open"), std::string::npos) << id;
+    }
+}
+
 TEST_F(MainWindowTest, EditCommandsGoToTheActivePane) {
     Open(true);
     auto* pane = dynamic_cast<FakeGridPane*>(frame->MainView()->ActivePane());

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/ShipModelInfo.h"
+#include "image/FileUtil.h"
 #include "image/TestHost.h"
 
 using namespace ShipModelInfo;
@@ -27,7 +28,7 @@ TEST(ShipModelInfo, LinesAreCheckedInOrderAndTheFirstFailureCounts) {
         {"1.20,,12AC34BEEF,x,ok", NoDataFile},
         {"1.20,C:/data/b.pdx,12AC34BEEF,x,ok", NoDataFile},
         {"1.20,C:/data/a.pdx,12AC34BEE,x,ok", BadIdentity},
-        {"1.20,C:/data/a.pdx,12AO34BEEF,x,ok", BadIdentity},
+        {"1.20,C:/data/a.pdx,12AR34BEEF,x,ok", BadIdentity},
         {"1.20,C:/data/a.pdx,12AC34BEEF,x,", NoResultText},
         {"1.20,C:/data/a.pdx,12AC34BEEF,x,ok", Valid},
         {"1.20,\"C:/data/a.pdx\",12AC34BEEF,x,ok\r", Valid},  // quotes and CR removed
@@ -44,14 +45,36 @@ TEST(ShipModelInfo, LinesAreCheckedInOrderAndTheFirstFailureCounts) {
 
 TEST(ShipModelInfo, IdentityLettersFollowTheSerialLetterTable) {
     EXPECT_EQ(SerialLetterValue('B'), 0);
-    EXPECT_EQ(SerialLetterValue('N'), 12);
-    EXPECT_EQ(SerialLetterValue('Q'), 13);
-    EXPECT_EQ(SerialLetterValue('S'), 15);
+    EXPECT_EQ(SerialLetterValue('O'), 13);
+    EXPECT_EQ(SerialLetterValue('Q'), 15);
     EXPECT_EQ(SerialLetterValue('c'), 1);
-    for (char bad : {'A', 'O', 'P', 'T', 'o', '1'}) EXPECT_EQ(SerialLetterValue(bad), -1) << bad;
-    EXPECT_TRUE(IsValidIdentity("24AS34BEEF"));
+    for (char bad : {'A', 'R', 'S', 'Z', 'a', 'r', '1', '@'}) EXPECT_EQ(SerialLetterValue(bad), -1) << bad;
+    EXPECT_TRUE(IsValidIdentity("24AQ34BEEF"));
+    EXPECT_FALSE(IsValidIdentity("24AS34BEEF"));
     EXPECT_FALSE(IsValidIdentity("24A334BEEF"));
     EXPECT_FALSE(IsValidIdentity("24AC34BEEF0"));
+}
+
+// Every letter the line may send comes back unchanged in the result file,
+// and the code that comes back is accepted again.
+TEST(ShipModelInfo, EveryIdentityLetterRoundTripsThroughTheResultFile) {
+    TempDir dir;
+    ResultLog::ResultFolder() = dir.path().string() + "/";
+    ResultLog::ModelInfoText() = "LINE";
+    for (char letter = FirstSerialLetter; letter <= LastSerialLetter; ++letter) {
+        const std::string code = std::string("26A") + letter + "34BEEF";
+        CloneImage image;
+        ASSERT_TRUE(WriteIdentity(image, code)) << code;
+        ASSERT_TRUE(ResultLog::AppendDetailed(image, 1, "", 0));
+        std::ifstream in(ResultLog::ResultFilePath(), std::ios::binary);
+        std::string line;
+        std::getline(in, line);
+        const std::string printed = line.substr(0, line.find(','));
+        EXPECT_EQ(printed, code);
+        EXPECT_TRUE(IsValidIdentity(printed)) << printed;
+    }
+    ResultLog::ResultFolder().clear();
+    ResultLog::ModelInfoText().clear();
 }
 
 TEST(ShipModelInfo, IdentityIsWrittenIntoTheImageAndTheHeaderCopy) {
@@ -62,12 +85,12 @@ TEST(ShipModelInfo, IdentityIsWrittenIntoTheImageAndTheHeaderCopy) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(image[0x250C + i], imageBytes[i]) << i;
     const std::uint8_t header[] = {0xA1, 0x34, 0xBE, 0xEF};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(image[0x0E + i], header[i]) << i;
-    // "Q" is serial letter 13, shown back as "Q".
+    // "Q" is serial letter 15.
     ASSERT_TRUE(WriteIdentity(image, "24AQ34BEEF"));
-    EXPECT_EQ(image[0x250E], 0xAD);
+    EXPECT_EQ(image[0x250E], 0xAF);
     // An invalid code writes nothing.
     const CloneImage before = image;
-    EXPECT_FALSE(WriteIdentity(image, "24AO34BEEF"));
+    EXPECT_FALSE(WriteIdentity(image, "24AR34BEEF"));
     EXPECT_TRUE(image == before);
 }
 

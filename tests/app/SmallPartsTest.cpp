@@ -65,7 +65,8 @@ TEST(AppTables, ListsAndLookups) {
     EXPECT_STREQ(AppTables::GroupNumberList[31].text, "32");
     for (std::int32_t n = 0; n < 32; ++n) EXPECT_EQ(std::stoi(AppTables::GroupNumberList[n].text), n + 1);
 
-    EXPECT_EQ(AppTables::ResultCodeText(10), std::nullopt);
+    EXPECT_EQ(AppTables::ResultCodeText(10), "Output file error");
+    EXPECT_EQ(AppTables::ResultCodeText(11), std::nullopt);
     EXPECT_EQ(AppTables::ResultCodeText(9), "Time Out Error");
     EXPECT_EQ(AppTables::ResultCodeText(255), std::nullopt);
 

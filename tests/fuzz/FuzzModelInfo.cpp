@@ -38,7 +38,7 @@ int HexValue(char c) {
 }
 
 int LetterValue(char c) {
-    const char* letters = "BCDEFGHIJKLMNQRS";
+    const char* letters = "BCDEFGHIJKLMNOPQ";  // the distance from "B"
     const char* at = std::strchr(letters, std::toupper(static_cast<unsigned char>(c)));
     return (c != 0 && at != nullptr) ? static_cast<int>(at - letters) : -1;
 }

@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "TestHost.h"
 #include "image/FileUtil.h"
@@ -226,6 +228,30 @@ TEST_F(FileUtilTest, SerialNumberNames) {
     EXPECT_EQ(FileUtil::ResultSerialName(image), "253B0A1234");
     image[0x2507] = 0x99;
     EXPECT_EQ(FileUtil::ResultSerialName(image), "**3B0A1234");
+}
+
+// The two information texts of the result line: a text ends at its 0x00 or
+// at erased flash; an erased text is an empty field, never 0xFF bytes.
+TEST_F(FileUtilTest, ResultTextsEndAtErasedFlash) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;  // the rest of the 32 bytes stay 0xFF
+        std::string text;
+    };
+    const Case cases[] = {
+        {"erased", {}, ""},
+        {"ended by 0xFF", {'S', 'T', 'A', 'T', 'I', 'O', 'N'}, "STATION"},
+        {"ended by 0x00", {'A', 'B', 0x00, 'C'}, "AB"},
+        {"32 characters", std::vector<std::uint8_t>(32, 'x'), std::string(32, 'x')},
+    };
+    for (const Case& c : cases) {
+        CloneImage image;
+        image.Fill(0xFF);
+        std::copy(c.bytes.begin(), c.bytes.end(), image.data() + 0x2600);
+        std::copy(c.bytes.begin(), c.bytes.end(), image.data() + 0x2620);
+        EXPECT_EQ(ResultLog::GetText2600(image), c.text) << c.name;
+        EXPECT_EQ(ResultLog::GetText2620(image), c.text) << c.name;
+    }
 }
 
 TEST_F(FileUtilTest, ResultFileHoldsOnlyTheLastLine) {

@@ -39,3 +39,23 @@ TEST(Texts, PrintFlagIsScoped) {
     }
     EXPECT_FALSE(PrintTextMode());
 }
+
+// Texts a language file may change are filled in, never used as a printf
+// format: conversions other than "%s", surplus "%s" and "%n" stay harmless.
+TEST(Texts, InsertedTextsNeverTurnATranslationIntoAFormat) {
+    struct Case {
+        const char* text;
+        std::string filled;
+    };
+    const Case cases[] = {
+        {",%s,%s,Firmware Ver.%s", ",A,B,Firmware Ver.1.02"},
+        {"Ver.%s", "Ver.A"},
+        {"%s%s%s%s%s%s%s%s%n", "AB1.02%n"},
+        {"%d %x %p %% %5s %", "%d %x %p %% %5s %"},
+        {"no placeholder", "no placeholder"},
+        {"%s%", "A%"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(InsertTexts(c.text, {"A", "B", "1.02"}), c.filled) << c.text;
+    EXPECT_EQ(InsertTexts("S/N %s", {"%s%n"}), "S/N %s%n");  // an inserted text is not looked into
+}

@@ -7,20 +7,25 @@
 // cannot be loaded end in a failure line and no download.
 #include <wx/app.h>
 #include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "ui/WinTestUtil.h"
 #include "SimFixture.h"
 #include "app/AppState.h"
 #include "app/Fixtures.h"
+#include "app/HShipMessageBox.h"
 #include "app/MainFrm.h"
+#include "app/MenuCommands.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
 #include "app/ShipMode.h"
 #include "app/VersionText.h"
 #include "image/FileUtil.h"
+#include "language/LanguageFixtures.h"
 #include "language/SettingsFile.h"
 #include "serial/ui/FileConfigDlg.h"
 #include "settings/SettingsDlg.h"
@@ -32,15 +37,19 @@ namespace fs = std::filesystem;
 namespace {
 
 // Nobody sits at the line: the sequence's port configuration is refused,
-// which ends the sequence and leaves the watcher alone at work.
+// which ends the sequence and leaves the watcher alone at work. Notes the
+// text of every ship-mode box that opens.
 class LineOperator : public wxModalDialogHook {
   public:
     LineOperator() { Register(); }
     ~LineOperator() override { Unregister(); }
     bool present = false;  // someone answers the sequence's dialogs
+    std::vector<std::string> shipBoxes;
 
   protected:
     int Enter(wxDialog* dialog) override {
+        if (dynamic_cast<HShipMessageBox*>(dialog))
+            shipBoxes.push_back(dialog->FindWindow(HShipMessageBox::IDC_TEXT)->GetLabel().utf8_string());
         return !present && dynamic_cast<CFileConfigDlg*>(dialog) ? wxID_CANCEL : wxID_NONE;
     }
     void Exit(wxDialog*) override {}
@@ -77,6 +86,15 @@ class LineClicks : public wxTimer {
         Start(50);
     }
     int marketingOks_;
+};
+
+// The image library's messages reach the program's message service, as in
+// the program itself.
+class ProgramHost : public TestHost {
+  public:
+    int Message(int rid, std::string_view builtin, std::string_view suffix, unsigned style) override {
+        return ShowMessage(Text(rid, builtin) + std::string(suffix), {}, style);
+    }
 };
 
 std::vector<fs::path> FilesIn(const fs::path& folder) {
@@ -141,6 +159,9 @@ class ShipModeWin : public ::testing::Test {
     // Drops a model information file and waits until the watcher is idle again.
     void Drop(const std::string& line) {
         { std::ofstream(info / "Model_info.txt") << line << "\r\n"; }
+        AwaitProcessed();
+    }
+    void AwaitProcessed() {
         ASSERT_TRUE(RealInput::WaitFor([&] { return !fs::exists(info / "Model_info.txt"); }, 10000));
         ASSERT_TRUE(RealInput::WaitFor([] { return ShipMode::WatcherState() == ShipMode::Idle; }, 20000));
         RealInput::Settle(700);  // the power marker follows half a second after a write
@@ -165,7 +186,7 @@ class ShipModeWin : public ::testing::Test {
         return saved;
     }
 
-    TestHost host;
+    ProgramHost host;
     TempDir dir;
     fs::path program = dir.path() / "bin", cxx = dir.path() / "cxx", html = dir.path() / "html",
              info = dir.path() / "info", result = dir.path() / "result", dataFile = dir.path() / "ship.PDX";
@@ -188,6 +209,8 @@ TEST_F(ShipModeWin, AModelInformationFileProgramsTheRadioAndLeavesItsRecords) {
     EXPECT_EQ(radio[0x2510], 0xBE);
     EXPECT_EQ(radio[0x2511], 0xEF);
     EXPECT_EQ(ResultText().rfind("24AC34BEEF,LINE-7,P,", 0), 0u) << ResultText();
+    // The radio's erased information texts are empty fields.
+    EXPECT_EQ(ResultText().find('\xFF'), std::string::npos) << ResultText();
     const CloneImage saved = RecordsOfOneWrite();
     EXPECT_EQ(saved[0x2510], 0xBE);
 }
@@ -200,9 +223,10 @@ TEST_F(ShipModeWin, AnInvalidIdentityOrAnUnreadableDataFileDownloadsNothing) {
     const fs::path notData = dir.path() / "short.PDX";
     { std::ofstream(notData) << "not a data file"; }
     const Case cases[] = {
-        {"letter O is no serial letter", dataFile.string(), "24AO34BEEF", ",LINE-7,F,0005,Wrong serial No."},
+        {"letter R is no serial letter", dataFile.string(), "24AR34BEEF", ",LINE-7,F,0005,Wrong serial No."},
         {"not hexadecimal", dataFile.string(), "24AC34BEEG", ",LINE-7,F,0005,Wrong serial No."},
-        {"data file cannot be loaded", notData.string(), "24AC34BEEF", ",LINE-7,F,0004,Not found shipdata file"},
+        {"data file cannot be loaded", notData.string(), "24AC34BEEF",
+         ",LINE-7,F,0004,Not found shipdata file"},
     };
     for (const Case& c : cases) {
         sim.ClearLog();
@@ -213,6 +237,176 @@ TEST_F(ShipModeWin, AnInvalidIdentityOrAnUnreadableDataFileDownloadsNothing) {
         EXPECT_TRUE(FilesIn(cxx).empty()) << c.name;
         EXPECT_FALSE(fs::exists(result / "power.txt")) << c.name;
     }
+}
+
+// While a modal window is open: drops the next radio's file, gives the
+// watcher many intervals, notes whether the file is still there and the
+// radio untouched, then closes the window. Runs inside the window's own loop.
+// A window that the closing input did not close is ended the hard way, so a
+// fault fails the test instead of hanging it.
+class DropUnderModal : public wxTimer {
+  public:
+    DropUnderModal(std::function<bool()> shown, std::function<void()> close, std::function<void()> force,
+                   fs::path file, std::string line, RadioSim::Simulator& sim)
+        : shown_(std::move(shown)),
+          close_(std::move(close)),
+          force_(std::move(force)),
+          file_(std::move(file)),
+          line_(std::move(line)),
+          sim_(sim) {
+        Start(50);
+    }
+    bool done = false, fileWaited = false, radioSilent = false, forced = false;
+
+    void Notify() override {
+        const long long now = wxGetLocalTimeMillis().GetValue();
+        if (!dropped_) {
+            if (!shown_()) return;
+            std::ofstream(file_) << line_ << "\r\n";
+            dropped_ = now;
+        } else if (!closed_) {
+            if (now - *dropped_ < 1500) return;  // many watch intervals
+            fileWaited = fs::exists(file_);
+            radioSilent = sim_.Log().empty();
+            closed_ = now;
+            close_();
+        } else if (!shown_()) {
+            Stop();
+            done = true;
+        } else if (now - *closed_ > 5000) {
+            forced = true;
+            force_();
+        }
+    }
+
+  private:
+    std::function<bool()> shown_;
+    std::function<void()> close_, force_;
+    fs::path file_;
+    std::string line_;
+    RadioSim::Simulator& sim_;
+    std::optional<long long> dropped_, closed_;
+};
+
+// A modal window open over the main window holds the watcher: the next
+// radio's file waits until the window closes, and is then imported and
+// written (the dialog's OK does not put the old radio's identity back).
+TEST_F(ShipModeWin, TheWatcherWaitsWhileADialogOrAMessageBoxIsOpen) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<bool()> shown;
+        std::function<void()> close, force;
+        std::string identity;
+        std::uint8_t byte250F;
+    };
+    SettingsDlg* settings = nullptr;
+    bool boxOpen = false;
+    const Case cases[] = {
+        {"settings dialog",
+         [&] {
+             frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, WxCommandId(Cmd::Hardware)));
+         },
+         [&] {
+             settings = nullptr;
+             for (wxWindow* w : wxTopLevelWindows)
+                 if (auto* d = dynamic_cast<SettingsDlg*>(w); d && d->IsModal()) settings = d;
+             return settings != nullptr;
+         },
+         [&] { RealInput::Click(settings->FindWindow(SettingsDlg::IDC_OK)); },
+         [&] { settings->EndModal(wxID_CANCEL); }, "24AC34BEEF", 0x34},
+        {"message box",
+         [&] {
+             wxTheApp->CallAfter([&] {
+                 boxOpen = true;
+                 wxMessageDialog(frame, "Baud rate", "Configure").ShowModal();
+                 boxOpen = false;
+             });
+         },
+         [&] { return boxOpen; }, [&] { RealInput::Key(WXK_ESCAPE); },
+         [&] {
+             frame->Iconize(false);
+             RealInput::Key(WXK_ESCAPE);
+         },
+         "24AD12CAFE", 0x12},
+    };
+    for (const Case& c : cases) {
+        sim.ClearLog();
+        DropUnderModal drop(c.shown, c.close, c.force, info / "Model_info.txt",
+                            Line(dataFile.string(), c.identity), sim);
+        c.open();
+        ASSERT_TRUE(RealInput::WaitFor([&] { return drop.done; }, 30000)) << c.name;
+        EXPECT_TRUE(drop.fileWaited) << c.name;
+        EXPECT_TRUE(drop.radioSilent) << c.name << ": the radio was spoken to";
+        EXPECT_FALSE(drop.forced) << c.name << ": the window did not close";
+        AwaitProcessed();
+        EXPECT_EQ(ResultText().rfind(c.identity + ",LINE-7,P,", 0), 0u) << ResultText();
+        EXPECT_EQ(sim.Memory()[0x250F], c.byte250F) << c.name;
+        EXPECT_EQ(frame->Document().CurrentImage[0x250F], c.byte250F) << c.name;
+    }
+}
+
+// Nothing of the line waits for an operator: a data file that cannot be
+// loaded and records that cannot be saved are said in the line's own box
+// (which closes by itself) and in the result line, and the watcher goes on.
+TEST_F(ShipModeWin, LineFailuresAreReportedInTheLinesOwnBoxAndTheResultLine) {
+    const fs::path notData = dir.path() / "short.PDX";
+    { std::ofstream(notData) << "not a data file"; }
+    Drop(Line(notData.string(), "24AC34BEEF"));
+    EXPECT_EQ(ResultText(), "24AC34BEEF,LINE-7,F,0004,Not found shipdata file");
+    EXPECT_EQ(messages.Count(), 0u) << messages.Last().text;
+    ASSERT_EQ(line.shipBoxes.size(), 1u);
+    EXPECT_NE(line.shipBoxes[0].find(notData.string()), std::string::npos) << line.shipBoxes[0];
+
+    // The data-file folder is gone: the radio is written, the record is not.
+    line.shipBoxes.clear();
+    fs::remove_all(cxx);
+    Drop(Line(dataFile.string(), "24AC34BEEF"));
+    EXPECT_EQ(sim.Memory()[0x2510], 0xBE);
+    EXPECT_EQ(ResultText(), "24AC34BEEF,LINE-7,F,0010,Output file error");
+    EXPECT_EQ(messages.Count(), 0u) << messages.Last().text;
+    ASSERT_EQ(line.shipBoxes.size(), 2u);
+    EXPECT_NE(line.shipBoxes[0].find("Download is Completed!"), std::string::npos) << line.shipBoxes[0];
+    EXPECT_NE(line.shipBoxes[1].find("Problem writing to file."), std::string::npos) << line.shipBoxes[1];
+    EXPECT_NE(line.shipBoxes[1].find(cxx.string()), std::string::npos) << line.shipBoxes[1];
+
+    // The watcher is still at work.
+    fs::create_directories(cxx);
+    line.shipBoxes.clear();
+    Drop(Line(dataFile.string(), "24AD34BEEF"));
+    EXPECT_EQ(ResultText().rfind("24AD34BEEF,LINE-7,P,", 0), 0u) << ResultText();
+    EXPECT_EQ(FilesIn(cxx).size(), 1u);
+}
+
+// Without its result folder a good write is no success: the box says that
+// the result file cannot be written, never "Download is Completed!".
+TEST_F(ShipModeWin, AResultFileThatCannotBeWrittenIsAFailure) {
+    fs::remove_all(result);
+    Drop(Line(dataFile.string(), "24AC34BEEF"));
+    EXPECT_EQ(sim.Memory()[0x2510], 0xBE);
+    ASSERT_FALSE(line.shipBoxes.empty());
+    const std::string& said = line.shipBoxes.front();
+    EXPECT_EQ(said.find("Download is Completed!"), std::string::npos) << said;
+    EXPECT_NE(said.find("Problem writing to file."), std::string::npos) << said;
+    EXPECT_NE(said.find((result / "result.txt").string()), std::string::npos) << said;
+}
+
+// A language file whose result texts hold printf conversions: they are
+// texts, filled in with the program's values and never used as formats.
+TEST_F(ShipModeWin, TranslatedResultTextsAreNeverFormats) {
+    LanguageFixtures::ScopedLanguage hostile(R"(<Strings>
+    <RID_61208><base>Download is Completed!&#10;&#10;S/N  %s</base><string>Download is Completed! %d%% %x S/N %s</string></RID_61208>
+    <RID_61209><base>,%s,%s,Firmware Ver.%s</base><string>,%s,%s,Firmware %d%% Ver.%s%s</string></RID_61209>
+  </Strings>
+)");
+    ASSERT_TRUE(hostile.Loaded());
+    Drop(Line(dataFile.string(), "24AC34BEEF"));
+    EXPECT_EQ(ResultText().rfind("24AC34BEEF,LINE-7,P,", 0), 0u) << ResultText();
+    EXPECT_NE(ResultText().find(",Firmware %d%% Ver."), std::string::npos) << ResultText();
+    ASSERT_FALSE(line.shipBoxes.empty());
+    const std::string& said = line.shipBoxes.front();
+    EXPECT_EQ(said.rfind("Download is Completed! %d%% %x S/N ", 0), 0u) << said;
+    EXPECT_EQ(said.substr(said.size() - 8), "AC34BEEF") << said;
 }
 
 // Started with a data file on the command line: the line's sequence runs.
