@@ -1,12 +1,14 @@
-// Opens each radio-wide settings dialog on the default data file and prints
-// the time from constructing it to its window being shown and its queued
-// events handled (median and worst of 20 openings). Target: under 100 ms.
+// Opens each radio-wide settings dialog and each signalling dialog on the
+// default data file and prints the time from constructing it to its window
+// being shown and its queued events handled (median and worst of 20
+// openings). Target: under 100 ms.
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/init.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -16,11 +18,23 @@
 #include "image/CloneImage.h"
 #include "image/FileUtil.h"
 #include "settings/CustomCode.h"
+#include "settings/Emergency.h"
+#include "settings/FrontPanel.h"
+#include "settings/Hardware.h"
+#include "settings/KeyFunction.h"
 #include "settings/Marketing.h"
+#include "settings/Miscellaneous.h"
 #include "settings/Password.h"
 #include "settings/PowerSaving.h"
 #include "settings/ScanSetting.h"
 #include "settings/SettingsDlg.h"
+#include "signalling/DtmfAni.h"
+#include "signalling/DtmfDialing.h"
+#include "signalling/DtmfPage.h"
+#include "signalling/FleetLinkAni.h"
+#include "signalling/Mdc1200CallList.h"
+#include "signalling/Mdc1200Settings.h"
+#include "tone/FiveToneCommonDlg.h"
 
 namespace {
 
@@ -70,12 +84,36 @@ int main(int argc, char** argv) {
         std::function<wxDialog*()> open;
     };
     auto settings = [&](Make make) { return [&image, frame, make] { return new SettingsDlg(frame, make(), image); }; };
+    const std::filesystem::path folder = ZT_DEFAULT_DATA_DIR;
     const Entry entries[] = {
         {"Power Saving", settings(&CPowerSavingDlg::MakeDialog)},
         {"Password", settings(&CPasswordDlg::MakeDialog)},
         {"Scanning", settings(&CScanSettingBasicDlg::MakeDialog)},
         {"Marketing", settings(&CMarketingDlg::MakeDialog)},
+        {"Front Panel", settings(&CFrontPanelDlg::MakeDialog)},
+        {"Hardware", settings(&CHardwareDlg::MakeDialog)},
+        {"Emergency", settings(&CEmergencyDlg::MakeDialog)},
+        {"Key Function", [&] { return new SettingsDlg(frame, KeyFunctionScreens::MakeDialogFor(image), image); }},
+        {"Miscellaneous", settings(&CMiscDlg::MakeDialog)},
         {"Custom Code Edit", [&] { return new CCustomCodeEditDlg(frame, block); }},
+        {"DTMF Dialing", settings(&CDtmfDialingDlg::MakeDialog)},
+        {"DTMF ANI", settings(&CDtmfAniDlg::MakeDialog)},
+        {"DTMF Paging", settings(&CDtmfPageDlg::MakeDialog)},
+        {"FleetLink ANI", settings(&CFleetLinkAniDlg::MakeDialog)},
+        {"MDC1200 Common",
+         [&] {
+             auto* dialog = new SettingsDlg(frame, CMDC1200CommonDlg::MakeDialog(), image);
+             CMDC1200CommonDlg::AttachButtons(*dialog, folder);
+             return dialog;
+         }},
+        {"MDC1200 System", settings(&CMDC1200SysDlg::MakeDialog)},
+        {"MDC1200 Call",
+         [&] {
+             auto* dialog = new SettingsDlg(frame, CMDC1200CallAdvDlg::MakeDialog(), image);
+             CMDC1200CallAdvDlg::AttachGrid(*dialog, folder);
+             return dialog;
+         }},
+        {"5-Tone Common", settings(&C5ToneCommonDlg::MakeDialog)},
     };
     constexpr int kRuns = 20;
     bool slow = false;

@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/AppTables.h"
 #include "app/HLogPrint.h"
+#include "app/ProgramFolders.h"
 #include "image/FileUtil.h"
 #include "image/ImageHost.h"
 #include "image/ItemDescriptor.h"
@@ -55,7 +56,7 @@ std::string Folder(const std::string& lastFolder) {
 CCloneEditorDoc::CCloneEditorDoc(DocumentView& view, std::vector<fs::path> dataFolders,
                                  fs::path programFolder, DocumentImageRules rules)
     : view_(view), dataFolders_(std::move(dataFolders)), rules_(std::move(rules)) {
-    lastFolder_ = programFolder.string();
+    lastFolder_ = ProgramFolders::DocumentFolder(programFolder).string();
     if (!lastFolder_.empty() && lastFolder_.back() != '/') lastFolder_ += '/';
 }
 

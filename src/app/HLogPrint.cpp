@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/IniFile.h"
+#include "Version.h"
 #include "app/ProgramFolders.h"
+#include "app/VersionText.h"
 
 namespace fs = std::filesystem;
 
@@ -63,7 +65,8 @@ int InitLog(const fs::path& iniFile, const fs::path& logFolder) {
         }
     }
     Printf(0, LevelDebug1, __FILE__, __LINE__, "HLogPrint::InitLog",
-           "**************The log output begins.[Ver.%s][Inner Ver.%s] *****************", "", "");
+           "**************The log output begins.[Ver.%s][Inner Ver.%s] *****************",
+           ProgramVersionText().c_str(), ZT_VERSION_TEXT);
     return 1;
 }
 

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/filedlg.h>
+#include <wx/icon.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
@@ -39,6 +40,7 @@
 #include "ui/VSFlexGrid.h"
 #include "ui/WindowPlacement.h"
 
+#include "ProgramIcon.h"
 #include "ToolbarImages.h"
 
 namespace fs = std::filesystem;
@@ -129,6 +131,15 @@ const char* CableSuffix(int cableType) {
     }
 }
 
+// The program's own icon (built in), shown by the window manager and the task
+// bar; an empty icon when the image cannot be read.
+wxIcon ProgramIconImage() {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxIcon icon;
+    icon.CopyFromBitmap(wxBitmap::NewFromPNGData(ProgramIcon::kPardex, sizeof ProgramIcon::kPardex));
+    return icon;
+}
+
 // A port is shown by its device name: "ttyUSB0" for /dev/ttyUSB0 or a link to it.
 std::string PortShortName(const std::string& port) {
     if (port.empty()) return "No port";
@@ -166,6 +177,7 @@ CMainFrame::CMainFrame(CVondelRecentFileList* recent, std::vector<fs::path> data
     SetSize(width, height);
     SetMinSize(wxSize(MinWidth, MinHeight));
     DragAcceptFiles(true);
+    SetIcon(ProgramIconImage());
 
     CreateBars();
     CreateSplitters();

@@ -68,6 +68,14 @@ fs::path WritableFolder(Purpose purpose, const fs::path& programFolder, const st
     return folder;
 }
 
+fs::path DocumentFolder(const fs::path& programFolder) {
+    if (IsWritableFolder(programFolder)) return programFolder;
+    const char* home = std::getenv("HOME");
+    std::error_code ec;
+    if (home && *home == '/' && fs::is_directory(home, ec)) return home;
+    return programFolder;
+}
+
 fs::path SettingsFolder() {
     return WritableFolder(Purpose::Settings, ProgramFolder(), ZT_PROGRAM_NAME);
 }

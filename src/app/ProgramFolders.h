@@ -31,6 +31,11 @@ std::filesystem::path WritableFolder(Purpose purpose, const std::filesystem::pat
 std::filesystem::path SettingsFolder();
 std::filesystem::path DataWriteFolder();
 
+// Where the file dialogs for the user's own files (Open, Save As, Export)
+// start: `programFolder` when it is writable (a build tree, a copy of its
+// own), else the user's home folder ($HOME); `programFolder` when neither.
+std::filesystem::path DocumentFolder(const std::filesystem::path& programFolder);
+
 // The settings file: named after the program file.
 std::filesystem::path SettingsFilePath();
 

@@ -38,8 +38,16 @@ class FakeView : public DocumentView {
     int refreshes = 0;
     std::vector<std::string> titles, recent;
 
-    std::optional<std::string> AskOpenPath(const std::string&) override { return Next(openAnswers); }
-    std::optional<std::string> AskSavePath(const std::string&) override { return Next(saveAnswers); }
+    std::vector<std::string> openFolders, saveFolders;  // where each dialog started
+
+    std::optional<std::string> AskOpenPath(const std::string& folder) override {
+        openFolders.push_back(folder);
+        return Next(openAnswers);
+    }
+    std::optional<std::string> AskSavePath(const std::string& folder) override {
+        saveFolders.push_back(folder);
+        return Next(saveAnswers);
+    }
     void RefreshAllPanes() override { ++refreshes; }
     void TitleChanged(const std::string& title) override { titles.push_back(title); }
     void AddToRecentFiles(const std::string& path) override { recent.push_back(path); }
@@ -291,6 +299,34 @@ TEST_F(DocumentTest, SaveWithoutPathRunsSaveAsAndNeverWritesADefaultFile) {
     EXPECT_TRUE(doc.OnFileSave());
     EXPECT_EQ(static_cast<std::uint8_t>(Fixtures::ReadBytes(target)[0x101]), 0x43);
     EXPECT_EQ(AppState::EditStateFlags(), (std::array<int, 4>{}));
+}
+
+// An installed program lies in a folder the user cannot write (<prefix>/bin):
+// Save As and Open start in the user's home folder; from a writable program
+// folder (a build tree) they start there. Export shares the same folder.
+TEST_F(DocumentTest, FileDialogsStartInTheUsersFolderWhenTheProgramFolderIsNotWritable) {
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    const fs::path home = dir.path() / "home";
+    fs::create_directories(home);
+    setenv("HOME", home.c_str(), 1);
+    const fs::path installed = dir.path() / "usr/bin";  // not there: not writable
+    for (const auto& [programFolder, expected] : {std::pair{installed, home}, std::pair{program, program}}) {
+        CCloneEditorDoc doc(view, {program}, programFolder, {});
+        view.saveFolders.clear();
+        view.openFolders.clear();
+        EXPECT_FALSE(doc.OnFileSaveAs());
+        doc.OnFileOpen();
+        ASSERT_EQ(view.saveFolders.size(), 1u);
+        EXPECT_EQ(fs::path(view.saveFolders[0]) / "", expected / "") << programFolder;
+        ASSERT_EQ(view.openFolders.size(), 1u);
+        EXPECT_EQ(fs::path(view.openFolders[0]) / "", expected / "") << programFolder;
+        EXPECT_EQ(fs::path(doc.LastFolderRef()) / "", expected / "") << "the export's start";
+    }
+    if (oldHome)
+        setenv("HOME", savedHome.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 TEST_F(DocumentTest, SaveChangesQuestionGoesOnOnlyWhenTheImageWasWritten) {

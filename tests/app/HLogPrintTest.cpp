@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "Fixtures.h"
+#include "Version.h"
 #include "app/HLogPrint.h"
+#include "app/VersionText.h"
 #include "image/TestHost.h"
 
 namespace fs = std::filesystem;
@@ -59,8 +61,12 @@ TEST_F(LogTest, LineFormatAndFirstLine) {
     HLogPrint::Printf(0, 6, "/src/radio.cpp", 42, "Radio::Read", "value %s=%d", "x", 7);
     const auto text = Log();
     ASSERT_EQ(Lines(text), 2);
+    // The first line names the program's version, as the About box shows it,
+    // and the whole version of the build.
+    const std::string header = "[Ver." + ProgramVersionText() + "][Inner Ver." ZT_VERSION_TEXT "]";
+    ASSERT_NE(text.find(header), std::string::npos) << text;
     const std::regex line(
-        R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d\.\d{3} \[D1\] \*{14}The log output begins\.\[Ver\.\]\[Inner Ver\.\] \*{17} )"
+        R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d\.\d{3} \[D1\] \*{14}The log output begins\.\[Ver\.[0-9.]+\]\[Inner Ver\.[0-9.]+\] \*{17} )"
         R"(\(File:\[[^\]]*\] Line:\[\d+\]\) HLogPrint::InitLog\r\n)"
         R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d\.\d{3} \[D4\] value x=7 \(File:\[/src/radio\.cpp\] Line:\[42\]\) Radio::Read\r\n)");
     EXPECT_TRUE(std::regex_match(text, line)) << text;

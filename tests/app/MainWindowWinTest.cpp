@@ -52,6 +52,7 @@
 #include "ui/UiHooks.h"
 #include "ui/VSFlexGrid.h"
 
+#include "ProgramIcon.h"
 #include "ToolbarImages.h"
 
 namespace fs = std::filesystem;
@@ -436,6 +437,23 @@ TEST_F(MainWindowTest, TheToolBarShowsItsBuiltInImages) {
         ASSERT_EQ(image.GetSize(), expected.GetSize());
         EXPECT_EQ(0, std::memcmp(image.GetData(), expected.GetData(), 16 * 16 * 3));
     }
+}
+
+// The window carries the program's own icon, the image the menu entry names.
+TEST_F(MainWindowTest, TheWindowShowsTheProgramsIcon) {
+    Open();
+    const wxIconBundle& icons = frame->GetIcons();
+    ASSERT_EQ(icons.GetIconCount(), 1u);
+    const wxIcon icon = icons.GetIconByIndex(0);
+    ASSERT_TRUE(icon.IsOk());
+    wxMemoryInputStream data(ProgramIcon::kPardex, sizeof ProgramIcon::kPardex);
+    const wxImage expected(data, wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(expected.IsOk());
+    wxBitmap shown;
+    shown.CopyFromIcon(icon);
+    const wxImage image = shown.ConvertToImage();
+    ASSERT_EQ(image.GetSize(), wxSize(48, 48));
+    EXPECT_EQ(0, std::memcmp(image.GetData(), expected.GetData(), 48 * 48 * 3));
 }
 
 TEST_F(MainWindowTest, CommandStatesFollowTheRules) {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "Fixtures.h"
+#include "ProgramIcon.h"
 #include "XWindowTitles.h"
 #include "image/TestHost.h"
 
@@ -160,6 +161,12 @@ TEST(Program, InstalledUnderAPrefixFindsItsSharedDataAndStarts) {
     EXPECT_TRUE(fs::is_directory(share / "Tone_sample"));
     EXPECT_TRUE(fs::exists(prefix.path() / "share" / "applications" / "pardex.desktop"));
     EXPECT_FALSE(fs::exists(prefix.path() / "bin" / "default640ud.PDX"));
+    // The menu entry names the program's own icon, which the icon theme folder holds.
+    const std::string entry = Fixtures::ReadBytes(prefix.path() / "share" / "applications" / "pardex.desktop");
+    EXPECT_NE(entry.find("\nIcon=pardex\n"), std::string::npos) << entry;
+    const std::string icon =
+        Fixtures::ReadBytes(prefix.path() / "share" / "icons" / "hicolor" / "48x48" / "apps" / "pardex.png");
+    EXPECT_EQ(icon, std::string(reinterpret_cast<const char*>(ProgramIcon::kPardex), sizeof ProgramIcon::kPardex));
 
     ProgramCopy program(prefix.path() / "bin" / "pardex");
     const pid_t pid = program.Start({}, prefix.path());

@@ -37,7 +37,7 @@ TEST(DialogPrint, EveryDialogPrintsItsShownControls) {
           "<td>Programmed Date:</td>\n<td>2026/01/01</td>"},
          {"Custom Type Code", "FCC", "Serial Write"}},
         {&CHardwareDlg::MakeDialog,
-         {"[Hardware - 1(Hardware)]", "<td>Ref Xtal (MHz):</td>\n<td>15.360</td>"},
+         {"[Hardware - 1(Hardware)]", "<td>Ref Xtal (MHz):</td>\n<td>16.800</td>"},
          {"RX DCS Data", "PLL REF", "Safety Type", "Display Digit"}},
         {&CFrontPanelDlg::MakeDialog,
          {"[Front Panel - 1(Front Panel)]", "<td>PTT Lock:</td>\n<td>Disable</td>",

@@ -186,10 +186,8 @@ TEST(HardwareDefaults, EveryShownControlHoldsAValue) {
         dialog->Open(image, ServiceModes::Manufacture);
         for (std::size_t p = 0; p < dialog->PageCount(); ++p)
             for (const FormControl& c : dialog->Page(p).Form().Controls()) {
-                // Operation Mode and Destination have no list; the product
-                // name belongs to one radio and stays erased.
-                if (!c.visible || (p == 1 && (c.id == P2::IDC_OPERATION_MODE || c.id == P2::IDC_DESTINATION ||
-                                              c.id == P2::IDC_PRODUCT_NAME)))
+                // Operation Mode and Destination have no list.
+                if (!c.visible || (p == 1 && (c.id == P2::IDC_OPERATION_MODE || c.id == P2::IDC_DESTINATION)))
                     continue;
                 if (c.kind == ControlKind::Combo) {
                     EXPECT_NE(c.selection, -1) << file << " " << c.id;

@@ -11,18 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "alignment/AlignmentData.h"
 #include "alignment/AlignmentFiles.h"
 #include "image/Image.h"
+#include "image/RadioImagePrep.h"
 
 namespace {
 
 // ---------------------------------------------------------------------------
 // SYNTHETIC hardware descriptions. These are NOT factory data of any real
 // radio. They are chosen to be plausible and self-consistent:
-//  * a 15.36 MHz reference crystal divided by 3, 6, 12 or 24 gives
-//    comparison steps of 5.12, 2.56, 1.28 and 0.64 MHz; one 2^-18 fraction of
-//    each (19.53, 9.77, 4.88, 2.44 Hz) divides 1.25 kHz, so every frequency
-//    on any channel-step grid is held exactly by the synthesiser words;
+//  * a 16.8 MHz reference crystal (the value the radio's hardware marker
+//    holds) divided by 105 or 210 gives comparison steps of 160 and 80 kHz;
+//    one 2^-18 fraction of each divides 1.25 kHz (2,048 and 4,096 of them),
+//    so every frequency on any channel-step grid is held exactly by the
+//    synthesiser words;
 //  * the 50.85 MHz first IF is a multiple of 1.25 kHz, so receive frequencies
 //    are exact too; VHF injects above the channel (local offset 1), UHF below;
 //  * the 1.25 kHz step is not offered (CH Step mask bit 8);
@@ -43,10 +46,10 @@ struct BandHardware {
 
 // clang-format off
 constexpr BandHardware kBands[] = {
-//   name     min   max   xtal   IF     LO  dividers                        step  tone clock  CH 1
-    {"VHF",   1360, 1740, 15360, 50850, 1, {3, 6, 12, 24, 3, 6, 12, 24}, 0x8, 11059200, 150.000},
-    {"UHF a", 4000, 4400, 15360, 50850, 0, {3, 6, 12, 24, 3, 6, 12, 24}, 0x8, 11059200, 420.000},
-    {"UHF d", 4400, 4700, 15360, 50850, 0, {3, 6, 12, 24, 3, 6, 12, 24}, 0x8, 11059200, 450.000},
+//   name     min   max   xtal   IF     LO  dividers                                  step  tone clock  CH 1
+    {"VHF",   1360, 1740, 16800, 50850, 1, {105, 210, 105, 210, 105, 210, 105, 210}, 0x8, 11059200, 150.000},
+    {"UHF a", 4000, 4400, 16800, 50850, 0, {105, 210, 105, 210, 105, 210, 105, 210}, 0x8, 11059200, 420.000},
+    {"UHF d", 4400, 4700, 16800, 50850, 0, {105, 210, 105, 210, 105, 210, 105, 210}, 0x8, 11059200, 450.000},
 };
 // clang-format on
 
@@ -54,11 +57,14 @@ constexpr BandHardware kBands[] = {
 struct VariantFile {
     int variantCode;
     std::uint32_t radioTypeCode;
-    int band;  // index into kBands
+    std::uint32_t modelCode;  // page 8 0x106-0x107, high byte first
+    int band;                 // index into kBands
 };
+constexpr std::uint32_t kModelCodeZT610 = 0x1128, kModelCodeZT640 = 0x1127;
 constexpr VariantFile kFiles[] = {
-    {0, Model::TypeCodeZT610, 0}, {1, Model::TypeCodeZT610, 1}, {2, Model::TypeCodeZT610, 2},
-    {3, Model::TypeCodeZT640, 0}, {4, Model::TypeCodeZT640, 1}, {5, Model::TypeCodeZT640, 2},
+    {0, Model::TypeCodeZT610, kModelCodeZT610, 0}, {1, Model::TypeCodeZT610, kModelCodeZT610, 1},
+    {2, Model::TypeCodeZT610, kModelCodeZT610, 2}, {3, Model::TypeCodeZT640, kModelCodeZT640, 0},
+    {4, Model::TypeCodeZT640, kModelCodeZT640, 1}, {5, Model::TypeCodeZT640, kModelCodeZT640, 2},
 };
 
 // Firmware 1.90.00.00 (BCD bytes): the newest version any feature gate asks
@@ -89,7 +95,8 @@ const Model::VariantRow* VariantRowOf(int code) {
     return nullptr;
 }
 
-void WriteIdentity(CloneImage& image, const Model::VariantRow& row, std::uint32_t typeCode) {
+void WriteIdentity(CloneImage& image, const Model::VariantRow& row, std::uint32_t typeCode,
+                   std::uint32_t modelCode) {
     ItemMap::SetSingle(ItemMap::HeaderInfoItems[0], image, kFirmware[0]);
     ItemMap::SetSingle(ItemMap::HeaderInfoItems[1], image, kFirmware[1]);
     ItemMap::SetSingle(ItemMap::HeaderInfoItems[2], image, typeCode);
@@ -104,6 +111,11 @@ void WriteIdentity(CloneImage& image, const Model::VariantRow& row, std::uint32_
     ItemMap::SetKeypadType(image, static_cast<std::uint32_t>(row.keypadType));
     ItemMap::SetDisplayType(image, static_cast<std::uint32_t>(row.displayType));
     ItemMap::SetWideBandPermit(image, 0);
+    // The model code the radio answers with (its upper nibble and the 12-bit
+    // product name); the serial number after it belongs to one radio and
+    // stays erased.
+    ItemMap::SetSingle(ItemMap::SystemItems[8], image, modelCode >> 12);
+    ItemMap::SetSingle(ItemMap::SystemItems[9], image, modelCode & 0xFFF);
 }
 
 void WriteHardware(CloneImage& image, const BandHardware& hw) {
@@ -118,6 +130,86 @@ void WriteHardware(CloneImage& image, const BandHardware& hw) {
     ItemMap::SetChannelStep(image, hw.stepMask);
     ItemMap::SetTone2ReferenceClock(image, hw.toneClockHz);
     ItemMap::SetTone5ReferenceClock(image, hw.toneClockHz);
+}
+
+// SYNTHETIC alignment, not factory data of any radio: the values sit in the
+// middle of their ranges so that every alignment screen can move them both
+// ways.
+//  * Block (48 bytes; checksum, then data bytes 2-34): the five-bit items 16,
+//    the four-bit items 8, the whole-byte items 128; the bytes after them stay
+//    erased.
+//  * Table (16 rows of 16 bytes): row k at frequency point k, spread evenly
+//    over the band in whole 100 kHz; TX power High 160 and Low 60, maximum
+//    deviation 128, the sub-audio deviations 16 (of 0-31), receiver tuning
+//    rising from 40 to 190 over the band, the stepwise kinds 8.
+//  * The EEPROM, page-14 and page-15 copies are equal, each with its checksum:
+//    a new radio's tuned values are its factory values.
+constexpr int kAlignmentPoints = 16;
+std::uint32_t AlignmentPoint100kHz(const BandHardware& hw, int k) {
+    const std::uint32_t low = hw.min100kHz + 10, high = hw.max100kHz - 10;  // 1 MHz inside the band
+    return low + (high - low) * static_cast<std::uint32_t>(k) / (kAlignmentPoints - 1);
+}
+
+void WriteAlignment(CloneImage& image, const BandHardware& hw) {
+    using AlignmentData::Copy;
+    const std::size_t block = AlignmentData::BlockOffset(Copy::Page14);
+    for (std::size_t i = 2; i <= 0x22; ++i) {
+        const bool fiveBits = (i >= 2 && i <= 4) || (i >= 0x1C && i <= 0x1F);
+        const bool fourBits = (i >= 6 && i <= 8) || i == 0x14;
+        if (i == 0x15) continue;  // no item
+        image[block + i] = fiveBits ? 16 : fourBits ? 8 : 128;
+    }
+    // Table columns by byte: 2-3 TX power, 4-7 deviation, 8-11 sub-audio
+    // deviation, 12 receiver tuning, 13-14 stepwise kinds; 15 is not used.
+    constexpr std::uint8_t kColumns[16] = {0, 0, 160, 60, 128, 128, 128, 128, 16, 16, 16, 16, 0, 8, 8, 0xFF};
+    const std::size_t table = AlignmentData::TableOffset(Copy::Page14);
+    for (int k = 0; k < kAlignmentPoints; ++k) {
+        const std::size_t row = table + 16 * static_cast<std::size_t>(k);
+        for (std::size_t b = 2; b < 16; ++b) image[row + b] = kColumns[b];
+        image[row + 12] = static_cast<std::uint8_t>(40 + 10 * k);
+        ItemMap::SetAlignTablePoint(image, k, AlignmentPoint100kHz(hw, k));
+    }
+    AlignmentData::CopyBlockAndTable(image, Copy::Eeprom, image, Copy::Page14);
+    AlignmentData::CopyBlockAndTable(image, Copy::Page15, image, Copy::Page14);
+    AlignmentData::UpdateAllChecksums(image);
+}
+
+// The signal generator settings the alignment dialogs show (page 8
+// 0xE8-0xFA; RF levels sign-magnitude dBuV, deviation and modulation in
+// 0.1 kHz): receiver tuning at 10 dBuV with 3.0 kHz deviation of a 1.0 kHz
+// tone; the squelch levels at -4, -8, -2 and -6 dBuV, wide items with 3.0 kHz
+// and narrow items with 1.5 kHz deviation. SYNTHETIC.
+void WriteSignalGenerator(CloneImage& image) {
+    constexpr std::uint8_t kMinus = 0x80;
+    constexpr std::uint8_t kBytes[19] = {
+        10, 30, 10,                      // 0xE8-0xEA receiver tuning: RF level, deviation, modulation
+        kMinus | 8, 30, 10,              // 0xEB-0xED squelch item 1
+        kMinus | 8, 15, 10,              // 0xEE-0xF0 squelch item 5
+        kMinus | 4, 30, 10,              // 0xF1-0xF3 squelch item 0
+        kMinus | 4, 15, 10,              // 0xF4-0xF6 squelch item 4
+        kMinus | 2, kMinus | 2,          // 0xF7-0xF8 squelch items 2 and 6
+        kMinus | 6, kMinus | 6,          // 0xF9-0xFA squelch items 3 and 7
+    };
+    for (std::size_t i = 0; i < std::size(kBytes); ++i)
+        ItemMap::SetSingle(ItemMap::RadioInfoItems[i], image, kBytes[i]);
+}
+
+// The sub-audio filter area of page 15 (0x100-0x27F, up to the factory
+// alignment block): SYNTHETIC filter coefficients, a smooth sequence that is
+// never 0xFF, so that a radio whose area was erased can get it back.
+void WriteSubAudioFilter(CloneImage& image) {
+    const std::size_t first = CloneImage::BlockOffset(15, 0x100), last = CloneImage::BlockOffset(15, 0x280);
+    for (std::size_t i = first; i < last; ++i)
+        image[i] = static_cast<std::uint8_t>(0x10 + ((i - first) * 5) % 0x60);
+}
+
+// What a radio that completed its last write holds: the header's copy of the
+// band limits (0x24-0x27) equal to page 8's, and EEPROM word 511 marked.
+void WriteCompletedRadioMarks(CloneImage& image) {
+    const std::size_t page8Limits = CloneImage::BlockOffset(8, 0x0C);
+    for (std::size_t i = 0; i < 4; ++i) image[0x24 + i] = image[page8Limits + i];
+    image[2 * 511] = 0x5A;
+    image[2 * 511 + 1] = 0xA5;
 }
 
 // Radio-wide settings that the built screens read, each with its choice:
@@ -220,8 +312,7 @@ void WriteRadioWideSettings(CloneImage& image) {
 
     // Marketing: programmed 2026/01/01 (BCD YYMMDD) by version 1.00; the
     // FCC narrow-band note is the wide-band permit above. The serial number
-    // and model code stay erased: they belong to one radio and the factory
-    // writes them.
+    // stays erased: it belongs to one radio and the factory writes it.
     const std::uint32_t programmed[] = {0x26, 0x01, 0x01, 0x01, 0x00};  // block 8, 0x100-0x104
     for (std::size_t i = 0; i < 5; ++i) ItemMap::SetSingle(ItemMap::SystemItems[1 + i], image, programmed[i]);
 
@@ -254,8 +345,7 @@ void WriteRadioWideSettings(CloneImage& image) {
 
     // Hardware: squelch and VOX timing a radio can use, normal DCS data,
     // safety type "Normal", no option board, channel selection by up/down
-    // key. Product Name (0x106-0x107) stays erased with the serial number
-    // it shares its bytes with: the factory writes both.
+    // key. Product Name (0x106-0x107) is the model code (identity above).
     ItemMap::SetSqlStabilityTime(image, 10);   // 10 msec
     ItemMap::SetSqlReleaseTime(image, 8);      // 40 msec (units of 5)
     ItemMap::SetSqlAttackTime(image, 4);       // 20 msec (units of 5)
@@ -629,30 +719,41 @@ bool GridRoundTrips(const CloneImage& image, const BandHardware& hw) {
 }
 
 // SYNTHETIC alignment specification file of a variant ("Alignment Data/
-// <name>.vdx"): the variant's default image with the alignment points in use.
-// Records 0-15 (the wide points) and 16-31 (the narrow points, narrow
-// bandwidth) lie at sixteen frequencies spread evenly over the band on the
-// 12.5 kHz grid, named "AP01".."AP32"; words 20-23 and the nineteen radio
-// information bytes of page 8 (0xE8-0xFA) hold 0. Not factory data.
+// <name>.vdx"): the variant's default image with every alignment point in
+// use. The alignment screens read records in rows of sixteen (0-15 maximum
+// deviation wide, TX power Low and receiver tuning; 16-31 the narrow points
+// and TX power Low3; 32-47 and 48-63 CTCSS deviation wide and narrow; 64-79
+// DCS deviation wide and TX power High; 112-127 DCS deviation narrow); record
+// p lies at point p % 16 of the alignment table, named "APnnn". Narrow rows
+// have the narrow bandwidth, CTCSS rows send 151.4 Hz and DCS rows code 023.
+// Words 20-23 hold 0; the signal generator bytes of page 8 (0xE8-0xFA) are
+// those of the default image. Not factory data.
 bool WriteSpecification(const CloneImage& defaults, const BandHardware& hw,
                         const std::filesystem::path& folder) {
+    constexpr int kCtcssTone = 1514;  // 151.4 Hz, in 0.1 Hz
+    constexpr int kDcsCode = 19;      // octal 023
     CloneImage spec = defaults;
-    const double low = hw.min100kHz / 10.0 + 1.0, high = hw.max100kHz / 10.0 - 1.0;
-    for (int c = 0; c < 32; ++c) {
+    for (int c = 0; c < ItemMap::ChannelCount; ++c) {
         for (const auto& item : ItemMap::ChannelItems)
             ItemMap::WriteChannelField(item, spec, c, ItemMap::ReadChannelField(item, spec, 0));
-        const double mhz = std::round((low + (high - low) * (c % 16) / 15.0) * 80.0) / 80.0;
+        const int row = c / 16;  // a row of sixteen points
+        const bool narrow = row == 1 || row == 3 || row == 7;
+        const double mhz = AlignmentPoint100kHz(hw, c % 16) / 10.0;
         char name[16];
-        std::snprintf(name, sizeof name, "AP%02d", c + 1);
+        std::snprintf(name, sizeof name, "AP%03d", c + 1);
         Channel::SetTag(spec, c, name);
-        Channel::SetBandwidth(spec, c, c < 16 ? 0 : 2);
         if (!Channel::SetRxFrequency(spec, c, mhz) || !Channel::SetTxFrequency(spec, c, mhz)) return false;
+        // Wide points stay wide whatever the narrow-band rule of a user's
+        // channel says: the radio is aligned on both bandwidths.
+        ItemMap::SetChannelWideNarrow(spec, c, narrow ? 2 : 0);
+        ItemMap::SetChannelTxSplType(spec, c, narrow ? 0 : 1);
+        if (row == 2 || row == 3) Channel::SetTxSubAudio(spec, c, Channel::SubAudioCtcss, kCtcssTone);
+        if (row == 4 || row == 7) Channel::SetTxSubAudio(spec, c, Channel::SubAudioDcs, kDcsCode);
         ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], spec, c, 0);
     }
+    CalcPLLFrequency::RecalcAllAdjustments(spec);
     for (int w = 20; w <= 23; ++w)
         ItemMap::WriteHeaderField({static_cast<std::uint32_t>(2 * w), 2, 0xFFFF, 0, 0}, spec, 0, 0, 0);
-    for (std::uint32_t b = 0xE8; b <= 0xFA; ++b)
-        ItemMap::WriteImageField({8, b, 1, 0xFF, 0, 0}, spec, 0, 0, 0);
     const std::string name = AlignmentFiles::SpecFileName(spec);
     if (name.empty()) return false;
     const auto specFolder = folder / AlignmentFiles::SpecFolderName;
@@ -667,8 +768,11 @@ bool Generate(const VariantFile& file, const std::filesystem::path& folder, Gene
     const BandHardware& hw = kBands[file.band];
 
     CloneImage image;
-    WriteIdentity(image, *row, file.radioTypeCode);
+    WriteIdentity(image, *row, file.radioTypeCode, file.modelCode);
     WriteHardware(image, hw);
+    WriteAlignment(image, hw);
+    WriteSignalGenerator(image);
+    WriteSubAudioFilter(image);
     WriteRadioSettings(image);
     FileUtil::FindModelCodeByName(row->fileName, image);  // the model's capacities
     WriteGroups(image);
@@ -687,6 +791,15 @@ bool Generate(const VariantFile& file, const std::filesystem::path& folder, Gene
     WriteMiscellaneous(image);
     Zone::RefreshValidBits(image);
     Channel::MarkBeyondCapacity(image);
+    // Each channel's alignment values follow the alignment table, as a
+    // write into the radio would leave them.
+    CalcPLLFrequency::RecalcAllAdjustments(image);
+    // What a write into a radio stamps and copies (the programming date and
+    // version, the header copies, the item resets), so that a radio holding
+    // the file and written with it again differs only in that day's date.
+    const CloneImage user = image;
+    CloneImageOps::PrepareForWriting(image, user, 0, 0);
+    WriteCompletedRadioMarks(image);
 
     if (!GridRoundTrips(image, hw) || host.messages != 0) return false;
     if (Model::VariantCodeFromImage(image) != file.variantCode) {

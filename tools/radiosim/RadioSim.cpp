@@ -504,9 +504,9 @@ CloneImage MakeRadioImage(int index) {
     image[page8 + 0x00F] = 0x20;
     image[page8 + 0x106] = 0x11;  // model code of the series: 0x127 ZT-640, 0x128 ZT-610
     image[page8 + 0x107] = static_cast<std::uint8_t>(index == 1 ? 0x27 : 0x28);
-    // A synthesiser like that of the default data files (15.36 MHz crystal,
-    // 50.85 MHz IF below the channel, dividers 3 to 24), so that their
-    // channels reach this radio unchanged.
+    // A synthesiser of its own (15.36 MHz crystal, 50.85 MHz IF below the
+    // channel, dividers 3 to 24); the default data files hold another one, so
+    // a write of theirs recomputes the channel words for this radio.
     ItemMap::SetReferenceXtalFrequency(image, 15360);
     ItemMap::SetFirstIfFrequency(image, 50850);
     ItemMap::SetLocalOffset(image, 0);
