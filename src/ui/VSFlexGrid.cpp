@@ -407,11 +407,36 @@ void CVSFlexGrid::OnEditorKeyDown(wxKeyEvent& event) {
         event.Skip();
         return;
     }
+    // A key with no key code (a letter of a non-Latin layout) is a character
+    // only: the key-press filter, which sees its character, rules it.
+    if (event.GetKeyCode() == WXK_NONE) {
+        event.Skip();
+        return;
+    }
     FlexGridEvent e = MakeEvent(FLEXGRID_KEY_DOWN_EDIT, GetRow(), GetCol());
     e.key = event.GetKeyCode();
     e.shift = Modifiers(event);
     Raise(e);
-    if (e.key != 0) event.Skip();
+    if (e.key == 0) return;
+    // Escape and Enter end this cell's edit only (the editor cancels or
+    // commits it); the window around the grid must not take them as its
+    // Cancel or OK. Passed on, the key would reach that window before the
+    // editor, so the editor gets it here as its own key press, and nothing
+    // else does.
+    if (!event.HasAnyModifiers() &&
+        (e.key == WXK_ESCAPE || e.key == WXK_RETURN || e.key == WXK_NUMPAD_ENTER)) {
+        wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol());
+        if (wxWindow* control = editor->GetControl()) {
+            wxKeyEvent down(event);
+            down.SetEventType(wxEVT_KEY_DOWN);
+            down.SetEventObject(control);
+            down.SetId(control->GetId());
+            control->GetEventHandler()->ProcessEvent(down);
+        }
+        editor->DecRef();
+        return;
+    }
+    event.Skip();
 }
 
 void CVSFlexGrid::OnGridKeyDown(wxKeyEvent& event) {
