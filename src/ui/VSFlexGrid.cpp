@@ -419,23 +419,12 @@ void CVSFlexGrid::OnEditorKeyDown(wxKeyEvent& event) {
     Raise(e);
     if (e.key == 0) return;
     // Escape and Enter end this cell's edit only (the editor cancels or
-    // commits it); the window around the grid must not take them as its
-    // Cancel or OK. Passed on, the key would reach that window before the
-    // editor, so the editor gets it here as its own key press, and nothing
-    // else does.
+    // commits it): they go on to the editor as its own key press, and not up
+    // to the window around the grid, which would take them as its Cancel or
+    // OK first.
     if (!event.HasAnyModifiers() &&
-        (e.key == WXK_ESCAPE || e.key == WXK_RETURN || e.key == WXK_NUMPAD_ENTER)) {
-        wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol());
-        if (wxWindow* control = editor->GetControl()) {
-            wxKeyEvent down(event);
-            down.SetEventType(wxEVT_KEY_DOWN);
-            down.SetEventObject(control);
-            down.SetId(control->GetId());
-            control->GetEventHandler()->ProcessEvent(down);
-        }
-        editor->DecRef();
-        return;
-    }
+        (e.key == WXK_ESCAPE || e.key == WXK_RETURN || e.key == WXK_NUMPAD_ENTER))
+        event.StopPropagation();
     event.Skip();
 }
 
