@@ -71,7 +71,7 @@ TEST_F(InputFixture, NavigationKeysEditTheTagText) {
     RealInput::Key(WXK_LEFT);
     RealInput::Type("z");
     RealInput::Key(WXK_RETURN);
-    EXPECT_EQ(Channel::GetTag(image, 0), "XH1   Z ");
+    EXPECT_EQ(Channel::GetTag(image, 0), "XHZ1    ");
 }
 
 // A letter no Latin key carries reaches the tag editor as a real key press
@@ -106,6 +106,32 @@ TEST_F(InputFixture, NonLatinKeysMeetTheTagRule) {
         EXPECT_EQ(Channel::GetTag(image, 0), c.tag) << c.tag;
     }
     SetCurrentTagCharRule(DefaultTagCharRule::Instance());
+}
+
+// The tag editor holds the tag without its filling blanks: End and a letter
+// add to the tag; stored, it is filled to 8 again. Escape leaves it as it was.
+TEST_F(InputFixture, TagEditorAddsAtTheEndOfTheTag) {
+    Open();
+    ASSERT_EQ(Channel::GetTag(image, 0), "CH 1    ");
+    ClickCell(2, Col::Tag);
+    RealInput::Key(WXK_RETURN);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->GetValue(), "CH 1");
+    RealInput::Key(WXK_ESCAPE);
+    EXPECT_EQ(Cell(2, Col::Tag), "CH 1    ");
+    const CloneImage before = image;
+    RealInput::Key(WXK_RETURN);
+    ASSERT_NE(Editor(), nullptr);
+    RealInput::Key(WXK_RETURN);
+    EXPECT_EQ(image, before) << "an untouched tag is not written";
+    RealInput::Key(WXK_UP);
+    RealInput::Key(WXK_RETURN);
+    ASSERT_NE(Editor(), nullptr);
+    RealInput::Key(WXK_END);
+    RealInput::Type("x");
+    RealInput::Key(WXK_RETURN);
+    EXPECT_EQ(Channel::GetTag(image, 0), "CH 1X   ");
+    EXPECT_EQ(Cell(2, Col::Tag), "CH 1X   ");
 }
 
 // The editor opens showing the cell's value; End, Backspace, Home, the arrows
