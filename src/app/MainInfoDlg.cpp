@@ -252,12 +252,21 @@ void CMainInfoDlg::ApplyRules() {
 
 void CMainInfoDlg::OnFirmwareVersionChange() {
     if (!firmwareEdit_ || wxWindow::FindFocus() != firmwareEdit_ || !firmwareEdit_->IsEditable()) return;
+    // A text half typed that reads as no version ("", ".") writes nothing.
+    if (!firmwareEdit_->IsEditedByUser() || !firmwareEdit_->Parses()) return;
     MainInfo::WriteFirmwareVersion(image_, firmwareEdit_->GetText());
 }
 
 void CMainInfoDlg::OnFirmwareVersionKillFocus() {
     if (!IsShown() || !firmwareEdit_ || !firmwareEdit_->IsEditable()) return;
-    firmwareEdit_->Correct();
+    if (firmwareEdit_->FinishEdit()) {
+        firmwareEdit_->Correct();
+        return;
+    }
+    // Untouched, or refused and shown as before the edit: what was typed on
+    // the way is undone.
+    const std::string shown = firmwareEdit_->GetText();
+    if (MainInfo::FirmwareText(image_) != shown) MainInfo::WriteFirmwareVersion(image_, shown);
 }
 
 void CMainInfoDlg::OnCharHook(wxKeyEvent& event) {

@@ -164,8 +164,11 @@ void PaneSelectorDialog::ShowGroup() {
 void PaneSelectorDialog::CommitTag() {
     const int group = SelectedGroup();
     if (group < 0 || !tag_->IsEnabled() || !tag_->IsEditable()) return;
-    tag_->CorrectOnLeave();
+    // Only a tag the user changed is stored: an erased tag shows blank and
+    // would come back as blanks.
+    if (!tag_->FinishEdit()) return;
     ItemMap::SetGroupTag(image_, group, TagTextToCodes(tag_->GetText(), 8));
+    tag_->AcceptText();
 }
 
 void PaneSelectorDialog::ApplyVisibility() {

@@ -48,6 +48,12 @@ void ChannelList::OnStartEdit(FlexGridEvent& event) {
         FillRow(row);
         NotifyChanged();
     }
+    if (column == Col::Tag) {
+        // The tag is edited without the blanks that fill it to its length,
+        // so typing at its end adds to it; the blanks come back when stored.
+        const std::string shown = grid_->GetTextMatrix(row, column);
+        grid_->SetTextMatrix(row, column, shown.substr(0, shown.find_last_not_of(' ') + 1));
+    }
     grid_->SetColorProperty45(kEditorBack);
     if (start.maxLength > 0) {
         grid_->SetEditMaxLength(start.maxLength);
@@ -77,9 +83,11 @@ void ChannelList::CommitCellEdit(int row, int column) {
     const int channel = ChannelOfRow(row);
     if (channel < 0 || column < 0 || column >= ChannelGridCells::ColumnCount) return;
     const std::string text = grid_->GetTextMatrix(row, column);
+    const std::string stored = ChannelGridCells::FormatCellText(image_, column, channel);
     // An edit left unchanged (or cancelled) writes nothing: parsing a decode
-    // code again would also overwrite the encode side.
-    if (text == ChannelGridCells::FormatCellText(image_, column, channel)) {
+    // code again would also overwrite the encode side. A tag is edited
+    // without its filling blanks.
+    if (text == stored || (column == Col::Tag && text == stored.substr(0, stored.find_last_not_of(' ') + 1))) {
         FillRow(row);
         return;
     }

@@ -167,7 +167,10 @@ void CPowerSavingDlg::FilterLists(const CloneImage& image) {
 }
 
 void CPowerSavingDlg::LoadOwn(const CloneImage& image) {
+    // Shown without the blanks that fill it to its length, so typing at its
+    // end adds to it; stored, it is filled again.
     loadedTag_ = TagCodesToText(ItemMap::GetPowerOnTag(image));
+    loadedTag_.erase(loadedTag_.find_last_not_of(' ') + 1);
     Form().SetText(IDC_TAG, loadedTag_);
     const std::uint32_t timer = ItemMap::ReadImageField(kLcdTimer, image);
     if (timer == kLcdTimerOff || timer == kLcdTimerOn) Form().Enable(IDC_LCD_BACKLIGHT_TIME, false);

@@ -52,7 +52,8 @@ std::string IdText(const CloneImage& image, int record) {
     const std::uint32_t id = ItemMap::GetMdc1200CallId(image, record);
     if (id == 0xFFFF && ItemMap::GetMdc1200CallType(image, record) == TypeAllCall) return "FFFF";
     char text[8];
-    std::snprintf(text, sizeof text, "%04x", id);
+    // In capitals, as the call key lists and the editor show IDs.
+    std::snprintf(text, sizeof text, "%04X", id);
     return text;
 }
 

@@ -50,6 +50,7 @@ C5ToneTableDlg::C5ToneTableDlg(wxWindow* parent, CloneImage& working, int servic
     buttons->AddStretchSpacer();
     buttons->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALL, 6);
     buttons->Add(new wxButton(this, IDC_CANCEL, "Cancel"), 0, wxALL, 6);
+    SetEscapeId(IDC_CANCEL);  // without it Escape would press OK
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(grid_, 1, wxEXPAND | wxALL, 6);
     column->Add(buttons, 0, wxEXPAND);

@@ -269,6 +269,18 @@ std::string CorrectFirmwareVersion(std::string_view text) {
     return buf;
 }
 
+bool IsFirmwareVersionText(std::string_view text) {
+    if (text.empty() || !IsDigit(static_cast<unsigned char>(text[0]))) return false;
+    int dots = 0;
+    for (char c : text) {
+        if (c == '.')
+            ++dots;
+        else if (!IsDigit(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return dots <= 3;
+}
+
 std::string Mdc1200IdOnLeave(std::string_view text, const PageControlSpec& spec, bool allowF,
                              bool fullRange) {
     PageControlSpec hex = spec;

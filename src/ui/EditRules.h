@@ -80,6 +80,9 @@ std::string CorrectFrequency(std::string_view text, const PageControlSpec& spec,
 std::string FrequencyOnLeave(std::string_view text, const char* format);
 // "%d.%02d.%02d.%02d" of up to four fields, each 0-99; empty stays empty.
 std::string CorrectFirmwareVersion(std::string_view text);
+// A firmware version as typed: digits first, then up to three more fields,
+// each after one ".", of digits or none ("1.5", "1.", "1.90.00.00").
+bool IsFirmwareVersionText(std::string_view text);
 // MDC1200 id when the field is left.
 std::string Mdc1200IdOnLeave(std::string_view text, const PageControlSpec& spec, bool allowF, bool fullRange);
 // "0" in front until the text is `limit` characters long.

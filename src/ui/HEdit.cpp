@@ -47,7 +47,7 @@ void HEditBase::TypeChar(char32_t ch, bool ctrl) {
         case Typing::Drop:
             break;
         case Typing::Replace:
-            ChangeValue(Wx(t.text));
+            SetUserText(t.text);
             SetInsertionPointEnd();
             break;
         case Typing::Insert:
@@ -90,8 +90,29 @@ void HEditBase::OnChar(wxKeyEvent& event) {
 }
 
 void HEditBase::OnKillFocus(wxFocusEvent& event) {
-    CorrectOnLeave();
+    FinishEdit();
     event.Skip();
+}
+
+bool HEditBase::FinishEdit() {
+    if (!IsEditedByUser()) return false;
+    if (!Parses()) {
+        ChangeValue(programText_);
+        return false;
+    }
+    CorrectOnLeave();
+    return IsEditedByUser();
+}
+
+void HEditBase::SetUserText(std::string_view text) {
+    userText_ = true;
+    ChangeValue(Wx(text));
+    userText_ = false;
+}
+
+void HEditBase::DoSetValue(const wxString& value, int flags) {
+    wxTextCtrl::DoSetValue(value, flags);
+    if (!userText_) programText_ = GetValue();
 }
 
 std::size_t HEditBase::Caret() const {
@@ -108,12 +129,12 @@ bool HEditBase::HasSelectionNow() const {
 
 bool HEditBase::FormatNumber() {
     auto r = EditRules::FormatNumber(GetText(), spec_);
-    if (!r.unchanged) SetText(r.text);
+    if (!r.unchanged) SetUserText(r.text);
     return r.unchanged;
 }
 
 void HEditBase::PadWithZeros() {
-    SetText(EditRules::PadWithZeros(GetText(), spec_.digits));
+    SetUserText(EditRules::PadWithZeros(GetText(), spec_.digits));
 }
 
 std::string HEditBase::GetText() const {
@@ -136,11 +157,11 @@ char32_t HEditFrequency::FilterChar(char32_t ch) {
 }
 
 void HEditFrequency::CorrectOnLeave() {
-    if (spec_.kind == EditKind::Frequency) SetText(EditRules::FrequencyOnLeave(GetText(), format_.c_str()));
+    if (spec_.kind == EditKind::Frequency) SetUserText(EditRules::FrequencyOnLeave(GetText(), format_.c_str()));
 }
 
 void HEditFrequency::Correct() {
-    SetText(EditRules::CorrectFrequency(GetText(), spec_, format_.c_str()));
+    SetUserText(EditRules::CorrectFrequency(GetText(), spec_, format_.c_str()));
 }
 
 void HEditDouble::SetEditConfig(const PageControlSpec& spec, const char* format) {
@@ -153,7 +174,7 @@ char32_t HEditDouble::FilterChar(char32_t ch) {
 }
 
 void HEditDouble::Correct() {
-    SetText(EditRules::CorrectDouble(GetText(), spec_, format_.c_str()));
+    SetUserText(EditRules::CorrectDouble(GetText(), spec_, format_.c_str()));
 }
 
 char32_t HEditDtmf::FilterChar(char32_t ch) {
@@ -163,7 +184,7 @@ char32_t HEditDtmf::FilterChar(char32_t ch) {
 void HEditDtmf::CorrectOnLeave() {
     if (spec_.kind == EditKind::Dtmf) {
         const std::string text = GetText(), normal = EditRules::NormalizeDtmf(text);
-        if (normal != text) SetText(normal);
+        if (normal != text) SetUserText(normal);
     } else {
         FormatNumber();
     }
@@ -187,9 +208,13 @@ char32_t HEditFirmwareVersion::FilterChar(char32_t ch) {
     return spec_.kind == EditKind::FirmwareVersion ? EditRules::FirmwareVersionFilter(ch) : ch;
 }
 
+bool HEditFirmwareVersion::Parses() const {
+    return spec_.kind != EditKind::FirmwareVersion || EditRules::IsFirmwareVersionText(GetText());
+}
+
 void HEditFirmwareVersion::Correct() {
     if (spec_.kind == EditKind::FirmwareVersion)
-        SetText(EditRules::CorrectFirmwareVersion(GetText()));
+        SetUserText(EditRules::CorrectFirmwareVersion(GetText()));
     else
         FormatNumber();
 }
@@ -217,7 +242,7 @@ Typing HEditKXTag::DecideTyping(char32_t ch, bool ctrl) {
 void HEditKXTag::CorrectOnLeave() {
     if (spec_.kind != EditKind::NameTag) return;
     const std::string text = GetText(), shown = KXTagString(text).GetText();
-    if (shown != text) SetText(shown);
+    if (shown != text) SetUserText(shown);
 }
 
 HEditSrialNumber::HEditSrialNumber(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
@@ -235,7 +260,7 @@ Typing HEditSrialNumber::DecideTyping(char32_t ch, bool ctrl) {
 
 void HEditSrialNumber::PasteText(std::string_view clip) {
     if (auto text = EditRules::SerialNumberPaste(clip, spec_.digits)) {
-        SetText(*text);
+        SetUserText(*text);
         SetInsertionPointEnd();
     }
 }
@@ -254,7 +279,7 @@ char32_t HEditMDC1200ID::FilterChar(char32_t ch) {
 }
 
 void HEditMDC1200ID::CorrectOnLeave() {
-    SetText(EditRules::Mdc1200IdOnLeave(GetText(), spec_, allowF_, fullRange_));
+    SetUserText(EditRules::Mdc1200IdOnLeave(GetText(), spec_, allowF_, fullRange_));
 }
 
 HEditBase* CreateEditForSpec(wxWindow* parent, const PageControlSpec& spec, const wxPoint& pos,

@@ -43,18 +43,41 @@ class HEditBase : public wxTextCtrl {
     void PadWithZeros();
     // What the field does when it is left.
     virtual void CorrectOnLeave() {}
+    // Whether the text stands for a value of the field's kind.
+    virtual bool Parses() const { return true; }
 
     std::string GetText() const;
+    // The program's text (a stored value shown): the user's edits are
+    // measured against it.
     void SetText(std::string_view text);
+
+    // The user changed the text since the program last set it (corrections
+    // of the user's text keep it changed; typing it back as it was does not).
+    bool IsEditedByUser() const { return GetValue() != programText_; }
+    // Leaving the field: true when it holds a new value for its owner to
+    // store, corrected as the field does when left. An untouched text is no
+    // new value; a text that does not parse is refused and the program's
+    // text comes back.
+    bool FinishEdit();
+    // The owner stored the text: it is the program's text from now on.
+    void AcceptText() { programText_ = GetValue(); }
 
   protected:
     void OnChar(wxKeyEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     std::size_t Caret() const;
     bool HasSelectionNow() const;
+    // Sets a text on the user's behalf (a correction, a typed replacement):
+    // the user's edit stays an edit.
+    void SetUserText(std::string_view text);
+    void DoSetValue(const wxString& value, int flags) override;
 
     PageControlSpec spec_{0, 0, 0, 0, EditKind::Any, 0};
     bool signed_ = false;
+
+  private:
+    wxString programText_;
+    bool userText_ = false;  // the text being set is the user's
 };
 
 // Kind 4: frequencies, five decimals, at most 999.99999 when left.
@@ -112,6 +135,7 @@ class HEditFirmwareVersion : public HEditBase {
   public:
     using HEditBase::HEditBase;
     char32_t FilterChar(char32_t ch) override;
+    bool Parses() const override;
     void Correct();
 };
 

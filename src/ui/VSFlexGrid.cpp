@@ -407,11 +407,25 @@ void CVSFlexGrid::OnEditorKeyDown(wxKeyEvent& event) {
         event.Skip();
         return;
     }
+    // A key with no key code (a letter of a non-Latin layout) is a character
+    // only: the key-press filter, which sees its character, rules it.
+    if (event.GetKeyCode() == WXK_NONE) {
+        event.Skip();
+        return;
+    }
     FlexGridEvent e = MakeEvent(FLEXGRID_KEY_DOWN_EDIT, GetRow(), GetCol());
     e.key = event.GetKeyCode();
     e.shift = Modifiers(event);
     Raise(e);
-    if (e.key != 0) event.Skip();
+    if (e.key == 0) return;
+    // Escape and Enter end this cell's edit only (the editor cancels or
+    // commits it): they go on to the editor as its own key press, and not up
+    // to the window around the grid, which would take them as its Cancel or
+    // OK first.
+    if (!event.HasAnyModifiers() &&
+        (e.key == WXK_ESCAPE || e.key == WXK_RETURN || e.key == WXK_NUMPAD_ENTER))
+        event.StopPropagation();
+    event.Skip();
 }
 
 void CVSFlexGrid::OnGridKeyDown(wxKeyEvent& event) {

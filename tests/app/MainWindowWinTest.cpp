@@ -667,7 +667,8 @@ TEST_F(MainWindowTest, MainInformationPaneShowsTheImageAndEditsTheFirmwareVersio
     EXPECT_TRUE(info->FirmwareEdit()->IsShown());
     EXPECT_FALSE(info->FindWindow(CMainInfoDlg::IDC_FIRMWARE_TEXT)->IsShown());
     ASSERT_TRUE(Focus(info->FirmwareEdit())) << "the edit takes no keyboard focus";
-    info->FirmwareEdit()->SetValue("1.5.123");
+    info->FirmwareEdit()->SelectAll();
+    RealInput::Type("1.5.123");
     EXPECT_EQ(image[0x000], 0x01);
     EXPECT_EQ(image[0x001], 0x05);
     EXPECT_EQ(image[0x004], 0x99);
@@ -696,7 +697,9 @@ TEST_F(MainWindowTest, GroupSelectorListsTheGroupsAndWritesTagAndScanFlag) {
     EXPECT_EQ(frame->MainView()->SelectedGroup(), 1);
 
     auto* tag = dynamic_cast<wxTextCtrl*>(selector->FindWindow(PaneSelectorDialog::IDC_TAG));
-    tag->ChangeValue("north");
+    ASSERT_TRUE(Focus(tag));
+    tag->SelectAll();
+    RealInput::Type("north");
     selector->CommitTag();
     // Stored through the tag rule, as radio codes padded to 8.
     EXPECT_EQ(ItemMap::GetGroupTag(image, 1), TagTextToCodes("NORTH", 8));
@@ -721,6 +724,42 @@ TEST_F(MainWindowTest, GroupSelectorListsTheGroupsAndWritesTagAndScanFlag) {
     frame->RefreshAllPanes();
     EXPECT_EQ(groups->GetCount(), 3u);
     EXPECT_EQ(selector->SelectedGroup(), 1);
+}
+
+// A field merely entered and left writes nothing: the erased tag of a group
+// (shown blank) stays erased, the firmware version stays as it was after a
+// stray key that leaves no version ("."), and the document asks for no save.
+TEST_F(MainWindowTest, FieldsEnteredAndLeftWithoutAnEditWriteNothing) {
+    Open(true);
+    CloneImage& image = frame->Document().CurrentImage;
+    ItemMap::SetGroupTag(image, 0, std::string(8, '\xFF'));
+    AppState::ServiceMode() = 2;
+    frame->RefreshAllPanes();
+    Yield();
+    const CloneImage before = image;
+    auto* selector = dynamic_cast<PaneSelectorDialog*>(frame->MainView()->PaneSelector());
+    auto* info = dynamic_cast<CMainInfoDlg*>(frame->MainView()->MainInfoPane());
+    ASSERT_NE(selector, nullptr);
+    ASSERT_NE(info, nullptr);
+    wxWindow* tag = selector->FindWindow(PaneSelectorDialog::IDC_TAG);
+    wxWindow* grid = frame->MainView()->ActivePane()->FindWindow(ChannelGridControlId);
+    ASSERT_NE(grid, nullptr);
+
+    RealInput::Click(tag);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return wxWindow::FindFocus() == tag; }));
+    RealInput::Click(grid);
+    EXPECT_EQ(ItemMap::GetGroupTag(image, 0), std::string(8, '\xFF'));
+
+    HEditBase* firmware = info->FirmwareEdit();
+    const wxString shown = firmware->GetValue();
+    RealInput::Click(firmware);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return wxWindow::FindFocus() == firmware; }));
+    firmware->SelectAll();
+    RealInput::Type(".");
+    RealInput::Click(grid);
+    EXPECT_EQ(firmware->GetValue(), shown) << "a text that is no version comes back as it was";
+    EXPECT_EQ(image, before);
+    EXPECT_FALSE(frame->Document().IsModified());
 }
 
 TEST_F(MainWindowTest, GroupSelectorRulesByVariant) {

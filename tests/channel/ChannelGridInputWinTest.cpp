@@ -8,11 +8,13 @@
 
 #include "ChannelGridFixture.h"
 #include "RealInput.h"
+#include "UnicodeKey.h"
 #include "WinTestUtil.h"
 #include "channel/ChannelGrid.h"
 #include "channel/ChannelGridCells.h"
 #include "image/ChannelOps.h"
 #include "image/Frequency.h"
+#include "image/TagCharRule.h"
 #include "image/TestHost.h"
 
 namespace Col = ChannelGridCells::Col;
@@ -69,7 +71,67 @@ TEST_F(InputFixture, NavigationKeysEditTheTagText) {
     RealInput::Key(WXK_LEFT);
     RealInput::Type("z");
     RealInput::Key(WXK_RETURN);
-    EXPECT_EQ(Channel::GetTag(image, 0), "XH1   Z ");
+    EXPECT_EQ(Channel::GetTag(image, 0), "XHZ1    ");
+}
+
+// A letter no Latin key carries reaches the tag editor as a real key press
+// and meets the tag rule of the language loaded: the Cyrillic rule takes it
+// in upper case, the default rule makes it a blank (as in pasted text).
+// Typing it on the closed cell opens the editor with it.
+TEST_F(InputFixture, NonLatinKeysMeetTheTagRule) {
+    struct Case {
+        const MultiLangTagCharRule& rule;
+        bool openFirst;
+        const char* tag;
+    };
+    const Case cases[] = {
+        {CyrillicTagCharRule::Instance(), true, "\u0416H 1    "},
+        {CyrillicTagCharRule::Instance(), false, "\u0416       "},
+        {DefaultTagCharRule::Instance(), true, " H 1    "},
+    };
+    Open();
+    for (const Case& c : cases) {
+        SetCurrentTagCharRule(c.rule);
+        Channel::SetTag(image, 0, "CH 1");
+        pane->RefreshFromImage();
+        ClickCell(2, Col::Tag);
+        if (c.openFirst) {
+            RealInput::Key(WXK_RETURN);
+            ASSERT_NE(Editor(), nullptr);
+            RealInput::Key(WXK_HOME);
+            RealInput::Key(WXK_DELETE);
+        }
+        ASSERT_TRUE(RealInput::TypeUnicode(U'\u0436'));
+        RealInput::Key(WXK_RETURN);
+        EXPECT_EQ(Channel::GetTag(image, 0), c.tag) << c.tag;
+    }
+    SetCurrentTagCharRule(DefaultTagCharRule::Instance());
+}
+
+// The tag editor holds the tag without its filling blanks: End and a letter
+// add to the tag; stored, it is filled to 8 again. Escape leaves it as it was.
+TEST_F(InputFixture, TagEditorAddsAtTheEndOfTheTag) {
+    Open();
+    ASSERT_EQ(Channel::GetTag(image, 0), "CH 1    ");
+    ClickCell(2, Col::Tag);
+    RealInput::Key(WXK_RETURN);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->GetValue(), "CH 1");
+    RealInput::Key(WXK_ESCAPE);
+    EXPECT_EQ(Cell(2, Col::Tag), "CH 1    ");
+    const CloneImage before = image;
+    RealInput::Key(WXK_RETURN);
+    ASSERT_NE(Editor(), nullptr);
+    RealInput::Key(WXK_RETURN);
+    EXPECT_EQ(image, before) << "an untouched tag is not written";
+    RealInput::Key(WXK_UP);
+    RealInput::Key(WXK_RETURN);
+    ASSERT_NE(Editor(), nullptr);
+    RealInput::Key(WXK_END);
+    RealInput::Type("x");
+    RealInput::Key(WXK_RETURN);
+    EXPECT_EQ(Channel::GetTag(image, 0), "CH 1X   ");
+    EXPECT_EQ(Cell(2, Col::Tag), "CH 1X   ");
 }
 
 // The editor opens showing the cell's value; End, Backspace, Home, the arrows

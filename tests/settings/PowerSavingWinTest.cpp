@@ -50,6 +50,25 @@ TEST_F(PowerSavingWin, OkChangesExactlyTheChosenBytes) {
     ExpectOkChangesNothing();
 }
 
+// The Power ON TAG box holds the tag without its filling blanks: End and a
+// letter add to it; stored, the tag is filled to 8 again.
+TEST_F(PowerSavingWin, PowerOnTagTakesLettersAtItsEnd) {
+    OpenDialog();
+    auto* tag = wxDynamicCast(Control(CPowerSavingDlg::IDC_TAG), wxTextCtrl);
+    ASSERT_NE(tag, nullptr);
+    std::string shown = TagCodesToText(ItemMap::GetPowerOnTag(document));
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    ASSERT_LT(shown.size(), 8u);
+    EXPECT_EQ(tag->GetValue().utf8_string(), shown);
+    ASSERT_TRUE(Focus(tag));
+    Key(WXK_END);
+    sim.Text("s");
+    Settle();
+    ClickOk();
+    ASSERT_EQ(Finish(), wxID_OK);
+    EXPECT_EQ(ItemMap::GetPowerOnTag(document), TagTextToCodes(shown + "S"));
+}
+
 TEST_F(PowerSavingWin, CancelAndEscapeLeaveTheDocument) {
     const CloneImage before = document;
     OpenDialog();

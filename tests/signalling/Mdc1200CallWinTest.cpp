@@ -87,17 +87,18 @@ TEST_F(Mdc1200CallWin, KeysAndIdsByteForByteAndTheKeyListsFollowTheGrid) {
     document[Record(2, 2)] &= 0x7F;  // Call-3 in use
     OpenCall();
     EXPECT_EQ(dialog->GetTitle(), "MDC1200 Call");
-    EXPECT_EQ(Cell(H, Col::Id), "1a2b");
+    EXPECT_EQ(Cell(H, Col::Id), "1A2B");
     EXPECT_EQ(Combo(Keys::IDC_KEY1_ID)->GetString(0), "Call-1 : 1A2B");
     EXPECT_EQ(Combo(Keys::IDC_KEY1_ID)->GetString(2), "Call-3 :    3");
     Pick(Keys::IDC_KEY1_TYPE, "Sel Call");
     Pick(Keys::IDC_KEY1_ID, "Call-3 :    3");
 
-    // A new ID for Call-3 shows in the key lists at once; the selection stays.
+    // A new ID for Call-3 shows in the key lists at once, in capitals as the
+    // grid shows it; the selection stays.
     KeyOn(H + 2, Col::Id, WXK_RETURN, [&] { return Grid().IsCellEditControlShown(); });
     RealInput::Type("e1f");
     RealInput::Key(WXK_RETURN);
-    ASSERT_TRUE(RealInput::WaitFor([&] { return Cell(H + 2, Col::Id) == "0e1f"; }));
+    ASSERT_TRUE(RealInput::WaitFor([&] { return Cell(H + 2, Col::Id) == "0E1F"; }));
     ASSERT_TRUE(RealInput::WaitFor([&] { return Combo(Keys::IDC_KEY1_ID)->GetString(2) == "Call-3 :  E1F"; }));
     EXPECT_EQ(Combo(Keys::IDC_KEY1_ID)->GetSelection(), 2);
     EXPECT_EQ(Combo(Keys::IDC_KEY2_ID)->GetString(2), "Call-3 :  E1F");
@@ -111,7 +112,7 @@ TEST_F(Mdc1200CallWin, KeysAndIdsByteForByteAndTheKeyListsFollowTheGrid) {
     RealInput::Key(WXK_RETURN);
     ASSERT_TRUE(RealInput::WaitFor([&] { return !Grid().IsCellEditControlShown(); }));
     RealInput::Settle();
-    EXPECT_EQ(Cell(H, Col::Id), "1a2b");
+    EXPECT_EQ(Cell(H, Col::Id), "1A2B");
 
     // A tag typed in lower case is stored upper-cased, filled with blanks to 8.
     KeyOn(H, Col::Tag, WXK_RETURN, [&] { return Grid().IsCellEditControlShown(); });
@@ -132,7 +133,7 @@ TEST_F(Mdc1200CallWin, KeysAndIdsByteForByteAndTheKeyListsFollowTheGrid) {
     EXPECT_EQ(Diff(before, document), expected);
 
     OpenCall();
-    EXPECT_EQ(Cell(H, Col::Id), "1a2b");
+    EXPECT_EQ(Cell(H, Col::Id), "1A2B");
     ExpectOkChangesNothing();
 }
 
@@ -148,7 +149,7 @@ TEST_F(Mdc1200CallWin, OutOfListValuesAndErasedIdsSurviveOkAndCancelWritesNothin
     EXPECT_EQ(Combo(Keys::IDC_KEY1_TYPE)->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(Combo(Keys::IDC_KEY2_ID)->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(Cell(H, Col::RingTone), "");
-    EXPECT_EQ(Cell(H + 1, Col::Id), "ffff");
+    EXPECT_EQ(Cell(H + 1, Col::Id), "FFFF");
     // Out of its type's range: the visible ID says so.
     EXPECT_EQ(Grid().GetCellForeColor(H, Col::Id), CMDC1200CallDlg::OutOfRangeText);
     ClickOk();

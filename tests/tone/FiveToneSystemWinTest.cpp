@@ -102,6 +102,29 @@ TEST_F(FiveToneSystemWin, EditsInEachViewReachTheDocumentOnOk) {
     for (std::size_t at : Differences(before, document)) EXPECT_TRUE(allowed.count(at)) << "byte " << at << " changed";
 }
 
+// Escape in an open cell editor drops that cell's edit only and Enter
+// commits that cell only: the window stays open, and OK hands over the
+// edit Enter committed and nothing of the one Escape dropped.
+TEST_F(FiveToneSystemWin, EscapeAndEnterInACellEditorEndThatEditOnly) {
+    const CloneImage before = document;
+    const int result = Run([](CDialogDmy& window) {
+        CToneGridView& systems = *window.View(0);
+        TypeInto(systems, H + 1, SystemCol::AutoResetTime, "2,5");
+        EXPECT_EQ(Cell(systems, H + 1, SystemCol::AutoResetTime), "2.5 sec");
+        ASSERT_EQ(window.GetReturnCode(), 0) << "Enter in the editor closed the window";
+        const std::string reset = Cell(systems, H, SystemCol::AutoResetTime);
+        Key(systems, H, SystemCol::AutoResetTime, WXK_RETURN, [&] { return systems.Grid().IsCellEditControlShown(); });
+        Type(systems, "7");
+        Key(systems, H, SystemCol::AutoResetTime, WXK_ESCAPE, [&] { return !systems.Grid().IsCellEditControlShown(); });
+        Pump();
+        ASSERT_EQ(window.GetReturnCode(), 0) << "Escape in the editor closed the window";
+        EXPECT_EQ(Cell(systems, H, SystemCol::AutoResetTime), reset);
+        Ok(window);
+    });
+    ASSERT_EQ(result, wxID_OK);
+    EXPECT_EQ(Differences(before, document), std::vector<std::size_t>{SystemBase + 16 + 8});
+}
+
 TEST_F(FiveToneSystemWin, CancelLeavesTheDocumentByteForByte) {
     const CloneImage before = document;
     const int result = Run([](CDialogDmy& window) {

@@ -124,6 +124,39 @@ TEST_F(FiveToneTableWin, CancelAndOkWithoutEditsLeaveTheDocument) {
     }
 }
 
+// Escape in an open cell editor drops that cell's edit only; Escape on the
+// grid is Cancel, never OK, whatever was typed before.
+TEST_F(FiveToneTableWin, EscapeCancelsTheCellEditThenTheDialog) {
+    const CloneImage before = document;
+    EXPECT_EQ(Run([](C5ToneTableDlg& dialog) {
+                  CVSFlexGrid& grid = dialog.Grid();
+                  TypeInto(dialog, TonePeriodRow, UserColumn, "80");
+                  ASSERT_EQ(grid.GetTextMatrix(TonePeriodRow, UserColumn), "80");
+                  wxUIActionSimulator sim;
+                  for (int attempt = 0; attempt < 5 && !grid.IsCellEditControlShown(); ++attempt) {
+                      grid.SetRow(TonePeriodRow);
+                      grid.SetCol(UserColumn);
+                      ASSERT_TRUE(Focus(&grid));
+                      sim.Char(WXK_RETURN);
+                      Pump();
+                  }
+                  ASSERT_TRUE(grid.IsCellEditControlShown());
+                  sim.Text("99");
+                  sim.Char(WXK_ESCAPE);
+                  RealInput::Settle();
+                  EXPECT_FALSE(grid.IsCellEditControlShown());
+                  EXPECT_EQ(dialog.GetReturnCode(), 0) << "Escape in the editor closed the dialog";
+                  EXPECT_EQ(grid.GetTextMatrix(TonePeriodRow, UserColumn), "80");
+                  for (int attempt = 0; attempt < 5 && dialog.GetReturnCode() == 0; ++attempt) {
+                      ASSERT_TRUE(Focus(&grid));
+                      sim.Char(WXK_ESCAPE);
+                      RealInput::Settle();
+                  }
+              }),
+              wxID_CANCEL);
+    EXPECT_EQ(document, before);
+}
+
 TEST_F(FiveToneTableWin, OverlappingUserBandsKeepTheDialogOpen) {
     ScriptedMessageService messages;
     ScopedMessageService scope(messages);

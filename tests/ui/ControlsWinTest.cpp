@@ -97,7 +97,8 @@ TEST(EditControlsWin, CorrectionWhenLeftOrRead) {
     for (const auto& spec : kEdits) CreateEditForSpec(page, spec);
 
     auto* freq = Edit<HEditFrequency>(page, 2303);
-    freq->SetText("146,52");
+    freq->SetText("");
+    Type(freq, U"146,52");  // typed: only the user's text is corrected when left
     wxFocusEvent leave(wxEVT_KILL_FOCUS, freq->GetId());
     leave.SetEventObject(freq);
     freq->ProcessWindowEvent(leave);  // the field is left

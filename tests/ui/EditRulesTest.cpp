@@ -184,6 +184,15 @@ TEST(EditRules, FirmwareVersionCorrection) {
     for (const auto& c : cases) EXPECT_EQ(CorrectFirmwareVersion(c.in), c.out) << c.in;
 }
 
+// What the field takes as a version when left; anything else is refused and
+// the stored version stays.
+TEST(EditRules, FirmwareVersionTextThatParses) {
+    for (const char* text : {"1", "1.5", "1.", "1..5", "1.90.00.00", "99.99.99.99"})
+        EXPECT_TRUE(IsFirmwareVersionText(text)) << text;
+    for (const char* text : {"", ".", ".7", "1.2.3.4.5", "1.a", "-1"})
+        EXPECT_FALSE(IsFirmwareVersionText(text)) << text;
+}
+
 TEST(EditRules, Mdc1200IdCorrection) {
     auto spec = Spec(EditKind::Hex, 4, 1, 0xDEEE);
     EXPECT_EQ(Mdc1200IdOnLeave("12f4", spec, false, false), "0001");  // F is not an id digit: 0, then min
