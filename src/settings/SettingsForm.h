@@ -93,6 +93,20 @@ class SettingsForm {
     // Every invalid control shows no value.
     void ClearInvalid();
 
+    // What OK may write. The form keeps what loading showed and what the
+    // dialog showed when it opened; a control the user left as it opened,
+    // and one disabled or hidden now, writes nothing, whatever the opening
+    // rules made it show. RevertUnwritten shows the loaded value again in
+    // each such control (a page's own save then sees no change) and gives
+    // their ids; Restore puts back what was shown before.
+    void KeepLoaded() { loaded_ = controls_; }
+    void KeepOpening() { opening_ = controls_; }
+    std::vector<int> RevertUnwritten();
+    // Whether a control shows another value than when the dialog opened.
+    bool ChangedSinceOpening(int id) const;
+    std::vector<FormControl> Shown() const { return controls_; }
+    void Restore(std::vector<FormControl> shown);
+
     // The opening rules of a restriction table (ended by id -1): disable,
     // hide, ask the page, or disable and clear, for the variant and mode.
     void ApplyRestrictions(std::span<const ControlRuleRow> rows, int variant, int serviceMode,
@@ -110,6 +124,7 @@ class SettingsForm {
   private:
     FormControl& At(int id);
     std::vector<FormControl> controls_;
+    std::vector<FormControl> loaded_, opening_;
     std::vector<int> invalid_;
     unsigned revision_ = 0;
     int focusRequest_ = 0;

@@ -97,6 +97,7 @@ void SettingsPage::Open(const CloneImage& image, int serviceMode) {
     variant_ = Model::GetBandSelection(image);
     FilterLists(image);
     Load(image);
+    form_.KeepLoaded();
     AfterLoad();
     if (ruleRows_) {
         std::size_t count = 0;
@@ -105,6 +106,7 @@ void SettingsPage::Open(const CloneImage& image, int serviceMode) {
     }
     AfterRules();
     form_.ClearInvalid();
+    form_.KeepOpening();
     opening_ = nullptr;
 }
 
@@ -122,8 +124,13 @@ void SettingsPage::Load(const CloneImage& image) {
 }
 
 void SettingsPage::Save(CloneImage& image) {
+    // The page's own save sees the unwritten controls as loaded, so it finds
+    // nothing to write in them.
+    std::vector<FormControl> shown = form_.Shown();
+    const std::vector<int> unwritten = form_.RevertUnwritten();
     for (const auto& binding : bindings_) {
         if (!binding.set || !Writable(binding.id)) continue;
+        if (std::find(unwritten.begin(), unwritten.end(), binding.id) != unwritten.end()) continue;
         std::int32_t value = form_.Value(binding.id);
         if (binding.check) {
             // A check box's loaded state, not the stored value, tells a change.
@@ -136,6 +143,7 @@ void SettingsPage::Save(CloneImage& image) {
         binding.set(image, value);
     }
     SaveOwn(image);
+    form_.Restore(std::move(shown));
 }
 
 SettingsDialogModel::SettingsDialogModel(DialogSpec spec, std::vector<std::unique_ptr<SettingsPage>> pages)

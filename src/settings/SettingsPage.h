@@ -6,9 +6,11 @@
 // Opening runs the same steps for every page: build the controls, load them
 // from the image, run the dependent rules once, apply the restriction table,
 // and show no value where the stored value had no row. OK writes back only
-// what the user changed: a combo box without a selection, or whose value is
-// the one loaded, writes nothing, so a second OK without edits changes no
-// byte and an out-of-list stored value is kept.
+// what the user changed: a control left as the dialog opened, one disabled
+// or hidden when OK is pressed, a combo box without a selection, or one
+// whose value is the one loaded, writes nothing, so an OK without edits
+// changes no byte (whatever the opening rules showed) and an out-of-list
+// stored value is kept.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -71,7 +73,8 @@ class SettingsPage : public RuleChecks {
     // OK: the page's own check; false keeps the dialog open (the page has
     // told the user why).
     virtual bool Validate() { return true; }
-    // Writes what the user changed into `image`.
+    // Writes what the user changed into `image`; while the page's own save
+    // runs, the controls that write nothing show their loaded values.
     virtual void Save(CloneImage& image);
 
     // What the user did: picked a row or clicked a check box; typed into an

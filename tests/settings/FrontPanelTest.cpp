@@ -94,13 +94,14 @@ TEST_F(FrontPanelModel, TimesAreTenMillisecondUnitsRoundedWhenLeft) {
     Page1().Form().SetText(P1::IDC_USER_LED_ON, "125");
     Page1().Left(P1::IDC_USER_LED_ON);
     EXPECT_EQ(Page1().Form().Text(P1::IDC_USER_LED_ON), "120");
-    // An empty or malformed entry writes nothing.
-    Page1().Form().SetText(P1::IDC_USER_LED_OFF, "");
-    Page1().Form().SetText(P1::IDC_VOX_ATTACK, "30x");
-    EXPECT_EQ(Diff(image, Saved()), (Changes{{CloneImage::BlockOffset(8, 0x133), 12}}));
+    // The times are hidden on every radio: nothing they hold is written.
+    EXPECT_FALSE(Page1().Form().IsVisible(P1::IDC_USER_LED_ON));
+    EXPECT_EQ(Saved(), image);
 }
 
-TEST_F(FrontPanelModel, OneGroupCleanUpOnNewFirmwareOnly) {
+// The clean-up follows an OK that writes, on new firmware only, and leaves
+// no group scanned (the flag is kept inverted: 1 scans no group).
+TEST_F(FrontPanelModel, OneGroupCleanUpOnNewFirmwareAfterAnEdit) {
     ItemMap::SetOneGroupMode(image, 1);
     for (int g = 0; g < 8; ++g) {
         ItemMap::SetPriorityChannel(image, g, 3);
@@ -108,17 +109,28 @@ TEST_F(FrontPanelModel, OneGroupCleanUpOnNewFirmwareOnly) {
     }
     const int groups = static_cast<int>(ItemMap::GetMaxGroup(image));
     ASSERT_GT(groups, 0);
+    const std::size_t holding = CloneImage::BlockOffset(8, 0x129);
+    auto edit = [&] {
+        Pick(P1::IDC_KEY_HOLDING_TIME,
+             Page1().Form().SelectedText(P1::IDC_KEY_HOLDING_TIME) == "50 msec" ? "650 msec" : "50 msec");
+    };
 
     RadioFixture::SetFirmware(image, 0x01, 0x09, 0, 0);
     Open();
-    EXPECT_EQ(Saved(), image) << "firmware 1.9 has no clean-up";
+    edit();
+    const Changes changes = Diff(image, Saved());
+    ASSERT_EQ(changes.size(), 1u) << "firmware 1.9 has no clean-up";
+    EXPECT_EQ(changes.begin()->first, holding);
 
     RadioFixture::SetFirmware(image, 0x01, 0x10, 0, 0);
     Open();
+    EXPECT_EQ(Saved(), image) << "an OK without edits changes nothing";
+    Open();
+    edit();
     const CloneImage saved = Saved();
     for (int g = 0; g < 8; ++g) {
         EXPECT_EQ(ItemMap::GetPriorityChannel(saved, g), g < groups ? 0xFFu : 3u) << g;
-        EXPECT_EQ(ItemMap::GetGroupScanFlag(saved, g), g < groups ? 0u : 1u) << g;
+        EXPECT_EQ(ItemMap::GetGroupScanFlag(saved, g), 1u) << "group " << g << " is scanned";
     }
     // The channels' in-use bits (block 14 from 0x180) are the user's.
     for (std::size_t i = 0; i < 16; ++i)

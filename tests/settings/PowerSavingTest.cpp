@@ -134,7 +134,8 @@ TEST_F(PowerSavingModel, LowBatteryDisableSwitchesOffItsSettingsWhichStillSave) 
     Pick(CPowerSavingDlg::IDC_LOW_BATTERY_ALERT, "Disable");
     page.Changed(CPowerSavingDlg::IDC_LOW_BATTERY_ALERT);
     EXPECT_FALSE(page.Form().IsEnabled(CPowerSavingDlg::IDC_LOW_BATTERY_INTERVAL));
-    EXPECT_EQ(ItemMap::GetLowBatteryAlertInterval(Saved()), 3u);
+    // A box the rule disabled writes nothing: the interval keeps its byte.
+    EXPECT_EQ(ItemMap::GetLowBatteryAlertInterval(Saved()), ItemMap::GetLowBatteryAlertInterval(image));
 }
 
 TEST_F(PowerSavingModel, VariantZeroHidesTagBacklightAndLighting) {

@@ -175,7 +175,7 @@ TEST_F(ScanModel, StoredVoteOpensTheVoteLayoutWithoutWritingHiddenBoxes) {
     const Changes changes = Diff(image, Saved());
     for (const auto& [offset, value] : changes)
         EXPECT_NE(offset, CloneImage::BlockOffset(14, 0x084)) << "PRI Scan is hidden and never written";
-    EXPECT_EQ(ItemMap::GetScanTalkBack(Saved(), 5), 0u) << "Talk Back is on in a voting scan";
+    EXPECT_EQ(changes, Changes{}) << "the layout's values are shown, and written only with a change of layout";
 }
 
 TEST_F(ScanModel, PrintsCheckBoxesAsCaptionAndState) {
