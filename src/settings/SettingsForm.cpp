@@ -137,6 +137,12 @@ void SettingsForm::ClearValue(int id) {
     ++revision_;
 }
 
+void SettingsForm::Reset() {
+    for (FormControl& control : controls_) control.enabled = control.visible = true;
+    invalid_.clear();
+    ++revision_;
+}
+
 void SettingsForm::MarkInvalid(int id) {
     if (std::find(invalid_.begin(), invalid_.end(), id) == invalid_.end()) invalid_.push_back(id);
 }
@@ -172,7 +178,10 @@ std::vector<int> SettingsForm::RevertUnwritten() {
         if (control.kind == ControlKind::Label || control.kind == ControlKind::Button) continue;
         const FormControl* opened = Same(opening_, control.id);
         const bool changed = !opened || !SameValue(control, *opened);
-        if (changed && control.enabled && control.visible) continue;
+        // A box a rule emptied and locked after a change holds nothing to write.
+        const bool emptied = (!control.enabled || !control.visible) && control.kind != ControlKind::Check &&
+                             SelectedValue(control) == -1 && control.text.empty();
+        if (changed && !emptied) continue;
         reverted.push_back(control.id);
         const FormControl* loaded = Same(loaded_, control.id);
         if (!loaded) continue;

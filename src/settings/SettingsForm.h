@@ -87,6 +87,8 @@ class SettingsForm {
     // Shows no value: no selection, empty text, unchecked.
     void ClearValue(int id);
 
+    // Every control enabled and shown; no invalid control.
+    void Reset();
     // The controls whose stored value had no row when the page loaded.
     void MarkInvalid(int id);
     const std::vector<int>& Invalid() const { return invalid_; }
@@ -94,11 +96,14 @@ class SettingsForm {
     void ClearInvalid();
 
     // What OK may write. The form keeps what loading showed and what the
-    // dialog showed when it opened; a control the user left as it opened,
-    // and one disabled or hidden now, writes nothing, whatever the opening
-    // rules made it show. RevertUnwritten shows the loaded value again in
-    // each such control (a page's own save then sees no change) and gives
-    // their ids; Restore puts back what was shown before.
+    // dialog showed when it opened. A control that shows what it showed when
+    // the dialog opened writes nothing, whatever the opening rules (those
+    // that disable, hide or clear it among them) made it show; so does a
+    // disabled or hidden one that a rule emptied. A control changed by the
+    // user, or by a rule following the user's change, writes.
+    // RevertUnwritten shows the loaded value again in each control that
+    // writes nothing (a page's own save then sees no change) and gives their
+    // ids; Restore puts back what was shown before.
     void KeepLoaded() { loaded_ = controls_; }
     void KeepOpening() { opening_ = controls_; }
     std::vector<int> RevertUnwritten();

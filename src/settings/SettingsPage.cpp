@@ -93,6 +93,9 @@ void SettingsPage::Open(const CloneImage& image, int serviceMode) {
         Build();
         built_ = true;
     }
+    // Opened again (another image), the rules start from every control
+    // enabled and shown.
+    form_.Reset();
     opening_ = &image;
     variant_ = Model::GetBandSelection(image);
     FilterLists(image);
@@ -127,10 +130,9 @@ void SettingsPage::Save(CloneImage& image) {
     // The page's own save sees the unwritten controls as loaded, so it finds
     // nothing to write in them.
     std::vector<FormControl> shown = form_.Shown();
-    const std::vector<int> unwritten = form_.RevertUnwritten();
+    unwritten_ = form_.RevertUnwritten();
     for (const auto& binding : bindings_) {
-        if (!binding.set || !Writable(binding.id)) continue;
-        if (std::find(unwritten.begin(), unwritten.end(), binding.id) != unwritten.end()) continue;
+        if (!binding.set || !Writable(binding.id) || !Writes(binding.id)) continue;
         std::int32_t value = form_.Value(binding.id);
         if (binding.check) {
             // A check box's loaded state, not the stored value, tells a change.
@@ -143,7 +145,12 @@ void SettingsPage::Save(CloneImage& image) {
         binding.set(image, value);
     }
     SaveOwn(image);
+    unwritten_.clear();
     form_.Restore(std::move(shown));
+}
+
+bool SettingsPage::Writes(int controlId) const {
+    return std::find(unwritten_.begin(), unwritten_.end(), controlId) == unwritten_.end();
 }
 
 SettingsDialogModel::SettingsDialogModel(DialogSpec spec, std::vector<std::unique_ptr<SettingsPage>> pages)
@@ -160,7 +167,9 @@ void SettingsDialogModel::Open(const CloneImage& image, int serviceMode) {
 bool SettingsDialogModel::Confirm(CloneImage& image) {
     for (auto& page : pages_)
         if (!page->Validate()) return false;
+    const CloneImage before = image;
     for (auto& page : pages_) page->Save(image);
+    for (auto& page : pages_) page->AfterSave(image, before);
     return true;
 }
 

@@ -94,9 +94,10 @@ TEST_F(FrontPanelModel, TimesAreTenMillisecondUnitsRoundedWhenLeft) {
     Page1().Form().SetText(P1::IDC_USER_LED_ON, "125");
     Page1().Left(P1::IDC_USER_LED_ON);
     EXPECT_EQ(Page1().Form().Text(P1::IDC_USER_LED_ON), "120");
-    // The times are hidden on every radio: nothing they hold is written.
-    EXPECT_FALSE(Page1().Form().IsVisible(P1::IDC_USER_LED_ON));
-    EXPECT_EQ(Saved(), image);
+    // An empty or malformed entry writes nothing.
+    Page1().Form().SetText(P1::IDC_USER_LED_OFF, "");
+    Page1().Form().SetText(P1::IDC_VOX_ATTACK, "30x");
+    EXPECT_EQ(Diff(image, Saved()), (Changes{{CloneImage::BlockOffset(8, 0x133), 12}}));
 }
 
 // The clean-up follows an OK that writes, on new firmware only, and leaves
@@ -146,4 +147,18 @@ TEST_F(FrontPanelModel, VariantZeroHidesTheSelectorModes) {
     EXPECT_FALSE(Page1().Form().IsVisible(P1::IDC_PANEL_LED_A));
     EXPECT_FALSE(dialog->Page(1).Form().IsVisible(CFrontPanelPage2Dlg::IDC_GROUP2));
     EXPECT_TRUE(dialog->Page(1).Form().IsVisible(CFrontPanelPage2Dlg::IDC_VOX));
+}
+
+// On a variant-0 image the selector modes are hidden; variants 1 and 2 show
+// them.
+TEST_F(FrontPanelModel, SelectorModesAreHiddenOnVariantZeroOnly) {
+    ItemMap::SetProductType(image, 1);
+    for (const std::uint32_t keypad : {0u, 1u, 2u}) {
+        ItemMap::SetKeypadType(image, keypad);
+        ASSERT_EQ(Model::GetBandSelection(image), static_cast<int>(keypad));
+        Open();
+        EXPECT_EQ(Page1().Form().IsVisible(P1::IDC_ROTARY_SELECTOR_MODE), keypad != 0) << "variant " << keypad;
+        EXPECT_EQ(Page1().Form().IsVisible(P1::IDC_CH_SELECTOR_CH_MODE), keypad != 0) << "variant " << keypad;
+        EXPECT_EQ(Saved(), image);
+    }
 }

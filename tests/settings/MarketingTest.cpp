@@ -114,11 +114,9 @@ TEST_F(MarketingModel, VersionBytesThatAreNotBcdStayUnlessEdited) {
     CloneImage saved = image;
     ASSERT_TRUE(Ok(saved));
     EXPECT_EQ(saved, image);
-    // The version box is never enabled: what it holds is never written.
-    EXPECT_FALSE(page.Form().IsEnabled(CMarketingDlg::IDC_VERSION));
     page.Form().SetText(CMarketingDlg::IDC_VERSION, "2.05");
     ASSERT_TRUE(Ok(saved));
-    EXPECT_EQ(saved, image);
+    EXPECT_EQ(Diff(image, saved), (Changes{{kBlock8 + 0x103, 0x02}, {kBlock8 + 0x104, 0x05}}));
 }
 
 TEST_F(MarketingModel, TheFactoryStepAsksOnlyForTheSerialAndConfirmsItself) {

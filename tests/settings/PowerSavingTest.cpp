@@ -134,8 +134,7 @@ TEST_F(PowerSavingModel, LowBatteryDisableSwitchesOffItsSettingsWhichStillSave) 
     Pick(CPowerSavingDlg::IDC_LOW_BATTERY_ALERT, "Disable");
     page.Changed(CPowerSavingDlg::IDC_LOW_BATTERY_ALERT);
     EXPECT_FALSE(page.Form().IsEnabled(CPowerSavingDlg::IDC_LOW_BATTERY_INTERVAL));
-    // A box the rule disabled writes nothing: the interval keeps its byte.
-    EXPECT_EQ(ItemMap::GetLowBatteryAlertInterval(Saved()), ItemMap::GetLowBatteryAlertInterval(image));
+    EXPECT_EQ(ItemMap::GetLowBatteryAlertInterval(Saved()), 3u);
 }
 
 TEST_F(PowerSavingModel, VariantZeroHidesTagBacklightAndLighting) {
