@@ -107,6 +107,7 @@ bool CCloneEditorApp::OnInit() {
     if (GetProfileInt("MainScreen", "Maximize", 0) == 1) MainFrame->Maximize(true);
     MainFrame->Show(true);
     MainFrame->AfterShow();
+    LanguageSetup::ReportStartupFailure(*MainFrame);
 
     instance_->Listen([](const std::string& path) {
         if (auto* frame = wxGetApp().MainFrame) frame->ReceiveHandOver(path);

@@ -4,6 +4,7 @@
 
 #include "language/Language.h"
 #include "ui/FileLanguageDlg.h"
+#include "ui/MessageService.h"
 #include "ui/ScreenTranslation.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +39,16 @@ void Install(const std::vector<fs::path>& shippedDataFolders) {
         }
     }
     CLanguageFileDialog::LastLanguagePath() = folder;
+}
+
+void ReportStartupFailure(wxWindow& mainWindow) {
+    std::string failure = Lang::TakeStartupFailure();
+    if (failure.empty()) return;
+    // After the window's first layout, over the window.
+    mainWindow.CallAfter([failure = std::move(failure)] {
+        ShowMessage(failure, TextByRid(MakeRID(0, CFileLanguageDlg::IDD, 0), "Language"),
+                    MsgStyle::Ok | MsgStyle::IconWarning);
+    });
 }
 
 }  // namespace LanguageSetup

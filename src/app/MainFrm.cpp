@@ -537,7 +537,9 @@ void CMainFrame::RebuildRecentMenu() {
         fileMenu_->Destroy(fileMenu_->FindItemByPosition(recentPosition_));
     const std::size_t count = recent_ ? recent_->Count() : 0;
     if (count == 0) {
-        fileMenu_->Insert(recentPosition_, ID_FILE_MRU_FILE1, "Recent Files");
+        // The menu's own entry, in the language.
+        const MenuEntry* entry = FindEntry(menu_, Cmd::RecentFirst);
+        fileMenu_->Insert(recentPosition_, ID_FILE_MRU_FILE1, entry ? Wx(entry->text) : "Recent Files");
         fileMenu_->Enable(ID_FILE_MRU_FILE1, false);
         recentShown_ = 1;
         return;

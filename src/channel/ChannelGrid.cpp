@@ -228,7 +228,7 @@ void ChannelList::FillRow(int row) {
         grid_->SetTextMatrix(row, c, text);
         if (ChannelGridCells::Spec(c).kind == CellKind::Check) {
             const wxBitmap* picture = nullptr;
-            if (text != "-")
+            if (text != ChannelGridCells::ClearedMarkText(c))
                 picture =
                     GridCellPictures::Get(inUse ? GridCellPictures::Check : GridCellPictures::CheckGrey);
             grid_->SetCellRangePicture(row, c, row, c, picture);
@@ -251,7 +251,7 @@ void ChannelList::RefreshRow(int row) {
         if (ChannelGridCells::Spec(c).kind != CellKind::Check) continue;
         const std::string text = ChannelGridCells::FormatCellText(image_, c, channel);
         const wxBitmap* picture = nullptr;
-        if (!text.empty() && text != "-")
+        if (!text.empty() && text != ChannelGridCells::ClearedMarkText(c))
             picture = GridCellPictures::Get(inUse ? GridCellPictures::Check : GridCellPictures::CheckGrey);
         grid_->SetCellRangePicture(row, c, row, c, picture);
     }

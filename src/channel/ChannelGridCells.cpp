@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <map>
+#include <mutex>
 
 #include "channel/ChannelFields.h"
 #include "image/ChannelOps.h"
@@ -34,9 +37,50 @@ const std::array<HeaderTexts, ColumnCount> Headers = {{
 std::string HeaderText(int row, int col) {
     if (col < 0 || col >= ColumnCount || row < 0 || row >= FixedRows) return {};
     const std::string_view base = row == 0 ? Headers[col].top : Headers[col].bottom;
-    std::string translated;
-    if (LangTable::LookupRID(MakeRID(col, DialogId, GridControlId), base, translated)) return translated;
-    return std::string(base);
+    return LangTable::TranslateRow(MakeRID(0, DialogId, GridControlId), base);
+}
+
+namespace {
+
+// One translation of a list: its texts and the rows that point at them.
+struct TranslatedList {
+    int generation;
+    std::vector<std::string> texts;
+    std::vector<ST_DISPDATA> rows;
+};
+
+}  // namespace
+
+ItemList ShownList(ItemList list) {
+    const ListKey* key = nullptr;
+    for (const ListKey& k : ChannelGridListKeys)
+        if (k.list->data() == list.data()) key = &k;
+    if (!key) return list;
+    // Screen and print texts apart; a translation once made is kept, since
+    // a caller may still read rows taken before the language changed.
+    static std::mutex guard;
+    static std::map<std::pair<const ST_DISPDATA*, bool>, std::deque<TranslatedList>> made;
+    const std::lock_guard lock(guard);
+    auto& versions = made[{list.data(), PrintTextMode()}];
+    const int generation = Lang::LanguageGeneration();
+    if (versions.empty() || versions.back().generation != generation) {
+        TranslatedList& t = versions.emplace_back(TranslatedList{generation, {}, {}});
+        const int rid = MakeRID(0, DialogId, key->key);
+        for (const ST_DISPDATA& row : list) {
+            if (row.value == ItemListEnd) break;
+            t.texts.push_back(LangTable::TranslateRow(rid, row.text ? row.text : ""));
+        }
+        for (std::size_t i = 0; i < t.texts.size(); ++i)
+            t.rows.push_back({list[i].value, t.texts[i].c_str(), list[i].text});
+        t.rows.push_back({ItemListEnd, "", ""});
+    }
+    return versions.back().rows;
+}
+
+std::string ClearedMarkText(int column) {
+    const ItemList* list = column == Col::Ani ? &GridBlankMarkList : Spec(column).list;
+    if (!list || list->empty() || (*list)[0].value == ItemListEnd) return "-";
+    return ShownList(*list)[0].text;
 }
 
 const std::array<MainItemText, 21> MainItemMenuTexts = {{
@@ -124,11 +168,12 @@ bool IsChannelInUse(const CloneImage& image, int channel) {
     return Channel::IsInUse(image, channel);
 }
 
-RowList SignalingNumberRows(const CloneImage& image, int channel, bool forCell) {
+RowList SignalingNumberRows(const CloneImage& image, int channel, bool forCell, bool shown) {
     const int type = static_cast<int>(ItemMap::GetChannelSignalingType(image, channel));
+    const ItemList numbers = shown ? ShownList(SignalingNumberList) : ItemList(SignalingNumberList);
     RowList rows;
     auto take = [&](int first, int count) {
-        for (int i = first; i < first + count; ++i) rows.push_back(SignalingNumberList[i]);
+        for (int i = first; i < first + count; ++i) rows.push_back(numbers[i]);
     };
     switch (type) {
         case 0:
@@ -163,14 +208,14 @@ RowList SignalingNumberRows(const CloneImage& image, int channel, bool forCell) 
 std::string FormatCellText(const CloneImage& image, int column, int channel) {
     // The fields the grid shares with the channel editor: their list text.
     if (const auto* field = ChannelFields::ForColumn(column); field && field->list)
-        return Lookup(*field->list, static_cast<std::uint32_t>(field->get(image, channel)));
-    const ItemList* list = Spec(column).list;
+        return Lookup(ShownList(*field->list), static_cast<std::uint32_t>(field->get(image, channel)));
+    const ItemList list = Spec(column).list ? ShownList(*Spec(column).list) : ItemList();
     switch (column) {
         case Col::Number:
             return std::to_string(channel + 1);
         case Col::Priority: {
             const int group = channel / RowsPerGroup, position = channel % RowsPerGroup;
-            return Lookup(*list,
+            return Lookup(list,
                           ItemMap::GetPriorityChannel(image, group) == static_cast<std::uint32_t>(position));
         }
         case Col::Tag:
@@ -185,11 +230,11 @@ std::string FormatCellText(const CloneImage& image, int column, int channel) {
         case Col::EncodeSubAudio:
             return SubAudioText(Channel::GetTxSubAudio(image, channel), false);
         case Col::Scan:
-            return Lookup(*list, static_cast<std::uint32_t>(Channel::GetScanFlag(image, channel)));
+            return Lookup(list, static_cast<std::uint32_t>(Channel::GetScanFlag(image, channel)));
         case Col::Ani:
             return Lookup(GridBlankMarkList, ItemMap::GetChannelAniType(image, channel) != 0 ? 1 : 0);
         case Col::SignalingNumber: {
-            const RowList rows = SignalingNumberRows(image, channel, true);
+            const RowList rows = SignalingNumberRows(image, channel, true, true);
             return Lookup(AsItemList(rows),
                           static_cast<std::uint32_t>(Channel::GetSignalingNumber(image, channel)));
         }

@@ -39,10 +39,21 @@ struct HeaderTexts {
     const char* bottom;
 };
 extern const std::array<HeaderTexts, ColumnCount> Headers;
-// Header row `row` of column `col` in the current language (RID: sub-index
-// the column, the grid's dialog and control); the print text while print
+// Header row `row` of column `col` in the current language: every header
+// cell shares the grid's one RID (0, the grid's dialog, the grid control),
+// told apart by its program text; a cell without a translation of its own
+// takes that of the common word in it (" RX "). The print text while print
 // texts are asked for. The grid and the printout both show this text.
 std::string HeaderText(int row, int col);
+
+// A list as the grid shows it: a list the grid translates (the key table
+// ChannelGridListKeys) in the current language, with its print texts while
+// print texts are asked for; any other list as it is. Values and row order
+// stay; the rows live for the run, so a list taken before a change of
+// language stays readable.
+ItemList ShownList(ItemList list);
+// The text of an unticked check cell of a check column (or the ANI column).
+std::string ClearedMarkText(int column);
 
 // The View menu's column groups as the grid adds them to a menu.
 struct MainItemText {
@@ -72,8 +83,10 @@ bool IsChannelInUse(const CloneImage& image, int channel);
 
 // The signalling numbers a channel's type offers ("1".."32" stored as number
 // - 1; type 7 the four named rows). `forCell` cuts the named rows to their
-// leading number, as the cell shows them.
-ChannelTables::RowList SignalingNumberRows(const CloneImage& image, int channel, bool forCell);
+// leading number, as the cell shows them. `shown`: the texts as the grid
+// shows them (ShownList), else the program's own.
+ChannelTables::RowList SignalingNumberRows(const CloneImage& image, int channel, bool forCell,
+                                           bool shown = false);
 
 // The text of one cell from the image. A value without a row in the
 // column's list gives the empty text.

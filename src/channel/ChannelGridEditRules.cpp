@@ -42,13 +42,17 @@ int ListLength(ItemList list) {
     return n;
 }
 
-// The list a column reads and writes through; column 23 uses the numbers of
-// the channel's signalling type.
+// The list a column reads and writes through, in the texts the grid shows;
+// column 23 uses the numbers of the channel's signalling type.
 RowList ColumnRows(const CloneImage& image, int channel, int column, bool forCell) {
-    if (column == Col::SignalingNumber) return ChannelGridCells::SignalingNumberRows(image, channel, forCell);
-    const ItemList* list = ChannelGridCells::Spec(column).list;
+    if (column == Col::SignalingNumber)
+        return ChannelGridCells::SignalingNumberRows(image, channel, forCell, true);
+    const ItemList* spec = ChannelGridCells::Spec(column).list;
     RowList rows;
-    if (list) rows.assign(list->begin(), list->begin() + ListLength(*list));
+    if (spec) {
+        const ItemList list = ChannelGridCells::ShownList(*spec);
+        rows.assign(list.begin(), list.begin() + ListLength(list));
+    }
     rows.push_back({ItemListEnd, "", ""});
     return rows;
 }
@@ -287,17 +291,22 @@ KeyFilter FilterEditKey(int column, int key, std::string_view editorText, int ca
 
 std::vector<std::string> DropDownRows(const CloneImage& image, int column) {
     std::vector<std::string> rows;
-    const ItemList* list = ChannelGridCells::Spec(column).list;
-    if (!list) return rows;
+    const ItemList* spec = ChannelGridCells::Spec(column).list;
+    if (!spec) return rows;
+    const ItemList list = ChannelGridCells::ShownList(*spec);
     const int productType = Model::ProductType(image);
     const bool offerBt = (productType != 2 || Version::Compare(image, 1, 13, 4, 0) >= 0) &&
                          (productType != 0 || Version::Compare(image, 1, 14, 4, 0) >= 0);
     const bool offerPageMdc = Version::HasFeature_1_90(image);
-    for (int i = 0; i < ListLength(*list); ++i) {
-        const std::string_view text = (*list)[i].text;
-        if (column == Col::LockOut && text == "BT" && !offerBt) continue;
-        if (column == Col::SignalingType && (text == "Page" || text == "MDC") && !offerPageMdc) continue;
-        rows.emplace_back(text);
+    // By value: the texts follow the language.
+    constexpr int kLockOutBt = 2, kSignalingPage = 3, kSignalingMdc = 4;
+    for (int i = 0; i < ListLength(list); ++i) {
+        const int value = list[i].value;
+        if (column == Col::LockOut && value == kLockOutBt && !offerBt) continue;
+        if (column == Col::SignalingType && (value == kSignalingPage || value == kSignalingMdc) &&
+            !offerPageMdc)
+            continue;
+        rows.emplace_back(list[i].text);
     }
     return rows;
 }
@@ -369,7 +378,8 @@ Commit CommitCellText(CloneImage& image, int channel, int column, std::string_vi
 
 std::string CellCopyText(int column, std::string_view cellText) {
     const auto& spec = ChannelGridCells::Spec(column);
-    if (spec.kind == CellKind::Check && spec.list) return CheckCopyText(*spec.list, cellText);
+    if (spec.kind == CellKind::Check && spec.list)
+        return CheckCopyText(ChannelGridCells::ShownList(*spec.list), cellText);
     return std::string(cellText);
 }
 
@@ -386,7 +396,7 @@ std::optional<std::string> CellPasteText(const CloneImage& image, int channel, i
             return std::string(clip);
         }
         case CellKind::Check:
-            return CheckPasteText(*spec.list, clip);
+            return CheckPasteText(ChannelGridCells::ShownList(*spec.list), clip);
         case CellKind::Text:
             if (column == Col::RxFrequency || column == Col::TxFrequency) {
                 if (column == Col::TxFrequency && (clip.empty() || clip == EmptyFrequencyText))

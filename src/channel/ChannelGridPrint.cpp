@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "language/Language.h"
 #include "ui/HtmlDocument.h"
 #include "ui/MainItems.h"
 
@@ -59,7 +60,8 @@ std::vector<int> PrintedChannels(const CloneImage& image) {
 
 std::string CellHtml(const CloneImage& image, int column, int channel) {
     const std::string text = ChannelGridCells::FormatCellText(image, column, channel);
-    if (PrintsAsCheck(column)) return text.empty() || text == " " ? "v" : "-";
+    if (PrintsAsCheck(column))
+        return text.empty() || text != ChannelGridCells::ClearedMarkText(column) ? "v" : "-";
     if (text.empty()) return "&nbsp;";
     return HtmlEscape(text);
 }
@@ -131,7 +133,9 @@ Printout::Printout(const CloneImage& image, const ColumnFlags& printed, std::str
     : image_(image), printed_(printed), caption_(std::move(caption)), channels_(PrintedChannels(image)) {}
 
 bool Printout::GetHtml(std::string& out, bool withTitle) {
-    if (withTitle) out += TitleHtml(caption_);
+    // The pane's caption in the language, its print text while printing.
+    if (withTitle)
+        out += TitleHtml(LangTable::TranslateRow(MakeRID(0, ChannelGridCells::DialogId, 0), caption_));
     const int total = static_cast<int>(channels_.size());
     const int first = std::min(page_ * ChannelGridCells::PrintRowsPerPage, total);
     const int count = std::min(ChannelGridCells::PrintRowsPerPage, total - first);

@@ -259,6 +259,10 @@ void CHelpFrameWnd::ShowPaneRow(int outerRow, int fixValue, bool show) {
 
 void CHelpFrameWnd::OnSize(wxSizeEvent& event) {
     const wxSize size = GetClientSize();
+    // Before the window manager maps the window, GTK lays it out at a few
+    // pixels: such a size says nothing of the user's, and taking it would
+    // squeeze every row to nothing.
+    if (size.x < kUnmappedSize || size.y < kUnmappedSize) return;
     if (!lastSet_) {
         lastSet_ = true;
         last_ = size;

@@ -106,4 +106,6 @@ class CHelpFrameWnd : public wxPanel {
     std::map<int, int> hiddenHeight_;  // hidden outer row -> its height
     wxSize last_;
     bool lastSet_ = false;
+    // Below this size (in pixels) a size event comes from a window not yet on screen.
+    static constexpr int kUnmappedSize = 20;
 };

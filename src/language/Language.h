@@ -149,6 +149,10 @@ bool LanguageSuitsSystem(std::string_view name);
 // The language start-up: loads the file named in the settings; when it
 // cannot be loaded the program's own texts stay.
 void ApplyThreadLocale();
+// Why the file named in the settings could not be loaded at the last
+// start-up (a message naming the file), once: later calls give "" until a
+// start-up fails again. "" when it loaded or none was named.
+std::string TakeStartupFailure();
 // Starts reading the file named in the settings on a worker thread, so that
 // the parts of the main window without texts can be built meanwhile; the
 // next load of that file (ApplyThreadLocale) waits for and takes the result.

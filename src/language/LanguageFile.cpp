@@ -8,6 +8,7 @@
 #include <functional>
 #include <future>
 #include <system_error>
+#include <utility>
 
 #include "image/TagCharRule.h"
 #include "language/LangTable.h"
@@ -36,7 +37,8 @@ class CollectingLog : public wxLog {
     const std::string& Text() const { return text_; }
 
   protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override {
+    // The reason alone: no time stamp, no level word.
+    void DoLogRecord(wxLogLevel, const wxString& msg, const wxLogRecordInfo&) override {
         if (!text_.empty()) text_ += '\n';
         text_ += msg.utf8_string();
     }
@@ -75,6 +77,7 @@ void Join(std::string& value, const std::string& more) {
 
 struct State {
     fs::path file;
+    std::string startupFailure;
     std::string screenFont;
     std::string printFont;
     int generation = 0;
@@ -265,6 +268,10 @@ std::string PrintFaceName() {
     return face.empty() ? CurrentAltCodePageName() : face;
 }
 
+std::string TakeStartupFailure() {
+    return std::exchange(Current().startupFailure, std::string());
+}
+
 void StartReadingStoredLanguage() {
     const std::string path = GetProfileString("LanguageFilePath", "Language", "");
     PendingRead& pending = Pending();
@@ -287,7 +294,9 @@ void ApplyThreadLocale() {
     // A stored file that cannot be loaded leaves the program's own texts in
     // force and the choice stored: the file may be back at the next start.
     const std::string path = GetProfileString("LanguageFilePath", "Language", "");
-    const bool loaded = !path.empty() && LoadLanguage(fs::path(path));
+    std::string failure;
+    const bool loaded = !path.empty() && LoadLanguage(fs::path(path), &failure);
+    Current().startupFailure = path.empty() || loaded ? std::string() : failure;
     // A read started for another name is not kept for a later load.
     if (PendingRead& pending = Pending(); pending.result.valid()) {
         pending.result.wait();

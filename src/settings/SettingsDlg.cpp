@@ -1,7 +1,10 @@
 #include "settings/SettingsDlg.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/combobox.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -165,43 +168,77 @@ void SettingsDlg::BuildPage(std::size_t index, wxWindow* parent) {
     auto* panel = new wxPanel(parent, wxID_ANY);
     panels_.push_back(panel);
     const int columns = page.Columns();
-    auto* grid = new wxFlexGridSizer(columns, 4, 12);
-    for (int c = 1; c < columns; ++c) grid->AddGrowableCol(c);
     const SettingsForm& form = page.Form();
-    auto& spacers = spacers_[index];
+
+    // A cell of a line: a window, or an empty cell that shows and hides with
+    // the window of control `owner`, so that a hidden row leaves no gap.
+    struct Cell {
+        wxWindow* window = nullptr;
+        int owner = 0;
+    };
+    std::vector<std::vector<Cell>> lines;
     auto label = [&](int id) -> wxWindow* {
         const FormControl* control = form.Find(id);
         return new wxStaticText(panel, id, Wx(control ? control->caption : std::string{}));
     };
     for (const LayoutRow& row : page.Layout()) {
+        std::vector<Cell>& line = lines.emplace_back();
         const FormControl* control = row.controlId ? form.Find(row.controlId) : nullptr;
-        // A row's empty cell goes with the row's window, so that a hidden
-        // row leaves no gap.
-        if (row.labelId)
-            grid->Add(label(row.labelId), 0, wxALIGN_CENTER_VERTICAL);
-        else
-            spacers.emplace(row.controlId, grid->AddSpacer(0));
-        if (!control) {
-            spacers.emplace(row.labelId, grid->AddSpacer(0));
-        } else {
-            grid->Add(MakeWindow(panel, *control), 0, wxEXPAND | wxALIGN_CENTER_VERTICAL);
-        }
+        line.push_back(row.labelId ? Cell{label(row.labelId)} : Cell{nullptr, row.controlId});
+        line.push_back(control ? Cell{MakeWindow(panel, *control)} : Cell{nullptr, row.labelId});
         int last = row.controlId ? row.controlId : row.labelId;
         for (const int id : row.beside) {
             if (const FormControl* beside = form.Find(id)) {
-                grid->Add(MakeWindow(panel, *beside), 0, wxEXPAND | wxALIGN_CENTER_VERTICAL);
+                line.push_back(Cell{MakeWindow(panel, *beside)});
                 last = id;
             } else {
-                spacers.emplace(last, grid->AddSpacer(0));
+                line.push_back(Cell{nullptr, last});
             }
         }
         // A line narrower than the page's widest fills up with empty cells
         // that go with its last window.
-        for (int cell = row.Cells(); cell < columns; ++cell) spacers.emplace(last, grid->AddSpacer(0));
+        while (static_cast<int>(line.size()) < columns) line.push_back(Cell{nullptr, last});
     }
-    auto* box = new wxBoxSizer(wxVERTICAL);
-    box->Add(grid, 1, wxEXPAND | wxALL, 6);
+
+    // A page taller than the screen allows flows on into further columns of
+    // lines, so that the dialog and its buttons stay on the screen.
+    constexpr int kGap = 4;
+    int height = 0;
+    for (const auto& line : lines) {
+        int tallest = 0;
+        for (const Cell& cell : line)
+            if (cell.window) tallest = std::max(tallest, cell.window->GetBestSize().y);
+        height += tallest + kGap;
+    }
+    const int parts = std::max(1, (height + MaxPageHeight() - 1) / MaxPageHeight());
+    const std::size_t perPart = (lines.size() + parts - 1) / parts;
+
+    auto& spacers = spacers_[index];
+    auto* box = new wxBoxSizer(wxHORIZONTAL);
+    wxFlexGridSizer* grid = nullptr;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i % std::max<std::size_t>(perPart, 1) == 0) {
+            grid = new wxFlexGridSizer(columns, kGap, 12);
+            for (int c = 1; c < columns; ++c) grid->AddGrowableCol(c);
+            box->Add(grid, 1, wxEXPAND | wxALL, 6);
+        }
+        for (std::size_t c = 0; c < lines[i].size(); ++c) {
+            const Cell& cell = lines[i][c];
+            if (cell.window)
+                grid->Add(cell.window, 0, (c == 0 ? 0 : wxEXPAND) | wxALIGN_CENTER_VERTICAL);
+            else
+                spacers.emplace(cell.owner, grid->AddSpacer(0));
+        }
+    }
     panel->SetSizer(box);
+}
+
+int SettingsDlg::MaxPageHeight() const {
+    // The screen's work area less the dialog's frame, tab row, button row and
+    // margins.
+    const int display = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    return std::max(200, area.height - 210);
 }
 
 wxWindow* SettingsDlg::Control(int controlId, std::size_t page) const {
@@ -222,9 +259,9 @@ std::size_t SettingsDlg::PageOf(const wxWindow* window) const {
 }
 
 std::string SettingsDlg::ListText(const SettingsPage& page, int controlId, const std::string& text) const {
-    std::string translated;
-    if (LangTable::LookupRID(MakeRID(0, page.Idd(), controlId), text, translated)) return translated;
-    return text;
+    // A row without an entry of its own shows its common word translated
+    // ("10/12.5 kHz").
+    return LangTable::TranslateRow(MakeRID(0, page.Idd(), controlId), text);
 }
 
 void SettingsDlg::ShowForm() {

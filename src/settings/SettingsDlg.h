@@ -61,6 +61,8 @@ class SettingsDlg : public wxDialog {
 
   private:
     void BuildPage(std::size_t index, wxWindow* parent);
+    // The height a page may take before its lines flow into another column.
+    int MaxPageHeight() const;
     wxWindow* MakeWindow(wxWindow* panel, const Settings::FormControl& control);
     std::size_t PageOf(const wxWindow* window) const;
     // The sub-index of the dialog's own help topic.

@@ -181,13 +181,18 @@ TEST_F(FileDataWin, KeepsItsHeightButNeverGoesBelowTheTemplate) {
         CFileDataDlg dialog(frame.frame, image);
         EXPECT_EQ(dialog.GetSize().y, dialog.TemplateSize().y);
     }
+    int wanted = 0;
     Run([&](CFileDataDlg& dialog) {
-        dialog.SetSize(wxSize(dialog.GetSize().x, dialog.TemplateSize().y + 120));
-        Settle();
+        wanted = dialog.TemplateSize().y + 120;
+        dialog.SetSize(wxSize(dialog.GetSize().x, wanted));
+        // The window manager grants the size in its own time.
+        EXPECT_TRUE(WaitFor([&] { return dialog.GetSize().y == wanted; }));
         Click(dialog.FindWindow(wxID_CANCEL));
     });
+    // The height the user gave comes back, frame included.
     CFileDataDlg again(frame.frame, image);
-    EXPECT_EQ(again.GetSize().y, again.TemplateSize().y + 120);
+    ShowAndWaitMapped(&again);
+    EXPECT_EQ(again.GetSize().y, wanted);
 }
 
 }  // namespace

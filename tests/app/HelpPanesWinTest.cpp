@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 
+#include "ui/WinTestUtil.h"
 #include "app/AppState.h"
 #include "app/MenuCommands.h"
 #include "app/CloneEditorView.h"
@@ -84,7 +85,7 @@ class HelpPanesTest : public ::testing::Test {
         ASSERT_TRUE(frame->Document().LoadStartupImage(""));
         frame->RefreshAllPanes();
         frame->SetSize(1400, 800);
-        frame->Show();
+        ShowAndWaitMapped(frame);
         frame->AfterShow();
         frame->Raise();
         RealInput::Settle(200);

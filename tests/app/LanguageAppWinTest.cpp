@@ -11,11 +11,9 @@
 #include <fstream>
 #include <functional>
 
+#include "ui/WinTestUtil.h"
 #include "Fixtures.h"
 #include "app/AboutDlg.h"
-#include "channel/ChannelInfoDlg.h"
-#include "channel/ChannelPopups.h"
-#include "channel/GroupAllocationDlg.h"
 #include "app/AppState.h"
 #include "app/CloneEditorView.h"
 #include "app/FileConvDlg.h"
@@ -23,23 +21,28 @@
 #include "app/FileNewDlg.h"
 #include "app/HShipMessageBox.h"
 #include "app/ItemVisibleDlg.h"
-#include "app/PassInput2Dlg.h"
 #include "app/LanguageSetup.h"
 #include "app/MainFrm.h"
-#include "app/PaneSelectorDlg.h"
 #include "app/MenuCommands.h"
+#include "app/PaneSelectorDlg.h"
+#include "app/PassInput2Dlg.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
+#include "channel/ChannelGridCells.h"
+#include "channel/ChannelInfoDlg.h"
+#include "channel/ChannelPopups.h"
+#include "channel/GroupAllocationDlg.h"
 #include "image/ItemsSystem.h"
+#include "image/Modes.h"
 #include "image/TestHost.h"
 #include "language/Language.h"
 #include "language/LanguageFixtures.h"
 #include "language/SettingsFile.h"
+#include "tone/TwoToneCodeSelectPopup.h"
 #include "ui/FileLanguageDlg.h"
 #include "ui/HtmlPrinter.h"
 #include "ui/HtmlPrinterWindow.h"
 #include "ui/MessageService.h"
-#include "tone/TwoToneCodeSelectPopup.h"
 #include "ui/PaneFramework.h"
 #include "ui/PopupDlg.h"
 #include "ui/RealInput.h"
@@ -101,7 +104,7 @@ class LanguageAppWinTest : public ::testing::Test {
         ASSERT_TRUE(frame->Document().LoadStartupImage(""));
         frame->RefreshAllPanes();
         frame->SetSize(1100, 760);
-        frame->Show();
+        ShowAndWaitMapped(frame);
         Yield();
         frame->AfterShow();
         Yield();
@@ -113,6 +116,36 @@ class LanguageAppWinTest : public ::testing::Test {
         Lang::LoadLanguage({});
         Screens::ClearAll();
         SetProfilePath({});
+    }
+
+    // "Select File" in the dialog the menu's Language command opens, `file`
+    // chosen in the chooser (which opened in `offeredFolder`), then OK; true
+    // when OK was clicked.
+    bool ChooseThroughTheMenu(const fs::path& file, fs::path* offeredFolder = nullptr) {
+        CLanguageFileDialog::Substitute() = [&](const fs::path& folder) {
+            if (offeredFolder) *offeredFolder = folder;
+            return file.string();
+        };
+        bool confirmed = false;
+        messages.QueueAnswer(MsgAnswer::Ok);  // the code-page warning, where the system asks for it
+        WhenReady([&] {
+            auto* dialog = OpenWindow<CFileLanguageDlg>();
+            if (!dialog) return false;
+            ClickOn(dialog->FindWindow(CFileLanguageDlg::IDC_SELECT_FILE));
+            WhenReady([&, dialog] {
+                if (dialog->FindWindow(CFileLanguageDlg::IDC_FILE_NAME)->GetLabel() !=
+                    file.filename().string())
+                    return false;
+                ClickOn(dialog->FindWindow(CFileLanguageDlg::IDC_OK));
+                confirmed = true;
+                return true;
+            });
+            return true;
+        });
+        frame->RunCommand(Cmd::Language);
+        Yield();
+        CLanguageFileDialog::Substitute() = nullptr;
+        return confirmed;
     }
 
     TestHost host;
@@ -131,31 +164,8 @@ TEST_F(LanguageAppWinTest, JapaneseChosenFromTheMenuShowsInMenusGridAboutBoxAndE
     EXPECT_EQ(grid->GetTextMatrix(0, 3), "TAG");
     EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0).utf8_string(), "&File");
 
-    // "Select File" in the dialog the menu opens, the file chosen in the
-    // language folder beside the program, then OK.
     fs::path offeredFolder;
-    CLanguageFileDialog::Substitute() = [&](const fs::path& folder) {
-        offeredFolder = folder;
-        return japanese.string();
-    };
-    bool confirmed = false;
-    messages.QueueAnswer(MsgAnswer::Ok);  // the code-page warning, where the system asks for it
-    WhenReady([&] {
-        auto* dialog = OpenWindow<CFileLanguageDlg>();
-        if (!dialog) return false;
-        ClickOn(dialog->FindWindow(CFileLanguageDlg::IDC_SELECT_FILE));
-        WhenReady([&, dialog] {
-            if (dialog->FindWindow(CFileLanguageDlg::IDC_FILE_NAME)->GetLabel() != "ja.xml") return false;
-            ClickOn(dialog->FindWindow(CFileLanguageDlg::IDC_OK));
-            confirmed = true;
-            return true;
-        });
-        return true;
-    });
-    frame->RunCommand(Cmd::Language);
-    Yield();
-    CLanguageFileDialog::Substitute() = nullptr;
-    EXPECT_TRUE(confirmed);
+    EXPECT_TRUE(ChooseThroughTheMenu(japanese, &offeredFolder));
     EXPECT_EQ(offeredFolder, program / "language");
     ASSERT_EQ(Lang::CurrentLanguageFile(), japanese);
     EXPECT_EQ(GetProfileString("LanguageFilePath", "Language", ""), japanese.string());
@@ -172,6 +182,8 @@ TEST_F(LanguageAppWinTest, JapaneseChosenFromTheMenuShowsInMenusGridAboutBoxAndE
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetTextMatrix(0, 3), "タグ");
     EXPECT_EQ(grid->GetTextMatrix(1, 3), "タグ");
+    EXPECT_EQ(grid->GetTextMatrix(0, 1), "優先");
+    EXPECT_EQ(grid->GetTextMatrix(2, 20), "なし");  // channel 1's Lock Out
     {
         CAbout about(frame);
         EXPECT_EQ(about.GetTitle().utf8_string(), "Pardexについて");
@@ -184,6 +196,11 @@ TEST_F(LanguageAppWinTest, JapaneseChosenFromTheMenuShowsInMenusGridAboutBoxAndE
     const std::string html = Fixtures::ReadBytes(path);
     EXPECT_NE(html.find("周波数帯(印刷)"), std::string::npos);
     EXPECT_EQ(html.find(">Freq. Band<"), std::string::npos);
+    // The channel grid's page: its title and header in the print texts.
+    EXPECT_NE(html.find("[チャンネル(印刷)]"), std::string::npos);
+    EXPECT_EQ(html.find("[CH DATA]"), std::string::npos);
+    EXPECT_NE(html.find(">優先(印刷)<"), std::string::npos);
+    EXPECT_EQ(html.find(">Pri<"), std::string::npos);
 }
 
 }  // namespace
@@ -205,7 +222,7 @@ TEST_F(LanguageAppWinTest, TheLanguageReadAtStartIsInForceBeforeTheFirstText) {
     });
     ASSERT_TRUE(frame->Document().LoadStartupImage(""));
     frame->RefreshAllPanes();
-    frame->Show();
+    ShowAndWaitMapped(frame);
     Yield();
 
     EXPECT_EQ(screensAtHook, 0);
@@ -217,6 +234,153 @@ TEST_F(LanguageAppWinTest, TheLanguageReadAtStartIsInForceBeforeTheFirstText) {
     CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetTextMatrix(0, 3), "タグ");
+}
+
+// A language file named in the settings that cannot be loaded at start-up:
+// the program starts in its own texts and, once its window shows, says
+// which file failed and why, once.
+TEST_F(LanguageAppWinTest, AStoredFileThatFailsAtStartIsReportedOnceAfterTheWindowShows) {
+    const struct {
+        const char* name;
+        const char* text;  // null: no such file
+        const char* says;
+    } cases[] = {
+        {"broken.xml", "<L xml:lang=\"de\"><G>", "could not be read:\nXML parsing error"},
+        {"missing.xml", nullptr, "does not exist"},
+        {"nolang.xml", "<L><G/></L>", "names no language"},
+    };
+    for (const auto& c : cases) {
+        frame->Destroy();
+        frame = nullptr;
+        Yield();
+        messages.Clear();
+        const fs::path file = program / "language" / c.name;
+        if (c.text) LanguageFixtures::Write(file.parent_path(), c.name, c.text);
+        WriteProfileString("LanguageFilePath", "Language", file.string());
+        frame = new CMainFrame(&recent, {program}, program, {}, [] { Lang::ApplyThreadLocale(); });
+        ASSERT_TRUE(frame->Document().LoadStartupImage(""));
+        frame->RefreshAllPanes();
+        frame->Show();
+        frame->AfterShow();
+        LanguageSetup::ReportStartupFailure(*frame);
+        EXPECT_EQ(messages.Count(), 0u) << "only once the window has shown";
+        Yield();
+        ASSERT_EQ(messages.Count(), 1u) << c.name;
+        EXPECT_NE(messages.Last().text.find("\"" + std::string(c.name) + "\""), std::string::npos)
+            << messages.Last().text;
+        EXPECT_NE(messages.Last().text.find(c.says), std::string::npos) << messages.Last().text;
+        EXPECT_EQ(messages.Last().caption, "Language");
+        EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0).utf8_string(), "&File");
+        EXPECT_EQ(GetProfileString("LanguageFilePath", "Language", ""), file.string());
+        LanguageSetup::ReportStartupFailure(*frame);
+        Yield();
+        EXPECT_EQ(messages.Count(), 1u) << "said once";
+    }
+    // A stored file that loads says nothing.
+    frame->Destroy();
+    frame = nullptr;
+    Yield();
+    messages.Clear();
+    WriteProfileString("LanguageFilePath", "Language", japanese.string());
+    Lang::ApplyThreadLocale();
+    frame = new CMainFrame(&recent, {program}, program);
+    frame->Show();
+    LanguageSetup::ReportStartupFailure(*frame);
+    Yield();
+    EXPECT_EQ(messages.Count(), 0u);
+}
+
+// The pseudo-language made from the program's own tables of the main
+// window: every menu the program builds, in every mode, as it hands it to
+// the translation, and the channel grid's caption, header and lists. Every
+// text the menu bar and the channel grid then show carries its markers.
+TEST_F(LanguageAppWinTest, PseudoLanguageReachesEveryMenuAndChannelGridText) {
+    LanguageFixtures::PseudoLanguage pseudo;
+    std::function<void(const MenuModel&, int)> addMenu = [&](const MenuModel& entries, int key) {
+        for (const MenuEntry& entry : entries) {
+            pseudo.Add(key, entry.text.substr(0, entry.text.find('\t')));
+            if (key != MenuBarTextKey) addMenu(entry.items, key);
+        }
+    };
+    PopupMenu::SetTranslator([&](MenuModel& entries, int key) { addMenu(entries, key); });
+    for (int mode : {ServiceModes::Normal, ServiceModes::Engineer, ServiceModes::Manufacture})
+        for (bool on : {false, true}) {
+            MenuContext context;
+            context.serviceMode = mode;
+            context.gridFocused = context.signalingExtended = context.rowMode = context.groupNoInsert = on;
+            for (const auto& item : ChannelGridCells::MainItemMenuTexts)
+                context.paneItems.emplace_back(item.commandId, item.text);
+            for (int kind = PopupMenu::MainMenu; kind <= PopupMenu::ChannelGridMenu; ++kind) {
+                MenuModel menu = MainMenuResource();
+                if (kind == PopupMenu::ViewMenu) menu = MenuModel(menu[DropDown::View].items);
+                PopupMenu::Update(kind, menu, context);
+            }
+        }
+    PopupMenu::SetTranslator(&LanguageSetup::TranslateMenu);
+    using namespace ChannelGridCells;
+    pseudo.Add(MakeRID(0, DialogId, 0), Caption);
+    for (const HeaderTexts& header : Headers) {
+        pseudo.Add(MakeRID(0, DialogId, GridControlId), header.top);
+        pseudo.Add(MakeRID(0, DialogId, GridControlId), header.bottom);
+    }
+    for (const ChannelTables::ListKey& key : ChannelTables::ChannelGridListKeys)
+        for (const ST_DISPDATA& row : *key.list) {
+            if (row.value == ItemListEnd) break;
+            pseudo.Add(MakeRID(0, DialogId, key.key), row.text);
+        }
+    const fs::path file = LanguageFixtures::Write(dir.path(), "pseudo.xml", pseudo.Xml());
+    ASSERT_TRUE(ChooseThroughTheMenu(file));
+    ASSERT_EQ(Lang::CurrentLanguageFile(), file);
+
+    std::vector<std::string> missed;
+    auto check = [&](const std::string& where, const std::string& text) {
+        if (!LanguageFixtures::PseudoReached(text)) missed.push_back(where + ": \"" + text + "\"");
+    };
+    wxMenuBar* bar = frame->GetMenuBar();
+    std::function<void(wxMenu*, const std::string&)> checkMenu = [&](wxMenu* drop, const std::string& where) {
+        for (wxMenuItem* item : drop->GetMenuItems()) {
+            if (item->IsSeparator()) continue;
+            const std::string label = item->GetItemLabel().utf8_string();
+            check(where, label.substr(0, label.find('\t')));
+            if (item->GetSubMenu()) checkMenu(item->GetSubMenu(), where);
+        }
+    };
+    for (std::size_t i = 0; i < bar->GetMenuCount(); ++i) {
+        check("menu bar", bar->GetMenuLabel(i).utf8_string());
+        checkMenu(bar->GetMenu(i), "menu " + std::to_string(i));
+    }
+    CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
+    ASSERT_NE(grid, nullptr);
+    for (int c = 0; c < ColumnCount; ++c) {
+        for (int r = 0; r < FixedRows; ++r) check("grid header", grid->GetTextMatrix(r, c));
+        const ItemList* list = Spec(c).list;
+        const bool keyed =
+            std::any_of(ChannelTables::ChannelGridListKeys.begin(), ChannelTables::ChannelGridListKeys.end(),
+                        [list](const auto& key) { return key.list == list; });
+        if (!keyed && c != Col::SignalingNumber) continue;
+        for (int r = FixedRows; r < FixedRows + RowsPerGroup; ++r)
+            check("grid cell", grid->GetTextMatrix(r, c));
+    }
+
+    // The exported channel grid page: its title and every header cell.
+    const std::string path = dir / "pseudo.html";
+    PrintHooks::Current().chooseExportPath = [&](const std::string&) { return path; };
+    Screens::Print()(frame, frame->Document().CurrentImage, Cmd::Export);
+    PrintHooks::Current() = {};
+    const std::string html = Fixtures::ReadBytes(path);
+    const auto title = html.find("[" + LanguageFixtures::PseudoText(Caption) + "]");
+    EXPECT_NE(title, std::string::npos) << "the grid page's title";
+    const auto table = html.find("<table", html.find("</table>", title == std::string::npos ? 0 : title));
+    const std::string page = html.substr(table, html.find("</table>", table) - table);
+    int headerCells = 0;
+    for (auto at = page.find("<th"); at != std::string::npos; at = page.find("<th", at + 1), ++headerCells) {
+        const auto begin = page.find('>', at) + 1;
+        std::string text = page.substr(begin, page.find("</th>", begin) - begin);
+        for (auto br = text.find("<BR>"); br != std::string::npos; br = text.find("<BR>")) text.erase(br, 4);
+        check("printed header", text);
+    }
+    EXPECT_GT(headerCells, 20);
+    EXPECT_TRUE(missed.empty()) << ::testing::PrintToString(missed);
 }
 
 TEST_F(LanguageAppWinTest, PaneSelectorGroupNumbersFollowTheLanguage) {
@@ -261,7 +425,7 @@ TEST_F(LanguageAppWinTest, NewDialogKeypadRowsRefilledInTheLanguage) {
     ASSERT_TRUE(Lang::LoadLanguage(file));
     ItemMap::SetProductType(frame->Document().CurrentImage, 2);
     CFileNewDlg dialog(frame, frame->Document());
-    dialog.Show();
+    ShowAndWaitMapped(&dialog);
     wxChoice* lcd = dialog.Box(CFileNewDlg::IDC_LCD);
     wxChoice* keypad = dialog.Box(CFileNewDlg::IDC_KEYPAD);
     auto rows = [keypad] {

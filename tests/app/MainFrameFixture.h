@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "ui/WinTestUtil.h"
 #include "app/AppState.h"
 #include "app/MainFrm.h"
 #include "app/RecentFileList.h"
@@ -39,7 +40,7 @@ class MainFrameFixture : public ::testing::Test {
     void ShowFrame(wxSize size) {
         frame->RefreshAllPanes();
         frame->SetSize(size);
-        frame->Show();
+        ShowAndWaitMapped(frame);
         RealInput::Settle();
         frame->AfterShow();
         RealInput::Settle();

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <thread>
 
+#include "ui/WinTestUtil.h"
 #include "Fixtures.h"
 #include "app/AboutDlg.h"
 #include "app/AppState.h"
@@ -53,7 +54,7 @@ class MainFrameTest : public ::testing::Test {
 
 TEST_F(MainFrameTest, StartsOnTheDefaultFileWithItsTitle) {
     ASSERT_TRUE(frame->Document().LoadStartupImage(""));
-    frame->Show();
+    ShowAndWaitMapped(frame);
     EXPECT_EQ(frame->GetTitle(), "<none> - Pardex for ZT-610/640 Series");
     EXPECT_EQ(frame->Document().CurrentImage[0x3FF], 0x15);
     EXPECT_GE(frame->GetSize().x, CMainFrame::MinWidth);
@@ -181,7 +182,7 @@ TEST_F(MainFrameTest, HandOverWaitsForNoOpenDialog) {
     Fixtures::WriteImage(first, Fixtures::VariantImage(3, 1));
     Fixtures::WriteImage(second, Fixtures::VariantImage(3, 2));
     ASSERT_TRUE(frame->Document().LoadStartupImage(first.string()));
-    frame->Show();
+    ShowAndWaitMapped(frame);
 
     frame->Enable(false);  // as while a modal dialog is open
     frame->ReceiveHandOver(second.string());

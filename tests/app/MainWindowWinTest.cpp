@@ -23,6 +23,7 @@
 #include <functional>
 #include <sstream>
 
+#include "ui/WinTestUtil.h"
 #include "Fixtures.h"
 #include "MenuTexts.h"
 #include "app/AppState.h"
@@ -143,7 +144,7 @@ class MainWindowTest : public ::testing::Test {
         ASSERT_TRUE(frame->Document().LoadStartupImage(""));
         frame->RefreshAllPanes();
         frame->SetSize(1000, 700);
-        frame->Show();
+        ShowAndWaitMapped(frame);
         Yield();
         frame->AfterShow();
         Yield();
@@ -722,7 +723,7 @@ TEST_F(MainWindowTest, ScreenshotOfTheMainWindow) {
     frame = new CMainFrame(&recent, {program}, program);
     ASSERT_TRUE(frame->Document().LoadStartupImage(""));
     frame->RefreshAllPanes();
-    frame->Show();
+    ShowAndWaitMapped(frame);
     frame->AfterShow();
     frame->Raise();
     for (int i = 0; i < 20; ++i) {

@@ -26,6 +26,8 @@
 #include "image/Model.h"
 #include "image/RadioFixture.h"
 #include "image/TestHost.h"
+#include "language/Language.h"
+#include "language/LanguageFixtures.h"
 
 using namespace ChannelGridEdit;
 using ChannelGridCells::FormatCellText;
@@ -468,6 +470,56 @@ TEST_F(ChannelGridRules, ShowingAChannelNeverChangesIt) {
     const auto row = Row(1);
     EXPECT_EQ(row[Col::Olta], "");
     EXPECT_EQ(CloneImageOps::Compare(image, before), 0);
+}
+
+// The lists the grid translates (dialog 134, one RID per list) speak the
+// language in cells, drop-down rows, typed and cycled texts, check cells
+// and the printout; the stored values stay, and the firmware's rule still
+// leaves out the rows it does not offer.
+TEST_F(ChannelGridRules, ListsFollowTheLanguageUnderTheirKeys) {
+    const LanguageFixtures::ScopedLanguage german(R"(  <Dialog134>
+    <RID_1343309><base>-</base><string>Aus</string></RID_1343309>
+    <RID_1343309><base>BC</base><string>Belegt</string></RID_1343309>
+    <RID_1343309><base>INV</base><string>Umkehr</string></RID_1343309>
+    <RID_1343309><base>BT</base><string>Besetzt</string></RID_1343309>
+    <RID_1343301><base>N</base><string>Schmal</string><print>Schmal (Druck)</print></RID_1343301>
+    <RID_1343312><base>Page</base><string>Ruf</string></RID_1343312>
+    <RID_1343305><base>-</base><string>nein</string></RID_1343305>
+    <RID_1343305><base/><string>ja</string></RID_1343305>
+  </Dialog134>
+  <Other>
+    <RID_1420001><base>BC</base><string>never under another dialog</string></RID_1420001>
+  </Other>
+)");
+    ASSERT_TRUE(german.Loaded());
+    CopyFirstChannel(image, {1});
+    ItemMap::SetChannelLockOut(image, 1, 3);
+    ItemMap::SetChannelWideNarrow(image, 1, 2);
+    Channel::SetAutoScan(image, 1, 0);
+    EXPECT_EQ(FormatCellText(image, Col::LockOut, 1), "Umkehr");
+    EXPECT_EQ(FormatCellText(image, Col::Bandwidth, 1), "Schmal");
+    EXPECT_EQ(FormatCellText(image, Col::AutoScan, 1), "nein");
+    EXPECT_EQ(ChannelGridCells::ClearedMarkText(Col::AutoScan), "nein");
+    {
+        ScopedPrintTextMode printing;
+        EXPECT_EQ(FormatCellText(image, Col::Bandwidth, 1), "Schmal (Druck)");
+    }
+    EXPECT_EQ(FormatCellText(image, Col::Bandwidth, 1), "Schmal");
+
+    using Rows = std::vector<std::string>;
+    EXPECT_EQ(DropDownRows(image, Col::LockOut), (Rows{"Aus", "Belegt", "Umkehr", "Besetzt"}));
+    EXPECT_EQ(DropDownRows(image, Col::SignalingType), (Rows{"-", "2T", "5T", "Ruf", "MDC"}));
+    RadioFixture::SetFirmware(image, 0x01, 0x13, 0x03, 0x00);  // before 1.13.4.0: no "BT", "Page", "MDC"
+    EXPECT_EQ(DropDownRows(image, Col::LockOut), (Rows{"Aus", "Belegt", "Umkehr"}));
+    EXPECT_EQ(DropDownRows(image, Col::SignalingType), (Rows{"-", "2T", "5T"}));
+
+    ParseCellText(image, 1, Col::LockOut, "Besetzt");
+    EXPECT_EQ(ItemMap::GetChannelLockOut(image, 1), 2u);
+    CycleCellValue(image, 1, Col::LockOut, "Besetzt");
+    EXPECT_EQ(ItemMap::GetChannelLockOut(image, 1), 0u);  // wraps to "Aus"
+    EXPECT_EQ(CellCopyText(Col::AutoScan, "ja"), "v");
+    EXPECT_EQ(CellPasteText(image, 1, Col::AutoScan, "v"), std::optional<std::string>("ja"));
+    EXPECT_EQ(CellPasteText(image, 1, Col::LockOut, "Belegt"), std::optional<std::string>("Belegt"));
 }
 
 TEST_F(ChannelGridRules, ClipboardFormsOfCells) {

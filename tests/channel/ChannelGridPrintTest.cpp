@@ -64,7 +64,9 @@ TEST(ChannelGridPrint, HeaderRowsMergeEqualTexts) {
 }
 
 // The printed header is the grid's header in the language in force, with
-// its print texts; equal translated texts still merge.
+// its print texts: one RID for the whole header, its cells told apart by
+// their program texts, and the common words RX and TX inside the cells that
+// have no entry of their own; equal translated texts still merge.
 TEST(ChannelGridPrint, HeaderFollowsTheLanguagesPrintTexts) {
     TestHost host;
     TempDir dir;
@@ -73,11 +75,19 @@ TEST(ChannelGridPrint, HeaderFollowsTheLanguagesPrintTexts) {
     std::ofstream(file) << R"(<?xml version="1.0" encoding="utf-8"?>
 <Language xml:lang="de">
   <Dialog134>
-    <RID_31341063><base>TAG</base><string>Name</string><print>Name (Druck)</print></RID_31341063>
-    <RID_41341063><base>Frequency</base><string>Frequenz</string></RID_41341063>
-    <RID_51341063><base>Frequency</base><string>Frequenz</string></RID_51341063>
-    <RID_51341063><base>TX</base><string>Senden</string></RID_51341063>
+    <RID_1341063><base>TAG</base><string>Name</string><print>Name (Druck)</print></RID_1341063>
+    <RID_1341063><base>Frequency</base><string>Frequenz</string></RID_1341063>
+    <RID_1341063><base>Clock Shift</base><string>Taktversatz</string></RID_1341063>
+    <RID_1341063><base>Pri</base><string>Vorr.</string><print>Vorrang</print></RID_1341063>
+    <RID_1341063><base>Scan</base><string>Suchl.</string><print>Suchlauf</print></RID_1341063>
+    <RID_1341063><base>W/N</base><string>B/S</string><print>Breit/Schmal</print></RID_1341063>
+    <RID_31341063><base>TAG</base><string>a column's own RID is no header RID</string></RID_31341063>
+    <RID_1340000><base>CH DATA</base><string>Kanäle</string><print>Kanaldaten</print></RID_1340000>
   </Dialog134>
+  <Common>
+    <RID_70015><base>RX</base><string>Empf</string></RID_70015>
+    <RID_70016><base>TX</base><string>Senden</string></RID_70016>
+  </Common>
 </Language>
 )";
     ASSERT_TRUE(Lang::LoadLanguage(file));
@@ -89,10 +99,24 @@ TEST(ChannelGridPrint, HeaderFollowsTheLanguagesPrintTexts) {
     }
     EXPECT_NE(header.find("<th rowspan=\"2\">Name (Druck)</th>\n"), std::string::npos) << header;
     EXPECT_NE(header.find("<th colspan=\"2\">Frequenz</th>\n"), std::string::npos);
-    EXPECT_NE(header.find("<th>RX</th>\n<th>Senden</th>\n"), std::string::npos);
-    // On the screen the grid shows the screen text.
+    EXPECT_NE(header.find("<th colspan=\"2\">Taktversatz</th>\n"), std::string::npos);
+    EXPECT_NE(header.find("<th>Empf</th>\n<th>Senden</th>\n"), std::string::npos);
+    for (const char* printed : {">Vorrang<", ">Suchlauf<", ">Breit/Schmal<"})
+        EXPECT_NE(header.find(printed), std::string::npos) << printed;
+    {
+        ScopedPrintTextMode printing;
+        Printout printout(image, AllShown(image), ChannelGridCells::Caption);
+        std::string page;
+        printout.GetHtml(page, true);
+        EXPECT_NE(page.find("[Kanaldaten]"), std::string::npos);
+        EXPECT_EQ(page.find("CH DATA"), std::string::npos);
+    }
+    // On the screen the grid shows the screen text; the spaces around a
+    // common word stay.
     EXPECT_EQ(ChannelGridCells::HeaderText(0, 3), "Name");
     EXPECT_EQ(ChannelGridCells::HeaderText(1, 5), "Senden");
+    EXPECT_EQ(ChannelGridCells::HeaderText(1, 8), " Empf ");
+    EXPECT_EQ(ChannelGridCells::HeaderText(0, 10), "TX\nPWR");  // a word among letters stays
     Lang::LoadLanguage({});
     EXPECT_EQ(ChannelGridCells::HeaderText(0, 3), "TAG");
     SetProfilePath({});

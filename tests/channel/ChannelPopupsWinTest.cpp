@@ -211,7 +211,7 @@ TEST_F(PopupFixture, SubAudioCaptionsInTheLanguageAndF1) {
     std::vector<int> asked;
     hooks.openHelp = [&asked](wxWindow*, int rid) { asked.push_back(rid); };
     CChSetupPopup vox(frame.frame, image, 0, ChannelPopups::PopupKind::Vox);
-    vox.Show();
+    ShowAndWaitMapped(&vox);
     ASSERT_TRUE(RealInput::Focus(vox.List()));
     RealInput::Key(WXK_F1);
     hooks = saved;

@@ -195,7 +195,7 @@ TEST_F(AllocationWin, F1OnTheGridAsksForTheCellsTopic) {
     std::vector<int> asked;
     hooks.openHelp = [&asked](wxWindow*, int rid) { asked.push_back(rid); };
     RunOnCopy([](CZoneAllocationDlg& dialog) {
-        dialog.Show();
+        ShowAndWaitMapped(&dialog);
         CVSFlexGrid* grid = dialog.Grid();
         grid->SetGridCursor(TagRow, 1);
         EXPECT_TRUE(RealInput::Focus(grid));
@@ -212,7 +212,7 @@ TEST_F(AllocationWin, F1OnTheGridAsksForTheCellsTopic) {
 // current cell.
 TEST_F(AllocationWin, TheContextMenuOpensAndItsCopyEntryCopiesTheCell) {
     RunOnCopy([](CZoneAllocationDlg& dialog) {
-        dialog.Show();
+        ShowAndWaitMapped(&dialog);
         CVSFlexGrid* grid = dialog.Grid();
         EXPECT_TRUE(RealInput::Focus(grid));
         const int row = RowOf(1), col = ColumnOf(0, CellKind::ChannelNo);

@@ -128,7 +128,7 @@ TEST_F(HelpPaneTest, HiddenPaneRecordsTheTopicAndShowsItWhenReloaded) {
     pane_->Hide();
     pane_->ShowTopicForRID(1010, 101);
     EXPECT_EQ(pane_->View()->LoadCount(), 0);
-    pane_->Show();
+    ShowAndWaitMapped(pane_);
     ProcessQueued();
     pane_->ReloadTopic();
     EXPECT_NE(Text().find("number of each channel"), std::string::npos);
@@ -214,7 +214,7 @@ TEST(ContextHelp, F1OnDialog621OpensTheDialogTopic) {
             event.Skip();
     });
     dialog->SetSize(300, 150);
-    dialog->Show();
+    ShowAndWaitMapped(dialog);
     const struct {
         wxWindow* focus;
         const char* page;

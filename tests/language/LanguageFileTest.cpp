@@ -53,7 +53,8 @@ TEST_F(LanguageFileTest, JapaneseFileTranslatesDialogsListsHeadersMenusAndCommon
     EXPECT_EQ(LangTable::TranslateRow(MakeRID(0, 603, 2101), "VHF"), "VHF帯");
     EXPECT_EQ(LangTable::TranslateRow(MakeRID(0, 603, 2101), "UHF A"), "UHF帯 A");
     EXPECT_EQ(LangTable::TranslateRow(MakeRID(0, 603, 2101), "UHF D"), "UHF D");
-    EXPECT_EQ(Shown(MakeRID(3, 134, 1063), "TAG"), "タグ");
+    EXPECT_EQ(Shown(MakeRID(0, 134, 1063), "TAG"), "タグ");
+    EXPECT_EQ(Shown(MakeRID(0, 134, 1063), "Pri"), "優先");  // one RID, two header cells
     EXPECT_EQ(Shown(66010, "&Language"), "言語(&L)");
     EXPECT_EQ(LangTable::TranslateRow(MakeRID(0, 300, 2101), "67.0 Hz"), "67.0 ヘルツ");
     EXPECT_EQ(LangTable::TranslateRow(MakeRID(0, 300, 2101), "12.5 kHz"), "12.5 キロヘルツ");

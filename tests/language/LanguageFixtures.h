@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "image/TestHost.h"
 #include "language/Language.h"
@@ -12,7 +13,8 @@ namespace LanguageFixtures {
 
 // Japanese: the language dialog (621), the progress dialog's state texts,
 // the New dialog's band list (one RID, two rows), one channel grid header
-// (the TAG column, sub-index 3), the menu bar and the File drop-down, the
+// (the TAG and Pri columns under the header's one RID, the pane's caption
+// and the Lock Out list of the grid), the menu bar and the File drop-down, the
 // About box, and the common words "Hz", "kHz" and "Enable" (with a print text).
 inline constexpr const char* Japanese = R"(<?xml version="1.0" encoding="utf-8"?>
 <Language xml:lang="ja" screenfont="Sans" printfont="Serif">
@@ -32,7 +34,11 @@ inline constexpr const char* Japanese = R"(<?xml version="1.0" encoding="utf-8"?
     <RID_6032101><base>UHF A</base><string>UHF帯 A</string></RID_6032101>
   </Dialog603>
   <Dialog134>
-    <RID_31341063><base>TAG</base><string>タグ</string></RID_31341063>
+    <RID_1341063><base>TAG</base><string>タグ</string></RID_1341063>
+    <RID_1341063><base>Pri</base><string>優先</string><print>優先(印刷)</print></RID_1341063>
+    <RID_1340000><base>CH DATA</base><string>チャンネル</string><print>チャンネル(印刷)</print></RID_1340000>
+    <RID_1343309><base>-</base><string>なし</string></RID_1343309>
+    <RID_1343309><base>BC</base><string>話中</string></RID_1343309>
   </Dialog134>
   <Menu>
     <RID_66000><base>&amp;File</base><string>ファイル(&amp;F)</string></RID_66000>
@@ -59,6 +65,62 @@ inline constexpr const char* Russian = R"(<?xml version="1.0" encoding="utf-8"?>
   </Strings>
 </Language>
 )";
+
+// A pseudo-language, as translation teams use to find texts that do not
+// follow the language: every text wrapped in markers and lengthened by
+// about a third, so that a text shown without the markers has no way to
+// the language, and a cut-off one shows its missing end marker.
+inline constexpr const char* PseudoOpen = "\u00AB";   // «
+inline constexpr const char* PseudoClose = "\u00BB";  // »
+inline std::string PseudoText(std::string_view base) {
+    return PseudoOpen + std::string(base) + std::string((base.size() + 2) / 3, '~') + PseudoClose;
+}
+// A text the pseudo-language reached: marked at both ends (spaces around
+// stay). A text without a letter (numbers, signs, frequencies) counts as
+// reached: it is data, not words.
+inline bool PseudoReached(std::string_view text) {
+    bool letter = false;
+    for (const char c : text) letter = letter || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!letter) return true;
+    const auto first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+    const std::string_view trimmed = text.substr(first, last - first + 1);
+    const std::string_view open = PseudoOpen, close = PseudoClose;
+    return trimmed.size() >= open.size() + close.size() && trimmed.substr(0, open.size()) == open &&
+           trimmed.substr(trimmed.size() - close.size()) == close;
+}
+// The pseudo-language file of the texts given to Add.
+class PseudoLanguage {
+  public:
+    void Add(int rid, std::string_view base) {
+        const auto first = base.find_first_not_of(' ');
+        if (first == std::string_view::npos) return;
+        // The file's base is compared with the shown text without its spaces.
+        const std::string_view trimmed = base.substr(first, base.find_last_not_of(' ') - first + 1);
+        entries_ += "    <RID_" + std::to_string(rid) + "><base>" + Escaped(trimmed) + "</base><string>" +
+                    Escaped(PseudoText(trimmed)) + "</string></RID_" + std::to_string(rid) + ">\n";
+    }
+    std::string Xml() const {
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Language xml:lang=\"en-us\">\n  <All>\n" +
+               entries_ + "  </All>\n</Language>\n";
+    }
+
+  private:
+    static std::string Escaped(std::string_view text) {
+        std::string out;
+        for (const char c : text) {
+            if (c == '&')
+                out += "&amp;";
+            else if (c == '<')
+                out += "&lt;";
+            else if (c == '>')
+                out += "&gt;";
+            else
+                out += c;
+        }
+        return out;
+    }
+    std::string entries_;
+};
 
 inline std::filesystem::path Write(const std::filesystem::path& folder, const std::string& name,
                                    const std::string& text) {

@@ -8,6 +8,7 @@
 #include <wx/modalhook.h>
 #include <wx/textctrl.h>
 
+#include "ui/WinTestUtil.h"
 #include "SimFixture.h"
 #include "app/AppState.h"
 #include "app/Fixtures.h"
@@ -88,7 +89,7 @@ class FrameRadio : public ::testing::Test {
         const fs::path file = dir.path() / "radio.PDX";
         Fixtures::WriteImage(file, Fixtures::VariantImage(0, 0x42));
         ASSERT_EQ(frame->Document().OpenDocument(file.string()), 1);
-        frame->Show();
+        ShowAndWaitMapped(frame);
         wxTheApp->Yield(true);
     }
     void TearDown() override {

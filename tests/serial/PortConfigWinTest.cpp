@@ -12,6 +12,7 @@
 
 #include <fstream>
 
+#include "ui/WinTestUtil.h"
 #include "FakeSysfs.h"
 #include "language/Language.h"
 #include "language/SettingsFile.h"
@@ -28,7 +29,7 @@ class PortConfigDialog : public ::testing::Test {
         system.AddUsb("ttyUSB0", "Maker", "QLV-10");
         system.AddUsb("ttyUSB1", "Maker", "QLV-12");
         frame = new wxFrame(nullptr, wxID_ANY, "configure");
-        frame->Show();
+        ShowAndWaitMapped(frame);
     }
     void TearDown() override {
         frame->Destroy();

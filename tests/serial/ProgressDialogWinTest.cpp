@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <set>
 
+#include "ui/WinTestUtil.h"
 #include "SimFixture.h"
 #include "app/PassInput2Dlg.h"
 #include "image/ItemsHeader.h"
@@ -70,7 +71,7 @@ class ProgressDialog : public ::testing::Test {
         sim.LoadImage(RadioSim::MakeRadioImage(0));
         ASSERT_TRUE(sim.Start()) << "no pseudo-terminal";
         frame = new wxFrame(nullptr, wxID_ANY, "radio", wxDefaultPosition, wxSize(640, 480));
-        frame->Show();
+        ShowAndWaitMapped(frame);
     }
     void TearDown() override {
         frame->Destroy();

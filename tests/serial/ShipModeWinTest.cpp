@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 
+#include "ui/WinTestUtil.h"
 #include "SimFixture.h"
 #include "app/AppState.h"
 #include "app/Fixtures.h"
@@ -118,7 +119,7 @@ class ShipModeWin : public ::testing::Test {
         Screens::RegisterRadioLink(link);
         frame = new CMainFrame(&recent, {program}, program);
         ASSERT_TRUE(frame->Document().LoadStartupImage(AppState::CommandLineDataFile()));
-        frame->Show();
+        ShowAndWaitMapped(frame);
         RealInput::Settle();
         frame->AfterShow();
         Screens::Ship().startWatcher();

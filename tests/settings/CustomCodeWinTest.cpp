@@ -16,7 +16,7 @@ struct CustomCodeWin : ::testing::Test {
 
     void SetUp() override {
         dialog = new CCustomCodeEditDlg(frame.frame, block);
-        dialog->Show();
+        ShowAndWaitMapped(dialog);
         Settle();
     }
     void TearDown() override {

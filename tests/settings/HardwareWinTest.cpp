@@ -9,6 +9,7 @@
 #include "image/ItemsScan.h"
 #include "image/ItemsSystem.h"
 #include "image/Modes.h"
+#include "language/LanguageFixtures.h"
 #include "settings/Hardware.h"
 
 using namespace SettingsTest;
@@ -51,6 +52,30 @@ TEST_F(HardwareWin, OkChangesExactlyTheChosenBytes) {
 
     OpenDialog();
     ExpectOkChangesNothing();
+}
+
+// The channel step rows have no entries of their own: each shows its unit
+// by the common word, and the row picked in the language stores its value.
+TEST_F(HardwareWin, ChannelStepRowsShowTheCommonWordInTheLanguage) {
+    const LanguageFixtures::ScopedLanguage german(R"(  <Common>
+    <RID_70007><base>kHz</base><string>Kilohertz</string></RID_70007>
+  </Common>
+)");
+    ASSERT_TRUE(german.Loaded());
+    OpenDialog();
+    auto* step = wxDynamicCast(Control(P1::IDC_CH_STEP), wxComboBox);
+    ASSERT_NE(step, nullptr);
+    std::vector<std::string> rows;
+    for (unsigned i = 0; i < step->GetCount(); ++i) rows.push_back(step->GetString(i).utf8_string());
+    EXPECT_EQ(rows, (std::vector<std::string>{"5/6.25 Kilohertz", "2.5/5/6.25 Kilohertz",
+                                              "1.25/2.5/5/6.25 Kilohertz", "10/12.5 Kilohertz"}));
+    Pick(P1::IDC_CH_STEP, "10/12.5 Kilohertz");
+    ClickOk();
+    const CloneImage before = document;
+    ASSERT_EQ(Finish(), wxID_OK);
+    const std::size_t offset = CloneImage::BlockOffset(8, 0x018);
+    EXPECT_EQ(Diff(before, document),
+              (Changes{{offset, static_cast<std::uint8_t>((before[offset] & 0x0F) | 0xE0)}}));
 }
 
 TEST_F(HardwareWin, ReferenceChangeKeepsEveryChannelFrequency) {

@@ -47,7 +47,7 @@ class SettingsWin : public ::testing::Test {
         Close();
         working = document;
         dialog = new SettingsDlg(frame.frame, make(), working);
-        dialog->Show();
+        ShowAndWaitMapped(dialog);
         Settle();
     }
     void Close() {

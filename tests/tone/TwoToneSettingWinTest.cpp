@@ -45,7 +45,7 @@ struct TwoToneSettingWin : ::testing::Test {
         page = static_cast<C2ToneSettingDlg*>(&model->Page(0));
         dialog = new SettingsDlg(frame.frame, std::move(model), working);
         C2ToneSettingDlg::Attach(*dialog, *page);
-        dialog->Show();
+        ShowAndWaitMapped(dialog);
         Pump();
     }
     void Close() {

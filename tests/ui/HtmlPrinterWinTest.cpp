@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "WinTestUtil.h"
 #include "image/TestHost.h"
 #include "ui/HtmlCheck.h"
 #include "ui/HtmlDocument.h"
@@ -80,7 +81,7 @@ class HtmlPrinterWinTest : public ::testing::Test {
         PrintScreens::Register(PrintScreens::Slot::ChannelGrid,
                                [](const CloneImage&) { return std::make_unique<TableScreen>(100); });
         frame = new wxFrame(nullptr, wxID_ANY, "main");
-        frame->Show();
+        ShowAndWaitMapped(frame);
         image.Fill(0);
     }
     void TearDown() override {

@@ -295,7 +295,12 @@ TEST_F(LanguageWin, LanguageDialogRefusesABrokenFileWithAMessageAndKeepsTheLangu
         EXPECT_EQ(RunDialog(d, {ClickOn(d, CFileLanguageDlg::IDC_OK)}), wxID_CANCEL);
     }
     ASSERT_EQ(messages.Count(), 1u);
-    EXPECT_NE(messages.Last().text.find("broken.xml"), std::string::npos);
+    // The file and the parser's reason, without the log's time stamp and level.
+    const std::string text = messages.Last().text;
+    const std::string lead = "The language file \"broken.xml\" could not be read:\n";
+    EXPECT_EQ(text.substr(0, lead.size()), lead) << text;
+    EXPECT_EQ(text.substr(lead.size(), 17), "XML parsing error") << text;
+    EXPECT_EQ(text.find("Error:"), std::string::npos) << text;
     EXPECT_EQ(GetRIDText(32907), "アップロード中です。");
     EXPECT_EQ(Lang::CurrentLanguageFile(), japanese);
 }
