@@ -351,7 +351,7 @@ void CEmergencyDlg::SaveOwn(CloneImage& image) {
     // Revert CH: a shown value other than the stored one is written (an
     // unusable "PRI CH" goes back to the radio as "Start CH").
     const std::int32_t revert = Form().Value(IDC_REVERT);
-    if (revert != -1 && revert != storedRevert_) ItemMap::SetEmergencyRevertCh(image, static_cast<std::uint32_t>(revert));
+    if (Writes(IDC_REVERT) && revert != -1 && revert != storedRevert_) ItemMap::SetEmergencyRevertCh(image, static_cast<std::uint32_t>(revert));
 
     // The LED is written only when the LED or its colour was changed; an
     // empty LED box (silent mode) writes neither.

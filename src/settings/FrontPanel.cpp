@@ -159,7 +159,8 @@ void OneGroupCleanUp(CloneImage& image) {
     for (int g = 0; g < groups; ++g) {
         ItemMap::SetPriorityChannel(image, g, 0xFF);
         ItemMap::SetRecord(ItemMap::HeaderOptionItems[4], image, g, 1, 0);
-        ItemMap::SetGroupScanFlag(image, g, 0);
+        // The flag is kept inverted: 1 scans no group.
+        ItemMap::SetGroupScanFlag(image, g, 1);
     }
 }
 
@@ -167,8 +168,10 @@ void OneGroupCleanUp(CloneImage& image) {
 
 std::unique_ptr<SettingsDialogModel> CFrontPanelDlg::MakeDialog() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    pages.push_back(std::make_unique<CFrontPanelPage1Dlg>());
-    pages.push_back(std::make_unique<CFrontPanelPage2Dlg>());
+    auto page1 = std::make_unique<CFrontPanelPage1Dlg>();
+    auto page2 = std::make_unique<CFrontPanelPage2Dlg>(*page1);
+    pages.push_back(std::move(page1));
+    pages.push_back(std::move(page2));
     return std::make_unique<SettingsDialogModel>(DialogSpec{IDD, Caption, Section, true}, std::move(pages));
 }
 
@@ -262,8 +265,15 @@ void CFrontPanelPage1Dlg::SaveOwn(CloneImage& image) {
 }
 
 void CFrontPanelPage1Dlg::Save(CloneImage& image) {
+    before_ = image;
     SettingsPage::Save(image);
-    FrontPanelRules::OneGroupCleanUp(image);
+}
+
+// An OK without edits changes nothing, so the clean-up follows only an OK
+// that wrote the pages.
+void CFrontPanelPage2Dlg::Save(CloneImage& image) {
+    SettingsPage::Save(image);
+    if (image != page1_.Before()) FrontPanelRules::OneGroupCleanUp(image);
 }
 
 void CFrontPanelPage2Dlg::Build() {

@@ -68,6 +68,8 @@ class CFrontPanelPage1Dlg : public Settings::SettingsPage {
 
     void Left(int controlId) override;
     void Save(CloneImage& image) override;
+    // The image as it was before this OK wrote the pages.
+    const CloneImage& Before() const { return before_; }
 
   protected:
     void Build() override;
@@ -77,6 +79,7 @@ class CFrontPanelPage1Dlg : public Settings::SettingsPage {
 
   private:
     std::string loaded_[4];
+    CloneImage before_;
 };
 
 class CFrontPanelPage2Dlg : public Settings::SettingsPage {
@@ -93,8 +96,14 @@ class CFrontPanelPage2Dlg : public Settings::SettingsPage {
         IDC_LOW_POWER = 2108,
         IDC_VOX = 2109,
     };
-    CFrontPanelPage2Dlg() : SettingsPage(IDD, "LED Color") {}
+    explicit CFrontPanelPage2Dlg(const CFrontPanelPage1Dlg& page1) : SettingsPage(IDD, "LED Color"), page1_(page1) {}
+
+    // After both pages: the one-group clean-up, when this OK wrote anything.
+    void Save(CloneImage& image) override;
 
   protected:
     void Build() override;
+
+  private:
+    const CFrontPanelPage1Dlg& page1_;
 };

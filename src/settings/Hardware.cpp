@@ -349,7 +349,7 @@ void CHardwarePage2Dlg::Left(int controlId) {
 // as the eight shown.
 void CHardwarePage2Dlg::SaveOwn(CloneImage& image) {
     const std::string groups = Form().Text(IDC_MAX_GROUP);
-    if (const auto v = Whole(groups); v && (groups != loadedGroups_ || groupsAboveEight_))
+    if (const auto v = Whole(groups); v && Writes(IDC_MAX_GROUP) && (groups != loadedGroups_ || groupsAboveEight_))
         ItemMap::SetMaxGroup(image, static_cast<std::uint32_t>(std::clamp<long long>(*v, 1, 8)));
     const std::string channels = Form().Text(IDC_MAX_CHANNEL);
     if (const auto v = Whole(channels); v && channels != loadedChannels_)
@@ -358,5 +358,6 @@ void CHardwarePage2Dlg::SaveOwn(CloneImage& image) {
 
 void CHardwarePage2Dlg::Save(CloneImage& image) {
     SettingsPage::Save(image);
-    HardwareRules::AfterSave(image, page1_.Before());
+    // An OK without edits changes nothing: the channels follow only a change.
+    if (image != page1_.Before()) HardwareRules::AfterSave(image, page1_.Before());
 }

@@ -90,10 +90,17 @@ void KeyAssignments::Load(const CloneImage& image) {
 }
 
 void KeyAssignments::Save(CloneImage& image) const {
+    Save(image, [](int) { return true; });
+}
+
+void KeyAssignments::Save(CloneImage& image, const std::function<bool(int key)>& writes) const {
+    bool any = false;
+    for (int k = 0; k < KeyCount(); ++k) any = any || (Value(k) != kUnset && writes(k));
+    if (!any) return;
     if (radio_ == Radio::Mobile) ClearMissingKeySlots(image, keypad_);
     const auto slots = Slots();
     for (int k = 0; k < KeyCount(); ++k)
-        if (Value(k) != kUnset)
+        if (Value(k) != kUnset && writes(k))
             ItemMap::WriteImageField(kKeySlot, image, 1,
                                      static_cast<std::uint32_t>(slots[static_cast<std::size_t>(k)].slot),
                                      static_cast<std::uint32_t>(Value(k)));

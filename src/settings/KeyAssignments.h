@@ -2,6 +2,7 @@
 // The key assignments a key function dialog edits, without windows: which
 // function each key holds, what each key may be offered now, the press-only
 // rule tying a key's press-and-hold to its press, and what OK writes.
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -44,6 +45,9 @@ class KeyAssignments {
     // Writes every key's slot; a mobile first clears the key slots its
     // keypad lacks.
     void Save(CloneImage& image) const;
+    // Writes only the keys `writes` names; the slots a mobile keypad lacks
+    // are cleared only when a key is written.
+    void Save(CloneImage& image, const std::function<bool(int key)>& writes) const;
     // Whether key k held a code its list does not offer (shown as no
     // choice until the user picks one; saved as None).
     bool LoadedInvalid(int key) const { return invalid_[static_cast<std::size_t>(key)]; }

@@ -120,6 +120,7 @@ std::vector<ListRow> CKeyFunctionPage::RowsOf(const std::vector<int>& codes) con
 void CKeyFunctionPage::LoadOwn(const CloneImage& image) {
     keys_ = KeyAssignments(radio_);
     keys_.Load(image);
+    picked_ = false;
     for (int k = 0; k < keys_.KeyCount(); ++k) {
         const int id = ComboOf(k);
         Form().SetRows(id, RowsOf(keys_.OfferedAlone(k)));
@@ -138,10 +139,11 @@ void CKeyFunctionPage::ShowHold(int key) {
 
 // A key's list is offered anew when it gets the focus: a function another
 // key took meanwhile is no longer listed, and a key still holding it falls
-// back to None.
+// back to None. Until the user picks a function, no key took one, and the
+// keys show what the radio holds.
 void CKeyFunctionPage::Entered(int controlId) {
     const int k = KeyOf(controlId);
-    if (k < 0) return;
+    if (k < 0 || !picked_) return;
     keys_.Focus(k);
     Form().SetRows(controlId, RowsOf(keys_.Offered(k)));
     Form().SelectValue(controlId, keys_.Value(k));
@@ -151,13 +153,15 @@ void CKeyFunctionPage::Changed(int controlId) {
     const int k = KeyOf(controlId);
     const std::int32_t code = Form().Value(controlId);
     if (k < 0 || code < 0) return;
+    picked_ = true;
     keys_.Choose(k, code);
     ShowHold(k);
     Entered(controlId);
 }
 
+// Only the keys whose boxes the user changed are written.
 void CKeyFunctionPage::SaveOwn(CloneImage& image) {
-    keys_.Save(image);
+    keys_.Save(image, [this](int key) { return Writes(ComboOf(key)); });
 }
 
 std::unique_ptr<SettingsDialogModel> CKeyFunctionDlg::MakeDialog() {

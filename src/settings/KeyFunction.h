@@ -51,6 +51,8 @@ class CKeyFunctionPage : public Settings::SettingsPage {
     std::span<const KeyLine> lines_;
     const ControlRuleRow* rules_;
     Settings::KeyFunctions::KeyAssignments keys_;
+    // The user has picked a function since the page opened.
+    bool picked_ = false;
 };
 
 // Portables and repeaters.

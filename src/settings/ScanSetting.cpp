@@ -248,10 +248,15 @@ void Page::AfterLoad() {
         lastScanType_ = kVote;
     }
     Form().Show(IDC_ONE_GROUP_NOTE, oneGroupLocked_);
+    selector_->SetWarnings(true);
+}
+
+// The one-group lock holds over the restriction table, whose "ask the page"
+// rows would enable a control again.
+void Page::AfterRules() {
     if (oneGroupLocked_)
         for (const FormControl& control : Form().Controls())
             if (control.kind != ControlKind::Label) Form().Enable(control.id, false);
-    selector_->SetWarnings(true);
 }
 
 void Page::Changed(int controlId) {

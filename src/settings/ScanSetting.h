@@ -49,6 +49,7 @@ class CScanSettingBasicPage1Dlg : public Settings::SettingsPage {
     void FilterLists(const CloneImage& image) override;
     void Loaded(int controlId) override;
     void AfterLoad() override;
+    void AfterRules() override;
     bool Writable(int controlId) const override;
 
   private:

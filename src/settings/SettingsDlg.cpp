@@ -11,6 +11,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "image/ImageHost.h"
 #include "language/Language.h"
 #include "ui/HEdit.h"
@@ -95,6 +98,10 @@ SettingsDlg::~SettingsDlg() = default;
 
 bool SettingsDlg::Edit(wxWindow* parent, CloneImage& working, std::unique_ptr<SettingsDialogModel> model) {
     SettingsDlg dialog(parent, std::move(model), working);
+    return Run(dialog);
+}
+
+bool SettingsDlg::Run(SettingsDlg& dialog) {
     if (SetupHook()) SetupHook()(dialog);
     return dialog.ShowModal() == wxID_OK;
 }
@@ -135,13 +142,11 @@ wxWindow* SettingsDlg::MakeWindow(wxWindow* panel, const FormControl& control) {
             edit->Bind(wxEVT_TEXT, &SettingsDlg::OnText, this);
             edit->Bind(wxEVT_KILL_FOCUS, [this, edit](wxFocusEvent& event) {
                 event.Skip();
-                // After the edit's own correction of the text.
-                const int id = edit->GetId();
-                const std::size_t pageIndex = PageOf(edit);
-                CallAfter([this, id, pageIndex] {
-                    model_->Page(pageIndex).Left(id);
-                    ShowForm();
-                });
+                // After the edit's own correction of the text, unless OK
+                // has left the field first.
+                const Field field{PageOf(edit), edit->GetId()};
+                if (std::find(leaving_.begin(), leaving_.end(), field) == leaving_.end()) leaving_.push_back(field);
+                CallAfter([this, field] { LeaveField(field); });
             });
             return edit;
         }
@@ -393,7 +398,32 @@ void SettingsDlg::OnTabChanged() {
     if (tabs_ && IsShown()) tabs_->SetFocus();
 }
 
+bool SettingsDlg::LeaveField(Field field) {
+    const auto it = std::find(leaving_.begin(), leaving_.end(), field);
+    if (it == leaving_.end()) return true;
+    leaving_.erase(it);
+    SettingsForm& form = model_->Page(field.page).Form();
+    // A field nobody typed in keeps what it showed.
+    if (!form.ChangedSinceOpening(field.id)) return true;
+    model_->Page(field.page).Left(field.id);
+    // A page that refuses the text gives the field the focus back.
+    const int refused = form.TakeFocusRequest();
+    if (refused) form.RequestFocus(refused);
+    ShowForm();
+    return refused == 0;
+}
+
 void SettingsDlg::Confirm() {
+    // The fields left and the one being typed in get their corrections (or
+    // refusals) first, as if the user had tabbed out: a click on OK takes no
+    // focus from the field.
+    wxWindow* focus = wxWindow::FindFocus();
+    if (auto* edit = dynamic_cast<HEditBase*>(focus); edit && wxGetTopLevelParent(edit) == this) {
+        const Field field{PageOf(edit), edit->GetId()};
+        if (std::find(leaving_.begin(), leaving_.end(), field) == leaving_.end()) leaving_.push_back(field);
+    }
+    while (!leaving_.empty())
+        if (!LeaveField(leaving_.front())) return;
     if (!model_->Confirm(image_)) {
         ShowForm();
         return;

@@ -7,8 +7,9 @@
 // Its buttons are OK (1), Cancel (1096) and Help (2450). Escape cancels;
 // Enter never confirms: on a combo box it opens the list, elsewhere it does
 // nothing. F1 opens the help topic of the focused control, or the page's.
-// OK runs the pages' checks and saves into the working copy; Cancel writes
-// nothing. Closing keeps the window's "Position" under the dialog's section.
+// OK first leaves the field being typed in (its page's correction, or its
+// refusal, which keeps the dialog open), then runs the pages' checks and
+// saves into the working copy; Cancel writes nothing. Closing keeps the window's "Position" under the dialog's section.
 #include <wx/dialog.h>
 
 #include <functional>
@@ -34,7 +35,9 @@ class SettingsDlg : public wxDialog {
     // Runs `model` modally on the working copy; true when it ended with OK.
     static bool Edit(wxWindow* parent, CloneImage& working,
                      std::unique_ptr<Settings::SettingsDialogModel> model);
-    // Called with every dialog Edit makes, before it is shown (the
+    // Runs a dialog made by the caller modally; true when it ended with OK.
+    static bool Run(SettingsDlg& dialog);
+    // Called with every dialog Edit and Run show, before it is shown (the
     // dialogs' own buttons, tests).
     using Setup = std::function<void(SettingsDlg& dialog)>;
     static void SetSetup(Setup setup);
@@ -70,6 +73,14 @@ class SettingsDlg : public wxDialog {
     void OnButton(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnTabChanged();
+    struct Field {
+        std::size_t page;
+        int id;
+        bool operator==(const Field&) const = default;
+    };
+    // The page's rules for a field left, once; false when the page refused
+    // its text.
+    bool LeaveField(Field field);
     void Finish(int code);
     std::string ListText(const Settings::SettingsPage& page, int controlId, const std::string& text) const;
 
@@ -82,5 +93,7 @@ class SettingsDlg : public wxDialog {
     // The empty cells that show and hide with a control.
     std::vector<std::multimap<int, wxSizerItem*>> spacers_;
     std::map<int, ButtonHandler> buttons_;
+    // The edits the user has left whose pages have not yet run their rules.
+    std::vector<Field> leaving_;
     bool showing_ = false;
 };

@@ -137,12 +137,77 @@ void SettingsForm::ClearValue(int id) {
     ++revision_;
 }
 
+void SettingsForm::Reset() {
+    for (FormControl& control : controls_) control.enabled = control.visible = true;
+    invalid_.clear();
+    ++revision_;
+}
+
 void SettingsForm::MarkInvalid(int id) {
     if (std::find(invalid_.begin(), invalid_.end(), id) == invalid_.end()) invalid_.push_back(id);
 }
 
 void SettingsForm::ClearInvalid() {
     for (const int id : invalid_) ClearValue(id);
+}
+
+namespace {
+
+const FormControl* Same(const std::vector<FormControl>& controls, int id) {
+    for (const FormControl& control : controls)
+        if (control.id == id) return &control;
+    return nullptr;
+}
+
+std::int32_t SelectedValue(const FormControl& control) {
+    return control.selection >= 0 && control.selection < static_cast<int>(control.rows.size())
+               ? control.rows[control.selection].value
+               : -1;
+}
+
+// The value a control shows: its selected row's value, its text, its check.
+bool SameValue(const FormControl& a, const FormControl& b) {
+    return SelectedValue(a) == SelectedValue(b) && a.text == b.text && a.checked == b.checked;
+}
+
+}  // namespace
+
+std::vector<int> SettingsForm::RevertUnwritten() {
+    std::vector<int> reverted;
+    for (FormControl& control : controls_) {
+        if (control.kind == ControlKind::Label || control.kind == ControlKind::Button) continue;
+        const FormControl* opened = Same(opening_, control.id);
+        const bool changed = !opened || !SameValue(control, *opened);
+        // A box a rule emptied and locked after a change holds nothing to write.
+        const bool emptied = (!control.enabled || !control.visible) && control.kind != ControlKind::Check &&
+                             SelectedValue(control) == -1 && control.text.empty();
+        if (changed && !emptied) continue;
+        reverted.push_back(control.id);
+        const FormControl* loaded = Same(loaded_, control.id);
+        if (!loaded) continue;
+        control.text = loaded->text;
+        control.checked = loaded->checked;
+        const std::int32_t value = SelectedValue(*loaded);
+        control.selection = -1;
+        for (std::size_t i = 0; value != -1 && i < control.rows.size(); ++i)
+            if (control.rows[i].value == value) {
+                control.selection = static_cast<int>(i);
+                break;
+            }
+    }
+    ++revision_;
+    return reverted;
+}
+
+bool SettingsForm::ChangedSinceOpening(int id) const {
+    const FormControl* control = Find(id);
+    const FormControl* opened = Same(opening_, id);
+    return control && (!opened || !SameValue(*control, *opened));
+}
+
+void SettingsForm::Restore(std::vector<FormControl> shown) {
+    controls_ = std::move(shown);
+    ++revision_;
 }
 
 void SettingsForm::ApplyRestrictions(std::span<const ControlRuleRow> rows, int variant, int serviceMode,

@@ -87,11 +87,30 @@ class SettingsForm {
     // Shows no value: no selection, empty text, unchecked.
     void ClearValue(int id);
 
+    // Every control enabled and shown; no invalid control.
+    void Reset();
     // The controls whose stored value had no row when the page loaded.
     void MarkInvalid(int id);
     const std::vector<int>& Invalid() const { return invalid_; }
     // Every invalid control shows no value.
     void ClearInvalid();
+
+    // What OK may write. The form keeps what loading showed and what the
+    // dialog showed when it opened. A control that shows what it showed when
+    // the dialog opened writes nothing, whatever the opening rules (those
+    // that disable, hide or clear it among them) made it show; so does a
+    // disabled or hidden one that a rule emptied. A control changed by the
+    // user, or by a rule following the user's change, writes.
+    // RevertUnwritten shows the loaded value again in each control that
+    // writes nothing (a page's own save then sees no change) and gives their
+    // ids; Restore puts back what was shown before.
+    void KeepLoaded() { loaded_ = controls_; }
+    void KeepOpening() { opening_ = controls_; }
+    std::vector<int> RevertUnwritten();
+    // Whether a control shows another value than when the dialog opened.
+    bool ChangedSinceOpening(int id) const;
+    std::vector<FormControl> Shown() const { return controls_; }
+    void Restore(std::vector<FormControl> shown);
 
     // The opening rules of a restriction table (ended by id -1): disable,
     // hide, ask the page, or disable and clear, for the variant and mode.
@@ -110,6 +129,7 @@ class SettingsForm {
   private:
     FormControl& At(int id);
     std::vector<FormControl> controls_;
+    std::vector<FormControl> loaded_, opening_;
     std::vector<int> invalid_;
     unsigned revision_ = 0;
     int focusRequest_ = 0;

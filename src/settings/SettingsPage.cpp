@@ -93,10 +93,14 @@ void SettingsPage::Open(const CloneImage& image, int serviceMode) {
         Build();
         built_ = true;
     }
+    // Opened again (another image), the rules start from every control
+    // enabled and shown.
+    form_.Reset();
     opening_ = &image;
     variant_ = Model::GetBandSelection(image);
     FilterLists(image);
     Load(image);
+    form_.KeepLoaded();
     AfterLoad();
     if (ruleRows_) {
         std::size_t count = 0;
@@ -105,6 +109,7 @@ void SettingsPage::Open(const CloneImage& image, int serviceMode) {
     }
     AfterRules();
     form_.ClearInvalid();
+    form_.KeepOpening();
     opening_ = nullptr;
 }
 
@@ -122,8 +127,12 @@ void SettingsPage::Load(const CloneImage& image) {
 }
 
 void SettingsPage::Save(CloneImage& image) {
+    // The page's own save sees the unwritten controls as loaded, so it finds
+    // nothing to write in them.
+    std::vector<FormControl> shown = form_.Shown();
+    unwritten_ = form_.RevertUnwritten();
     for (const auto& binding : bindings_) {
-        if (!binding.set || !Writable(binding.id)) continue;
+        if (!binding.set || !Writable(binding.id) || !Writes(binding.id)) continue;
         std::int32_t value = form_.Value(binding.id);
         if (binding.check) {
             // A check box's loaded state, not the stored value, tells a change.
@@ -136,6 +145,12 @@ void SettingsPage::Save(CloneImage& image) {
         binding.set(image, value);
     }
     SaveOwn(image);
+    unwritten_.clear();
+    form_.Restore(std::move(shown));
+}
+
+bool SettingsPage::Writes(int controlId) const {
+    return std::find(unwritten_.begin(), unwritten_.end(), controlId) == unwritten_.end();
 }
 
 SettingsDialogModel::SettingsDialogModel(DialogSpec spec, std::vector<std::unique_ptr<SettingsPage>> pages)
@@ -152,7 +167,9 @@ void SettingsDialogModel::Open(const CloneImage& image, int serviceMode) {
 bool SettingsDialogModel::Confirm(CloneImage& image) {
     for (auto& page : pages_)
         if (!page->Validate()) return false;
+    const CloneImage before = image;
     for (auto& page : pages_) page->Save(image);
+    for (auto& page : pages_) page->AfterSave(image, before);
     return true;
 }
 

@@ -6,9 +6,11 @@
 // Opening runs the same steps for every page: build the controls, load them
 // from the image, run the dependent rules once, apply the restriction table,
 // and show no value where the stored value had no row. OK writes back only
-// what the user changed: a combo box without a selection, or whose value is
-// the one loaded, writes nothing, so a second OK without edits changes no
-// byte and an out-of-list stored value is kept.
+// what the user changed: a control left as the dialog opened (whatever the
+// opening rules showed in it, disabled, hidden or cleared), one a rule
+// emptied and locked, a combo box without a selection, or one whose value is
+// the one loaded, writes nothing, so an OK without edits changes no byte and
+// an out-of-list stored value is kept.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -71,8 +73,13 @@ class SettingsPage : public RuleChecks {
     // OK: the page's own check; false keeps the dialog open (the page has
     // told the user why).
     virtual bool Validate() { return true; }
-    // Writes what the user changed into `image`.
+    // Writes what the user changed into `image`; while the page's own save
+    // runs, the controls that write nothing show their loaded values.
     virtual void Save(CloneImage& image);
+    // After every page of the dialog has saved; `before` is the image as OK
+    // found it (a page that derives data from what OK wrote derives it here,
+    // and only when OK wrote anything).
+    virtual void AfterSave(CloneImage& /*image*/, const CloneImage& /*before*/) {}
 
     // What the user did: picked a row or clicked a check box; typed into an
     // edit; left an edit.
@@ -134,6 +141,10 @@ class SettingsPage : public RuleChecks {
     void EndRow() { rowOpen_ = false; }
     void SetRuleRows(const ControlRuleRow* rows) { ruleRows_ = rows; }
 
+    // While the page saves: whether OK writes the control (the user changed
+    // it, and it is enabled and shown). A page's own save asks it where its
+    // own state, not the control's value, decides what it writes.
+    bool Writes(int controlId) const;
     // The value a bound combo box was loaded with (-1 when none).
     std::int32_t LoadedValue(int id) const;
     // The image being opened; null outside Open.
@@ -158,6 +169,7 @@ class SettingsPage : public RuleChecks {
     std::vector<LayoutRow> layout_;
     std::vector<Binding> bindings_;
     std::map<int, std::int32_t> loaded_;
+    std::vector<int> unwritten_;
     const ControlRuleRow* ruleRows_ = nullptr;
     const CloneImage* opening_ = nullptr;
     int variant_ = 0;

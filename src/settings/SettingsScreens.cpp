@@ -41,7 +41,7 @@ bool Marketing(wxWindow* parent, CloneImage& working) {
                                 CCustomCodeEditDlg edit(&owner, block);
                                 if (edit.ShowModal() == wxID_OK) marketing.WriteCustomCode(block);
                             });
-    return dialog.ShowModal() == wxID_OK;
+    return SettingsDlg::Run(dialog);
 }
 
 std::unique_ptr<PrintableScreen> MarketingPrint(const CloneImage& image) {

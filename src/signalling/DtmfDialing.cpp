@@ -156,7 +156,10 @@ void CDtmfDialingDlg::PauseRule() {
 bool CDtmfDialingDlg::CheckUnconditional(int controlId) {
     if (controlId != IDC_TAG1) return true;
     const CloneImage* image = OpeningImage();
-    return image && ShowsTags(*image);
+    const bool shown = image && ShowsTags(*image);
+    // A tag the display cannot show has no box at all.
+    if (!shown) Form().Show(controlId, false);
+    return shown;
 }
 
 // The TAG column goes with the tags: a display that cannot show tags has none.

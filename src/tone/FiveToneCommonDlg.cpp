@@ -438,4 +438,7 @@ void C5ToneCommonPage3Dlg::ApplySetupMode(bool advanced) {
         Form().Enable(id, !advanced && !Restricted(id));
 }
 
-void C5ToneCommonPage3Dlg::SaveOwn(CloneImage& image) { FiveTone::RecalcToneRegisters(image); }
+// The tone registers follow an OK that wrote; an OK without edits changes nothing.
+void C5ToneCommonPage3Dlg::AfterSave(CloneImage& image, const CloneImage& before) {
+    if (image != before) FiveTone::RecalcToneRegisters(image);
+}

@@ -141,6 +141,8 @@ class C5ToneCommonPage3Dlg : public C5ToneCommonPage {
     void Build() override;
     void AfterRules() override;
     void ApplySetupMode(bool advanced) override;
-    // Saved last of the three pages: the tone registers follow.
-    void SaveOwn(CloneImage& image) override;
+
+  public:
+    // After the three pages saved: the tone registers follow.
+    void AfterSave(CloneImage& image, const CloneImage& before) override;
 };

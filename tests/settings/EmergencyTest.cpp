@@ -11,6 +11,7 @@
 #include "image/ItemsScan.h"
 #include "image/ItemsSignalling.h"
 #include "image/ItemsSystem.h"
+#include "image/Model.h"
 #include "image/RadioFixture.h"
 #include "image/TestHost.h"
 #include "settings/Emergency.h"
@@ -118,13 +119,13 @@ TEST_F(EmergencyModel, PriorityTestReadsOnlyTheGroupsPriorityBytes) {
     image[0x221] = 3;
     EXPECT_TRUE(EmergencyRules::AnyPriorityChannel(image));
 
-    // A stored "PRI CH" without a priority channel opens as "Start CH" and
-    // is written back as such.
+    // A stored "PRI CH" without a priority channel opens as "Start CH"; an
+    // OK without edits keeps the stored value.
     image[0x221] = 0xFF;
     ItemMap::SetEmergencyRevertCh(image, 2);
     Open();
     EXPECT_EQ(page->Form().SelectedText(Page::IDC_REVERT), "Start CH");
-    EXPECT_EQ(ItemMap::GetEmergencyRevertCh(Saved()), 3u);
+    EXPECT_EQ(ItemMap::GetEmergencyRevertCh(Saved()), 2u);
 }
 
 TEST_F(EmergencyModel, PriChWithoutAPriorityChannelWarnsAndFallsBack) {
@@ -241,4 +242,37 @@ TEST_F(EmergencyModel, DtmfCodeFillsItsEightBytes) {
     EXPECT_EQ(bytes[0] >> 4, 15);
     EXPECT_EQ(EditRules::UnpackDtmf(bytes), "0123456789ABCD*");
     EXPECT_EQ(Diff(image, saved).size(), 8u);
+}
+
+// Each colour has its own bit pattern (Green 0x02, Orange 0x03 under the LED
+// field): shown from the image and written back by the user's pick.
+TEST_F(EmergencyModel, EachLedColourReadsAndWritesItsOwnBits) {
+    struct Case {
+        std::uint8_t storedBits;
+        const char* shown;
+        const char* picked;
+        std::uint8_t savedBits;
+    };
+    const std::uint8_t stored = image[kByte1B7];
+    for (const Case& c : {Case{0x12, "Green", "Orange", 0x13}, Case{0x13, "Orange", "Green", 0x12},
+                          Case{0x32, "Green", "Orange", 0x33}, Case{0x33, "Orange", "Green", 0x32}}) {
+        image[kByte1B7] = static_cast<std::uint8_t>((stored & 0x8C) | c.storedBits);
+        Open();
+        EXPECT_EQ(page->Form().SelectedText(Page::IDC_LED_COLOR), c.shown) << int(c.storedBits);
+        EXPECT_EQ(Diff(image, Saved()), Changes{});
+        Pick(Page::IDC_LED_COLOR, c.picked);
+        EXPECT_EQ(Saved()[kByte1B7] & 0x73, c.savedBits) << int(c.storedBits);
+    }
+}
+
+// Variant 0 has no EMG Display; the other variants show it.
+TEST_F(EmergencyModel, EmgDisplayIsHiddenOnVariantZeroOnly) {
+    ItemMap::SetProductType(image, 1);
+    for (const std::uint32_t keypad : {0u, 1u, 2u}) {
+        ItemMap::SetKeypadType(image, keypad);
+        ASSERT_EQ(Model::GetBandSelection(image), static_cast<int>(keypad));
+        Open();
+        EXPECT_EQ(page->Form().IsVisible(Page::IDC_DISPLAY), keypad != 0) << "variant " << keypad;
+        EXPECT_EQ(Diff(image, Saved()), Changes{});
+    }
 }

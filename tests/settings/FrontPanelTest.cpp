@@ -100,7 +100,9 @@ TEST_F(FrontPanelModel, TimesAreTenMillisecondUnitsRoundedWhenLeft) {
     EXPECT_EQ(Diff(image, Saved()), (Changes{{CloneImage::BlockOffset(8, 0x133), 12}}));
 }
 
-TEST_F(FrontPanelModel, OneGroupCleanUpOnNewFirmwareOnly) {
+// The clean-up follows an OK that writes, on new firmware only, and leaves
+// no group scanned (the flag is kept inverted: 1 scans no group).
+TEST_F(FrontPanelModel, OneGroupCleanUpOnNewFirmwareAfterAnEdit) {
     ItemMap::SetOneGroupMode(image, 1);
     for (int g = 0; g < 8; ++g) {
         ItemMap::SetPriorityChannel(image, g, 3);
@@ -108,17 +110,28 @@ TEST_F(FrontPanelModel, OneGroupCleanUpOnNewFirmwareOnly) {
     }
     const int groups = static_cast<int>(ItemMap::GetMaxGroup(image));
     ASSERT_GT(groups, 0);
+    const std::size_t holding = CloneImage::BlockOffset(8, 0x129);
+    auto edit = [&] {
+        Pick(P1::IDC_KEY_HOLDING_TIME,
+             Page1().Form().SelectedText(P1::IDC_KEY_HOLDING_TIME) == "50 msec" ? "650 msec" : "50 msec");
+    };
 
     RadioFixture::SetFirmware(image, 0x01, 0x09, 0, 0);
     Open();
-    EXPECT_EQ(Saved(), image) << "firmware 1.9 has no clean-up";
+    edit();
+    const Changes changes = Diff(image, Saved());
+    ASSERT_EQ(changes.size(), 1u) << "firmware 1.9 has no clean-up";
+    EXPECT_EQ(changes.begin()->first, holding);
 
     RadioFixture::SetFirmware(image, 0x01, 0x10, 0, 0);
     Open();
+    EXPECT_EQ(Saved(), image) << "an OK without edits changes nothing";
+    Open();
+    edit();
     const CloneImage saved = Saved();
     for (int g = 0; g < 8; ++g) {
         EXPECT_EQ(ItemMap::GetPriorityChannel(saved, g), g < groups ? 0xFFu : 3u) << g;
-        EXPECT_EQ(ItemMap::GetGroupScanFlag(saved, g), g < groups ? 0u : 1u) << g;
+        EXPECT_EQ(ItemMap::GetGroupScanFlag(saved, g), 1u) << "group " << g << " is scanned";
     }
     // The channels' in-use bits (block 14 from 0x180) are the user's.
     for (std::size_t i = 0; i < 16; ++i)
@@ -134,4 +147,18 @@ TEST_F(FrontPanelModel, VariantZeroHidesTheSelectorModes) {
     EXPECT_FALSE(Page1().Form().IsVisible(P1::IDC_PANEL_LED_A));
     EXPECT_FALSE(dialog->Page(1).Form().IsVisible(CFrontPanelPage2Dlg::IDC_GROUP2));
     EXPECT_TRUE(dialog->Page(1).Form().IsVisible(CFrontPanelPage2Dlg::IDC_VOX));
+}
+
+// On a variant-0 image the selector modes are hidden; variants 1 and 2 show
+// them.
+TEST_F(FrontPanelModel, SelectorModesAreHiddenOnVariantZeroOnly) {
+    ItemMap::SetProductType(image, 1);
+    for (const std::uint32_t keypad : {0u, 1u, 2u}) {
+        ItemMap::SetKeypadType(image, keypad);
+        ASSERT_EQ(Model::GetBandSelection(image), static_cast<int>(keypad));
+        Open();
+        EXPECT_EQ(Page1().Form().IsVisible(P1::IDC_ROTARY_SELECTOR_MODE), keypad != 0) << "variant " << keypad;
+        EXPECT_EQ(Page1().Form().IsVisible(P1::IDC_CH_SELECTOR_CH_MODE), keypad != 0) << "variant " << keypad;
+        EXPECT_EQ(Saved(), image);
+    }
 }

@@ -138,7 +138,7 @@ TEST_F(HardwareModel, MaxGroupAboveEightIsStoredAsTheEightShown) {
     ItemMap::SetMaxGroup(image, 12);
     Open();
     EXPECT_EQ(Form(1).Text(P2::IDC_MAX_GROUP), "8");
-    EXPECT_EQ(ItemMap::GetMaxGroup(Saved()), 8u);
+    EXPECT_EQ(ItemMap::GetMaxGroup(Saved()), 12u) << "an OK without edits keeps the stored count";
 }
 
 TEST_F(HardwareModel, ReferenceChangeKeepsEveryChannelFrequency) {

@@ -115,3 +115,26 @@ TEST_F(HardwareWin, CancelLeavesTheDocument) {
     Pick(P2::IDC_DISPLAY_TYPE, "Other", 1);
     ExpectCancelLeaves(before);
 }
+
+// OK clicked while a value is still being typed: the field's correction
+// runs first (a click on OK takes no focus from the field), so what is
+// stored is what leaving the field would have shown.
+TEST_F(HardwareWin, OkAppliesTheCorrectionOfTheFieldBeingTyped) {
+    struct Case {
+        int id;
+        const char* typed;
+    };
+    for (const Case& c : {Case{P1::IDC_MIN_FREQUENCY, "600"}, Case{P1::IDC_SQL_RELEASE, "50"}}) {
+        OpenDialog();
+        Type(c.id, c.typed);
+        ASSERT_EQ(wxWindow::FindFocus(), Control(c.id, 0)) << c.typed;
+        ClickOk();
+        ASSERT_EQ(Finish(), wxID_OK) << c.typed;
+        OpenDialog();
+        if (c.id == P1::IDC_MIN_FREQUENCY)
+            EXPECT_EQ(Shown(P1::IDC_MIN_FREQUENCY, 0), Shown(P1::IDC_MAX_FREQUENCY, 0)) << "Min never passes Max";
+        else
+            EXPECT_EQ(Shown(P1::IDC_SQL_RELEASE, 0), "40") << "rounded down to its 40-ms step";
+        Close();
+    }
+}

@@ -76,13 +76,18 @@ TEST_F(KeyFunctionWin, CancelLeavesTheDocument) {
     EXPECT_EQ(Diff(before, document), Changes{});
 }
 
-TEST_F(KeyFunctionWin, AFunctionHeldTwiceFallsBackToNoneOnFocus) {
+// Until the user picks, every key shows what the radio holds; after a pick,
+// a function held twice falls back to None on the key that gets the focus.
+TEST_F(KeyFunctionWin, AFunctionHeldTwiceFallsBackToNoneOnFocusAfterAPick) {
     document[SlotOffset(4)] = 4;   // A press holds Low Power as Side-2 does
     document[SlotOffset(5)] = 23;  // B press: a reserved code
     OpenPortable();
     EXPECT_EQ(Shown(kSide2), "Low Power");
     EXPECT_EQ(Shown(kKeyA), "Low Power");
     EXPECT_EQ(Shown(2109), "") << "a code no list holds shows no choice";
+    ASSERT_TRUE(Focus(Combo(kKeyA)));
+    EXPECT_EQ(Shown(kKeyA), "Low Power") << "nothing picked yet";
+    Pick(kSide1, "Lamp");
     ASSERT_TRUE(Focus(Combo(kKeyA)));
     EXPECT_EQ(Shown(kKeyA), "None");
     EXPECT_FALSE(Lists(kKeyA, "Low Power"));
@@ -91,10 +96,14 @@ TEST_F(KeyFunctionWin, AFunctionHeldTwiceFallsBackToNoneOnFocus) {
     ClickOk();
     const CloneImage before = document;
     ASSERT_EQ(Finish(), wxID_OK);
-    EXPECT_EQ(Diff(before, document), (Changes{{SlotOffset(4), 0}, {SlotOffset(5), 0}}));
+    const Changes changes = Diff(before, document);
+    EXPECT_EQ(changes.count(SlotOffset(0)), 1u) << "Side-1's pick";
+    EXPECT_EQ(changes.at(SlotOffset(4)), 0);
+    EXPECT_EQ(changes.count(SlotOffset(5)), 0u) << "a code nobody changed is kept";
 }
 
-TEST_F(KeyFunctionWin, WithoutKeypadTheLetterKeysAreHiddenAndCleared) {
+// A hidden key writes nothing: its slot keeps the radio's byte.
+TEST_F(KeyFunctionWin, WithoutKeypadTheLetterKeysAreHiddenAndKept) {
     ItemMap::SetKeypadType(document, 0);
     for (const int slot : {4, 5, 6, 7, 12, 13, 14, 15}) document[SlotOffset(slot)] = 12;
     OpenPortable();
@@ -103,9 +112,7 @@ TEST_F(KeyFunctionWin, WithoutKeypadTheLetterKeysAreHiddenAndCleared) {
     ClickOk();
     const CloneImage before = document;
     ASSERT_EQ(Finish(), wxID_OK);
-    Changes expected;
-    for (const int slot : {4, 5, 6, 7, 12, 13, 14, 15}) expected[SlotOffset(slot)] = 0;
-    EXPECT_EQ(Diff(before, document), expected);
+    EXPECT_EQ(Diff(before, document), Changes{});
 }
 
 TEST_F(KeyFunctionWin, MobileOffersDirectEntryOnMicrophoneKeysOnly) {

@@ -101,15 +101,14 @@ TEST(MiscPages, StoredValuesOnOpeningAndOk) {
         RadioFixture::SetFirmware(image, 0x01, 0x10, 0, 0);
         ItemMap::SetOneGroupMode(image, 1);
         ItemMap::SetPowerOnCondition(image, 16);
-        EXPECT_EQ(Diff(image, OpenAndConfirm(image)), (Changes{{condition, 0}}));
+        EXPECT_EQ(Diff(image, OpenAndConfirm(image)), Changes{}) << "shown as Backup, written only when picked";
     }
     {
         CloneImage image = base;  // no programming password: no cloning
         ItemMap::SetProgrammingPasswordOn(image, 0);
         ItemMap::SetRadioToRadioClone(image, 0);
-        const CloneImage saved = OpenAndConfirm(image);
-        EXPECT_EQ(ItemMap::GetRadioToRadioClone(saved), 1u);
-        EXPECT_EQ(Diff(image, saved).size(), 1u);
+        // Shown as on; an OK without edits writes nothing.
+        EXPECT_EQ(Diff(image, OpenAndConfirm(image)), Changes{});
     }
 }
 

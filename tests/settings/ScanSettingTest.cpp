@@ -96,6 +96,33 @@ TEST_F(ScanModel, OneGroupModeOnNewFirmwareKeepsEverythingAndSaysSo) {
     EXPECT_TRUE(older.Form().IsEnabled(Page::IDC_RESUME_TIME_1));
 }
 
+// The lock holds over the restriction table's "ask the page" rows: on a
+// radio that shows Scan Display, the box is locked with the others.
+TEST_F(ScanModel, OneGroupModeLocksEveryControlScanDisplayToo) {
+    SetFirmware(image, 0x01, 0x10);
+    ItemMap::SetOneGroupMode(image, 1);
+    ItemMap::SetDisplayType(image, 2);
+    page.Open(image, 0);
+    for (const FormControl& control : page.Form().Controls())
+        if (control.kind != ControlKind::Label) EXPECT_FALSE(page.Form().IsEnabled(control.id)) << control.id;
+    EXPECT_NE(page.Form().Value(Page::IDC_DISPLAY), -1) << "the stored value is shown";
+    EXPECT_EQ(Saved(), image);
+}
+
+// Scan Display goes into all eight scan records and the group-scan record.
+TEST_F(ScanModel, AScanDisplayChangeGoesIntoEveryScanRecordAndTheGroupScanRecord) {
+    ItemMap::SetDisplayType(image, 2);
+    for (int n = 0; n < 8; ++n) ItemMap::SetScanDisplay(image, n, 0);
+    ItemMap::SetGroupScanDisplay(image, 0);
+    page.Open(image, 0);
+    ASSERT_TRUE(page.Form().IsEnabled(Page::IDC_DISPLAY));
+    Pick(Page::IDC_DISPLAY, "Revert CH");
+    const CloneImage saved = Saved();
+    for (int n = 0; n < 8; ++n) EXPECT_EQ(ItemMap::GetScanDisplay(saved, n), 2u) << n;
+    EXPECT_EQ(ItemMap::GetGroupScanDisplay(saved), 2u);
+    EXPECT_EQ(Diff(image, saved).size(), 9u) << "one byte per record";
+}
+
 TEST_F(ScanModel, RevertRowsFollowTheRadio) {
     // A ZT-610 portable without a display returns to its channel position;
     // others to the start channel.
@@ -175,7 +202,7 @@ TEST_F(ScanModel, StoredVoteOpensTheVoteLayoutWithoutWritingHiddenBoxes) {
     const Changes changes = Diff(image, Saved());
     for (const auto& [offset, value] : changes)
         EXPECT_NE(offset, CloneImage::BlockOffset(14, 0x084)) << "PRI Scan is hidden and never written";
-    EXPECT_EQ(ItemMap::GetScanTalkBack(Saved(), 5), 0u) << "Talk Back is on in a voting scan";
+    EXPECT_EQ(changes, Changes{}) << "the layout's values are shown, and written only with a change of layout";
 }
 
 TEST_F(ScanModel, PrintsCheckBoxesAsCaptionAndState) {

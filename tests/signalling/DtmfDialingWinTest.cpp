@@ -8,6 +8,7 @@
 #include "image/ItemMap.h"
 #include "image/ItemsSignalling.h"
 #include "image/ItemsSystem.h"
+#include "image/Model.h"
 #include "signalling/DtmfDialing.h"
 
 using namespace SettingsTest;
@@ -122,4 +123,22 @@ TEST_F(DtmfDialingWin, TheTagColumnHasItsCaptionWhereTheDisplayShowsTags) {
         ClickCancel();
         EXPECT_EQ(Finish(), wxID_CANCEL);
     }
+}
+
+// A variant-0 radio whose display shows no tags: the tag box of code 1 is
+// hidden and disabled, and OK without edits keeps the stored tag.
+TEST_F(DtmfDialingWin, ATagTheDisplayCannotShowIsKeptOnOk) {
+    ItemMap::SetProductType(document, 1);
+    ItemMap::SetKeypadType(document, 0);
+    ItemMap::SetDisplayType(document, 0);
+    ASSERT_EQ(Model::GetBandSelection(document), 0);
+    constexpr std::uint8_t kTag[8] = {0x54, 0x41, 0x47, 0x4F, 0x4E, 0x45, 0x00, 0x00};
+    for (std::size_t i = 0; i < 8; ++i) document[kPage9 + 0x010 + i] = kTag[i];
+    OpenDialog();
+    auto* tag = wxDynamicCast(Control(CDtmfDialingDlg::IDC_TAG1), wxTextCtrl);
+    ASSERT_NE(tag, nullptr);
+    EXPECT_FALSE(tag->IsEnabled());
+    EXPECT_FALSE(tag->IsShown());
+    EXPECT_TRUE(Control(CDtmfDialingDlg::IDC_CODE1)->IsShown());
+    ExpectOkChangesNothing();
 }
