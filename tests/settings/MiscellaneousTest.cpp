@@ -81,7 +81,6 @@ TEST(MiscPages, StoredValuesOnOpeningAndOk) {
     TestHost host;
     const CloneImage base = SettingsTest::DefaultImage();
     const std::size_t split = ItemMap::SignMagnitudeOffset;
-    const std::size_t condition = CloneImage::BlockOffset(8, 0x120);
     {
         CloneImage image = base;  // an erased split and one out of range
         for (int i = 0; i < 4; ++i) image[split + i] = 0xFF;
