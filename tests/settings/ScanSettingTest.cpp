@@ -104,7 +104,8 @@ TEST_F(ScanModel, OneGroupModeLocksEveryControlScanDisplayToo) {
     ItemMap::SetDisplayType(image, 2);
     page.Open(image, 0);
     for (const FormControl& control : page.Form().Controls()) {
-        if (control.kind != ControlKind::Label) EXPECT_FALSE(page.Form().IsEnabled(control.id)) << control.id;
+        if (control.kind == ControlKind::Label) continue;
+        EXPECT_FALSE(page.Form().IsEnabled(control.id)) << control.id;
     }
     EXPECT_NE(page.Form().Value(Page::IDC_DISPLAY), -1) << "the stored value is shown";
     EXPECT_EQ(Saved(), image);
