@@ -60,7 +60,8 @@ class CPhrase {
     Load LoadBytes(const std::vector<std::uint8_t>& bytes);
     const std::string& LoadError() const { return loadError_; }
 
-    // Plays the loaded samples from the first; true when playback started or
+    // Plays the loaded samples from the first (from where they stopped when
+    // paused, see IsPaused); true when playback started or
     // the file held no samples (nothing is opened then). False when nothing is
     // loaded, the device is already open, or it cannot be opened (DeviceError).
     bool Play();
