@@ -205,5 +205,9 @@ TEST_F(Mdc1200Win, TheSpeakerButtonPlaysTheChosenBeepTone) {
     const std::size_t shown = messages.Count();
     Click(Control(Common::IDC_PLAY_BEEP));
     EXPECT_EQ(messages.Count(), shown) << "no tone, nothing to play";
-    ExpectCancelLeaves(unchanged);
+    // Escape is Cancel.
+    ASSERT_TRUE(Focus(Control(Common::IDC_BEEP_TONE)));
+    Key(WXK_ESCAPE);
+    EXPECT_EQ(Finish(), wxID_CANCEL);
+    EXPECT_EQ(document, unchanged);
 }
