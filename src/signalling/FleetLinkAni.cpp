@@ -31,8 +31,10 @@ struct Field {
     const char* format;
 };
 constexpr Field kFields[] = {
-    {CFleetLinkAniPage1Dlg::IDC_OWN_ID, FleetLink::OwnIdGet, FleetLink::OwnIdSet, FleetLink::OwnIdOnLeave, "%04d"},
-    {CFleetLinkAniPage1Dlg::IDC_FLEET, FleetLink::FleetGet, FleetLink::FleetSet, FleetLink::FleetOnLeave, "%03d"},
+    {CFleetLinkAniPage1Dlg::IDC_OWN_ID, FleetLink::OwnIdGet, FleetLink::OwnIdSet, FleetLink::OwnIdOnLeave,
+     "%04d"},
+    {CFleetLinkAniPage1Dlg::IDC_FLEET, FleetLink::FleetGet, FleetLink::FleetSet, FleetLink::FleetOnLeave,
+     "%03d"},
     {CFleetLinkAniPage1Dlg::IDC_LEAD_IN, FleetLink::LeadInDelayGet, FleetLink::LeadInDelaySet,
      FleetLink::LeadInDelayOnLeave, "%d"},
 };

@@ -90,7 +90,8 @@ class ProgramCopy {
     }
 
     // Waits until `pid` shows a window whose title is not among `before`.
-    bool WaitForNewWindow(pid_t pid, const std::vector<std::string>& before, std::chrono::milliseconds timeout) {
+    bool WaitForNewWindow(pid_t pid, const std::vector<std::string>& before,
+                          std::chrono::milliseconds timeout) {
         const auto until = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < until) {
             for (const auto& t : WindowTitles(pid))

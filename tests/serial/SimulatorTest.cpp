@@ -181,7 +181,8 @@ TEST(Simulator, WhatIsSentWhileThePortIsClosedIsLost) {
     }  // closed before the late reply
     const auto closed = std::chrono::steady_clock::now();
     // The radio's side notices the port let go, and the reply falls due.
-    for (int i = 0; i < 20000 && sim.PortHeld(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 20000 && sim.PortHeld(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_FALSE(sim.PortHeld());
     std::this_thread::sleep_until(closed + std::chrono::milliseconds(150));
     ASSERT_EQ(sim.Log().size(), 1u);

@@ -57,7 +57,8 @@ TEST_F(MarketingWin, ShownOnlyBoxesTakeNoKeysAndTheSerialHasTheFocus) {
     const CloneImage before = document;
     OpenDialog();
     dialog->Raise();
-    EXPECT_TRUE(RealInput::WaitFor([&] { return RealInput::HoldsFocus(dialog, RealInput::FocusOn::WindowOrChild); }));
+    EXPECT_TRUE(
+        RealInput::WaitFor([&] { return RealInput::HoldsFocus(dialog, RealInput::FocusOn::WindowOrChild); }));
     EXPECT_EQ(wxWindow::FindFocus(), Control(CMarketingDlg::IDC_SERIAL));
     for (const int id : {CMarketingDlg::IDC_MODEL_CODE, CMarketingDlg::IDC_FCC_NARROW}) {
         auto* box = wxDynamicCast(Control(id), wxTextCtrl);

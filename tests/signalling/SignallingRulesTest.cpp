@@ -29,8 +29,8 @@ TEST(DtmfPageCode, OnlyCompleteThreeDigitCodesAreAccepted) {
         const char* text;
         std::optional<D> digits;
     } cases[] = {
-        {"", D{15, 15, 15}},   {"123", D{1, 2, 3}},   {"a*D", D{10, 14, 13}}, {"12", std::nullopt},
-        {"7", std::nullopt},   {"1234", std::nullopt}, {"12#", D{1, 2, 15}},  {"#1#", D{15, 1, 15}},
+        {"", D{15, 15, 15}},   {"123", D{1, 2, 3}},    {"a*D", D{10, 14, 13}}, {"12", std::nullopt},
+        {"7", std::nullopt},   {"1234", std::nullopt}, {"12#", D{1, 2, 15}},   {"#1#", D{15, 1, 15}},
         {"###", std::nullopt}, {"1x3", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(DtmfPageCode::Parse(c.text), c.digits) << c.text;

@@ -102,7 +102,8 @@ TEST_F(SystemGrid, RowCopyAndRowPasteNeedEveryField) {
         EXPECT_EQ(Sys(image, s, 6), 10) << s;
     }
     const std::string pasted = view.CopyRows({H + 6});
-    EXPECT_EQ(pasted.substr(pasted.find('\t')), line.substr(line.find('\t'))) << "every field, the last one too";
+    EXPECT_EQ(pasted.substr(pasted.find('\t')), line.substr(line.find('\t')))
+        << "every field, the last one too";
     // Several lines go to consecutive rows and stop at the last row.
     view.PasteRows(line + "\n" + line, H + 7, {});
     EXPECT_EQ(Sys(image, 7, 0) & 0x0F, 4);

@@ -27,7 +27,8 @@ inline void Chunk(Bytes& b, const char* id, const Bytes& body) {
     Put32(b, static_cast<std::uint32_t>(body.size()));
     b.insert(b.end(), body.begin(), body.end());
 }
-inline Bytes Fmt(std::uint16_t channels, std::uint16_t bits, std::uint32_t rate = 8000, std::size_t size = 16) {
+inline Bytes Fmt(std::uint16_t channels, std::uint16_t bits, std::uint32_t rate = 8000,
+                 std::size_t size = 16) {
     Bytes f;
     Put16(f, 1);
     Put16(f, channels);

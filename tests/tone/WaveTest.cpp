@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
+#include "WaveFiles.h"
 #include "tone/Phrase.h"
 #include "tone/Wave.h"
-#include "WaveFiles.h"
 
 using namespace WaveFiles;
 
@@ -29,21 +28,27 @@ TEST(WaveParse, AcceptsOnly8BitMonoPcmInAWellFormedFile) {
     const Case cases[] = {
         {"plain", Riff(Chunks({{"fmt ", Fmt(1, 8)}, {"data", samples}})), Wave::Error::None, 5},
         {"16-bit", Riff(Chunks({{"fmt ", Fmt(1, 16)}, {"data", samples}})), Wave::Error::NotPcm8Mono, 0},
-        {"stereo", Riff(Chunks({{"fmt ", Fmt(2, 8, 44100)}, {"data", samples}})), Wave::Error::NotPcm8Mono, 0},
-        {"data first", Riff(Chunks({{"data", samples}, {"fmt ", Fmt(1, 8)}})), Wave::Error::DataBeforeFormat, 0},
+        {"stereo", Riff(Chunks({{"fmt ", Fmt(2, 8, 44100)}, {"data", samples}})), Wave::Error::NotPcm8Mono,
+         0},
+        {"data first", Riff(Chunks({{"data", samples}, {"fmt ", Fmt(1, 8)}})), Wave::Error::DataBeforeFormat,
+         0},
         {"LIST skipped", Riff(Chunks({{"fmt ", Fmt(1, 8)}, {"LIST", Bytes(7, 1)}, {"data", samples}})),
          Wave::Error::None, 5},
-        {"odd chunk, no pad", Riff(Chunks({{"fmt ", Fmt(1, 8, 11025, 18)}, {"junk", Bytes(3, 9)}, {"data", samples}})),
+        {"odd chunk, no pad",
+         Riff(Chunks({{"fmt ", Fmt(1, 8, 11025, 18)}, {"junk", Bytes(3, 9)}, {"data", samples}})),
          Wave::Error::None, 5},
         {"odd chunk, padded", Riff(padded), Wave::Error::None, 5},
         {"rate 0", Riff(Chunks({{"fmt ", Fmt(1, 8, 0)}, {"data", samples}})), Wave::Error::NoRate, 0},
-        {"short fmt", Riff(Chunks({{"fmt ", Fmt(1, 8, 8000, 14)}, {"data", samples}})), Wave::Error::FormatTooShort, 0},
+        {"short fmt", Riff(Chunks({{"fmt ", Fmt(1, 8, 8000, 14)}, {"data", samples}})),
+         Wave::Error::FormatTooShort, 0},
         {"no data", Riff(Chunks({{"fmt ", Fmt(1, 8)}})), Wave::Error::NoData, 0},
         {"empty data", Riff(Chunks({{"fmt ", Fmt(1, 8)}, {"data", {}}})), Wave::Error::None, 0},
         {"size past end", hugeSize, Wave::Error::ChunkOverrun, 0},
         {"not riff", Bytes{'R', 'I', 'F', 'X', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}, Wave::Error::NotRiff, 0},
-        {"riff size too big", Bytes{'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E'}, Wave::Error::NotRiff, 0},
-        {"nothing after WAVE", Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}, Wave::Error::NotWave, 0},
+        {"riff size too big", Bytes{'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E'},
+         Wave::Error::NotRiff, 0},
+        {"nothing after WAVE", Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'},
+         Wave::Error::NotWave, 0},
         {"cut chunk header", Riff(Bytes{'f', 'm', 't'}), Wave::Error::ChunkOverrun, 0},
     };
     for (const auto& c : cases) {
