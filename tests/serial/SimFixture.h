@@ -119,10 +119,8 @@ class RecordingView : public HeadlessOperationView {
   private:
     template <class F>
     void Note(F f) {
-        {
-            std::lock_guard lock(mutex_);
-            f();
-        }
+        std::lock_guard lock(mutex_);
+        f();
         noted_.notify_all();
     }
     std::mutex mutex_;
