@@ -175,6 +175,8 @@ bool CMarketingDlg::ShipStep() const {
 }
 
 void CMarketingDlg::AfterRules() {
+    // Nothing typed there could be kept: they show, and take no keys or focus.
+    for (const PageControlSpec& shown : kShownOnly) Form().Enable(static_cast<int>(shown.controlId), false);
     if (ShipStep()) {
         // The factory only types the serial number.
         for (const ControlRuleRow* row = kRules; row->controlId != -1; ++row)

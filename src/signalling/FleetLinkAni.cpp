@@ -27,12 +27,16 @@ struct Field {
     int id;
     int (*get)(const CloneImage&);
     void (*set)(CloneImage&, int);
+    int (*onLeave)(int);  // the number the edit shows once left
     const char* format;
 };
 constexpr Field kFields[] = {
-    {CFleetLinkAniPage1Dlg::IDC_OWN_ID, FleetLink::OwnIdGet, FleetLink::OwnIdSet, "%04d"},
-    {CFleetLinkAniPage1Dlg::IDC_FLEET, FleetLink::FleetGet, FleetLink::FleetSet, "%03d"},
-    {CFleetLinkAniPage1Dlg::IDC_LEAD_IN, FleetLink::LeadInDelayGet, FleetLink::LeadInDelaySet, "%d"},
+    {CFleetLinkAniPage1Dlg::IDC_OWN_ID, FleetLink::OwnIdGet, FleetLink::OwnIdSet, FleetLink::OwnIdOnLeave,
+     "%04d"},
+    {CFleetLinkAniPage1Dlg::IDC_FLEET, FleetLink::FleetGet, FleetLink::FleetSet, FleetLink::FleetOnLeave,
+     "%03d"},
+    {CFleetLinkAniPage1Dlg::IDC_LEAD_IN, FleetLink::LeadInDelayGet, FleetLink::LeadInDelaySet,
+     FleetLink::LeadInDelayOnLeave, "%d"},
 };
 
 std::string Format(const char* format, int value) {
@@ -85,10 +89,13 @@ void CFleetLinkAniPage1Dlg::LoadOwn(const CloneImage& image) {
     }
 }
 
+// A number out of range shows the limit it is stored as; any other text is
+// left for the user to mend.
 void CFleetLinkAniPage1Dlg::Left(int controlId) {
-    if (controlId != IDC_LEAD_IN) return;
-    if (const auto value = Number(Form().Text(IDC_LEAD_IN)))
-        Form().SetText(IDC_LEAD_IN, std::to_string(FleetLink::LeadInDelayOnLeave(*value)));
+    for (const Field& field : kFields)
+        if (field.id == controlId)
+            if (const auto value = Number(Form().Text(controlId)))
+                Form().SetText(controlId, Format(field.format, field.onLeave(*value)));
 }
 
 // Only an edited field is written, and only a whole number (clamped by its

@@ -74,8 +74,7 @@ Problem Check(std::string_view text) {
     if (text == "###") return Problem::NoCode;
     if (text.size() != 3) return Problem::Incomplete;
     for (char c : text) {
-        const int code = DigitCode(c);
-        if (code < 0 || code == 15) return Problem::Incomplete;
+        if (DigitCode(c) < 0) return Problem::Incomplete;
     }
     return Problem::None;
 }
@@ -118,6 +117,14 @@ int LeadInDelayGet(const CloneImage& image) {
 void LeadInDelaySet(CloneImage& image, int value) {
     const int v = std::clamp(value, LeadInMin, LeadInMax);
     ItemMap::WriteImageField(kLeadIn, image, 0, 0, static_cast<std::uint32_t>(v / 10));
+}
+
+int OwnIdOnLeave(int value) {
+    return std::clamp(value, OwnIdMin, OwnIdMax);
+}
+
+int FleetOnLeave(int value) {
+    return std::clamp(value, FleetMin, FleetMax);
 }
 
 int LeadInDelayOnLeave(int value) {

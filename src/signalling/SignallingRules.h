@@ -33,8 +33,8 @@ std::string Text(const Digits& digits);
 enum class Problem { None, Incomplete, NoCode };
 Problem Check(std::string_view text);
 // The digits of an entered text: empty text is no code (15, 15, 15), else
-// exactly three DTMF digits other than "#". Nothing when Check finds a
-// problem.
+// exactly three DTMF characters, "#" stored as 15. Nothing when Check finds
+// a problem.
 std::optional<Digits> Parse(std::string_view text);
 }  // namespace DtmfPageCode
 
@@ -49,6 +49,9 @@ int FleetGet(const CloneImage& image);
 void FleetSet(CloneImage& image, int value);
 int LeadInDelayGet(const CloneImage& image);
 void LeadInDelaySet(CloneImage& image, int value);
+// An own ID and a fleet as their edits show them once left: clamped.
+int OwnIdOnLeave(int value);
+int FleetOnLeave(int value);
 // A lead-in delay as the edit shows it once left: clamped and rounded down
 // to 10 ms.
 int LeadInDelayOnLeave(int value);

@@ -26,7 +26,9 @@ CPhrase::Load CPhrase::LoadWave(const std::filesystem::path& path) {
         return Load::Missing;
     }
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return LoadBytes(bytes);
+    const Load result = LoadBytes(bytes);
+    if (result == Load::Ok) file_ = path;
+    return result;
 }
 
 CPhrase::Load CPhrase::LoadBytes(const std::vector<std::uint8_t>& bytes) {
@@ -38,6 +40,7 @@ CPhrase::Load CPhrase::LoadBytes(const std::vector<std::uint8_t>& bytes) {
         return Load::Invalid;
     }
     loadError_.clear();
+    file_.clear();
     format_ = parsed.format;
     loaded_ = std::move(parsed.samples);
     emptyData_ = loaded_.empty();
@@ -51,7 +54,6 @@ bool CPhrase::Play() {
     if (playing_.empty()) return emptyData_;
     if (output_->IsOpen()) return false;
     if (!output_->Open(format_, deviceError_)) return false;
-    paused_ = false;
     next_ = 0;
     base_ = written_;
     output_->Pause(true);
@@ -86,16 +88,15 @@ void CPhrase::OnBufferDone() {
     }
 }
 
-void CPhrase::PauseResume() {
-    if (!output_->IsOpen()) return;
-    paused_ = !paused_;
-    output_->Pause(paused_);
+bool CPhrase::PauseResume() {
+    if (!output_->IsOpen()) return Play();
+    Stop();
+    return true;
 }
 
 void CPhrase::Stop() {
     if (!output_->IsOpen()) return;
     output_->Close();
-    paused_ = false;
     if (written_ >= playing_.size() && !playing_.empty()) Rewind();
 }
 

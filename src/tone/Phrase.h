@@ -60,16 +60,22 @@ class CPhrase {
     Load LoadBytes(const std::vector<std::uint8_t>& bytes);
     const std::string& LoadError() const { return loadError_; }
 
-    // Plays the loaded samples from the first; true when playback started or
+    // Plays the loaded samples from the first (from where they stopped when
+    // paused, see IsPaused); true when playback started or
     // the file held no samples (nothing is opened then). False when nothing is
     // loaded, the device is already open, or it cannot be opened (DeviceError).
     bool Play();
     const std::string& DeviceError() const { return deviceError_; }
-    // Pauses a playing device, or resumes a paused one.
-    void PauseResume();
+    // The play button's toggle: stops a playing sample where it is (true),
+    // else plays the loaded one, a stopped one from where it stopped (as
+    // Play, with its result).
+    bool PauseResume();
     bool IsPlaying() const { return output_->IsOpen(); }
-    bool IsPaused() const { return paused_; }
+    // Stopped before its end: PauseResume goes on from there.
+    bool IsPaused() const { return !IsPlaying() && written_ > 0 && written_ < playing_.size(); }
     void Stop();
+    // The file the samples were last loaded from (empty for LoadBytes).
+    const std::filesystem::path& LoadedFile() const { return file_; }
 
     // The output's report that a buffer was played.
     void OnBufferDone();
@@ -83,7 +89,7 @@ class CPhrase {
     Wave::Format format_;
     std::vector<std::uint8_t> loaded_, playing_;
     bool emptyData_ = false;
-    bool paused_ = false;
+    std::filesystem::path file_;
     std::size_t written_ = 0;
     std::uint64_t base_ = 0;
     std::array<std::vector<std::uint8_t>, 2> buffers_;

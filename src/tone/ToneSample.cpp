@@ -14,18 +14,24 @@ std::unique_ptr<CPhrase> MakePlayer() {
 }
 
 void Play(CPhrase& player, const std::filesystem::path& path) {
-    switch (player.LoadWave(path)) {
-        case CPhrase::Load::Ok:
-            if (!player.Play() && !player.DeviceError().empty())
-                ShowMessage(player.DeviceError(), {}, MsgStyle::Ok | MsgStyle::IconWarning);
-            return;
-        case CPhrase::Load::Missing:
-            ShowMessage(GetRIDText(33062) + path.string(), {}, MsgStyle::Ok | MsgStyle::IconWarning);
-            return;
-        case CPhrase::Load::Invalid:
-            ShowMessage(player.LoadError() + "\n" + path.string(), {}, MsgStyle::Ok | MsgStyle::IconWarning);
-            return;
+    // The same sample pressed again pauses it while it plays, and resumes it
+    // once paused.
+    const bool again = player.LoadedFile() == path && (player.IsPlaying() || player.IsPaused());
+    if (!again) {
+        switch (player.LoadWave(path)) {
+            case CPhrase::Load::Ok:
+                break;
+            case CPhrase::Load::Missing:
+                ShowMessage(GetRIDText(33062) + path.string(), {}, MsgStyle::Ok | MsgStyle::IconWarning);
+                return;
+            case CPhrase::Load::Invalid:
+                ShowMessage(player.LoadError() + "\n" + path.string(), {},
+                            MsgStyle::Ok | MsgStyle::IconWarning);
+                return;
+        }
     }
+    if (!player.PauseResume() && !player.DeviceError().empty())
+        ShowMessage(player.DeviceError(), {}, MsgStyle::Ok | MsgStyle::IconWarning);
 }
 
 }  // namespace ToneSample

@@ -9,5 +9,6 @@
 namespace ToneSample {
 // A player whose output reports back on the event loop.
 std::unique_ptr<CPhrase> MakePlayer();
+// Loads and plays the file; pressed again on that file, pauses or resumes it.
 void Play(CPhrase& player, const std::filesystem::path& path);
 }  // namespace ToneSample

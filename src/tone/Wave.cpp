@@ -62,6 +62,10 @@ Parsed Parse(std::span<const std::uint8_t> bytes) {
                 r.error = Error::NotPcm8Mono;
                 return r;
             }
+            if (f.samplesPerSecond == 0) {
+                r.error = Error::NoRate;
+                return r;
+            }
             r.format = f;
             haveFormat = true;
         } else if (Is(chunk, "data")) {
@@ -72,8 +76,10 @@ Parsed Parse(std::span<const std::uint8_t> bytes) {
             r.samples.assign(body, body + size);
             return r;
         }
-        // No pad byte after an odd-sized chunk: the files are written so.
         at += 8 + static_cast<std::size_t>(size);
+        // RIFF pads an odd-sized chunk with a zero byte, yet some files are
+        // written without it: a chunk id never begins with a zero byte.
+        if (size % 2 == 1 && at < n && bytes[at] == 0) ++at;
     }
     r.error = Error::NoData;
     return r;
@@ -93,6 +99,8 @@ std::string Describe(Error error) {
             return "The sound file's format description is too short.";
         case Error::NotPcm8Mono:
             return "The sound file is not 8-bit mono PCM, the only form the tone samples are played in.";
+        case Error::NoRate:
+            return "The sound file gives no sample rate.";
         case Error::DataBeforeFormat:
             return "The sound file's samples come before its format description.";
         case Error::NoData:

@@ -26,6 +26,7 @@ enum class Error {
     ChunkOverrun,      // a chunk header or size runs past the end
     FormatTooShort,    // a "fmt " chunk of fewer than 16 bytes
     NotPcm8Mono,       // compressed, more than one channel or not 8 bits
+    NoRate,            // a sample rate of 0
     DataBeforeFormat,  // "data" before "fmt "
     NoData,            // no "data" chunk
 };

@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -89,6 +90,18 @@ class ProgramCopy {
         return false;
     }
 
+    // Waits until `pid` shows a window whose title is not among `before`.
+    bool WaitForNewWindow(pid_t pid, const std::vector<std::string>& before,
+                          std::chrono::milliseconds timeout) {
+        const auto until = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < until) {
+            for (const auto& t : WindowTitles(pid))
+                if (std::find(before.begin(), before.end(), t) == before.end()) return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
     TempDir dir;
     fs::path exe = dir.path() / "pardex";
 
@@ -125,10 +138,15 @@ TEST(Program, SecondStartHandsItsFileToTheFirstAndEnds) {
     EXPECT_EQ(program.Wait(second, 15s), 0);
     EXPECT_TRUE(program.WaitForTitle(first, (work / "second.PDX").string() + kAppTitle, 15s));
 
-    // A second start without a file changes nothing.
+    // A second start without a file changes nothing. Hand-overs are taken in
+    // turn: once the next one, of a missing file, is refused on screen, the
+    // empty one has been taken.
     const pid_t third = program.Start({}, work);
     EXPECT_EQ(program.Wait(third, 15s), 0);
-    std::this_thread::sleep_for(300ms);
+    const std::vector<std::string> shown = WindowTitles(first);
+    const pid_t fourth = program.Start({"missing.PDX"}, work);
+    EXPECT_EQ(program.Wait(fourth, 15s), 0);
+    EXPECT_TRUE(program.WaitForNewWindow(first, shown, 15s));
     EXPECT_TRUE(program.WaitForTitle(first, (work / "second.PDX").string() + kAppTitle, 1s));
 }
 

@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ZT_FUZZ_PROMISE(parsed.format.channels == 1);
     ZT_FUZZ_PROMISE(parsed.format.bitsPerSample == 8);
+    ZT_FUZZ_PROMISE(parsed.format.samplesPerSecond != 0);
     ZT_FUZZ_PROMISE(parsed.samples.size() <= size);
     return 0;
 }

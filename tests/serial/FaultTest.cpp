@@ -215,9 +215,9 @@ class FaultSuite : public RadioLinkTest, public ::testing::WithParamInterface<Fa
             case Cancel::None:
                 break;
             case Cancel::WhileWaitingForRadio:
-                // Once the radio has been asked for, press Cancel a little later.
+                // Once the worker has opened its view and asks for the radio.
                 canceller_ = std::thread([&view] {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                    EXPECT_TRUE(view.WaitUntil([](const RecordingView& v) { return v.title != 0; }));
                     view.PressCancel();
                 });
                 break;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -107,13 +108,23 @@ class RecordingView : public HeadlessOperationView {
     std::function<void(int)> onSteps;
     std::function<void()> onPrompt;
 
+    // Waits until the worker has shown what `seen` looks for (read under the
+    // view's lock); false when `limit` passed first.
+    bool WaitUntil(const std::function<bool(const RecordingView&)>& seen,
+                   std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+        std::unique_lock lock(mutex_);
+        return noted_.wait_for(lock, limit, [&] { return seen(*this); });
+    }
+
   private:
     template <class F>
     void Note(F f) {
         std::lock_guard lock(mutex_);
         f();
+        noted_.notify_all();
     }
     std::mutex mutex_;
+    std::condition_variable noted_;
 };
 
 class RadioLinkTest : public ::testing::Test {

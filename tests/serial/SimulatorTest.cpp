@@ -179,7 +179,12 @@ TEST(Simulator, WhatIsSentWhileThePortIsClosedIsLost) {
         ASSERT_EQ(cmd.ReadBufferTimeout(echo, static_cast<int>(frame.size()), 200.0),
                   static_cast<int>(frame.size()));
     }  // closed before the late reply
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    const auto closed = std::chrono::steady_clock::now();
+    // The radio's side notices the port let go, and the reply falls due.
+    for (int i = 0; i < 20000 && sim.PortHeld(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(sim.PortHeld());
+    std::this_thread::sleep_until(closed + std::chrono::milliseconds(150));
     ASSERT_EQ(sim.Log().size(), 1u);
     PXComCommandRetry cmd(sim.PortPath(), 38400, FastTiming());
     ASSERT_TRUE(cmd.PortOpen());

@@ -48,3 +48,29 @@ TEST_F(MarketingWin, AnInvalidSerialKeepsTheDialogOpenAndCancelWritesNothing) {
     EXPECT_EQ(messages.Last().text, "Invalid No.\nRetry to input No.");
     ExpectCancelLeaves(before);
 }
+
+// The model code and FCC Narrow boxes only show what the radio holds:
+// the focus opens on the serial number, and a click and keys on them change
+// nothing.
+TEST_F(MarketingWin, ShownOnlyBoxesTakeNoKeysAndTheSerialHasTheFocus) {
+    document[CloneImage::BlockOffset(8) + 0x105] = 0;  // FCC narrow: its box is shown
+    const CloneImage before = document;
+    OpenDialog();
+    dialog->Raise();
+    EXPECT_TRUE(
+        RealInput::WaitFor([&] { return RealInput::HoldsFocus(dialog, RealInput::FocusOn::WindowOrChild); }));
+    EXPECT_EQ(wxWindow::FindFocus(), Control(CMarketingDlg::IDC_SERIAL));
+    for (const int id : {CMarketingDlg::IDC_MODEL_CODE, CMarketingDlg::IDC_FCC_NARROW}) {
+        auto* box = wxDynamicCast(Control(id), wxTextCtrl);
+        ASSERT_NE(box, nullptr);
+        const wxString shown = box->GetValue();
+        EXPECT_FALSE(shown.empty()) << id;
+        Click(box);
+        sim.Char(WXK_BACK);
+        sim.Text("9");
+        Settle();
+        EXPECT_NE(wxWindow::FindFocus(), box) << id;
+        EXPECT_EQ(box->GetValue(), shown) << id;
+    }
+    ExpectCancelLeaves(before);
+}

@@ -11,7 +11,7 @@ using namespace SettingsTest;
 
 namespace {
 
-constexpr std::size_t kResetTime = 0x2A85, kCode1 = 0x2A90, kCode2 = 0x2A92;
+constexpr std::size_t kResetTime = 0x2A85, kCode1 = 0x2A90, kCode2 = 0x2A92, kCode3 = 0x2A94;
 
 using DtmfPageWin = DialogWin<&CDtmfPageDlg::MakeDialog>;
 
@@ -22,7 +22,7 @@ TEST_F(DtmfPageWin, AnIncompleteCodeIsRefusedAndACompleteOneStored) {
     EXPECT_EQ(dialog->GetTitle(), "DTMF Page");
     EXPECT_FALSE(Control(2101)->IsShown());  // decode LED: hidden on every radio
     Pick(CDtmfPageDlg::IDC_AUTO_RESET_TIME, "1.5 sec");
-    Type(CDtmfPageDlg::IDC_CODE1, "12#");
+    Type(CDtmfPageDlg::IDC_CODE1, "12");
     // A code gets Type "Encode" and Action "Normal"; neither can be changed.
     auto* type = wxDynamicCast(Control(CDtmfPageDlg::IDC_TYPE1), wxComboBox);
     ASSERT_NE(type, nullptr);
@@ -43,17 +43,23 @@ TEST_F(DtmfPageWin, AnIncompleteCodeIsRefusedAndACompleteOneStored) {
     EXPECT_NE(messages.Last().text.find("###"), std::string::npos) << messages.Last().text;
     EXPECT_TRUE(dialog->IsShown());
 
+    // "#" marks an unused digit: stored as 15.
     Type(CDtmfPageDlg::IDC_CODE1, "123");
+    Type(CDtmfPageDlg::IDC_CODE1 + 2, "4#6");
     ClickOk();
+    EXPECT_EQ(messages.Count(), 2u);
     const CloneImage before = document;
     ASSERT_EQ(Finish(), wxID_OK);
-    Changes expected{{kResetTime, 3}, {kCode1 + 1, 0x23}};
-    const auto first = static_cast<std::uint8_t>((before[kCode1] & 0xF0) | 0x01);
-    if (first != before[kCode1]) expected[kCode1] = first;
+    Changes expected{{kResetTime, 3}, {kCode1 + 1, 0x23}, {kCode3 + 1, 0xF6}};
+    for (const auto& [at, digit] : {std::pair{kCode1, 0x01}, std::pair{kCode3, 0x04}}) {
+        const auto first = static_cast<std::uint8_t>((before[at] & 0xF0) | digit);
+        if (first != before[at]) expected[at] = first;
+    }
     EXPECT_EQ(Diff(before, document), expected);
 
     OpenDialog();
     EXPECT_EQ(wxDynamicCast(Control(CDtmfPageDlg::IDC_CODE1), wxTextCtrl)->GetValue(), "123");
+    EXPECT_EQ(wxDynamicCast(Control(CDtmfPageDlg::IDC_CODE1 + 2), wxTextCtrl)->GetValue(), "4#6");
     ExpectOkChangesNothing();
 }
 

@@ -62,3 +62,20 @@ TEST_F(FleetLinkWin, EmptyEditsAndCancelChangeNothingOutOfRangeIsShownClamped) {
     ASSERT_EQ(Finish(), wxID_OK);
     EXPECT_EQ(document, before);
 }
+
+// A number past the range shows, once left, the limit OK stores.
+TEST_F(FleetLinkWin, FleetAndIdShowTheirLimitOnceLeft) {
+    OpenDialog();
+    Type(Page::IDC_FLEET, "500");
+    Type(Page::IDC_OWN_ID, "9999");
+    EXPECT_EQ(Text(Page::IDC_FLEET), "349");
+    ASSERT_TRUE(Focus(Control(Page::IDC_LEAD_IN)));
+    EXPECT_EQ(Text(Page::IDC_OWN_ID), "4999");
+    Type(Page::IDC_FLEET, "7");
+    ASSERT_TRUE(Focus(Control(Page::IDC_OWN_ID)));
+    EXPECT_EQ(Text(Page::IDC_FLEET), "100");
+    ClickOk();
+    const CloneImage before = document;
+    ASSERT_EQ(Finish(), wxID_OK);
+    EXPECT_EQ(Diff(before, document), (Changes{{0x2902, 0xA0}, {0x2903, 0x0F}}));
+}

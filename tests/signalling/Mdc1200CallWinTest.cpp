@@ -199,8 +199,9 @@ TEST_F(Mdc1200CallWin, RowsInUseCopyPasteAllCallLockAndRingTonePlayback) {
     RealInput::ClickCell(Grid(), H + 2, Col::CallNo);
     RealInput::Key('V', wxMOD_CONTROL);
     EXPECT_EQ(working, beforeShort);
+    // (As a Windows clipboard gives it: the line ends in CR LF.)
     fields[Col::Type] = "ALL Call";
-    SetClipboard(Join(fields));
+    SetClipboard(Join(fields) + "\r\n");
     KeyOn(H + 2, Col::CallNo, 'V', [&] { return Cell(H + 2, Col::Id) == "FFFF"; }, wxMOD_CONTROL);
     EXPECT_FALSE(grid->Locks().Editable(H + 2, Col::Id));
     EXPECT_TRUE(grid->Locks().ColumnHasLocks(Col::Id));

@@ -185,3 +185,29 @@ TEST_F(Mdc1200Win, SystemDialogShowsSixFieldsAndNeverWritesTheHiddenOnes) {
     Type(Sys::IDC_LEAD_IN, "500");
     ExpectCancelLeaves(after);
 }
+
+// The speaker button plays the sample of the beep tone shown beside it, named
+// after the tone: without the sample folder the message names that file.
+TEST_F(Mdc1200Win, TheSpeakerButtonPlaysTheChosenBeepTone) {
+    const CloneImage unchanged = document;
+    OpenCommon();
+    CMDC1200CommonDlg::AttachButtons(*dialog, "/nonexistent");
+    for (const char* tone : {"C", "H"}) {
+        Pick(Common::IDC_BEEP_TONE, tone);
+        const std::size_t shown = messages.Count();
+        Click(Control(Common::IDC_PLAY_BEEP));
+        ASSERT_EQ(messages.Count(), shown + 1) << tone;
+        EXPECT_NE(messages.Last().text.find(std::string("/nonexistent/Tone_sample/") + tone + ".wav"),
+                  std::string::npos)
+            << messages.Last().text;
+    }
+    Pick(Common::IDC_BEEP_TONE, "None");
+    const std::size_t shown = messages.Count();
+    Click(Control(Common::IDC_PLAY_BEEP));
+    EXPECT_EQ(messages.Count(), shown) << "no tone, nothing to play";
+    // Escape is Cancel.
+    ASSERT_TRUE(Focus(Control(Common::IDC_BEEP_TONE)));
+    Key(WXK_ESCAPE);
+    EXPECT_EQ(Finish(), wxID_CANCEL);
+    EXPECT_EQ(document, unchanged);
+}

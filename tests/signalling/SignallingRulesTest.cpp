@@ -22,20 +22,22 @@ TEST(DtmfPauseCode, OffFlagAndDigitShareOneByteWithOtherBitsKept) {
     EXPECT_EQ(image[kPage9 + 1], 0xEF);
 }
 
+// "#" is the filler of an unused digit, stored as 15: "12#" is a code.
 TEST(DtmfPageCode, OnlyCompleteThreeDigitCodesAreAccepted) {
     using D = DtmfPageCode::Digits;
     const struct {
         const char* text;
         std::optional<D> digits;
     } cases[] = {
-        {"", D{15, 15, 15}},   {"123", D{1, 2, 3}},   {"a*D", D{10, 14, 13}}, {"12", std::nullopt},
-        {"7", std::nullopt},   {"1234", std::nullopt}, {"12#", std::nullopt},  {"#12", std::nullopt},
+        {"", D{15, 15, 15}},   {"123", D{1, 2, 3}},    {"a*D", D{10, 14, 13}}, {"12", std::nullopt},
+        {"7", std::nullopt},   {"1234", std::nullopt}, {"12#", D{1, 2, 15}},   {"#1#", D{15, 1, 15}},
         {"###", std::nullopt}, {"1x3", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(DtmfPageCode::Parse(c.text), c.digits) << c.text;
     using P = DtmfPageCode::Problem;
     EXPECT_EQ(DtmfPageCode::Check("###"), P::NoCode);
-    EXPECT_EQ(DtmfPageCode::Check("12#"), P::Incomplete);
+    EXPECT_EQ(DtmfPageCode::Check("12#"), P::None);
+    EXPECT_EQ(DtmfPageCode::Check("1#"), P::Incomplete);
     EXPECT_EQ(DtmfPageCode::Check(""), P::None);
     EXPECT_EQ(DtmfPageCode::Text({15, 15, 15}), "");
     EXPECT_EQ(DtmfPageCode::Text({1, 2, 15}), "12#");
@@ -79,4 +81,8 @@ TEST(FleetLink, ValuesAreClampedBothWays) {
     EXPECT_EQ(FleetLink::LeadInDelayOnLeave(1234), 1230);
     EXPECT_EQ(FleetLink::LeadInDelayOnLeave(0), 10);
     EXPECT_EQ(FleetLink::LeadInDelayOnLeave(9999), 2550);
+    EXPECT_EQ(FleetLink::OwnIdOnLeave(9999), 4999);
+    EXPECT_EQ(FleetLink::OwnIdOnLeave(5), 1000);
+    EXPECT_EQ(FleetLink::FleetOnLeave(500), 349);
+    EXPECT_EQ(FleetLink::FleetOnLeave(0), 100);
 }

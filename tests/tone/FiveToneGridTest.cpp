@@ -167,6 +167,16 @@ TEST_F(SystemView, RowsCopyAndPasteWithExactFieldCounts) {
     EXPECT_EQ(Sys(3, 0), 0x40);
     EXPECT_EQ(Sys(7, 5), 0);
 
+    // Lines from a Windows clipboard end in CR LF.
+    view.PasteRows(lines[0] + "\r\n" + lines[1] + "\r\n", H + 4, {});
+    EXPECT_EQ(Sys(4, 5), 7);
+    EXPECT_EQ(Sys(5, 5), 9);
+    EXPECT_EQ(Sys(5, 0), 0x40);
+    for (int c = 1; c < view.Cols(); ++c) {
+        EXPECT_EQ(view.Text(H + 4, c), view.Text(H, c)) << c;
+        EXPECT_EQ(view.Text(H + 5, c), view.Text(H + 1, c)) << c;
+    }
+
     for (int fields : {24, 26}) {
         std::string line = "9";
         for (int c = 1; c < fields; ++c) line += "\t" + view.Text(H + 1, c);

@@ -75,6 +75,7 @@ TEST_F(SystemGrid, ChecksCopyAsVAndPasteFromVOnly) {
 TEST_F(SystemGrid, RowCopyAndRowPasteNeedEveryField) {
     Sys(image, 0, 0) = 4;
     Sys(image, 0, 4) = 20;
+    Sys(image, 0, 6) = 10;  // the last field: group period 0.50 sec
     view.Refresh();
     const std::string two = view.CopyRows({H, H + 1});
     ASSERT_EQ(std::count(two.begin(), two.end(), '\n'), 1);
@@ -93,6 +94,16 @@ TEST_F(SystemGrid, RowCopyAndRowPasteNeedEveryField) {
     const CloneImage before = image;
     view.PasteRows(line.substr(0, line.rfind('\t')), H + 5, {H + 5, H + 6});
     EXPECT_EQ(image, before);
+    // Lines from a Windows clipboard end in CR LF; the last one too.
+    view.PasteRows(line + "\r\n" + line + "\r\n", H + 5, {});
+    for (int s : {5, 6}) {
+        EXPECT_EQ(Sys(image, s, 0) & 0x0F, 4) << s;
+        EXPECT_EQ(Sys(image, s, 4), 20) << s;
+        EXPECT_EQ(Sys(image, s, 6), 10) << s;
+    }
+    const std::string pasted = view.CopyRows({H + 6});
+    EXPECT_EQ(pasted.substr(pasted.find('\t')), line.substr(line.find('\t')))
+        << "every field, the last one too";
     // Several lines go to consecutive rows and stop at the last row.
     view.PasteRows(line + "\n" + line, H + 7, {});
     EXPECT_EQ(Sys(image, 7, 0) & 0x0F, 4);
@@ -121,6 +132,32 @@ TEST_F(SystemGrid, VariantZeroHidesDecodeCodes6To8InGridAndPrint) {
     for (int i = 0; i < 4; ++i) image[ItemMap::HeaderInfoItems[fields[i]].offset] = v201[i];
     EXPECT_FALSE(view.IsColumnHidden(SystemCol::CdComp));
     EXPECT_EQ(view.PrintHeaderSpans()[0][1].colspan, 18);
+}
+
+// C/D Comp came with firmware 2.01.01.00 on the ZT-610 and 1.07.01.00 on the
+// ZT-640: each model is held to its own threshold.
+TEST_F(SystemGrid, CdCompFollowsTheFirmwareThresholdOfEachModel) {
+    struct Case {
+        int typeCode;
+        std::uint8_t version[4];
+        bool shown;
+    };
+    const Case cases[] = {
+        {Model::TypeCodeZT610, {0x02, 0x01, 0x01, 0x00}, true},
+        {Model::TypeCodeZT610, {0x02, 0x01, 0x00, 0x99}, false},
+        {Model::TypeCodeZT610, {0x01, 0x07, 0x01, 0x00}, false},
+        {Model::TypeCodeZT640, {0x01, 0x07, 0x01, 0x00}, true},
+        {Model::TypeCodeZT640, {0x01, 0x07, 0x00, 0x99}, false},
+        {Model::TypeCodeZT640, {0x01, 0x10, 0x00, 0x00}, true},
+    };
+    const int fields[] = {0, 1, 4, 5};
+    for (const Case& c : cases) {
+        image[ItemMap::HeaderInfoItems[2].offset] = static_cast<std::uint8_t>(c.typeCode);
+        for (int i = 0; i < 4; ++i) image[ItemMap::HeaderInfoItems[fields[i]].offset] = c.version[i];
+        EXPECT_EQ(view.IsColumnHidden(SystemCol::CdComp), !c.shown)
+            << std::hex << c.typeCode << " " << int(c.version[0]) << "." << int(c.version[1]) << "."
+            << int(c.version[2]) << "." << int(c.version[3]);
+    }
 }
 
 TEST_F(SystemGrid, OutOfListCallCodeStaysThroughOkAndIsCopiedToTheHeader) {

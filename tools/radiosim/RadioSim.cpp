@@ -189,6 +189,11 @@ bool Simulator::InProgramming() const {
     return state_ == State::Programming;
 }
 
+bool Simulator::PortHeld() const {
+    std::lock_guard lock(mutex_);
+    return portHeld_;
+}
+
 std::vector<Record> Simulator::Log() const {
     std::lock_guard lock(mutex_);
     return log_;

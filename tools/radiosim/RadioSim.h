@@ -119,6 +119,8 @@ class Simulator {
     // Switches the radio on: it boots and beacons.
     void PowerOn();
     bool InProgramming() const;
+    // Whether the radio's side has seen a program hold the port open.
+    bool PortHeld() const;
 
     std::vector<Record> Log() const;
     void ClearLog();
