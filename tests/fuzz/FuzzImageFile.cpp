@@ -35,17 +35,43 @@ void ReadImageTable(std::span<const ImageItemDescriptor> table, const CloneImage
 
 void ReadEveryItem(const CloneImage& image) {
     using namespace ItemMap;
-    for (auto table : {std::span<const HeaderItemDescriptor>(HeaderInfoItems), {AlignHeaderItemsA},
-                       {AlignHeaderItemsB}, {HeaderMiscItems}, {HeaderPanelItems}, {HeaderTone5Items},
-                       {HeaderCopyItems}, {HeaderOptionItems}, {HeaderModelItemsA}, {HeaderModelItemsB}})
+    for (auto table : {std::span<const HeaderItemDescriptor>(HeaderInfoItems),
+                       {AlignHeaderItemsA},
+                       {AlignHeaderItemsB},
+                       {HeaderMiscItems},
+                       {HeaderPanelItems},
+                       {HeaderTone5Items},
+                       {HeaderCopyItems},
+                       {HeaderOptionItems},
+                       {HeaderModelItemsA},
+                       {HeaderModelItemsB}})
         ReadHeaderTable(table, image);
-    for (auto table :
-         {std::span<const ImageItemDescriptor>(ChannelItems), {HardwareItems}, {RadioInfoItems}, {SystemItems},
-          {DtmfItems}, {Mdc1200SystemItems}, {Mdc1200CallKeyItems}, {FleetLinkItems}, {Mdc1200CallItems},
-          {DtmfPageItems}, {Tone2TableItems}, {Tone2Items}, {Tone5TableItems}, {Tone5SystemItems},
-          {Tone5CodeItems}, {ScanItems}, {ChannelBitmapItems}, {AlignItemsA}, {AlignItemsB}, {AlignExtraItemsA},
-          {AlignExtraItemsB}, {PowerOnTagItems}, {FlashInfoItems}, {AlignFlashItemsA}, {AlignFlashItemsB},
-          {TuneItems}})
+    for (auto table : {std::span<const ImageItemDescriptor>(ChannelItems),
+                       {HardwareItems},
+                       {RadioInfoItems},
+                       {SystemItems},
+                       {DtmfItems},
+                       {Mdc1200SystemItems},
+                       {Mdc1200CallKeyItems},
+                       {FleetLinkItems},
+                       {Mdc1200CallItems},
+                       {DtmfPageItems},
+                       {Tone2TableItems},
+                       {Tone2Items},
+                       {Tone5TableItems},
+                       {Tone5SystemItems},
+                       {Tone5CodeItems},
+                       {ScanItems},
+                       {ChannelBitmapItems},
+                       {AlignItemsA},
+                       {AlignItemsB},
+                       {AlignExtraItemsA},
+                       {AlignExtraItemsB},
+                       {PowerOnTagItems},
+                       {FlashInfoItems},
+                       {AlignFlashItemsA},
+                       {AlignFlashItemsB},
+                       {TuneItems}})
         ReadImageTable(table, image);
 
     for (int c = 0; c < ChannelCount; ++c) {

@@ -33,8 +33,9 @@ bool Damaged(const std::filesystem::path& path) {
 // The rows of a list, joined again, give the text (or, past nine, its start).
 void CheckRows(const std::string& text) {
     const auto rows = SplitRelatedList(text);
-    const std::string joined = std::accumulate(std::next(rows.begin()), rows.end(), rows[0],
-                                               [](std::string a, const std::string& b) { return a + ',' + b; });
+    const std::string joined =
+        std::accumulate(std::next(rows.begin()), rows.end(), rows[0],
+                        [](std::string a, const std::string& b) { return a + ',' + b; });
     const auto commas = std::count(text.begin(), text.end(), ',');
     if (commas < RelatedRows - 1) {
         ZT_FUZZ_PROMISE(joined.substr(0, text.size()) == text);
