@@ -171,14 +171,11 @@ std::optional<int> OnResult(wxWindow* owner, int resultId, std::string& text) {
     if (frame && std::find(std::begin(kWriteResults), std::end(kWriteResults), resultId) != std::end(kWriteResults)) {
         const CloneImage& image = frame->Document().CurrentImage;
         if (resultId == 8) {
-            char extra[256];
-            std::snprintf(extra, sizeof extra, GetRIDText(61209).c_str(), ResultLog::GetText2600(image).c_str(),
-                          ResultLog::GetText2620(image).c_str(), Version::Format(image).c_str());
+            const std::string extra = FillMessage(
+                GetRIDText(61209),
+                {ResultLog::GetText2600(image), ResultLog::GetText2620(image), Version::Format(image)});
             ResultLog::AppendForDocument(image, 0, 1, extra);
-            char withSerial[256];
-            std::snprintf(withSerial, sizeof withSerial, GetRIDText(61208).c_str(),
-                          FileUtil::ResultSerialName(image).c_str());
-            text = withSerial;
+            text = FillMessage(GetRIDText(61208), {FileUtil::ResultSerialName(image)});
         } else {
             ResultLog::AppendForDocument(image, ShipResultRowOf(resultId), 0, "");
         }

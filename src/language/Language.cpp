@@ -240,6 +240,24 @@ std::string HtmlEscapeText(std::string_view text, bool attribute) {
     return out;
 }
 
+std::string FillMessage(std::string_view text, std::initializer_list<std::string_view> args) {
+    std::string out;
+    out.reserve(text.size());
+    auto next = args.begin();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool blank =
+            text[i] == '%' && i + 1 < text.size() && (text[i + 1] == 's' || text[i + 1] == '%');
+        if (!blank) {
+            out += text[i];
+        } else if (text[++i] == '%') {
+            out += '%';
+        } else if (next != args.end()) {
+            out += *next++;
+        }
+    }
+    return out;
+}
+
 std::string GetRIDText(int rid) {
     return TextByRid(rid, BuiltinText(rid));
 }

@@ -5,6 +5,7 @@
 // a language file made for another program version leaves changed texts alone.
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,12 @@ std::string PrintTextForRID(std::string_view text);
 std::string HtmlEscapeText(std::string_view text, bool attribute = false);
 // `text` with every `c` replaced by `replacement`.
 std::string ReplaceCharWith(std::string_view text, char c, std::string_view replacement);
+
+// A message with its blanks filled: each "%s" of `text` takes the next of
+// `args` ("" past the last), "%%" gives "%", and any other "%" stays as it
+// is. Texts a language file may translate are never given to printf, so a
+// translation cannot make a message read arguments it was not given.
+std::string FillMessage(std::string_view text, std::initializer_list<std::string_view> args);
 
 // The string-table text `rid` in the current language; "" when the string
 // table has no such entry.

@@ -39,3 +39,21 @@ TEST(Texts, PrintFlagIsScoped) {
     }
     EXPECT_FALSE(PrintTextMode());
 }
+
+TEST(Texts, MessagesFillTheirBlanksWithoutFormatting) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {",%s,%s,Firmware Ver.%s", ",A,B,Firmware Ver.C"},
+        {"S/N  %s", "S/N  A"},
+        {"%s%s%s%s%s", "ABC"},  // blanks past the arguments stay empty
+        {"%n%d%x %p %", "%n%d%x %p %"},
+        {"100%% %s", "100% A"},
+        {"<b>%s</b>", "<b>A</b>"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FillMessage(c.text, {"A", "B", "C"}), c.expected) << c.text;
+    EXPECT_EQ(FillMessage("%s and %s", {"%s", "%n"}), "%s and %n");  // arguments are never read as blanks
+}
