@@ -17,7 +17,7 @@ shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(fuzz_image_file fuzz_wave fuzz_language_file fuzz_settings_file fuzz_related_items fuzz_radio_link fuzz_model_info
-           fuzz_html_document)
+           fuzz_radio_image fuzz_alignment_files fuzz_chm_file fuzz_log_ini fuzz_translated_texts fuzz_html_document)
 fi
 
 # The printed document needs the window libraries: a build of its own, run on

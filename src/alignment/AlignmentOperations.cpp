@@ -92,8 +92,8 @@ bool ConnectForWrite(PXCommunicationEvent& runner) {
     return runner.cmd_PowerOn(WriteRetryState, AnswerProgramming, WriteFirstState) == 1;
 }
 
-// The specification's channels and settings merged with the radio's own
-// hardware page and alignment: the image operation 8 writes.
+}  // namespace
+
 CloneImage MergeSpecification(CloneImage& radio, CloneImage spec) {
     const std::size_t pages0to7 = CloneImage::BlockOffset(0), pagesSize = 8 * CloneImage::BlockSize;
     std::copy_n(spec.data() + pages0to7, pagesSize, radio.data() + pages0to7);
@@ -111,6 +111,8 @@ CloneImage MergeSpecification(CloneImage& radio, CloneImage spec) {
     AlignmentData::UpdateAllChecksums(spec);
     return spec;
 }
+
+namespace {
 
 std::string BackupAdvice(const std::string& name) {
     const std::string path = (AlignmentFiles::BackupFolder() / name).string();

@@ -47,6 +47,11 @@ bool AlignItemsWrite(PXCommunicationEvent& runner, int operation, CloneImage& im
 // command object; true when it succeeded.
 bool RunAlignItemsWrite(int operation, CloneImage& image, PXComCommandRetry& shared, OperationView& view);
 
+// The image operation 8 writes: the specification's channels and settings
+// merged with the radio's own hardware page and alignment. `radio` takes the
+// specification's channel pages (0-7) on the way.
+CloneImage MergeSpecification(CloneImage& radio, CloneImage spec);
+
 // What each operation writes.
 TransferList::Lists WriteLists(int operation);
 

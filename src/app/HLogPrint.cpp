@@ -40,6 +40,17 @@ std::string Cut(std::string text) {
     return text;
 }
 
+// The file of a configured log name: empty (the channel stays silent) when
+// the name would lead out of the log folder, absolute or climbing with "..",
+// so that a configuration file never makes the log write anywhere else.
+fs::path InFolder(const fs::path& folder, const std::string& name) {
+    const fs::path relative = fs::path(name.substr(0, name.find('\0'))).lexically_normal();
+    if (relative.empty() || relative.has_root_path() || relative == ".") return {};
+    for (const auto& part : relative)
+        if (part == "..") return {};
+    return folder / relative;
+}
+
 }  // namespace
 
 namespace HLogPrint {
@@ -60,8 +71,8 @@ int InitLog(const fs::path& iniFile, const fs::path& logFolder) {
         for (int n = 0; n < ChannelCount; ++n) {
             auto& channel = State().channels[static_cast<std::size_t>(n)];
             channel.level = ini.GetInt("LOG_INFO", "LOG_LEVEL" + std::to_string(n), 0);
-            channel.file =
-                logFolder / Cut(ini.GetString("LOG_INFO", "LOG_NAME" + std::to_string(n), defaultName));
+            channel.file = InFolder(
+                logFolder, Cut(ini.GetString("LOG_INFO", "LOG_NAME" + std::to_string(n), defaultName)));
         }
     }
     Printf(0, LevelDebug1, __FILE__, __LINE__, "HLogPrint::InitLog",

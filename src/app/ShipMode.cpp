@@ -251,11 +251,11 @@ std::optional<int> OnResult(wxWindow* owner, int resultId, std::string& text) {
         const CloneImage& image = frame->Document().CurrentImage;
         bool written = false;
         if (resultId == 8) {
-            const std::string extra = InsertTexts(
+            const std::string extra = FillMessage(
                 GetRIDText(61209),
                 {ResultLog::GetText2600(image), ResultLog::GetText2620(image), Version::Format(image)});
             written = ResultLog::AppendForDocument(image, 0, 1, extra);
-            text = InsertTexts(GetRIDText(61208), {FileUtil::ResultSerialName(image)});
+            text = FillMessage(GetRIDText(61208), {FileUtil::ResultSerialName(image)});
         } else {
             written = ResultLog::AppendForDocument(image, ShipResultRowOf(resultId), 0, "");
         }

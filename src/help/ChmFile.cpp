@@ -3,6 +3,7 @@
 #include <chm_lib.h>
 
 #include <cstdint>
+#include <fstream>
 #include <vector>
 
 std::string NormalizeInnerPath(std::string_view inner) {
@@ -33,11 +34,76 @@ std::string NormalizeInnerPath(std::string_view inner) {
     return out.empty() ? "/" : out;
 }
 
+namespace {
+
+// The uncompressed object `name`, when it holds at least `least` bytes.
+std::optional<std::string> ReadPlain(chmFile* handle, const char* name, std::size_t least) {
+    chmUnitInfo info{};
+    if (chm_resolve_object(handle, name, &info) != CHM_RESOLVE_SUCCESS || info.space != CHM_UNCOMPRESSED ||
+        info.length < least)
+        return std::nullopt;
+    std::string bytes(least, '\0');
+    if (chm_retrieve_object(handle, &info, reinterpret_cast<unsigned char*>(bytes.data()), 0,
+                            static_cast<LONGINT64>(least)) != static_cast<LONGINT64>(least))
+        return std::nullopt;
+    return bytes;
+}
+
+std::uint64_t LittleEndian(const std::string& bytes, std::size_t at, std::size_t width) {
+    std::uint64_t value = 0;
+    for (std::size_t i = width; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// chmlib divides by the block length of the compressed section's reset
+// table and by the blocks per reset of its control data whenever it reads a
+// compressed object; a damaged file with either zero would end the program.
+bool CompressionUsable(chmFile* handle) {
+    const auto reset = ReadPlain(handle,
+                                 "::DataSpace/Storage/MSCompressed/Transform/"
+                                 "{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/InstanceData/ResetTable",
+                                 0x28);
+    if (reset && LittleEndian(*reset, 0x20, 8) == 0) return false;
+    const auto control = ReadPlain(handle, "::DataSpace/Storage/MSCompressed/ControlData", 0x18);
+    if (control) {
+        // Counted in units of 32 KiB from version 2 on, as chmlib counts them.
+        const std::uint32_t unit = LittleEndian(*control, 8, 4) == 2 ? 0x8000 : 1;
+        const std::uint32_t resetInterval = static_cast<std::uint32_t>(LittleEndian(*control, 12, 4)) * unit;
+        const std::uint32_t windowSize = static_cast<std::uint32_t>(LittleEndian(*control, 16, 4)) * unit;
+        const std::uint32_t windowsPerReset = static_cast<std::uint32_t>(LittleEndian(*control, 20, 4));
+        if (windowSize / 2 == 0 || resetInterval / (windowSize / 2) * windowsPerReset == 0) return false;
+    }
+    return true;
+}
+
+// chmlib allocates a directory chunk of the size the file's header names
+// before it checks anything else: a damaged size would ask for gigabytes. A
+// chunk larger than the whole file cannot be read anyway.
+bool DirectoryChunkFits(const std::filesystem::path& path, std::uintmax_t fileSize) {
+    std::ifstream in(path, std::ios::binary);
+    std::string header(0x58, '\0');
+    if (!in.read(header.data(), static_cast<std::streamsize>(header.size()))) return false;
+    const std::uint64_t directory = LittleEndian(header, 0x48, 8);
+    if (directory > fileSize) return false;
+    std::string directoryHeader(0x14, '\0');
+    in.seekg(static_cast<std::streamoff>(directory));
+    if (!in.read(directoryHeader.data(), static_cast<std::streamsize>(directoryHeader.size()))) return false;
+    return LittleEndian(directoryHeader, 0x10, 4) <= fileSize;
+}
+
+}  // namespace
+
 std::unique_ptr<ChmFile> ChmFile::Open(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || !DirectoryChunkFits(path, size)) return nullptr;
     chmFile* handle = chm_open(path.c_str());
     if (!handle) return nullptr;
+    if (!CompressionUsable(handle)) {
+        chm_close(handle);
+        return nullptr;
+    }
     return std::unique_ptr<ChmFile>(new ChmFile(handle, path));
 }
 

@@ -209,20 +209,6 @@ std::string ReplaceCharWith(std::string_view text, char c, std::string_view repl
     return out;
 }
 
-std::string InsertTexts(std::string_view text, std::initializer_list<std::string_view> args) {
-    std::string out;
-    auto next = args.begin();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == 's') {
-            if (next != args.end()) out += *next++;
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 std::string HtmlEscapeText(std::string_view text, bool attribute) {
     if (text.empty() || text == " ") return "&nbsp;";
     const std::string label = LangTable::PrintTextForRID(text);
@@ -249,6 +235,24 @@ std::string HtmlEscapeText(std::string_view text, bool attribute) {
                 break;
             default:
                 out += c;
+        }
+    }
+    return out;
+}
+
+std::string FillMessage(std::string_view text, std::initializer_list<std::string_view> args) {
+    std::string out;
+    out.reserve(text.size());
+    auto next = args.begin();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool blank =
+            text[i] == '%' && i + 1 < text.size() && (text[i + 1] == 's' || text[i + 1] == '%');
+        if (!blank) {
+            out += text[i];
+        } else if (text[++i] == '%') {
+            out += '%';
+        } else if (next != args.end()) {
+            out += *next++;
         }
     }
     return out;

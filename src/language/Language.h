@@ -62,13 +62,15 @@ std::string HtmlEscapeText(std::string_view text, bool attribute = false);
 // `text` with every `c` replaced by `replacement`.
 std::string ReplaceCharWith(std::string_view text, char c, std::string_view replacement);
 
+// A message with its blanks filled: each "%s" of `text` takes the next of
+// `args` ("" past the last), "%%" gives "%", and any other "%" stays as it
+// is. Texts a language file may translate are never given to printf, so a
+// translation cannot make a message read arguments it was not given.
+std::string FillMessage(std::string_view text, std::initializer_list<std::string_view> args);
+
 // The string-table text `rid` in the current language; "" when the string
 // table has no such entry.
 std::string GetRIDText(int rid);
-// `text` with each "%s" replaced by the next of `args`; a "%s" beyond them
-// gives nothing. Nothing else in `text` is special: a text that a language
-// file may change is never handed to printf as its format.
-std::string InsertTexts(std::string_view text, std::initializer_list<std::string_view> args);
 // Whether the language translates the string-table message `rid`.
 bool GetPrintText(int rid);
 // The text of `rid` in the current language, `builtin` when the language has

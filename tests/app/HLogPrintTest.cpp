@@ -87,6 +87,26 @@ TEST_F(LogTest, ChannelsHaveTheirOwnFilesAndOutOfRangeChannelsAreIgnored) {
     EXPECT_EQ(HLogPrint::ChannelFile(100), fs::path());
 }
 
+TEST_F(LogTest, NamesLeadingOutOfTheLogFolderLeaveTheirChannelSilent) {
+    const fs::path logs = dir.path() / "logs";
+    fs::create_directories(logs);
+    const std::string absolute = (dir.path() / "absolute.log").string();
+    std::ofstream(dir.path() / "PX_LOG.ini", std::ios::binary)
+        << "[LOG_INFO]\nDEF_LOG_NAME=px.log\nLOG_LEVEL0=3\nLOG_LEVEL1=3\nLOG_LEVEL2=3\nLOG_LEVEL3=3\n"
+        << "LOG_LEVEL4=3\nLOG_NAME1=../parent.log\nLOG_NAME2=" << absolute
+        << "\nLOG_NAME3=sub/../../climb.log\nLOG_NAME4=.\n";
+    ASSERT_EQ(HLogPrint::InitLog(dir.path() / "PX_LOG.ini", logs), 1);
+    EXPECT_EQ(HLogPrint::ChannelFile(0), logs / "px.log");
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(HLogPrint::ChannelFile(n), fs::path()) << n;
+        HLogPrint::Printf(n, 3, "f", 1, "F", "channel %d", n);
+    }
+    EXPECT_FALSE(fs::exists(dir.path() / "parent.log"));
+    EXPECT_FALSE(fs::exists(dir.path() / "absolute.log"));
+    EXPECT_FALSE(fs::exists(dir.path() / "climb.log"));
+    EXPECT_EQ(Lines(Log("logs/px.log")), 1);
+}
+
 TEST_F(LogTest, LinesOfThreadsStayWhole) {
     ASSERT_EQ(Init("[LOG_INFO]\nDEF_LOG_NAME=px.log\nLOG_LEVEL0=3\n"), 1);
     std::vector<std::thread> threads;

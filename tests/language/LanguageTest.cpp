@@ -42,20 +42,24 @@ TEST(Texts, PrintFlagIsScoped) {
 
 // Texts a language file may change are filled in, never used as a printf
 // format: conversions other than "%s", surplus "%s" and "%n" stay harmless.
-TEST(Texts, InsertedTextsNeverTurnATranslationIntoAFormat) {
+TEST(Texts, MessagesFillTheirBlanksWithoutFormatting) {
     struct Case {
         const char* text;
-        std::string filled;
+        const char* expected;
     };
     const Case cases[] = {
-        {",%s,%s,Firmware Ver.%s", ",A,B,Firmware Ver.1.02"},
-        {"Ver.%s", "Ver.A"},
-        {"%s%s%s%s%s%s%s%s%n", "AB1.02%n"},
-        {"%d %x %p %% %5s %", "%d %x %p %% %5s %"},
-        {"no placeholder", "no placeholder"},
+        {",%s,%s,Firmware Ver.%s", ",A,B,Firmware Ver.C"},
+        {"S/N  %s", "S/N  A"},
+        {"%s%s%s%s%s", "ABC"},  // blanks past the arguments stay empty
+        {"%s%s%s%s%s%s%s%s%n", "ABC%n"},
+        {"%n%d%x %p %", "%n%d%x %p %"},
+        {"%d %x %p %% %5s %", "%d %x %p % %5s %"},
         {"%s%", "A%"},
+        {"100%% %s", "100% A"},
+        {"<b>%s</b>", "<b>A</b>"},
+        {"no placeholder", "no placeholder"},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(InsertTexts(c.text, {"A", "B", "1.02"}), c.filled) << c.text;
-    EXPECT_EQ(InsertTexts("S/N %s", {"%s%n"}), "S/N %s%n");  // an inserted text is not looked into
+    for (const Case& c : cases) EXPECT_EQ(FillMessage(c.text, {"A", "B", "C"}), c.expected) << c.text;
+    EXPECT_EQ(FillMessage("%s and %s", {"%s", "%n"}), "%s and %n");  // arguments are never read as blanks
 }
