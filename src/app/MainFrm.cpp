@@ -439,8 +439,12 @@ void CMainFrame::UpdateMinimumSize() {
 
 void CMainFrame::AfterShow() {
     SendSizeEvent();
-    // The positions need the splitters' real sizes: wait for the first layout.
-    if (!outer_->IsSized() || !inner_->IsSized()) {
+    // The positions need the splitters' real sizes and the middle column's
+    // panes: wait for the first layout and the panes. While the window
+    // manager takes the window over, the frame passes through sizes of a few
+    // pixels; those are nobody's layout.
+    if (!outer_->IsSized() || !inner_->IsSized() || outer_->GetClientSize().x < MinWidth / 2 ||
+        paneRebuildPending_) {
         if (++afterShowWaits_ < 100) CallAfter([this] { AfterShow(); });
         return;
     }
@@ -451,14 +455,8 @@ void CMainFrame::AfterShow() {
     int column0[1] = {std::max(kInfoColumnIdeal, infoWidth)};
     WindowPlacement::LoadSplitter(kSpl1v0, column0);
     column0[0] = std::max(column0[0], kInfoColumnMinimum);
-    // Without saved positions the side column starts at its least width.
-    const int rest = std::max(0, total - column0[0] - outer_->BarSize(0) - outer_->BarSize(1));
-    int columns[2] = {std::max(kColumnIdeal, rest - kSideColumnDefault), kSideColumnDefault};
-    WindowPlacement::LoadSplitter(kSpl1, columns);
     outer_->SetColumnInfo(0, column0[0], kInfoColumnMinimum);
-    outer_->SetColumnInfo(1, columns[0], 0);
-    outer_->SetColumnInfo(2, columns[1], 0);
-    outer_->RecalcLayout();
+    LayOutMiddleAndSide(std::max(0, total - column0[0] - outer_->BarSize(0)));
 
     const int height = inner_->GetClientSize().y;
     int rows[2] = {height / 2, height - height / 2};
@@ -480,18 +478,47 @@ void CMainFrame::AfterShow() {
     }
 }
 
+int CMainFrame::MiddleColumnLeast() const {
+    const HPainBaseDlg* pane = view_ ? view_->ActivePane() : nullptr;
+    return std::max(kMiddleColumnLeast, pane ? pane->MinimumSize().x : 0);
+}
+
+void CMainFrame::LayOutMiddleAndSide(int both) {
+    const int room = std::max(0, both - outer_->BarSize(1));
+    // A stored pair whose middle column was narrower than its pane needs was
+    // never a layout anybody wanted: the side column then starts at its
+    // default width.
+    int columns[2] = {0, kSideColumnDefault};
+    WindowPlacement::LoadSplitter(kSpl1, columns);
+    int side = columns[0] >= MiddleColumnLeast() && columns[1] > 0 ? columns[1] : kSideColumnDefault;
+    // Nor does it leave the middle column less than it needs or, in a small
+    // window, less than the side column of the default width leaves it.
+    const int middleLeast = std::min(MiddleColumnLeast(), room - kSideColumnDefault);
+    side = std::max(1, std::min(side, room - middleLeast));
+    // The middle column takes the rest, and with it every later change of
+    // the window's size.
+    outer_->SetColumnInfo(1, room - side, 0);
+    outer_->SetColumnInfo(2, side, 0);
+    outer_->RecalcLayout();
+}
+
+void CMainFrame::SaveColumns(bool withSide) const {
+    const auto sizes = outer_->CurrentSizes();
+    const int column0[1] = {sizes[0]};
+    WindowPlacement::SaveSplitter(kSpl1v0, column0);
+    // A window too small for the middle column keeps what was stored.
+    if (!withSide || sizes[1] <= 0) return;
+    const int columns[2] = {sizes[1], sizes[2]};
+    WindowPlacement::SaveSplitter(kSpl1, columns);
+}
+
 void CMainFrame::RelayoutSideColumn() {
     const bool help = view_->HelpScreenVisible == 1;
     const bool related = view_->RelatedScreenVisible == 1;
     const auto sizes = outer_->CurrentSizes();
     const int both = sizes[1] + sizes[2];
     if (!sideShown_ && (help || related)) {
-        int columns[2] = {std::max(kMiddleColumnLeast, both - kSideColumnDefault), kSideColumnDefault};
-        WindowPlacement::LoadSplitter(kSpl1, columns);
-        const int first = std::min(std::max(columns[0], kMiddleColumnLeast), both);
-        outer_->SetColumnInfo(1, first, 0);
-        outer_->SetColumnInfo(2, std::max(1, both - first), 0);
-        outer_->RecalcLayout();
+        LayOutMiddleAndSide(both);
         sideShown_ = true;
         // One row takes the whole column until both are wanted.
         const int height = inner_->GetClientSize().y;
@@ -500,10 +527,7 @@ void CMainFrame::RelayoutSideColumn() {
         inner_->RecalcLayout();
         innerLaidOut_ = false;
     } else if (sideShown_ && !help && !related) {
-        const int column0[1] = {sizes[0]};
-        WindowPlacement::SaveSplitter(kSpl1v0, column0);
-        const int columns[2] = {sizes[1], sizes[2]};
-        WindowPlacement::SaveSplitter(kSpl1, columns);
+        SaveColumns(true);
         outer_->SetColumnInfo(1, both, 0);
         outer_->SetColumnInfo(2, 0, 0);
         outer_->RecalcLayout();
@@ -740,13 +764,7 @@ void CMainFrame::WriteSettingsAtExit() {
     }
     Profile().WriteEntries("MainItem", items);
 
-    const auto columns = outer_->CurrentSizes();
-    const int column0[1] = {columns[0]};
-    WindowPlacement::SaveSplitter(kSpl1v0, column0);
-    if (sideShown_) {
-        const int pair[2] = {columns[1], columns[2]};
-        WindowPlacement::SaveSplitter(kSpl1, pair);
-    }
+    SaveColumns(sideShown_);
     if (innerLaidOut_) {
         const auto rows = inner_->CurrentSizes();
         const int pair[2] = {rows[0], rows[1]};

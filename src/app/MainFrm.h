@@ -151,6 +151,15 @@ class CMainFrame : public wxFrame, public DocumentView {
     void SetFontRate(int commandId);
     void RunAlignment();
     void RefreshMiddleLayout();
+    // The middle and side columns in `both` pixels (the side column's bar
+    // included): the side column at its stored width, the middle column the
+    // rest.
+    void LayOutMiddleAndSide(int both);
+    // The width the middle column's pane needs.
+    int MiddleColumnLeast() const;
+    // Stores the width of the information column and, `withSide`, those of
+    // the middle and side columns.
+    void SaveColumns(bool withSide) const;
 
     // Pane events
     void OnRebuildSelector(wxCommandEvent& event);

@@ -76,7 +76,9 @@ TEST(PaneView, HiddenOrFittedPanesLeaveNothingToScroll) {
 
 TEST(Splitter, LaysOutIdealSizesAndHidesThePaneThatGetsNoRoom) {
     TestFrame frame;
-    auto* splitter = new HSplitterWnd(frame.frame, 1, 3);
+    // On a panel, so that the frame's own sizes under the window manager
+    // leave the splitter at the size the test gives it.
+    auto* splitter = new HSplitterWnd(new wxPanel(frame.frame), 1, 3);
     for (int col = 0; col < 3; ++col) splitter->SetPane(0, col, new wxPanel(splitter->PaneParent(0, col)));
     splitter->SetSize(900, 500);
     splitter->SetColumnInfo(0, 120, 70);
