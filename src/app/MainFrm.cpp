@@ -97,6 +97,9 @@ void WithMainFrame(std::function<void(CMainFrame&)> action) {
 
 constexpr const char* kOpenFilter = "Pardex Files(*.PDX)|*.PDX;*.pdx|All files(*.*)|*";
 constexpr const char* kSaveFilter = "Pardex Files(*.PDX)|*.PDX;*.pdx";
+// A file dialog is titled by the command that opened it.
+constexpr const char* kOpenTitle = "Open";
+constexpr const char* kSaveAsTitle = "Save As";
 
 // Status bar: message line, port label, then the lock-key indicators.
 enum StatusPane { PaneMessage = 0, PanePort = 1, PaneCaps = 2, PaneNum = 3, PaneScroll = 4, PaneCount = 5 };
@@ -595,7 +598,7 @@ void CMainFrame::SetFileChoosers(PathChooser open, PathChooser save) {
 
 std::optional<std::string> CMainFrame::AskOpenPath(const std::string& startFolder) {
     if (openChooser_) return openChooser_(startFolder);
-    wxFileDialog dialog(this, wxFileSelectorPromptStr, Wx(startFolder), wxEmptyString, kOpenFilter,
+    wxFileDialog dialog(this, kOpenTitle, Wx(startFolder), wxEmptyString, kOpenFilter,
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     return Utf8(dialog.GetPath());
@@ -603,7 +606,7 @@ std::optional<std::string> CMainFrame::AskOpenPath(const std::string& startFolde
 
 std::optional<std::string> CMainFrame::AskSavePath(const std::string& startFolder) {
     if (saveChooser_) return saveChooser_(startFolder);
-    wxFileDialog dialog(this, wxFileSelectorPromptStr, Wx(startFolder), wxEmptyString, kSaveFilter,
+    wxFileDialog dialog(this, kSaveAsTitle, Wx(startFolder), wxEmptyString, kSaveFilter,
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     fs::path path = fs::path(Utf8(dialog.GetPath()));
