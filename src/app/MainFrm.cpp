@@ -470,6 +470,7 @@ void CMainFrame::AfterShow() {
     sideShown_ = true;
     innerLaidOut_ = true;
     RelayoutSideColumn();
+    setUp_ = true;
 
     // The grid pane comes up with its first row selected and the focus.
     if (HPainBaseDlg* pane = view_->ActivePane()) {

@@ -43,6 +43,7 @@ class MainFrameFixture : public ::testing::Test {
         frame->Show();
         RealInput::Settle();
         frame->AfterShow();
+        RealInput::WaitFor([this] { return frame->IsSetUp(); });
         RealInput::Settle();
     }
     void TearDown() override {

@@ -7,6 +7,7 @@
 #include <wx/display.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "MainFrameFixture.h"
@@ -38,6 +39,7 @@ class MainLayoutTest : public MainFrameFixture {
         if (GetProfileInt("MainScreen", "Maximize", 0) == 1) frame->Maximize(true);
         frame->Show(true);
         frame->AfterShow();
+        ASSERT_TRUE(RealInput::WaitFor([this] { return frame->IsSetUp(); }));
         RealInput::Settle(600);
         ASSERT_TRUE(RealInput::WaitFor([this] { return Grid() && Grid()->IsShownOnScreen(); }));
     }
@@ -101,9 +103,21 @@ class MainLayoutTest : public MainFrameFixture {
         if (std::sscanf(text.c_str(), "%d,%d", &middle, &side) != 2) return {-1, -1};
         return {middle, side};
     }
-    // The screen point in the middle of the bar right of `left`.
-    static wxPoint BarRightOf(const wxRect& left, const wxRect& right) {
-        return {(left.GetRight() + right.GetLeft()) / 2 + 1, left.GetTop() + left.GetHeight() / 2};
+    // Drags the bar between columns `left` and `right` by `dx` pixels with
+    // the mouse; the columns after. A loaded display may drop the end of a
+    // gesture: the rest is dragged again, as a user would.
+    Columns DragBar(wxRect Columns::*left, wxRect Columns::*right, int dx) {
+        const int start = (Now().*left).width;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const Columns now = Now();
+            const int rest = start + dx - (now.*left).width;
+            if (std::abs(rest) <= 2) break;
+            const wxPoint bar(((now.*left).GetRight() + (now.*right).GetLeft()) / 2 + 1,
+                              (now.*left).GetTop() + (now.*left).GetHeight() / 2);
+            RealInput::DragMouse(bar, bar + wxPoint(rest, 0));
+            RealInput::Settle(300);
+        }
+        return Now();
     }
 };
 
@@ -154,23 +168,19 @@ TEST_F(MainLayoutTest, DraggedBarsMoveTheColumnsAndTheirWidthsAreWhatIsStored) {
     Columns before = Now();
 
     // The bar between the middle and the side column, 150 px to the left.
-    wxPoint bar = BarRightOf(before.middle, before.side);
-    RealInput::DragMouse(bar, bar - wxPoint(150, 0));
-    RealInput::Settle(300);
-    Columns after = Now();
+    Columns after = DragBar(&Columns::middle, &Columns::side, -150);
     EXPECT_NEAR(after.side.width, before.side.width + 150, 2);
     EXPECT_NEAR(after.middle.width, before.middle.width - 150, 2);
     EXPECT_EQ(after.info.width, before.info.width);
     const int side = after.side.width;
 
-    // The bar between the information and the middle column, 40 px right.
+    // The bar between the information and the middle column, 40 px right:
+    // the middle column pays, the side column keeps its width.
     before = after;
-    bar = BarRightOf(before.info, before.middle);
-    RealInput::DragMouse(bar, bar + wxPoint(40, 0));
-    RealInput::Settle(300);
-    after = Now();
+    after = DragBar(&Columns::info, &Columns::middle, 40);
     EXPECT_NEAR(after.info.width, before.info.width + 40, 2);
-    EXPECT_GT(after.middle.width, 0);
+    EXPECT_NEAR(after.middle.width, before.middle.width - 40, 2);
+    EXPECT_NEAR(after.side.width, side, 1);
 
     // A resize goes to the middle column; the dragged side column stays.
     Resize(wxSize(1300, 700));

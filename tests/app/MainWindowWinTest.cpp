@@ -146,6 +146,7 @@ class MainWindowTest : public ::testing::Test {
         frame->Show();
         Yield();
         frame->AfterShow();
+        RealInput::WaitFor([this] { return frame->IsSetUp(); });
         Yield();
     }
     void Command(int id) { frame->RunCommand(id); }
