@@ -4,6 +4,7 @@
 #include <wx/grid.h>
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -41,6 +42,16 @@ std::vector<std::string> Arguments(const wxCmdLineArgsArray& argv, int argc) {
 
 }  // namespace
 
+std::optional<int> CCloneEditorApp::CheckCommandLine(int argc, char** argv) {
+    const std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
+    const ModeOptions modes = ParseModeOptions(words);
+    if (modes.error.empty() && !modes.help) return std::nullopt;
+    const std::string name = ProgramFolders::ProgramName();
+    if (!modes.error.empty()) std::fprintf(stderr, "%s: %s\n", name.c_str(), modes.error.c_str());
+    std::fputs(UsageText(name).c_str(), modes.help ? stdout : stderr);
+    return modes.help ? 0 : 1;
+}
+
 CCloneEditorApp::CCloneEditorApp() = default;
 CCloneEditorApp::~CCloneEditorApp() = default;
 
@@ -50,16 +61,8 @@ bool CCloneEditorApp::OnInit() {
     const std::string name = ProgramFolders::ProgramName();
     SetAppName(name);
     SetAppDisplayName(wxString::FromUTF8(GetRIDText(57344)));
+    // The line was checked before the toolkit started (CheckCommandLine).
     const ModeOptions modes = ParseModeOptions(Arguments(argv, argc));
-    if (!modes.error.empty() || modes.help) {
-        if (!modes.error.empty()) std::fprintf(stderr, "%s: %s\n", name.c_str(), modes.error.c_str());
-        std::fputs(UsageText(name).c_str(), modes.help ? stdout : stderr);
-        if (modes.help) {
-            exitAtOnce_ = true;
-            return true;
-        }
-        return false;
-    }
     const auto& words = modes.rest;
     CVondelCommandLineInfo info;
 

@@ -5,6 +5,7 @@
 #include <wx/app.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AppHost.h"
@@ -17,6 +18,11 @@ class CCloneEditorApp : public wxApp {
   public:
     CCloneEditorApp();
     ~CCloneEditorApp() override;
+
+    // Before the toolkit starts: prints the usage text for "--help" (exit
+    // code 0) or what is wrong with the line and the usage text (exit code
+    // 1); nothing when the program goes on.
+    static std::optional<int> CheckCommandLine(int argc, char** argv);
 
     bool OnInit() override;
     int OnRun() override;

@@ -273,7 +273,7 @@ bool CCloneEditorDoc::SaveModified() {
     if (!IsModified()) return true;
     std::string name = path_.empty() ? title_ : fs::path(path_).filename().string();
     if (name.empty()) name = "Untitled";
-    const int answer = Host().Message(kRidSaveChangesTo, BuiltinText(kRidSaveChangesTo), " " + name,
+    const int answer = Host().Message(kRidSaveChangesTo, BuiltinText(kRidSaveChangesTo), " " + name + "?",
                                       MsgStyle::YesNoCancel | MsgStyle::IconQuestion);
     if (answer == MsgAnswer::Cancel) return false;
     if (answer == MsgAnswer::Yes) {

@@ -99,6 +99,9 @@ void WithMainFrame(std::function<void(CMainFrame&)> action) {
 
 constexpr const char* kOpenFilter = "Pardex Files(*.PDX)|*.PDX;*.pdx|All files(*.*)|*";
 constexpr const char* kSaveFilter = "Pardex Files(*.PDX)|*.PDX;*.pdx";
+// A file dialog is titled by the command that opened it.
+constexpr const char* kOpenTitle = "Open";
+constexpr const char* kSaveAsTitle = "Save As";
 
 // Status bar: message line, port label, then the lock-key indicators.
 enum StatusPane { PaneMessage = 0, PanePort = 1, PaneCaps = 2, PaneNum = 3, PaneScroll = 4, PaneCount = 5 };
@@ -451,8 +454,12 @@ void CMainFrame::UpdateMinimumSize() {
 
 void CMainFrame::AfterShow() {
     SendSizeEvent();
-    // The positions need the splitters' real sizes: wait for the first layout.
-    if (!outer_->IsSized() || !inner_->IsSized()) {
+    // The positions need the splitters' real sizes and the middle column's
+    // panes: wait for the first layout and the panes. While the window
+    // manager takes the window over, the frame passes through sizes of a few
+    // pixels; those are nobody's layout.
+    if (!outer_->IsSized() || !inner_->IsSized() || outer_->GetClientSize().x < MinWidth / 2 ||
+        paneRebuildPending_) {
         if (++afterShowWaits_ < 100) CallAfter([this] { AfterShow(); });
         return;
     }
@@ -463,14 +470,8 @@ void CMainFrame::AfterShow() {
     int column0[1] = {std::max(kInfoColumnIdeal, infoWidth)};
     WindowPlacement::LoadSplitter(kSpl1v0, column0);
     column0[0] = std::max(column0[0], kInfoColumnMinimum);
-    // Without saved positions the side column starts at its least width.
-    const int rest = std::max(0, total - column0[0] - outer_->BarSize(0) - outer_->BarSize(1));
-    int columns[2] = {std::max(kColumnIdeal, rest - kSideColumnDefault), kSideColumnDefault};
-    WindowPlacement::LoadSplitter(kSpl1, columns);
     outer_->SetColumnInfo(0, column0[0], kInfoColumnMinimum);
-    outer_->SetColumnInfo(1, columns[0], 0);
-    outer_->SetColumnInfo(2, columns[1], 0);
-    outer_->RecalcLayout();
+    LayOutMiddleAndSide(std::max(0, total - column0[0] - outer_->BarSize(0)));
 
     const int height = inner_->GetClientSize().y;
     int rows[2] = {height / 2, height - height / 2};
@@ -481,6 +482,7 @@ void CMainFrame::AfterShow() {
     sideShown_ = true;
     innerLaidOut_ = true;
     RelayoutSideColumn();
+    setUp_ = true;
 
     // The grid pane comes up with its first row selected and the focus.
     if (HPainBaseDlg* pane = view_->ActivePane()) {
@@ -492,18 +494,47 @@ void CMainFrame::AfterShow() {
     }
 }
 
+int CMainFrame::MiddleColumnLeast() const {
+    const HPainBaseDlg* pane = view_ ? view_->ActivePane() : nullptr;
+    return std::max(kMiddleColumnLeast, pane ? pane->MinimumSize().x : 0);
+}
+
+void CMainFrame::LayOutMiddleAndSide(int both) {
+    const int room = std::max(0, both - outer_->BarSize(1));
+    // A stored pair whose middle column was narrower than its pane needs was
+    // never a layout anybody wanted: the side column then starts at its
+    // default width.
+    int columns[2] = {0, kSideColumnDefault};
+    WindowPlacement::LoadSplitter(kSpl1, columns);
+    int side = columns[0] >= MiddleColumnLeast() && columns[1] > 0 ? columns[1] : kSideColumnDefault;
+    // Nor does it leave the middle column less than it needs or, in a small
+    // window, less than the side column of the default width leaves it.
+    const int middleLeast = std::min(MiddleColumnLeast(), room - kSideColumnDefault);
+    side = std::max(1, std::min(side, room - middleLeast));
+    // The middle column takes the rest, and with it every later change of
+    // the window's size.
+    outer_->SetColumnInfo(1, room - side, 0);
+    outer_->SetColumnInfo(2, side, 0);
+    outer_->RecalcLayout();
+}
+
+void CMainFrame::SaveColumns(bool withSide) const {
+    const auto sizes = outer_->CurrentSizes();
+    const int column0[1] = {sizes[0]};
+    WindowPlacement::SaveSplitter(kSpl1v0, column0);
+    // A window too small for the middle column keeps what was stored.
+    if (!withSide || sizes[1] <= 0) return;
+    const int columns[2] = {sizes[1], sizes[2]};
+    WindowPlacement::SaveSplitter(kSpl1, columns);
+}
+
 void CMainFrame::RelayoutSideColumn() {
     const bool help = view_->HelpScreenVisible == 1;
     const bool related = view_->RelatedScreenVisible == 1;
     const auto sizes = outer_->CurrentSizes();
     const int both = sizes[1] + sizes[2];
     if (!sideShown_ && (help || related)) {
-        int columns[2] = {std::max(kMiddleColumnLeast, both - kSideColumnDefault), kSideColumnDefault};
-        WindowPlacement::LoadSplitter(kSpl1, columns);
-        const int first = std::min(std::max(columns[0], kMiddleColumnLeast), both);
-        outer_->SetColumnInfo(1, first, 0);
-        outer_->SetColumnInfo(2, std::max(1, both - first), 0);
-        outer_->RecalcLayout();
+        LayOutMiddleAndSide(both);
         sideShown_ = true;
         // One row takes the whole column until both are wanted.
         const int height = inner_->GetClientSize().y;
@@ -512,10 +543,7 @@ void CMainFrame::RelayoutSideColumn() {
         inner_->RecalcLayout();
         innerLaidOut_ = false;
     } else if (sideShown_ && !help && !related) {
-        const int column0[1] = {sizes[0]};
-        WindowPlacement::SaveSplitter(kSpl1v0, column0);
-        const int columns[2] = {sizes[1], sizes[2]};
-        WindowPlacement::SaveSplitter(kSpl1, columns);
+        SaveColumns(true);
         outer_->SetColumnInfo(1, both, 0);
         outer_->SetColumnInfo(2, 0, 0);
         outer_->RecalcLayout();
@@ -585,7 +613,7 @@ void CMainFrame::SetFileChoosers(PathChooser open, PathChooser save) {
 
 std::optional<std::string> CMainFrame::AskOpenPath(const std::string& startFolder) {
     if (openChooser_) return openChooser_(startFolder);
-    wxFileDialog dialog(this, wxFileSelectorPromptStr, Wx(startFolder), wxEmptyString, kOpenFilter,
+    wxFileDialog dialog(this, kOpenTitle, Wx(startFolder), wxEmptyString, kOpenFilter,
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     return Utf8(dialog.GetPath());
@@ -593,7 +621,7 @@ std::optional<std::string> CMainFrame::AskOpenPath(const std::string& startFolde
 
 std::optional<std::string> CMainFrame::AskSavePath(const std::string& startFolder) {
     if (saveChooser_) return saveChooser_(startFolder);
-    wxFileDialog dialog(this, wxFileSelectorPromptStr, Wx(startFolder), wxEmptyString, kSaveFilter,
+    wxFileDialog dialog(this, kSaveAsTitle, Wx(startFolder), wxEmptyString, kSaveFilter,
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     fs::path path = fs::path(Utf8(dialog.GetPath()));
@@ -754,13 +782,7 @@ void CMainFrame::WriteSettingsAtExit() {
     }
     Profile().WriteEntries("MainItem", items);
 
-    const auto columns = outer_->CurrentSizes();
-    const int column0[1] = {columns[0]};
-    WindowPlacement::SaveSplitter(kSpl1v0, column0);
-    if (sideShown_) {
-        const int pair[2] = {columns[1], columns[2]};
-        WindowPlacement::SaveSplitter(kSpl1, pair);
-    }
+    SaveColumns(sideShown_);
     if (innerLaidOut_) {
         const auto rows = inner_->CurrentSizes();
         const int pair[2] = {rows[0], rows[1]};

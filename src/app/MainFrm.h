@@ -63,6 +63,8 @@ class CMainFrame : public wxFrame, public DocumentView {
     // The set-up once the window is shown: splitter positions from the
     // settings, the side column by the pane flags, the grid's focus.
     void AfterShow();
+    // The set-up after the show has laid the columns out.
+    bool IsSetUp() const { return setUp_; }
 
     // A file handed over by a second start: the window comes to the front and
     // the document opens the file unless a modal dialog is open.
@@ -151,6 +153,15 @@ class CMainFrame : public wxFrame, public DocumentView {
     void SetFontRate(int commandId);
     void RunAlignment();
     void RefreshMiddleLayout();
+    // The middle and side columns in `both` pixels (the side column's bar
+    // included): the side column at its stored width, the middle column the
+    // rest.
+    void LayOutMiddleAndSide(int both);
+    // The width the middle column's pane needs.
+    int MiddleColumnLeast() const;
+    // Stores the width of the information column and, `withSide`, those of
+    // the middle and side columns.
+    void SaveColumns(bool withSide) const;
 
     // Pane events
     void OnRebuildSelector(wxCommandEvent& event);
@@ -196,6 +207,7 @@ class CMainFrame : public wxFrame, public DocumentView {
     int activeKind_ = 1;
     bool firstActivation_ = true;
     int afterShowWaits_ = 0;
+    bool setUp_ = false;
     bool forwarding_ = false;
     wxWeakRef<wxWindow> deactivatedFocus_;
     wxWeakRef<wxWindow> commandFocus_;

@@ -199,7 +199,7 @@ MenuModel MainMenuResource() {
                           Entry(Cmd::AlignmentRecovery), E::Line(), Entry(Cmd::RadioDataRecovery),
                           Entry(Cmd::AdjReturnToDefault), E::Line(), Entry(Cmd::FirmwareUpdate),
                           E::Item(Cmd::Maintenance, "&Maintenance")}),
-        E::Sub("C&hannel", {Entry(Cmd::GroupAllocation), Entry(Cmd::ScanSetting)}),
+        E::Sub("Ch&annel", {Entry(Cmd::GroupAllocation), Entry(Cmd::ScanSetting)}),
         E::Sub("&Help", {Entry(Cmd::HelpTopics), Entry(Cmd::GetStarted), E::Line(), Entry(Cmd::About)}),
     };
 }

@@ -21,9 +21,13 @@ std::vector<Span> ComputeHeaderSpans(const MergeInput& in) {
             std::string t = in.text(r, c);
             int last = c;
             if (rowMerges && !t.empty() && !hidden(c)) {
-                while (last + 1 < cols && last + 1 != in.frozenCols && !hidden(last + 1) &&
-                       in.text(r, last + 1) == t)
-                    ++last;
+                // Hidden columns take no room: the run goes over them to the
+                // next shown column of the same text.
+                for (int next = c + 1; next < cols && next != in.frozenCols; ++next) {
+                    if (hidden(next)) continue;
+                    if (in.text(r, next) != t) break;
+                    last = next;
+                }
             }
             runs[r].push_back({c, last, std::move(t)});
             c = last + 1;
@@ -33,8 +37,8 @@ std::vector<Span> ComputeHeaderSpans(const MergeInput& in) {
     auto colsMerge = [&](int first, int last) {
         if (!in.mergeCol) return false;
         for (int c = first; c <= last; ++c)
-            if (!in.mergeCol(c) || hidden(c)) return false;
-        return true;
+            if (!hidden(c) && !in.mergeCol(c)) return false;
+        return !hidden(first);
     };
     std::vector<Span> spans;
     for (int r = 0; r < rows; ++r) {

@@ -302,7 +302,8 @@ void HtmlPrinter::ExportToFile(wxWindow* parent, const CloneImage& image, std::s
         std::error_code ec;
         if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
             folder = std::filesystem::path(folder).parent_path().string();
-        wxFileDialog dialog(parent, wxFileSelectorPromptStr, wxString::FromUTF8(folder), wxEmptyString,
+        // Titled by the command, as the other file dialogs are.
+        wxFileDialog dialog(parent, "Export to File", wxString::FromUTF8(folder), wxEmptyString,
                             wxString::FromUTF8(filter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         if (dialog.ShowModal() != wxID_OK) return;
         path = std::string(dialog.GetPath().utf8_str());

@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 
 namespace {
 WxMessageService g_defaultService;
@@ -49,7 +50,8 @@ int WxMessageService::Show(std::string_view text, std::string_view caption, unsi
             break;
     }
     wxString title = caption.empty() && wxTheApp ? wxTheApp->GetAppDisplayName() : FromUtf8(caption);
-    wxMessageDialog dlg(parent_, FromUtf8(text), title, wxStyle);
+    // The toolkit's own message box shows no icon: the generic one does.
+    wxGenericMessageDialog dlg(parent_, FromUtf8(text), title, wxStyle);
     switch (dlg.ShowModal()) {
         case wxID_YES:
             return MsgAnswer::Yes;

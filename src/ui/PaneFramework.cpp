@@ -285,9 +285,6 @@ void HSplitterWnd::RecalcLayout() {
         target[i] = size;
     }
     target[count_ - 1] = std::max(0, rest);
-    fits_ = true;
-    for (int i = 0; i + 1 < count_; ++i)
-        fits_ = fits_ && target[i] == (ideal_[i] < minimum_[i] ? 0 : ideal_[i]);
 
     for (int i = 0; i + 1 < count_; ++i) {
         wxSplitterWindow* splitter = chain_[i];
@@ -370,24 +367,35 @@ void HSplitterWnd::OnSashChanging(wxSplitterEvent& event) {
 }
 
 void HSplitterWnd::OnSashChanged(wxSplitterEvent& event) {
-    if (std::find(chain_.begin(), chain_.end(), event.GetEventObject()) == chain_.end()) {
+    const auto it = std::find(chain_.begin(), chain_.end(), event.GetEventObject());
+    if (it == chain_.end()) {
         event.Skip();
         return;
     }
+    const int bar = static_cast<int>(it - chain_.begin());
+    const std::vector<int> sizes = CurrentSizes();
+    if (stretch_ > bar && stretch_ + 1 < count_ && sizes[stretch_] > 0) {
+        // The bar before the stretch pane: the stretch pane gives or takes
+        // the room, the panes after it keep theirs.
+        ideal_[stretch_] -= sizes[bar] - ideal_[bar];
+        ideal_[bar] = sizes[bar];
+        RecalcLayout();
+        return;
+    }
     // A dragged bar sets the ideal sizes.
-    ideal_ = CurrentSizes();
+    ideal_ = sizes;
     for (int i = 0; i < count_; ++i) hiddenByRequest_[i] = ideal_[i] == 0;
 }
 
 void HSplitterWnd::OnSize(wxSizeEvent&) {
     Layout();
     const int extent = Extent();
-    // While every pane has its ideal size, the stretch pane takes the change
-    // (it may owe room while the window is small: its ideal size then lies
-    // below 0 and it is hidden); a pane squeezed by a small window gets its
-    // ideal size back as the window grows.
-    if (sized_ && fits_ && stretch_ >= 0 && stretch_ + 1 < count_ && !hiddenByRequest_[stretch_] &&
-        lastExtent_ > 0)
+    // The stretch pane takes every change of size, so the other panes keep
+    // their ideal sizes through any passing size: while the window is small
+    // the stretch pane owes room (its ideal size lies below 0 and it is
+    // hidden), and it pays it back as the window grows. A pane squeezed by a
+    // small window gets its ideal size back the same way.
+    if (sized_ && stretch_ >= 0 && stretch_ + 1 < count_ && !hiddenByRequest_[stretch_] && lastExtent_ > 0)
         ideal_[stretch_] += extent - lastExtent_;
     lastExtent_ = extent;
     sized_ = true;

@@ -226,7 +226,6 @@ class HSplitterWnd : public wxPanel {
     int stretch_ = -1;
     int lastExtent_ = 0;
     bool sized_ = false;  // the splitter has been given its size
-    bool fits_ = false;   // the last layout gave every pane its ideal size
 };
 
 // A scroll bar that lets its parent see the focus arrive.

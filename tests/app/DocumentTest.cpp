@@ -361,7 +361,7 @@ TEST_F(DocumentTest, SaveChangesQuestionGoesOnOnlyWhenTheImageWasWritten) {
         EXPECT_EQ(doc.CurrentImage, edited) << c.name;
         ASSERT_FALSE(host.messages.empty());
         EXPECT_EQ(host.messages[0].rid, 33061);
-        EXPECT_EQ(host.messages[0].text, "Save changes to <none>");
+        EXPECT_EQ(host.messages[0].text, "Save changes to <none>?");
     }
 }
 

@@ -26,7 +26,8 @@ class MainFrameFixture : public ::testing::Test {
         namespace fs = std::filesystem;
         fs::create_directories(program);
         for (const auto& row : Model::VariantTable)
-            fs::copy_file(fs::path(ZT_PROGRAM_EXE).parent_path() / row.fileName, program / row.fileName);
+            fs::copy_file(fs::path(ZT_PROGRAM_EXE).parent_path() / row.fileName, program / row.fileName,
+                          fs::copy_options::skip_existing);
         SetProfilePath(dir.path() / "pardex.xml");
         AppState::ServiceMode() = 0;
         AppState::AppMode() = 0;
@@ -43,6 +44,7 @@ class MainFrameFixture : public ::testing::Test {
         ShowAndWaitMapped(frame);
         RealInput::Settle();
         frame->AfterShow();
+        RealInput::WaitFor([this] { return frame->IsSetUp(); });
         RealInput::Settle();
     }
     void TearDown() override {

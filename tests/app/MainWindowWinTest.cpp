@@ -148,6 +148,7 @@ class MainWindowTest : public ::testing::Test {
         ShowAndWaitMapped(frame);
         Yield();
         frame->AfterShow();
+        RealInput::WaitFor([this] { return frame->IsSetUp(); });
         Yield();
     }
     void Command(int id) { frame->RunCommand(id); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "MenuTexts.h"
@@ -92,6 +93,23 @@ TEST(CommandTable, OnlyTheTenEditCommandsAreForwarded) {
     for (int id : {57634, 57637, 32891, 32892, 32894, 32895, 32896, 32931, 32932, 32933})
         EXPECT_TRUE(IsForwardedEditCommand(id)) << id;
     for (int id : {57635, 57636, 32783, 32955}) EXPECT_FALSE(IsForwardedEditCommand(id)) << id;
+}
+
+// Alt and a letter opens one drop-down of the bar, never two in turn.
+TEST(MenuResource, EveryDropDownOfTheBarHasALetterOfItsOwn) {
+    const MenuModel bar = MainMenuResource();
+    const char* const captions[] = {"File", "Edit", "View", "Common", "Signaling", "Radio", "Channel", "Help"};
+    ASSERT_EQ(bar.size(), std::size(captions));
+    std::set<char> letters;
+    for (std::size_t i = 0; i < bar.size(); ++i) {
+        std::string caption = bar[i].text;
+        const auto amp = caption.find('&');
+        ASSERT_NE(amp, std::string::npos) << caption;
+        ASSERT_LT(amp + 1, caption.size()) << caption;
+        EXPECT_TRUE(letters.insert(static_cast<char>(std::tolower(caption[amp + 1]))).second) << caption;
+        caption.erase(amp, 1);
+        EXPECT_EQ(caption, captions[i]);
+    }
 }
 
 TEST(MenuResource, MainItemsIsTheFourthEntryOfTheThirdDropDown) {

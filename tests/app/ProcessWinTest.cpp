@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -162,6 +164,36 @@ TEST(Program, ModeOptionsSetTheModeAndAWrongOneEndsAtOnce) {
     ASSERT_GT(wrong, 0);
     EXPECT_NE(program.Wait(wrong, 10s), 0);
     EXPECT_TRUE(WindowTitles(wrong).empty());
+}
+
+// The usage text and a wrong option are answered before the toolkit starts,
+// so they work without a display.
+TEST(Program, HelpAndAWrongOptionNeedNoDisplay) {
+    ProgramCopy program;
+    struct Case {
+        const char* option;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {{"--help", 0, "usage: pardex [--app-mode=N]"},
+                          {"--colour=red", 1, "pardex: unknown option --colour=red\nusage: pardex"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        const std::string command =
+            "env -u DISPLAY -u WAYLAND_DISPLAY \"" + program.exe.string() + "\" " + c.option + " 2>&1";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buffer[512];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+        const int status = ::pclose(pipe);
+        ASSERT_TRUE(WIFEXITED(status)) << output;
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << output;
+        EXPECT_NE(output.find(c.says), std::string::npos) << output;
+        std::string lower = output;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(lower.find("gtk"), std::string::npos) << output;
+    }
 }
 
 // Installed, the program lies in <prefix>/bin and finds what it ships in

@@ -7,9 +7,9 @@
 
 namespace {
 
-// The top-level windows of the display: the window manager's client list
-// (a reparenting window manager puts each client inside a frame of its own),
-// and the root's children for a display without one.
+// The managed windows as the window manager lists them, else the top-level
+// windows of a bare display (a window manager reparents its clients into
+// frames of its own).
 std::vector<Window> TopLevelWindows(Display* display) {
     std::vector<Window> windows;
     const Atom clientList = XInternAtom(display, "_NET_CLIENT_LIST", False);
@@ -24,12 +24,12 @@ std::vector<Window> TopLevelWindows(Display* display) {
         windows.assign(list, list + items);
     }
     if (data) XFree(data);
+    if (!windows.empty()) return windows;
     Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-        windows.insert(windows.end(), children, children + count);
-        if (children) XFree(children);
-    }
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        windows.assign(children, children + count);
+    if (children) XFree(children);
     return windows;
 }
 
@@ -47,12 +47,12 @@ std::vector<std::string> WindowTitles(pid_t pid) {
         int format = 0;
         unsigned long items = 0, after = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                               &data) == Success &&
+        if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                               &after, &data) == Success &&
             data && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid) {
             unsigned char* name = nullptr;
-            if (XGetWindowProperty(display, window, nameAtom, 0, 4096, False, utf8, &type, &format, &items, &after,
-                                   &name) == Success &&
+            if (XGetWindowProperty(display, window, nameAtom, 0, 4096, False, utf8, &type, &format, &items,
+                                   &after, &name) == Success &&
                 name) {
                 titles.emplace_back(reinterpret_cast<char*>(name), items);
                 XFree(name);

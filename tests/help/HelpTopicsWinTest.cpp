@@ -4,6 +4,7 @@
 #include <string>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/filesys.h>
 #include <wx/html/htmlcell.h>
 #include <wx/image.h>
@@ -229,6 +230,40 @@ TEST(ContextHelp, F1OnDialog621OpensTheDialogTopic) {
     CHelpViewer::Current()->Destroy();
     dialog->Destroy();
     ProcessQueued();
+}
+
+// The help window opens wholly on the screen's work area, whatever the size
+// and place of the window it opens over.
+TEST(ContextHelp, TheHelpWindowOpensWhollyOnTheWorkArea) {
+    Help::UseTopicRows(kRows);
+    Help::SetHelpFilePath(ZT_HELP_FIXTURE);
+    const struct {
+        const char* name;
+        wxRect owner;  // empty: maximised
+    } cases[] = {{"maximised owner", {}}, {"owner at the bottom right", {760, 420, 600, 340}},
+                 {"owner at the top left", {0, 0, 500, 300}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFrame frame;
+        if (c.owner.IsEmpty())
+            frame->Maximize(true);
+        else
+            frame->SetSize(c.owner);
+        ProcessQueued();
+        wxMilliSleep(200);
+        ProcessQueued();
+        CHelpViewer* viewer = CHelpViewer::Open(frame.frame, 621);
+        ASSERT_TRUE(WaitFor([viewer] { return viewer->IsShownOnScreen(); }));
+        wxMilliSleep(300);
+        ProcessQueued();
+        const wxRect work = wxDisplay(viewer).GetClientArea();
+        const wxRect shown = viewer->GetScreenRect();
+        EXPECT_TRUE(work.Contains(shown)) << "work area " << work.x << "," << work.y << " " << work.width
+                                          << "x" << work.height << ", help window " << shown.x << ","
+                                          << shown.y << " " << shown.width << "x" << shown.height;
+        viewer->Destroy();
+        ProcessQueued();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
@@ -107,6 +108,22 @@ TEST_F(PortConfigDialog, OkWritesThePortAndWarnsOnlyOnAPlainCableAtHighRates) {
             EXPECT_EQ(messages.Last().style, MsgStyle::Ok | MsgStyle::IconWarning);
         }
     }
+}
+
+// The "?" button is as wide as the toolkit needs to show its label.
+TEST_F(PortConfigDialog, TheHelpButtonShowsItsLabel) {
+    CFileConfigDlg d(frame, {Port("ttyS0"), CableType::Plain, 38400}, system.Sources());
+    d.Show();
+    auto* help = dynamic_cast<wxButton*>(d.FindWindow(CFileConfigDlg::IDC_HELP));
+    ASSERT_NE(help, nullptr);
+    for (int i = 0; i < 200 && help->GetSize().x <= 0; ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    EXPECT_EQ(help->GetLabel(), "?");
+    EXPECT_GE(help->GetSize().x, help->GetBestSize().x);
+    EXPECT_GE(help->GetSize().y, help->GetBestSize().y);
+    d.Hide();
 }
 
 TEST_F(PortConfigDialog, CancelChangesNothing) {

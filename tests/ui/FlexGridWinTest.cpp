@@ -77,12 +77,13 @@ TEST(FlexGridWin, EqualHeaderTextsMergeAcrossAndDown) {
     g->GetCellSize(0, 1, &rows, &cols);
     EXPECT_EQ(cols, 5);
 
-    // A hidden column splits the run it lies in.
+    // A hidden column leaves the title over it whole; a run of two with
+    // one hidden is no run.
     g->SetColHidden(3, true);
     EXPECT_TRUE(g->GetColHidden(3));
     merged = g->GetMergedCells();
-    EXPECT_TRUE(has(0, 1, 1, 2));
-    EXPECT_TRUE(has(0, 4, 1, 2));
+    EXPECT_TRUE(has(0, 1, 1, 5));
+    EXPECT_FALSE(has(0, 1, 1, 2));
     EXPECT_FALSE(has(1, 2, 1, 2));
     g->SetColHidden(3, false);
     merged = g->GetMergedCells();

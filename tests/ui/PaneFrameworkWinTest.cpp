@@ -76,7 +76,9 @@ TEST(PaneView, HiddenOrFittedPanesLeaveNothingToScroll) {
 
 TEST(Splitter, LaysOutIdealSizesAndHidesThePaneThatGetsNoRoom) {
     TestFrame frame;
-    auto* splitter = new HSplitterWnd(frame.frame, 1, 3);
+    // Every splitter here lies on a panel, so that the frame's own sizes
+    // under the window manager leave it at the size the test gives it.
+    auto* splitter = new HSplitterWnd(new wxPanel(frame.frame), 1, 3);
     for (int col = 0; col < 3; ++col) splitter->SetPane(0, col, new wxPanel(splitter->PaneParent(0, col)));
     splitter->SetSize(900, 500);
     splitter->SetColumnInfo(0, 120, 70);
@@ -115,7 +117,7 @@ TEST(Splitter, LaysOutIdealSizesAndHidesThePaneThatGetsNoRoom) {
 
 TEST(Splitter, TheStretchPaneTakesAChangeOfSize) {
     TestFrame frame;
-    auto* splitter = new HSplitterWnd(frame.frame, 1, 3);
+    auto* splitter = new HSplitterWnd(new wxPanel(frame.frame), 1, 3);
     for (int col = 0; col < 3; ++col) splitter->SetPane(0, col, new wxPanel(splitter->PaneParent(0, col)));
     splitter->SetStretchPane(1);
     splitter->SetColumnInfo(0, 100, 70);
@@ -146,7 +148,7 @@ TEST(Splitter, TheStretchPaneTakesAChangeOfSize) {
 
 TEST(Splitter, LockedBarsCannotBeDraggedAndMinimumsHold) {
     TestFrame frame;
-    auto* splitter = new HSplitterWnd(frame.frame, 2, 1);
+    auto* splitter = new HSplitterWnd(new wxPanel(frame.frame), 2, 1);
     for (int row = 0; row < 2; ++row) splitter->SetPane(row, 0, new wxPanel(splitter->PaneParent(row, 0)));
     splitter->SetSize(400, 600);
     splitter->SetRowInfo(0, 200, 50);

@@ -171,6 +171,19 @@ TEST(GridLogic, HeaderSpans) {
     expected = {{0, 0, 2, 1}, {0, 2, 2, 1}, {0, 3, 1, 3}};
     EXPECT_EQ(spans, expected);
 
+    // A title over hidden columns stays one title: the run goes over them,
+    // whatever they hold, up to its last shown column.
+    in.mergeCol = [](int) { return true; };
+    t[0] = {"CH", "2-Tone", "2-Tone", "2-Tone", "2-Tone", "2-Tone", "Scan"};
+    t[1] = {"CH", "Enc", "Dec", "Play", "Mode", "Mode", ""};
+    in.hidden = [](int c) { return c == 2 || c == 5; };
+    spans = GridLogic::ComputeHeaderSpans(in);
+    expected = {{0, 0, 2, 1}, {0, 1, 1, 4}};
+    EXPECT_EQ(spans, expected);
+    t[0][2] = "Hidden";
+    EXPECT_EQ(GridLogic::ComputeHeaderSpans(in), expected);
+    in.hidden = nullptr;
+
     in.headerRows = 0;
     EXPECT_TRUE(GridLogic::ComputeHeaderSpans(in).empty());
 }

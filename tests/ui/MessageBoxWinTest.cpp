@@ -1,0 +1,61 @@
+// The program's message boxes as the user sees them: each kind shows its
+// icon beside the text.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/statbmp.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <functional>
+
+#include "ui/MessageService.h"
+#include "ui/RealInput.h"
+
+namespace {
+
+// The shown icons (picture controls with a picture) among `window`'s children.
+int ShownIcons(wxWindow& window) {
+    int icons = 0;
+    for (wxWindow* child : window.GetChildren()) {
+        if (auto* picture = dynamic_cast<wxStaticBitmap*>(child);
+            picture && picture->IsShownOnScreen() && picture->GetBitmap().IsOk() && picture->GetSize().x >= 16)
+            ++icons;
+        icons += ShownIcons(*child);
+    }
+    return icons;
+}
+
+}  // namespace
+
+TEST(MessageBox, EveryKindShowsItsIcon) {
+    const unsigned kinds[] = {MsgStyle::IconError, MsgStyle::IconWarning, MsgStyle::IconQuestion,
+                              MsgStyle::IconInformation};
+    for (unsigned kind : kinds) {
+        SCOPED_TRACE(kind);
+        int icons = -1;
+        // The box runs its own loop: a timer inside it looks at the box.
+        wxTimer watch;
+        int ticks = 0;
+        watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            // A box the program cannot look into is closed as the user would.
+            if (++ticks > 60) {
+                watch.Stop();
+                wxUIActionSimulator().Char(WXK_RETURN);
+                return;
+            }
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* box = dynamic_cast<wxDialog*>(window); box && box->IsShownOnScreen() && box->IsModal()) {
+                    watch.Stop();
+                    RealInput::Settle(100);
+                    icons = ShownIcons(*box);
+                    box->EndModal(wxID_OK);
+                    return;
+                }
+        });
+        watch.Start(50);
+        WxMessageService().Show("The file cannot be opened.", "Pardex", MsgStyle::Ok | kind);
+        watch.Stop();
+        EXPECT_EQ(icons, 1);
+    }
+}
