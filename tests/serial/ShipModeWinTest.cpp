@@ -392,7 +392,8 @@ TEST_F(ShipModeWin, AResultFileThatCannotBeWrittenIsAFailure) {
 }
 
 // A language file whose result texts hold printf conversions: they are
-// texts, filled in with the program's values and never used as formats.
+// texts, filled in with the program's values and never used as formats
+// ("%%" reads as "%", as it did when these texts were formats).
 TEST_F(ShipModeWin, TranslatedResultTextsAreNeverFormats) {
     LanguageFixtures::ScopedLanguage hostile(R"(<Strings>
     <RID_61208><base>Download is Completed!&#10;&#10;S/N  %s</base><string>Download is Completed! %d%% %x S/N %s</string></RID_61208>
@@ -402,10 +403,10 @@ TEST_F(ShipModeWin, TranslatedResultTextsAreNeverFormats) {
     ASSERT_TRUE(hostile.Loaded());
     Drop(Line(dataFile.string(), "24AC34BEEF"));
     EXPECT_EQ(ResultText().rfind("24AC34BEEF,LINE-7,P,", 0), 0u) << ResultText();
-    EXPECT_NE(ResultText().find(",Firmware %d%% Ver."), std::string::npos) << ResultText();
+    EXPECT_NE(ResultText().find(",Firmware %d% Ver."), std::string::npos) << ResultText();
     ASSERT_FALSE(line.shipBoxes.empty());
     const std::string& said = line.shipBoxes.front();
-    EXPECT_EQ(said.rfind("Download is Completed! %d%% %x S/N ", 0), 0u) << said;
+    EXPECT_EQ(said.rfind("Download is Completed! %d% %x S/N ", 0), 0u) << said;
     EXPECT_EQ(said.substr(said.size() - 8), "AC34BEEF") << said;
 }
 
