@@ -16,6 +16,15 @@ namespace RadioRecovery {
 
 namespace {
 
+// The identity items the link checks lie in the bytes a repair keeps.
+constexpr bool Kept(std::size_t offset, std::size_t width) {
+    for (const Span own : Page8OwnBytes)
+        if (offset >= own.first && offset + width <= own.first + own.size) return true;
+    return false;
+}
+static_assert(Kept(CloneImage::BlockOffset(8, RadioItems::ModelCodeField.offset), RadioItems::ModelCodeField.width));
+static_assert(Kept(CloneImage::BlockOffset(8, RadioItems::ProductCode.offset), RadioItems::ProductCode.width));
+
 using TransferList::Lists;
 using TransferList::Range;
 
@@ -243,7 +252,7 @@ bool Recover(Run& run) {
         defaults.Fill(0xFF);
         const int broken = RowOf(Area::HardwareData).unrepairableResult;
         if (!FileUtil::LoadModelDefaultFile(work, defaults)) return run.Fail(broken);
-        CopySpan(defaults, work, Page8OwnBytes);
+        for (const Span own : Page8OwnBytes) CopySpan(defaults, work, own);
         if (!IsSound(defaults, Area::HardwareData)) return run.Fail(broken);
         if (!run.Write(defaults, MakeLists({}, {{8, 8}}))) return false;
         // Read the radio whole and write it back, so that everything derived

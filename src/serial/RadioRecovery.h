@@ -75,8 +75,12 @@ inline constexpr Span Page15Alignment[] = {{CloneImage::BlockOffset(15, 0x280), 
 // block from 0x280 on is the radio's own and is never taken from a file).
 inline constexpr Span SubAudioFilterData{CloneImage::BlockOffset(15, 0x100), 0x180};
 inline constexpr Span LcdTagData{CloneImage::BlockOffset(15, 0x000), 0x80};
-// The radio's own identity bytes of page 8 kept when page 8 comes from a file.
-inline constexpr Span Page8OwnBytes{CloneImage::BlockOffset(8, 0x000), 0x18};
+// The radio's own bytes of page 8, kept when page 8 comes from a file: its
+// hardware identity; its model code, serial number and product code; its
+// programming password. Without them the radio would answer to no program.
+inline constexpr Span Page8OwnBytes[] = {{CloneImage::BlockOffset(8, 0x000), 0x18},
+                                         {CloneImage::BlockOffset(8, 0x106), 0x0C},
+                                         {CloneImage::BlockOffset(8, 0x1D0), 0x04}};
 
 // True when `area` of `image` (as read from the radio) holds sound data.
 bool IsSound(const CloneImage& image, Area area);

@@ -61,6 +61,9 @@ CloneImage DefaultFileImage(const CloneImage& radio) {
     return file;
 }
 
+// The radio's own bytes of page 8 that no file may replace.
+constexpr std::pair<std::size_t, std::size_t> kIdentity[] = {{0x000, 0x18}, {0x106, 12}, {0x1D0, 4}};
+
 enum class File { Present, Missing, AreaErased };
 // What the radio holds after a successful run, from the sound radio and the file.
 enum class Expect { Sound, OnlyFirst, FromFile, HardwareFromFile, FactoryAlignment, Unchanged };
@@ -197,7 +200,12 @@ class RecoverySuite : public RadioLinkTest, public ::testing::WithParamInterface
                 if (row.expect == Expect::HardwareFromFile) {
                     EXPECT_TRUE(SameBytes(radio, file, Page8 + 0x18, 0x100 - 0x18)) << "page 8 is not the file's";
                 }
-                EXPECT_TRUE(SameBytes(radio, sound, Page8, 0x18)) << "the radio's identity changed";
+                // The radio's identity (hardware identity, model code,
+                // serial number with product code, programming password)
+                // stays the radio's, whatever the file holds there.
+                for (const auto& [first, size] : kIdentity)
+                    EXPECT_TRUE(SameBytes(radio, sound, Page8 + first, size))
+                        << "the radio's identity changed at page 8 0x" << std::hex << first;
                 EXPECT_TRUE(SameBytes(radio, sound, Page15, CloneImage::BlockSize)) << "page 15 changed";
                 EXPECT_TRUE(SameBytes(radio, sound, 0x30, 0x80) && SameBytes(radio, sound, 0x240, 0x100))
                     << "the EEPROM alignment changed";
