@@ -56,6 +56,28 @@ template <std::size_t N>
 bool Erased(const CloneImage& image, const Span (&spans)[N]) {
     return std::all_of(std::begin(spans), std::end(spans), [&](Span s) { return Erased(image, s); });
 }
+// True when the copy `area` differs from `copy` and is erased from its first
+// difference on: what a repair that copies `copy` into an erased `area`
+// leaves when it is cut off, before its first byte or anywhere after.
+template <std::size_t N>
+bool ErasedPart(const CloneImage& image, const Span (&area)[N], const Span (&copy)[N]) {
+    bool differs = false;
+    for (std::size_t s = 0; s < N; ++s)
+        for (std::size_t i = 0; i < area[s].size; ++i) {
+            const std::uint8_t value = image[area[s].first + i];
+            differs = differs || value != image[copy[s].first + i];
+            if (differs && value != 0xFF) return false;
+        }
+    return differs;
+}
+// A copy of the alignment is broken when it is erased, whole or in part.
+bool EepromAlignmentBroken(const CloneImage& image) {
+    return Erased(image, EepromAlignment) || ErasedPart(image, EepromAlignment, Page15Alignment);
+}
+bool Page15AlignmentBroken(const CloneImage& image) {
+    return Erased(image, Page15Alignment) || ErasedPart(image, Page15Alignment, EepromAlignment);
+}
+
 void CopySpan(CloneImage& target, std::size_t to, const CloneImage& source, std::size_t from, std::size_t size) {
     std::copy_n(source.data() + static_cast<std::ptrdiff_t>(from), size,
                 target.data() + static_cast<std::ptrdiff_t>(to));
@@ -192,6 +214,24 @@ bool MendFromDefaultFile(Run& run, Area area, Span span) {
     return true;
 }
 
+// The alignment copy that is erased (whole or in part) takes the other one;
+// both erased cannot be mended.
+bool MendAlignmentBackup(Run& run) {
+    CloneImage& work = run.Work();
+    const bool eepromBroken = EepromAlignmentBroken(work), page15Broken = Page15AlignmentBroken(work);
+    const int backupRepaired = RowOf(Area::AlignmentBackup).repairedResult;
+    if (eepromBroken && page15Broken) return run.Fail(RowOf(Area::AlignmentBackup).unrepairableResult);
+    for (std::size_t i = 0; i < std::size(EepromAlignment); ++i) {
+        const Span eeprom = EepromAlignment[i], page15 = Page15Alignment[i];
+        if (eepromBroken)
+            CopySpan(work, eeprom.first, work, page15.first, eeprom.size);
+        else
+            CopySpan(work, page15.first, work, eeprom.first, eeprom.size);
+    }
+    return eepromBroken ? run.Repair(work, MakeLists({{24, 87}, {288, 415}}, {}), backupRepaired)
+                        : run.Repair(work, MakeLists({}, {{15, 15}}), backupRepaired);
+}
+
 bool Recover(Run& run) {
     CloneImage& work = run.Work();
     PXCommunicationEvent& runner = run.Runner();
@@ -204,6 +244,11 @@ bool Recover(Run& run) {
         return run.Repair(work, MakeLists({}, {{14, 14}}), RowOf(Area::ErrorCode1).repairedResult);
     }
     if (!IsSound(work, Area::ErrorCode2)) {
+        // A write was cut off. When it was a repair of the alignment, the
+        // radio is not complete before that repair is: the marker alone would
+        // call a half-written alignment sound.
+        if (!run.Read(MakeLists({{24, 87}, {288, 415}}, {{15, 15}}))) return false;
+        if (!IsSound(work, Area::AlignmentBackup)) return MendAlignmentBackup(run);
         std::copy_n(RadioItems::CompletionMarker, 2, work.data() + 2 * RadioItems::CompletionWord);
         return run.Repair(work, MakeLists({{RadioItems::CompletionWord, RadioItems::CompletionWord}}, {}),
                           RowOf(Area::ErrorCode2).repairedResult, true);
@@ -232,20 +277,7 @@ bool Recover(Run& run) {
             return run.Fail(RowOf(Area::RadioInformation).unrepairableResult);
     }
 
-    const bool eepromErased = Erased(work, EepromAlignment), page15Erased = Erased(work, Page15Alignment);
-    const int backupRepaired = RowOf(Area::AlignmentBackup).repairedResult;
-    if (eepromErased && page15Erased) return run.Fail(RowOf(Area::AlignmentBackup).unrepairableResult);
-    if (eepromErased || page15Erased) {
-        for (std::size_t i = 0; i < std::size(EepromAlignment); ++i) {
-            const Span eeprom = EepromAlignment[i], page15 = Page15Alignment[i];
-            if (eepromErased)
-                CopySpan(work, eeprom.first, work, page15.first, eeprom.size);
-            else
-                CopySpan(work, page15.first, work, eeprom.first, eeprom.size);
-        }
-        return eepromErased ? run.Repair(work, MakeLists({{24, 87}, {288, 415}}, {}), backupRepaired)
-                            : run.Repair(work, MakeLists({}, {{15, 15}}), backupRepaired);
-    }
+    if (!IsSound(work, Area::AlignmentBackup)) return MendAlignmentBackup(run);
 
     if (!IsSound(work, Area::HardwareData)) {
         CloneImage defaults;
@@ -319,7 +351,7 @@ bool IsSound(const CloneImage& image, Area area) {
         case Area::RadioInformation:
             return RadioInformationRepair(image) == InfoRepair::None;
         case Area::AlignmentBackup:
-            return !Erased(image, EepromAlignment) && !Erased(image, Page15Alignment);
+            return !EepromAlignmentBroken(image) && !Page15AlignmentBroken(image);
         case Area::HardwareData:
             return Word(image, HardwareMarker) == HardwareMarkerValue;
         case Area::SubAudioFilter:

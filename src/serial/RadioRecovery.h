@@ -28,7 +28,7 @@ enum class Area {
     ErrorCode2,        // EEPROM word 511, the completion marker
     ErrorCode4,        // header bytes 0xB8-0xB9: kill/stun
     RadioInformation,  // band limits in the header against page 8
-    AlignmentBackup,   // EEPROM alignment against its page-15 copy
+    AlignmentBackup,   // EEPROM alignment against its page-15 copy, erased whole or in part
     HardwareData,      // page 8's hardware marker
     SubAudioFilter,    // page 15 from 0x100
     LcdTag,            // page 15 from 0x000
