@@ -173,6 +173,12 @@ TEST_F(AlignmentLinkTest, MissingOrMalformedSpecificationStopsBeforeAnyWrite) {
         RecordingView view;
         EXPECT_FALSE(RunShared(OpAlignmentRead, working, view));
         EXPECT_EQ(view.messages, (std::vector<int>{RidSpecMissing}));
+        if (!present) {
+            // Told before the whole radio is read: only the hardware page was.
+            const auto pages = Addresses(RadioFrame::FlashReadCode);
+            EXPECT_TRUE(std::all_of(pages.begin(), pages.end(), [](int p) { return p == 8; }))
+                << pages.size() << " page reads";
+        }
         EXPECT_TRUE(Addresses(RadioFrame::EepromWriteCode).empty());
         EXPECT_TRUE(Addresses(RadioFrame::FlashWriteCode).empty());
         EXPECT_EQ(sim.Memory(), radio);
