@@ -135,6 +135,8 @@ bool WriteOperation(PXCommunicationEvent& runner, CloneImage& image, int operati
     }
     CloseLine(runner.Command());
     if (ok) image = work;
+    // Until one of them succeeds the user's own data is only in the backup.
+    if (!ok && !runner.StatusText().empty()) view.SetResultDetail(BackupAdvice(runner.StatusText()));
     view.SetResult(ok ? ResultCompleted : runner.Result());
     runner.CloseView();
     return ok;

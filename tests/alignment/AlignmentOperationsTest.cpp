@@ -253,22 +253,30 @@ TEST_F(AlignmentLinkTest, PowerLossDuringEachWriteLeavesTheRadioMarkedIncomplete
         shared->PortClose();
         CloneImage working;
         CloneImage backup = radio;
+        std::string backupName;
         if (c.operation != OpAlignmentRead) {
             RecordingView read;
             ASSERT_TRUE(RunShared(OpAlignmentRead, working, read));
-            ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(status, backup));
+            backupName = status;
+            ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(backupName, backup));
         }
         sim.SetFaults({Fault{FaultKind::Stall, c.frame, -1, c.command}});
         CloneImage& parameter =
             c.operation == OpAlignmentRead || c.operation == OpItemsWithPage14 ? working : backup;
         RecordingView failing;
-        EXPECT_FALSE(RunShared(c.operation, parameter, failing));
+        EXPECT_FALSE(RunShared(c.operation, parameter, failing, backupName));
         EXPECT_EQ(Word511(), 0xFFFF);
         ASSERT_FALSE(failing.results.empty());
         EXPECT_NE(failing.results.back(), 0);
-        if (c.operation == OpAlignmentRead) {
-            // It tried to put the radio's data back and names the backup that holds it.
-            EXPECT_NE(failing.detail.find(status), std::string::npos) << failing.detail;
+        if (c.operation == OpAlignmentRead || c.operation == OpAlignmentWrite || c.operation == OpAlignmentRestore) {
+            // The failure names the backup that holds the radio's own data,
+            // and the way to write it back.
+            const std::string name = c.operation == OpAlignmentRead ? status : backupName;
+            EXPECT_NE(failing.detail.find(name), std::string::npos) << failing.detail;
+            if (c.operation != OpAlignmentRead) {
+                EXPECT_NE(failing.detail.find("Data recovery in case of alignment failure"), std::string::npos)
+                    << failing.detail;
+            }
         }
         // The radio comes back: the same operation succeeds.
         sim.ClearFaults();

@@ -122,6 +122,7 @@ bool CCHBaselineADJ::RunOperation(int operation, CloneImage& working) {
     const auto view = makeView_(this);
     if (!view) return false;
     PXCommunicationEvent runner(*radio_);
+    runner.SetStatusText(backupName_);  // a failure names the backup
     return runner.Run(operation, &working, *view);
 }
 
