@@ -14,6 +14,7 @@
 #include "serial/CommResult.h"
 #include "serial/PXCommunicationEvent.h"
 #include "serial/RadioItems.h"
+#include "serial/RadioRecovery.h"
 #include "serial/RadioTransfer.h"
 
 namespace AlignmentOperations {
@@ -299,6 +300,9 @@ bool RunAlignItemsWrite(int operation, CloneImage& image, PXComCommandRetry& sha
 }
 
 void Register() {
+    // A radio left with the specification's channels is not repaired
+    // without a word about the backup that holds its own.
+    RadioRecovery::SetAlignmentBackupFinder(&AlignmentFiles::FindBackupOf);
     const auto on = [](auto fn) {
         return [fn](PXCommunicationEvent& runner, void* parameter) {
             return fn(runner, *static_cast<CloneImage*>(parameter));

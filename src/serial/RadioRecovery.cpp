@@ -232,12 +232,33 @@ bool MendAlignmentBackup(Run& run) {
                         : run.Repair(work, MakeLists({}, {{15, 15}}), backupRepaired);
 }
 
+BackupFinder& Finder() {
+    static BackupFinder finder;
+    return finder;
+}
+
+// An alignment that failed left the radio with the specification's channels
+// and its own in a backup file: repairing it here would mark it complete with
+// the wrong channels. The user hears of the backup first.
+bool NoForgottenBackup(Run& run) {
+    if (!Finder()) return true;
+    if (!run.Read(MakeLists({}, {{8, 8}}))) return false;
+    const std::string backup = Finder()(run.Work());
+    if (backup.empty()) return true;
+    if (run.Runner().View().ShowMessage(0, BackupExistsText(backup), MsgStyle::OkCancel | MsgStyle::IconWarning) ==
+        MsgAnswer::Ok)
+        return true;
+    run.Runner().SetResult(0);
+    return false;
+}
+
 bool Recover(Run& run) {
     CloneImage& work = run.Work();
     PXCommunicationEvent& runner = run.Runner();
     if (!run.Connect()) return false;
     if (!run.Read(MakeLists({{0, 19}, {88, 95}, {511, 511}}, {{14, 14}}))) return false;
     if (Model::IndexFromTypeCode(work) < 0) return run.Fail(CommResult::RecoveryProductTypeError);
+    if (!NoForgottenBackup(run)) return false;
 
     if (!IsSound(work, Area::ErrorCode1)) {
         SetWord(work, Page14Block, BlockChecksum(work, Page14Block));
@@ -370,6 +391,16 @@ bool RadioDataRecovery(PXCommunicationEvent& runner, CloneImage& image) {
 bool AdjDataReturnToDefault(PXCommunicationEvent& runner, CloneImage& image) {
     Run run(runner, image, CommResult::AdjReturnName);
     return run.Finish(ReturnToDefault(run));
+}
+
+std::string BackupExistsText(const std::string& backup) {
+    return "An alignment backup file of this radio exists:\n\"" + backup +
+           "\"\nThe radio may hold the alignment's channels instead of its own: write the backup back with "
+           "\"Data recovery in case of alignment failure\" first.\nContinue the Radio Data Recovery?";
+}
+
+void SetAlignmentBackupFinder(BackupFinder finder) {
+    Finder() = std::move(finder);
 }
 
 void Register() {

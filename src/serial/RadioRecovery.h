@@ -13,6 +13,8 @@
 // by anyone with a cable. The radio's factory alignment block (page 15,
 // 0x280-0x3FF) is only ever written to restore it when it is itself erased.
 #include <cstddef>
+#include <functional>
+#include <string>
 
 #include "image/CloneImage.h"
 
@@ -91,5 +93,13 @@ bool AdjDataReturnToDefault(PXCommunicationEvent& runner, CloneImage& image);
 
 // Adds both operations to the runner.
 void Register();
+
+// The alignment backup file that holds the data of the radio `radio` (its
+// header and page 8 read) while an alignment left it with other channels;
+// empty when there is none. Set by the alignment, which names those files.
+using BackupFinder = std::function<std::string(const CloneImage& radio)>;
+void SetAlignmentBackupFinder(BackupFinder finder);
+// The question before a recovery of such a radio (OK goes on).
+std::string BackupExistsText(const std::string& backup);
 
 }  // namespace RadioRecovery

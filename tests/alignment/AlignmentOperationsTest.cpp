@@ -5,6 +5,7 @@
 #include "image/FileUtil.h"
 #include "serial/CommResult.h"
 #include "serial/RadioFrame.h"
+#include "serial/RadioRecovery.h"
 
 namespace {
 
@@ -290,6 +291,55 @@ TEST_F(AlignmentLinkTest, PowerLossDuringEachWriteLeavesTheRadioMarkedIncomplete
         EXPECT_TRUE(RunShared(c.operation, parameter, retry)) << "result " << result;
         EXPECT_EQ(Word511(), 0x5AA5);
     }
+}
+
+// A cut-off alignment write leaves the radio with the specification's
+// channels and its own data in the backup file: the radio data recovery names
+// that backup before it repairs anything, Cancel leaves the radio as it is,
+// and a backup of another radio says nothing.
+TEST_F(AlignmentLinkTest, RadioDataRecoveryNamesTheBackupOfAFailedAlignmentFirst) {
+    RadioRecovery::Register();
+    CloneImage working;
+    RecordingView read;
+    ASSERT_TRUE(RunShared(OpAlignmentRead, working, read));
+    const std::string backupName = status;
+    CloneImage backup;
+    ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(backupName, backup));
+    sim.SetFaults({Fault{FaultKind::Stall, 1, -1, RadioFrame::FlashWriteCode}});
+    RecordingView failing;
+    ASSERT_FALSE(RunShared(OpAlignmentWrite, backup, failing, backupName));
+    sim.ClearFaults();
+    sim.PowerOn();
+    ASSERT_EQ(Word511(), 0xFFFF);
+    const CloneImage left = sim.Memory();
+
+    for (const int answer : {MsgAnswer::Cancel, MsgAnswer::Ok}) {
+        SCOPED_TRACE(answer);
+        RecordingView view;
+        view.messageAnswer = answer;
+        CloneImage image;
+        image.Fill(0xFF);
+        const bool ok = RunOp(RadioRecovery::OpRadioDataRecovery, image, view);
+        ASSERT_EQ(view.messageTexts.size(), 1u);
+        EXPECT_NE(view.messageTexts[0].find((folder.path() / backupName).string()), std::string::npos)
+            << view.messageTexts[0];
+        if (answer == MsgAnswer::Cancel) {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(sim.Memory() == left) << "written after Cancel";
+        } else {
+            EXPECT_TRUE(ok);
+            EXPECT_EQ(view.results, std::vector<int>{CommResult::ErrorCode2Recovered});
+        }
+    }
+
+    std::string other = backupName;
+    other[0] = other[0] == 'B' ? 'C' : 'B';
+    std::filesystem::rename(folder.path() / backupName, folder.path() / other);
+    RecordingView view;
+    CloneImage image;
+    image.Fill(0xFF);
+    RunOp(RadioRecovery::OpRadioDataRecovery, image, view);
+    EXPECT_TRUE(view.messageTexts.empty());
 }
 
 }  // namespace
