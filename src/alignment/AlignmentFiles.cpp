@@ -102,4 +102,17 @@ bool DeleteBackup(const std::string& name) {
     return !ec && !fs::exists(BackupFolder() / name, ec);
 }
 
+std::string FindBackupOf(const CloneImage& radio) {
+    // The names begin with the serial number and go on with the time.
+    const std::string name = BackupFileName(radio, std::tm{});
+    const std::string serial = name.substr(0, name.find('_') + 1);
+    std::error_code ec;
+    std::string newest;
+    for (fs::directory_iterator it(BackupFolder(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (it->path().extension() == ".adx" && file.rfind(serial, 0) == 0 && file > newest) newest = file;
+    }
+    return newest.empty() ? std::string() : (BackupFolder() / newest).string();
+}
+
 }  // namespace AlignmentFiles

@@ -41,5 +41,8 @@ bool CHBaselineFileLoad(const std::string& name, CloneImage& image);
 bool LoadSpecFile(const std::filesystem::path& path, CloneImage& image);
 // Deletes backup `name` from the backup folder; true when it is gone.
 bool DeleteBackup(const std::string& name);
+// The newest backup file of the radio `radio` (by its serial number) in the
+// backup folder, as a full path; empty when there is none.
+std::string FindBackupOf(const CloneImage& radio);
 
 }  // namespace AlignmentFiles

@@ -377,16 +377,22 @@ void AlignmentFrame::InterpolateFromBasic() {
         }
 }
 
-bool AlignmentFrame::StopForCancel() {
+bool AlignmentFrame::StopTransmit() {
     if (!transmitting_) return SendPointCommands(Stop, std::max(currentRow_, 0));
     if (!SendPointCommands(Stop, currentRow_)) return false;
     transmitting_ = false;
     return true;
 }
 
+bool AlignmentFrame::StopForCancel() {
+    // A receiving radio is left as it is: a radio that no longer answers
+    // must not keep the dialog from closing.
+    return !transmitting_ || StopTransmit();
+}
+
 bool AlignmentFrame::Finish() {
     OnAdjType(AdjType::AllFreq);
-    if (!StopForCancel()) return false;
+    if (!StopTransmit()) return false;
     Store();
     return true;
 }

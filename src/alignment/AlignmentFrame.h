@@ -112,7 +112,8 @@ class AlignmentFrame {
     // values stored into the image. False (image unchanged) when the radio
     // would not stop transmitting.
     bool Finish();
-    // Cancel: transmit stopped; false when the radio would not stop.
+    // Cancel: transmit stopped when the radio transmits (nothing is sent
+    // otherwise); false when the radio would not stop.
     bool StopForCancel();
 
     // CTCSS: the tone of row's point when it transmits CTCSS, else "-----".
@@ -121,6 +122,8 @@ class AlignmentFrame {
     std::string TargetPower() const;
 
   private:
+    // The stop sequence on the current row, transmitting or not.
+    bool StopTransmit();
     int SelectFlags() const;
     void SnapshotPoints();
     void InterpolateFromBasic();

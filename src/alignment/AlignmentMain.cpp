@@ -2,6 +2,7 @@
 
 #include "alignment/AlignmentData.h"
 #include "alignment/AlignmentFiles.h"
+#include "alignment/AlignmentFrame.h"
 #include "alignment/AlignmentOperations.h"
 #include "image/Model.h"
 #include "serial/PXComCommandRetry.h"
@@ -20,9 +21,9 @@ int TxPowerLevel(const Button& button, const CloneImage& image) {
 }
 
 bool Stores(const Button& button, const CloneImage& image) {
-    if (button.action != Action::TxPower || !Model::IsSpecialVariant(image)) return true;
-    const int level = TxPowerLevel(button, image);
-    return level != 1 && level != 3;
+    if (button.action != Action::TxPower) return true;
+    const auto member = AlignmentFrame::TxPower(TxPowerLevel(button, image), Model::IsSpecialVariant(image));
+    return member.headerByte >= 0 || member.calculatorKind >= 0;
 }
 
 bool PrepareAlignment(PXComCommandRetry* radio, int preparation, int point) {

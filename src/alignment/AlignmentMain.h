@@ -21,6 +21,9 @@ inline constexpr const char* TextCmdError = "Cmd Request Error!";
 inline constexpr int RidErrorCaption = 107;
 inline constexpr const char* TextErrorCaption = "Error";
 inline constexpr const char* TextNoSpecification = "no specification";
+inline constexpr const char* TextStillInTestMode =
+    "The radio did not answer the command to stop transmitting.\nIt may still be in test mode: switch it off "
+    "before you go on.";
 inline constexpr const char* UnitSection = "CH_BaseLine";
 inline constexpr const char* UnitKey = "UNIT";
 
@@ -80,8 +83,8 @@ const Button* FindButton(int id);
 // The TX Power(H) button aligns level 1 on the special variant.
 int TxPowerLevel(const Button& button, const CloneImage& image);
 // Whether the button's dialog keeps what the user aligns: the power levels
-// Low3 and Low1 store no value, so the special variant, whose TX Power(H)
-// opens Low3, offers none of the three.
+// Low3 and Low1 store no value on any variant, and the special variant's
+// TX Power(H) opens Low3.
 bool Stores(const Button& button, const CloneImage& image);
 
 // Selects alignment point `point` (record `point`, as the dialogs number

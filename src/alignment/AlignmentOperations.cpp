@@ -14,6 +14,7 @@
 #include "serial/CommResult.h"
 #include "serial/PXCommunicationEvent.h"
 #include "serial/RadioItems.h"
+#include "serial/RadioRecovery.h"
 #include "serial/RadioTransfer.h"
 
 namespace AlignmentOperations {
@@ -137,6 +138,8 @@ bool WriteOperation(PXCommunicationEvent& runner, CloneImage& image, int operati
     }
     CloseLine(runner.Command());
     if (ok) image = work;
+    // Until one of them succeeds the user's own data is only in the backup.
+    if (!ok && !runner.StatusText().empty()) view.SetResultDetail(BackupAdvice(runner.StatusText()));
     view.SetResult(ok ? ResultCompleted : runner.Result());
     runner.CloseView();
     return ok;
@@ -180,20 +183,23 @@ bool AlignmentRead(PXCommunicationEvent& runner, CloneImage& image) {
         if (!RadioTransfer::ReadBlocks(runner, radio, MakeLists({{0, 19}}, {{8, 8}}))) return false;
         if (!CheckModel(runner, radio)) return false;
         if (!RadioTransfer::CheckRadioPassword(runner)) return false;
-        // The whole radio, as Upload reads it: the backup must hold all of it.
-        if (!Read(runner, radio, TransferList::UploadLists(Host().ServiceMode()))) return false;
-
-        const std::string specName = AlignmentFiles::SpecFileName(radio);
-        const auto specPath = AlignmentFiles::SpecFolder() / specName;
-        std::error_code ec;
-        CloneImage spec = radio;
-        if (specName.empty() || !std::filesystem::is_regular_file(specPath, ec) ||
-            !AlignmentFiles::LoadSpecFile(specPath, spec)) {
+        const auto specMissing = [&] {
             view.ShowMessage(RidSpecMissing, Host().Text(RidSpecMissing, TextSpecMissing),
                              MsgStyle::Ok | MsgStyle::IconWarning);
             runner.SetResult(0);
             return false;
-        }
+        };
+        // The specification is named by the hardware page: a radio without
+        // one is told so before the long read of the whole radio.
+        const std::string specName = AlignmentFiles::SpecFileName(radio);
+        const auto specPath = AlignmentFiles::SpecFolder() / specName;
+        std::error_code ec;
+        if (specName.empty() || !std::filesystem::is_regular_file(specPath, ec)) return specMissing();
+        // The whole radio, as Upload reads it: the backup must hold all of it.
+        if (!Read(runner, radio, TransferList::UploadLists(Host().ServiceMode()))) return false;
+
+        CloneImage spec = radio;
+        if (!AlignmentFiles::LoadSpecFile(specPath, spec)) return specMissing();
 
         backup = radio;
         const auto folder = AlignmentFiles::BackupFolder();
@@ -296,6 +302,9 @@ bool RunAlignItemsWrite(int operation, CloneImage& image, PXComCommandRetry& sha
 }
 
 void Register() {
+    // A radio left with the specification's channels is not repaired
+    // without a word about the backup that holds its own.
+    RadioRecovery::SetAlignmentBackupFinder(&AlignmentFiles::FindBackupOf);
     const auto on = [](auto fn) {
         return [fn](PXCommunicationEvent& runner, void* parameter) {
             return fn(runner, *static_cast<CloneImage*>(parameter));

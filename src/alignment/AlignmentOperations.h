@@ -37,7 +37,8 @@ void Register();
 
 // The operations themselves; `image` as each one's parameter. They change
 // `image` only when they succeed. Operation 8 leaves its backup file's name
-// (without folder) as the runner's status text.
+// (without folder) as the runner's status text; operations 9 and 10, given
+// that name as the runner's status text, name the backup when they fail.
 bool AlignmentRead(PXCommunicationEvent& runner, CloneImage& image);
 bool AlignmentWrite(PXCommunicationEvent& runner, CloneImage& image);
 bool AlignmentRestore(PXCommunicationEvent& runner, CloneImage& image);

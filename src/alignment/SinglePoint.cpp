@@ -112,14 +112,20 @@ SinglePoint::Ptt SinglePoint::OnPtt() {
     return Ptt::Stopped;
 }
 
-bool SinglePoint::StopForCancel() {
+bool SinglePoint::StopTransmit() {
     if (!SendCommands(Stop | Receive)) return false;
     transmitting_ = false;
     return true;
 }
 
+bool SinglePoint::StopForCancel() {
+    // A receiving radio is left as it is: a radio that no longer answers
+    // must not keep the dialog from closing.
+    return !transmitting_ || StopTransmit();
+}
+
 bool SinglePoint::Finish() {
-    if (!StopForCancel()) return false;
+    if (!StopTransmit()) return false;
     AlignmentData::WriteHeaderByte(image_, spec_.headerByte, static_cast<std::uint32_t>(value_));
     if (spec_.kind == Kind::Frequency) {
         AlignmentData::CopyBlockAndTable(image_, Copy::Page14, image_, Copy::Eeprom);

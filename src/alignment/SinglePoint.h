@@ -52,9 +52,13 @@ class SinglePoint {
     // OK: transmit stopped, the value stored with its checksums; false
     // (image unchanged) when the radio would not stop.
     bool Finish();
+    // Cancel: transmit stopped when the radio transmits (nothing is sent
+    // otherwise); false when the radio would not stop.
     bool StopForCancel();
 
   private:
+    // The stop sequence, transmitting or not.
+    bool StopTransmit();
     int HeaderValue() const;
 
     CloneImage& image_;

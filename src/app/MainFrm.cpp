@@ -13,6 +13,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "app/AboutDlg.h"
 #include "app/AppState.h"
@@ -143,16 +144,15 @@ wxIcon ProgramIconImage() {
     return icon;
 }
 
-// A port is shown by its device name: "ttyUSB0" for /dev/ttyUSB0 or a link to it.
+// A port as the status bar shows it: "ttyUSB0" for /dev/ttyUSB0.
 std::string PortShortName(const std::string& port) {
     if (port.empty()) return "No port";
-    std::error_code ec;
-    fs::path path = fs::canonical(port, ec);
-    if (ec) path = port;
-    const std::string text = path.string();
-    if (text.rfind("/dev/", 0) == 0) return text.substr(5);
-    const std::string name = path.filename().string();
-    return name.empty() ? text : name;
+    // A device straight under /dev by its name; any other path (a
+    // pseudo-terminal, a link by id) as the user typed it.
+    constexpr std::string_view dev = "/dev/";
+    if (port.rfind(dev, 0) == 0 && port.find('/', dev.size()) == std::string::npos && port.size() > dev.size())
+        return port.substr(dev.size());
+    return port;
 }
 
 }  // namespace

@@ -277,6 +277,9 @@ void Update(int kind, MenuModel& menu, const MenuContext& context) {
                 menu.push_back(Entry(Cmd::ChFineAlignment));
             }
             menu.push_back(Entry(Cmd::Alignment));
+            // The way back for a radio whose alignment failed, which the
+            // alignment's own failure text names.
+            menu.push_back(Entry(Cmd::AlignmentRecovery));
             menu.push_back(E::Line());
             menu.push_back(Entry(Cmd::RadioDataRecovery));
             Translate(menu, RadioTextKey);

@@ -16,6 +16,15 @@ namespace RadioRecovery {
 
 namespace {
 
+// The identity items the link checks lie in the bytes a repair keeps.
+constexpr bool Kept(std::size_t offset, std::size_t width) {
+    for (const Span own : Page8OwnBytes)
+        if (offset >= own.first && offset + width <= own.first + own.size) return true;
+    return false;
+}
+static_assert(Kept(CloneImage::BlockOffset(8, RadioItems::ModelCodeField.offset), RadioItems::ModelCodeField.width));
+static_assert(Kept(CloneImage::BlockOffset(8, RadioItems::ProductCode.offset), RadioItems::ProductCode.width));
+
 using TransferList::Lists;
 using TransferList::Range;
 
@@ -47,6 +56,28 @@ template <std::size_t N>
 bool Erased(const CloneImage& image, const Span (&spans)[N]) {
     return std::all_of(std::begin(spans), std::end(spans), [&](Span s) { return Erased(image, s); });
 }
+// True when the copy `area` differs from `copy` and is erased from its first
+// difference on: what a repair that copies `copy` into an erased `area`
+// leaves when it is cut off, before its first byte or anywhere after.
+template <std::size_t N>
+bool ErasedPart(const CloneImage& image, const Span (&area)[N], const Span (&copy)[N]) {
+    bool differs = false;
+    for (std::size_t s = 0; s < N; ++s)
+        for (std::size_t i = 0; i < area[s].size; ++i) {
+            const std::uint8_t value = image[area[s].first + i];
+            differs = differs || value != image[copy[s].first + i];
+            if (differs && value != 0xFF) return false;
+        }
+    return differs;
+}
+// A copy of the alignment is broken when it is erased, whole or in part.
+bool EepromAlignmentBroken(const CloneImage& image) {
+    return Erased(image, EepromAlignment) || ErasedPart(image, EepromAlignment, Page15Alignment);
+}
+bool Page15AlignmentBroken(const CloneImage& image) {
+    return Erased(image, Page15Alignment) || ErasedPart(image, Page15Alignment, EepromAlignment);
+}
+
 void CopySpan(CloneImage& target, std::size_t to, const CloneImage& source, std::size_t from, std::size_t size) {
     std::copy_n(source.data() + static_cast<std::ptrdiff_t>(from), size,
                 target.data() + static_cast<std::ptrdiff_t>(to));
@@ -183,18 +214,62 @@ bool MendFromDefaultFile(Run& run, Area area, Span span) {
     return true;
 }
 
+// The alignment copy that is erased (whole or in part) takes the other one;
+// both erased cannot be mended.
+bool MendAlignmentBackup(Run& run) {
+    CloneImage& work = run.Work();
+    const bool eepromBroken = EepromAlignmentBroken(work), page15Broken = Page15AlignmentBroken(work);
+    const int backupRepaired = RowOf(Area::AlignmentBackup).repairedResult;
+    if (eepromBroken && page15Broken) return run.Fail(RowOf(Area::AlignmentBackup).unrepairableResult);
+    for (std::size_t i = 0; i < std::size(EepromAlignment); ++i) {
+        const Span eeprom = EepromAlignment[i], page15 = Page15Alignment[i];
+        if (eepromBroken)
+            CopySpan(work, eeprom.first, work, page15.first, eeprom.size);
+        else
+            CopySpan(work, page15.first, work, eeprom.first, eeprom.size);
+    }
+    return eepromBroken ? run.Repair(work, MakeLists({{24, 87}, {288, 415}}, {}), backupRepaired)
+                        : run.Repair(work, MakeLists({}, {{15, 15}}), backupRepaired);
+}
+
+BackupFinder& Finder() {
+    static BackupFinder finder;
+    return finder;
+}
+
+// An alignment that failed left the radio with the specification's channels
+// and its own in a backup file: repairing it here would mark it complete with
+// the wrong channels. The user hears of the backup first.
+bool NoForgottenBackup(Run& run) {
+    if (!Finder()) return true;
+    if (!run.Read(MakeLists({}, {{8, 8}}))) return false;
+    const std::string backup = Finder()(run.Work());
+    if (backup.empty()) return true;
+    if (run.Runner().View().ShowMessage(0, BackupExistsText(backup), MsgStyle::OkCancel | MsgStyle::IconWarning) ==
+        MsgAnswer::Ok)
+        return true;
+    run.Runner().SetResult(0);
+    return false;
+}
+
 bool Recover(Run& run) {
     CloneImage& work = run.Work();
     PXCommunicationEvent& runner = run.Runner();
     if (!run.Connect()) return false;
     if (!run.Read(MakeLists({{0, 19}, {88, 95}, {511, 511}}, {{14, 14}}))) return false;
     if (Model::IndexFromTypeCode(work) < 0) return run.Fail(CommResult::RecoveryProductTypeError);
+    if (!NoForgottenBackup(run)) return false;
 
     if (!IsSound(work, Area::ErrorCode1)) {
         SetWord(work, Page14Block, BlockChecksum(work, Page14Block));
         return run.Repair(work, MakeLists({}, {{14, 14}}), RowOf(Area::ErrorCode1).repairedResult);
     }
     if (!IsSound(work, Area::ErrorCode2)) {
+        // A write was cut off. When it was a repair of the alignment, the
+        // radio is not complete before that repair is: the marker alone would
+        // call a half-written alignment sound.
+        if (!run.Read(MakeLists({{24, 87}, {288, 415}}, {{15, 15}}))) return false;
+        if (!IsSound(work, Area::AlignmentBackup)) return MendAlignmentBackup(run);
         std::copy_n(RadioItems::CompletionMarker, 2, work.data() + 2 * RadioItems::CompletionWord);
         return run.Repair(work, MakeLists({{RadioItems::CompletionWord, RadioItems::CompletionWord}}, {}),
                           RowOf(Area::ErrorCode2).repairedResult, true);
@@ -223,27 +298,14 @@ bool Recover(Run& run) {
             return run.Fail(RowOf(Area::RadioInformation).unrepairableResult);
     }
 
-    const bool eepromErased = Erased(work, EepromAlignment), page15Erased = Erased(work, Page15Alignment);
-    const int backupRepaired = RowOf(Area::AlignmentBackup).repairedResult;
-    if (eepromErased && page15Erased) return run.Fail(RowOf(Area::AlignmentBackup).unrepairableResult);
-    if (eepromErased || page15Erased) {
-        for (std::size_t i = 0; i < std::size(EepromAlignment); ++i) {
-            const Span eeprom = EepromAlignment[i], page15 = Page15Alignment[i];
-            if (eepromErased)
-                CopySpan(work, eeprom.first, work, page15.first, eeprom.size);
-            else
-                CopySpan(work, page15.first, work, eeprom.first, eeprom.size);
-        }
-        return eepromErased ? run.Repair(work, MakeLists({{24, 87}, {288, 415}}, {}), backupRepaired)
-                            : run.Repair(work, MakeLists({}, {{15, 15}}), backupRepaired);
-    }
+    if (!IsSound(work, Area::AlignmentBackup)) return MendAlignmentBackup(run);
 
     if (!IsSound(work, Area::HardwareData)) {
         CloneImage defaults;
         defaults.Fill(0xFF);
         const int broken = RowOf(Area::HardwareData).unrepairableResult;
         if (!FileUtil::LoadModelDefaultFile(work, defaults)) return run.Fail(broken);
-        CopySpan(defaults, work, Page8OwnBytes);
+        for (const Span own : Page8OwnBytes) CopySpan(defaults, work, own);
         if (!IsSound(defaults, Area::HardwareData)) return run.Fail(broken);
         if (!run.Write(defaults, MakeLists({}, {{8, 8}}))) return false;
         // Read the radio whole and write it back, so that everything derived
@@ -310,7 +372,7 @@ bool IsSound(const CloneImage& image, Area area) {
         case Area::RadioInformation:
             return RadioInformationRepair(image) == InfoRepair::None;
         case Area::AlignmentBackup:
-            return !Erased(image, EepromAlignment) && !Erased(image, Page15Alignment);
+            return !EepromAlignmentBroken(image) && !Page15AlignmentBroken(image);
         case Area::HardwareData:
             return Word(image, HardwareMarker) == HardwareMarkerValue;
         case Area::SubAudioFilter:
@@ -329,6 +391,16 @@ bool RadioDataRecovery(PXCommunicationEvent& runner, CloneImage& image) {
 bool AdjDataReturnToDefault(PXCommunicationEvent& runner, CloneImage& image) {
     Run run(runner, image, CommResult::AdjReturnName);
     return run.Finish(ReturnToDefault(run));
+}
+
+std::string BackupExistsText(const std::string& backup) {
+    return "An alignment backup file of this radio exists:\n\"" + backup +
+           "\"\nThe radio may hold the alignment's channels instead of its own: write the backup back with "
+           "\"Data recovery in case of alignment failure\" first.\nContinue the Radio Data Recovery?";
+}
+
+void SetAlignmentBackupFinder(BackupFinder finder) {
+    Finder() = std::move(finder);
 }
 
 void Register() {

@@ -13,6 +13,8 @@
 // by anyone with a cable. The radio's factory alignment block (page 15,
 // 0x280-0x3FF) is only ever written to restore it when it is itself erased.
 #include <cstddef>
+#include <functional>
+#include <string>
 
 #include "image/CloneImage.h"
 
@@ -28,7 +30,7 @@ enum class Area {
     ErrorCode2,        // EEPROM word 511, the completion marker
     ErrorCode4,        // header bytes 0xB8-0xB9: kill/stun
     RadioInformation,  // band limits in the header against page 8
-    AlignmentBackup,   // EEPROM alignment against its page-15 copy
+    AlignmentBackup,   // EEPROM alignment against its page-15 copy, erased whole or in part
     HardwareData,      // page 8's hardware marker
     SubAudioFilter,    // page 15 from 0x100
     LcdTag,            // page 15 from 0x000
@@ -75,8 +77,12 @@ inline constexpr Span Page15Alignment[] = {{CloneImage::BlockOffset(15, 0x280), 
 // block from 0x280 on is the radio's own and is never taken from a file).
 inline constexpr Span SubAudioFilterData{CloneImage::BlockOffset(15, 0x100), 0x180};
 inline constexpr Span LcdTagData{CloneImage::BlockOffset(15, 0x000), 0x80};
-// The radio's own identity bytes of page 8 kept when page 8 comes from a file.
-inline constexpr Span Page8OwnBytes{CloneImage::BlockOffset(8, 0x000), 0x18};
+// The radio's own bytes of page 8, kept when page 8 comes from a file: its
+// hardware identity; its model code, serial number and product code; its
+// programming password. Without them the radio would answer to no program.
+inline constexpr Span Page8OwnBytes[] = {{CloneImage::BlockOffset(8, 0x000), 0x18},
+                                         {CloneImage::BlockOffset(8, 0x106), 0x0C},
+                                         {CloneImage::BlockOffset(8, 0x1D0), 0x04}};
 
 // True when `area` of `image` (as read from the radio) holds sound data.
 bool IsSound(const CloneImage& image, Area area);
@@ -87,5 +93,13 @@ bool AdjDataReturnToDefault(PXCommunicationEvent& runner, CloneImage& image);
 
 // Adds both operations to the runner.
 void Register();
+
+// The alignment backup file that holds the data of the radio `radio` (its
+// header and page 8 read) while an alignment left it with other channels;
+// empty when there is none. Set by the alignment, which names those files.
+using BackupFinder = std::function<std::string(const CloneImage& radio)>;
+void SetAlignmentBackupFinder(BackupFinder finder);
+// The question before a recovery of such a radio (OK goes on).
+std::string BackupExistsText(const std::string& backup);
 
 }  // namespace RadioRecovery

@@ -72,9 +72,11 @@ class AlignmentLinkTest : public RadioLinkTest {
         std::sort(out.begin(), out.end());
         return out;
     }
-    // Runs `operation` over the shared command object.
-    bool RunShared(int operation, CloneImage& image, RecordingView& view) {
+    // Runs `operation` over the shared command object, with `backupName` as
+    // the runner's status text.
+    bool RunShared(int operation, CloneImage& image, RecordingView& view, const std::string& backupName = {}) {
         PXCommunicationEvent runner(*shared);
+        runner.SetStatusText(backupName);
         const bool ok = runner.Run(operation, &image, view);
         result = runner.Result();
         status = runner.StatusText();

@@ -10,6 +10,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -70,9 +71,7 @@ TEST_F(AlignmentItemsWin, EveryItemButtonOpensItsDialogAndCancelKeepsTheImage) {
         {2403, "RX Sensitivity Alignment"},
         {2420, "SQL Alignment"},
         {2405, "TX Power Alignment (High)"},
-        {2406, "TX Power Alignment (Low3)"},
         {2407, "TX Power Alignment (Low)"},
-        {2408, "TX Power Alignment (Low1)"},
         {2409, "Max Deviation Alignment (Wide)"},
         {2410, "Max Deviation Alignment (Narrow)"},
         {2413, "CTCSS Deviation Alignment (Wide)"},
@@ -506,7 +505,92 @@ TEST_F(AlignmentItemsWin, AFailedItemWriteKeepsTheSinglePointDialogOpenAndTheIma
     EXPECT_EQ(dialog.Image(), before);
 }
 
-TEST_F(AlignmentItemsWin, TheSpecialVariantOffersNoPowerLevelItCannotStore) {
+// A radio that stops answering must not hold an alignment dialog open:
+// Cancel and the close box send nothing to a receiving radio and close; a
+// transmitting one is sent the stop, and when that fails the dialog says the
+// radio may still be in test mode, and closes.
+struct DeadRadioCase {
+    const char* name;
+    int button;
+    bool transmitting;
+    bool closeBox;
+};
+const DeadRadioCase kDeadRadioCases[] = {
+    {"sixteen_receiving_cancel", 2409, false, false}, {"sixteen_receiving_close_box", 2409, false, true},
+    {"sixteen_transmitting_cancel", 2409, true, false}, {"sixteen_transmitting_close_box", 2409, true, true},
+    {"single_receiving_cancel", 2425, false, false},   {"single_transmitting_close_box", 2425, true, true},
+};
+class DeadRadioWin : public AlignmentItemsWin, public ::testing::WithParamInterface<DeadRadioCase> {};
+
+TEST_P(DeadRadioWin, CancelAndTheCloseBoxCloseTheDialogWhenTheRadioStopsAnswering) {
+    const DeadRadioCase& c = GetParam();
+    const CloneImage before = working;
+    CCHBaselineADJ dialog(top.frame, working, backup, shared.get(), Views());
+    wxDialog* sub = nullptr;
+    const auto transmitting = [&] {
+        if (auto* sixteen = dynamic_cast<CCHBaseSixteen*>(sub)) return sixteen->Frame().Transmitting();
+        if (auto* single = dynamic_cast<CCHBaseSingle*>(sub)) return single->Model().Transmitting();
+        return false;
+    };
+    std::chrono::steady_clock::time_point closedAt;
+    bool closed = false;
+    std::vector<std::vector<int>> heard;
+    Script script({
+        [&] {
+            if (Top() != &dialog) return false;
+            Click(dialog.Button(c.button));
+            return true;
+        },
+        [&] {
+            sub = Top();
+            if (!sub || sub == &dialog) return false;
+            if (c.transmitting) {
+                auto* sixteen = dynamic_cast<CCHBaseSixteen*>(sub);
+                Click(sixteen ? sixteen->Ptt(7) : static_cast<CCHBaseSingle*>(sub)->Ptt());
+            }
+            return true;
+        },
+        [&] {
+            if (transmitting() != c.transmitting) return false;
+            // Power lost at the next frame: the radio hears it, then nothing.
+            sim.SetFaults({Fault{FaultKind::Stall, 0, -1, 0}});
+            sim.ClearLog();
+            messages.Clear();
+            closedAt = std::chrono::steady_clock::now();
+            if (c.closeBox)
+                sub->Close();
+            else
+                Click(sub->FindWindow(wxID_CANCEL));
+            return true;
+        },
+        [&] {
+            closed = Top() == &dialog;
+            if (!closed && std::chrono::steady_clock::now() - closedAt < std::chrono::seconds(6)) return false;
+            heard = AlignCommands(sim);
+            if (!closed) static_cast<wxDialog*>(Top())->EndModal(wxID_CANCEL);
+            return true;
+        },
+        EndStep(dialog),
+    });
+    dialog.ShowModal();
+    EXPECT_TRUE(script.Done()) << "stopped at step " << script.Step();
+    EXPECT_TRUE(closed) << "the dialog stayed open";
+    EXPECT_EQ(dialog.Image(), before);
+    if (c.transmitting) {
+        EXPECT_FALSE(heard.empty()) << "no stop was sent to the transmitting radio";
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_NE(messages.Last().text.find("test mode"), std::string::npos) << messages.Last().text;
+    } else {
+        EXPECT_TRUE(heard.empty()) << "a command was sent to a receiving radio";
+        EXPECT_EQ(messages.Count(), 0u) << messages.Last().text;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Radio, DeadRadioWin, ::testing::ValuesIn(kDeadRadioCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Low3 and Low1 keep no value on any variant: their buttons are disabled
+// everywhere (the special variant's TX Power(H) opens Low3).
+TEST_F(AlignmentItemsWin, NoVariantOffersAPowerLevelItCannotStore) {
     CloneImage special = working;
     special[0x2400] = static_cast<std::uint8_t>(special[0x2400] & ~0x30);
     special[0x2402] = 0x83;
@@ -515,10 +599,14 @@ TEST_F(AlignmentItemsWin, TheSpecialVariantOffersNoPowerLevelItCannotStore) {
     ASSERT_TRUE(Model::IsSpecialVariant(special));
     CCHBaselineADJ onSpecial(top.frame, special, backup, shared.get(), Views());
     CCHBaselineADJ onOther(top.frame, working, backup, shared.get(), Views());
-    const std::pair<int, bool> cases[] = {{2405, false}, {2406, false}, {2407, true}, {2408, false}};
-    for (const auto& [id, enabled] : cases) {
-        EXPECT_EQ(onSpecial.Button(id)->IsEnabled(), enabled) << id;
-        EXPECT_TRUE(onOther.Button(id)->IsEnabled()) << id;
+    struct Case {
+        int id;
+        bool onSpecial, onOther;
+    };
+    const Case cases[] = {{2405, false, true}, {2406, false, false}, {2407, true, true}, {2408, false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(onSpecial.Button(c.id)->IsEnabled(), c.onSpecial) << c.id;
+        EXPECT_EQ(onOther.Button(c.id)->IsEnabled(), c.onOther) << c.id;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "image/FileUtil.h"
 #include "serial/CommResult.h"
 #include "serial/RadioFrame.h"
+#include "serial/RadioRecovery.h"
 
 namespace {
 
@@ -173,6 +174,12 @@ TEST_F(AlignmentLinkTest, MissingOrMalformedSpecificationStopsBeforeAnyWrite) {
         RecordingView view;
         EXPECT_FALSE(RunShared(OpAlignmentRead, working, view));
         EXPECT_EQ(view.messages, (std::vector<int>{RidSpecMissing}));
+        if (!present) {
+            // Told before the whole radio is read: only the hardware page was.
+            const auto pages = Addresses(RadioFrame::FlashReadCode);
+            EXPECT_TRUE(std::all_of(pages.begin(), pages.end(), [](int p) { return p == 8; }))
+                << pages.size() << " page reads";
+        }
         EXPECT_TRUE(Addresses(RadioFrame::EepromWriteCode).empty());
         EXPECT_TRUE(Addresses(RadioFrame::FlashWriteCode).empty());
         EXPECT_EQ(sim.Memory(), radio);
@@ -247,22 +254,30 @@ TEST_F(AlignmentLinkTest, PowerLossDuringEachWriteLeavesTheRadioMarkedIncomplete
         shared->PortClose();
         CloneImage working;
         CloneImage backup = radio;
+        std::string backupName;
         if (c.operation != OpAlignmentRead) {
             RecordingView read;
             ASSERT_TRUE(RunShared(OpAlignmentRead, working, read));
-            ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(status, backup));
+            backupName = status;
+            ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(backupName, backup));
         }
         sim.SetFaults({Fault{FaultKind::Stall, c.frame, -1, c.command}});
         CloneImage& parameter =
             c.operation == OpAlignmentRead || c.operation == OpItemsWithPage14 ? working : backup;
         RecordingView failing;
-        EXPECT_FALSE(RunShared(c.operation, parameter, failing));
+        EXPECT_FALSE(RunShared(c.operation, parameter, failing, backupName));
         EXPECT_EQ(Word511(), 0xFFFF);
         ASSERT_FALSE(failing.results.empty());
         EXPECT_NE(failing.results.back(), 0);
-        if (c.operation == OpAlignmentRead) {
-            // It tried to put the radio's data back and names the backup that holds it.
-            EXPECT_NE(failing.detail.find(status), std::string::npos) << failing.detail;
+        if (c.operation == OpAlignmentRead || c.operation == OpAlignmentWrite || c.operation == OpAlignmentRestore) {
+            // The failure names the backup that holds the radio's own data,
+            // and the way to write it back.
+            const std::string name = c.operation == OpAlignmentRead ? status : backupName;
+            EXPECT_NE(failing.detail.find(name), std::string::npos) << failing.detail;
+            if (c.operation != OpAlignmentRead) {
+                EXPECT_NE(failing.detail.find("Data recovery in case of alignment failure"), std::string::npos)
+                    << failing.detail;
+            }
         }
         // The radio comes back: the same operation succeeds.
         sim.ClearFaults();
@@ -276,6 +291,55 @@ TEST_F(AlignmentLinkTest, PowerLossDuringEachWriteLeavesTheRadioMarkedIncomplete
         EXPECT_TRUE(RunShared(c.operation, parameter, retry)) << "result " << result;
         EXPECT_EQ(Word511(), 0x5AA5);
     }
+}
+
+// A cut-off alignment write leaves the radio with the specification's
+// channels and its own data in the backup file: the radio data recovery names
+// that backup before it repairs anything, Cancel leaves the radio as it is,
+// and a backup of another radio says nothing.
+TEST_F(AlignmentLinkTest, RadioDataRecoveryNamesTheBackupOfAFailedAlignmentFirst) {
+    RadioRecovery::Register();
+    CloneImage working;
+    RecordingView read;
+    ASSERT_TRUE(RunShared(OpAlignmentRead, working, read));
+    const std::string backupName = status;
+    CloneImage backup;
+    ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(backupName, backup));
+    sim.SetFaults({Fault{FaultKind::Stall, 1, -1, RadioFrame::FlashWriteCode}});
+    RecordingView failing;
+    ASSERT_FALSE(RunShared(OpAlignmentWrite, backup, failing, backupName));
+    sim.ClearFaults();
+    sim.PowerOn();
+    ASSERT_EQ(Word511(), 0xFFFF);
+    const CloneImage left = sim.Memory();
+
+    for (const int answer : {MsgAnswer::Cancel, MsgAnswer::Ok}) {
+        SCOPED_TRACE(answer);
+        RecordingView view;
+        view.messageAnswer = answer;
+        CloneImage image;
+        image.Fill(0xFF);
+        const bool ok = RunOp(RadioRecovery::OpRadioDataRecovery, image, view);
+        ASSERT_EQ(view.messageTexts.size(), 1u);
+        EXPECT_NE(view.messageTexts[0].find((folder.path() / backupName).string()), std::string::npos)
+            << view.messageTexts[0];
+        if (answer == MsgAnswer::Cancel) {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(sim.Memory() == left) << "written after Cancel";
+        } else {
+            EXPECT_TRUE(ok);
+            EXPECT_EQ(view.results, std::vector<int>{CommResult::ErrorCode2Recovered});
+        }
+    }
+
+    std::string other = backupName;
+    other[0] = other[0] == 'B' ? 'C' : 'B';
+    std::filesystem::rename(folder.path() / backupName, folder.path() / other);
+    RecordingView view;
+    CloneImage image;
+    image.Fill(0xFF);
+    RunOp(RadioRecovery::OpRadioDataRecovery, image, view);
+    EXPECT_TRUE(view.messageTexts.empty());
 }
 
 }  // namespace

@@ -264,7 +264,11 @@ TEST_F(MainWindowTest, PortLabelFollowsPortCableAndBaudRate) {
                           {"/dev/ttyUSB0", 7, 115200, "ttyUSB0 / 115200bps"},
                           {"/dev/ttyS4", 2, 38400, "ttyS4 (QLV-10) / 38400bps"},
                           {"/dev/ttyACM1", 4, 230400, "ttyACM1 (QLV-12) / 230400bps"},
-                          {"", 1, 38400, "No port / 38400bps"}};
+                          {"", 1, 38400, "No port / 38400bps"},
+                          // Other paths as the user typed them.
+                          {"/dev/pts/3", 1, 38400, "/dev/pts/3 / 38400bps"},
+                          {"/dev/serial/by-id/usb-cable-port0", 2, 38400,
+                           "/dev/serial/by-id/usb-cable-port0 (QLV-10) / 38400bps"}};
     for (const Case& c : cases) {
         AppState::Link() = {c.port, c.cable, c.baud};
         frame->UpdatePortLabel();

@@ -133,11 +133,11 @@ TEST(MenuRebuild, MainMenuDropsFileConvertOnlyInTheNormalServiceMode) {
 
 TEST(MenuRebuild, RadioDropDownByServiceMode) {
     const std::vector<int> expected[] = {
-        {Cmd::Upload, Cmd::Download, Cmd::Alignment, Cmd::RadioDataRecovery},
+        {Cmd::Upload, Cmd::Download, Cmd::Alignment, Cmd::AlignmentRecovery, Cmd::RadioDataRecovery},
         {Cmd::Upload, Cmd::Download, Cmd::BasicAlignment, Cmd::ChFineAlignment, Cmd::Alignment,
-         Cmd::RadioDataRecovery},
+         Cmd::AlignmentRecovery, Cmd::RadioDataRecovery},
         {Cmd::Upload, Cmd::Download, Cmd::DownloadManu, Cmd::BasicAlignment, Cmd::ChFineAlignment,
-         Cmd::Alignment, Cmd::RadioDataRecovery},
+         Cmd::Alignment, Cmd::AlignmentRecovery, Cmd::RadioDataRecovery},
     };
     for (int mode : {0, 1, 2}) {
         MenuModel bar = MainMenuResource();
@@ -232,9 +232,11 @@ TEST(MenuRebuild, ContextMenus) {
 TEST(MenuRebuild, OpeningTheBarRemovesScanSettingAndTheResourceLeftovers) {
     MenuModel bar = MainMenuResource();
     RebuildOnOpen(bar, MenuContext{});
-    for (int id : {Cmd::ScanSetting, Cmd::Maintenance, Cmd::AlignmentRecovery, Cmd::AdjReturnToDefault,
-                   Cmd::FirmwareUpdate, Cmd::Option, Cmd::LtrCommon, Cmd::FiveToneStatus, Cmd::ChCopy})
+    for (int id : {Cmd::ScanSetting, Cmd::Maintenance, Cmd::AdjReturnToDefault, Cmd::FirmwareUpdate, Cmd::Option,
+                   Cmd::LtrCommon, Cmd::FiveToneStatus, Cmd::ChCopy})
         EXPECT_EQ(FindEntry(bar, id), nullptr) << id;
+    // The recovery after a failed alignment stays where the alignment is.
+    EXPECT_NE(FindEntry(bar, Cmd::AlignmentRecovery), nullptr);
     EXPECT_NE(FindEntry(bar, Cmd::GroupAllocation), nullptr);
     EXPECT_NE(FindEntry(bar, Cmd::Configure), nullptr);
 }

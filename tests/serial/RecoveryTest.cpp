@@ -61,6 +61,9 @@ CloneImage DefaultFileImage(const CloneImage& radio) {
     return file;
 }
 
+// The radio's own bytes of page 8 that no file may replace.
+constexpr std::pair<std::size_t, std::size_t> kIdentity[] = {{0x000, 0x18}, {0x106, 12}, {0x1D0, 4}};
+
 enum class File { Present, Missing, AreaErased };
 // What the radio holds after a successful run, from the sound radio and the file.
 enum class Expect { Sound, OnlyFirst, FromFile, HardwareFromFile, FactoryAlignment, Unchanged };
@@ -197,7 +200,12 @@ class RecoverySuite : public RadioLinkTest, public ::testing::WithParamInterface
                 if (row.expect == Expect::HardwareFromFile) {
                     EXPECT_TRUE(SameBytes(radio, file, Page8 + 0x18, 0x100 - 0x18)) << "page 8 is not the file's";
                 }
-                EXPECT_TRUE(SameBytes(radio, sound, Page8, 0x18)) << "the radio's identity changed";
+                // The radio's identity (hardware identity, model code,
+                // serial number with product code, programming password)
+                // stays the radio's, whatever the file holds there.
+                for (const auto& [first, size] : kIdentity)
+                    EXPECT_TRUE(SameBytes(radio, sound, Page8 + first, size))
+                        << "the radio's identity changed at page 8 0x" << std::hex << first;
                 EXPECT_TRUE(SameBytes(radio, sound, Page15, CloneImage::BlockSize)) << "page 15 changed";
                 EXPECT_TRUE(SameBytes(radio, sound, 0x30, 0x80) && SameBytes(radio, sound, 0x240, 0x100))
                     << "the EEPROM alignment changed";
@@ -340,6 +348,73 @@ TEST_F(RecoveryTest, NothingIsWrittenBeforeTheRadiosPasswordIsGiven) {
         } else {
             EXPECT_EQ(sim.Memory()[R::KillStunBytes], 0xFF);
         }
+    }
+}
+
+// A repair of the EEPROM alignment cut off part way leaves the copy written
+// up to some point and erased after it. The next run must finish that repair
+// before it marks the radio complete, and no run may call the radio sound
+// while its alignment is half written.
+TEST_F(RecoveryTest, AnAlignmentRepairCutOffPartWayIsFinishedBeforeTheRadioIsCalledComplete) {
+    const CloneImage sound = RadioSim::MakeSoundRadioImage(0);
+    CloneImage damaged = sound;
+    RadioSim::ApplyDamage(damaged, Damage::EepromAlignmentErased);
+    // Word writes refused from the n-th on: 0 is the incomplete marker, then
+    // the block and the words after it, then the table.
+    for (const int firstRefused : {2, 6}) {
+        SCOPED_TRACE(firstRefused);
+        sim.LoadImage(damaged);
+        sim.SetFaults({{FaultKind::Nak, firstRefused, -1, F1}});
+        RecordingView cut;
+        CloneImage image = damaged;
+        ASSERT_FALSE(RunOp(Recovery, image, cut));
+        sim.ClearFaults();
+        const CloneImage half = sim.Memory();
+        ASSERT_FALSE(SameBytes(half, sound, 0x30, 0x80) && SameBytes(half, sound, 0x240, 0x100));
+        ASSERT_FALSE(SameBytes(half, damaged, 0x30, 0x80) && SameBytes(half, damaged, 0x240, 0x100))
+            << "the cut-off left nothing written";
+
+        std::vector<int> results;
+        for (int run = 0; run < 3 && (results.empty() || results.back() != CommResult::DataNotBroken); ++run) {
+            RecordingView view;
+            image = damaged;
+            RunOp(Recovery, image, view);
+            ASSERT_EQ(view.results.size(), 1u);
+            results.push_back(view.results[0]);
+            const CloneImage radio = sim.Memory();
+            if (radio[2 * 511] == 0x5A && radio[2 * 511 + 1] == 0xA5) {
+                EXPECT_TRUE(SameBytes(radio, sound, 0x30, 0x80) && SameBytes(radio, sound, 0x240, 0x100))
+                    << "marked complete with a half-written alignment after result " << results.back();
+            }
+        }
+        EXPECT_EQ(results, (std::vector<int>{RadioRecovery::RowOf(R::Area::AlignmentBackup).repairedResult,
+                                             CommResult::DataNotBroken}));
+        EXPECT_TRUE(sim.Memory() == sound) << FirstDifference(sim.Memory(), sound);
+    }
+}
+
+// A radio whose alignment copy lies erased from some point on (a cut-off
+// write of a former program) is mended from the other copy.
+TEST_F(RecoveryTest, AnAlignmentCopyErasedFromSomePointOnIsMendedFromTheOther) {
+    const CloneImage sound = RadioSim::MakeSoundRadioImage(0);
+    struct Case {
+        std::size_t first, size;
+        bool tableToo;  // the EEPROM table erased as well
+    };
+    const Case cases[] = {
+        {0x54, 0x5C, true}, {0x240 + 0x10, 0xF0, false}, {Page15 + 0x2A0, 0x160, false}, {Page15 + 0x3FF, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        CloneImage damaged = sound;
+        std::fill_n(damaged.data() + c.first, c.size, std::uint8_t{0xFF});
+        if (c.tableToo) std::fill_n(damaged.data() + 0x240, 0x100, std::uint8_t{0xFF});
+        ASSERT_NE(damaged, sound);
+        sim.LoadImage(damaged);
+        RecordingView view;
+        CloneImage image = damaged;
+        EXPECT_TRUE(RunOp(Recovery, image, view));
+        EXPECT_EQ(view.results, std::vector<int>{RadioRecovery::RowOf(R::Area::AlignmentBackup).repairedResult});
+        EXPECT_TRUE(sim.Memory() == sound) << FirstDifference(sim.Memory(), sound);
     }
 }
 

@@ -71,8 +71,11 @@ class RecordingView : public HeadlessOperationView {
         Note([&] { shownNow.push_back(resultId); });
         return resultNowAnswer;
     }
-    int ShowMessage(int rid, std::string_view, unsigned) override {
-        Note([&] { messages.push_back(rid); });
+    int ShowMessage(int rid, std::string_view text, unsigned) override {
+        Note([&] {
+            messages.push_back(rid);
+            messageTexts.emplace_back(text);
+        });
         return messageAnswer;
     }
     int AskPassword(std::string& entry) override {
@@ -98,6 +101,7 @@ class RecordingView : public HeadlessOperationView {
     std::vector<int> states, results;
     std::vector<bool> cancelShown;
     std::vector<int> messages;
+    std::vector<std::string> messageTexts;
     std::vector<int> shownNow;  // results shown while the operation runs
     int resultNowAnswer = MsgAnswer::Ok;
     std::string detail;

@@ -88,6 +88,12 @@ void ShowCmdError() {
                 MsgStyle::Ok | MsgStyle::IconWarning);
 }
 
+void ShowStillInTestMode() {
+    ShowMessage(AlignmentMain::TextStillInTestMode,
+                Host().Text(AlignmentMain::RidErrorCaption, AlignmentMain::TextErrorCaption),
+                MsgStyle::Ok | MsgStyle::IconWarning);
+}
+
 void TranslateTexts(wxWindow* dialog, int dialogNumber) {
     UiUtil::TranslateWindowTexts(dialog, dialogNumber, ScreenTranslation::TemplateButtons{1, 2});
 }

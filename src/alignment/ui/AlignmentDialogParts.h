@@ -45,6 +45,8 @@ int ReadValue(const wxTextCtrl* edit, int maximum);
 
 // "Cmd Request Error!": a command to the radio failed.
 void ShowCmdError();
+// A dialog that closes while the radio would not stop transmitting says so.
+void ShowStillInTestMode();
 
 // The dialog's texts in the current language under `dialogNumber`. OK and
 // Cancel, made with the toolkit's ids, go by the ids every alignment

@@ -155,10 +155,8 @@ void CCHBaseSingle::OnOk() {
 }
 
 void CCHBaseSingle::OnCancel() {
-    if (!model_.StopForCancel()) {
-        Report(false);
-        Refresh();
-        return;
-    }
+    // The dialog closes whatever the radio does; a radio that would not stop
+    // transmitting is reported.
+    if (!model_.StopForCancel()) ShowStillInTestMode();
     EndModal(wxID_CANCEL);
 }

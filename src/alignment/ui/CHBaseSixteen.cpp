@@ -317,11 +317,9 @@ void CCHBaseSixteen::OnOk() {
 }
 
 void CCHBaseSixteen::OnCancel() {
-    if (!frame_.StopForCancel()) {
-        Report(false);  // still transmitting: Cancel again retries the stop
-        Refresh();
-        return;
-    }
+    // The dialog closes whatever the radio does; a radio that would not stop
+    // transmitting is reported.
+    if (!frame_.StopForCancel()) ShowStillInTestMode();
     EndModal(wxID_CANCEL);
 }
 

@@ -41,8 +41,7 @@ const Group kGroups[] = {
 };
 
 // The buttons that open something: every alignment item but those with
-// nothing behind them, and on the special variant not the power levels whose
-// values would not be stored.
+// nothing behind them and the power levels whose values would not be stored.
 bool Offered(const AlignmentMain::Button& button, const CloneImage& image) {
     return button.action != Action::None && AlignmentMain::Stores(button, image);
 }
@@ -123,6 +122,7 @@ bool CCHBaselineADJ::RunOperation(int operation, CloneImage& working) {
     const auto view = makeView_(this);
     if (!view) return false;
     PXCommunicationEvent runner(*radio_);
+    runner.SetStatusText(backupName_);  // a failure names the backup
     return runner.Run(operation, &working, *view);
 }
 
