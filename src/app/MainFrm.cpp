@@ -172,6 +172,8 @@ CMainFrame::CMainFrame(CVondelRecentFileList* recent, std::vector<fs::path> data
     : wxFrame(nullptr, wxID_ANY, Wx(std::string(AppTables::WindowTitle(AppState::AppMode())))),
       programFolder_(programFolder),
       recent_(recent) {
+    afterShowRetry_.SetOwner(this, wxWindow::NewControlId());
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { AfterShow(); }, afterShowRetry_.GetId());
     Counter();
     doc_ = std::make_unique<CCloneEditorDoc>(*this, std::move(dataFolders), std::move(programFolder),
                                              std::move(rules));
@@ -460,7 +462,14 @@ void CMainFrame::AfterShow() {
     // pixels; those are nobody's layout.
     if (!outer_->IsSized() || !inner_->IsSized() || outer_->GetClientSize().x < MinWidth / 2 ||
         paneRebuildPending_) {
-        if (++afterShowWaits_ < 100) CallAfter([this] { AfterShow(); });
+        // At once for a while, then every 20 ms: a loaded machine may take
+        // seconds to map the window, and giving up would leave the columns
+        // at whatever the passing sizes made of them.
+        if (++afterShowWaits_ < 100) {
+            CallAfter([this] { AfterShow(); });
+        } else if (afterShowWaits_ < 600) {
+            afterShowRetry_.StartOnce(20);
+        }
         return;
     }
     outer_->Layout();

@@ -7,6 +7,7 @@
 // menu is rebuilt from its model each time the bar opens, and the command
 // states follow the rules of MenuCommands.h.
 #include <wx/frame.h>
+#include <wx/timer.h>
 #include <wx/weakref.h>
 
 #include <functional>
@@ -207,6 +208,7 @@ class CMainFrame : public wxFrame, public DocumentView {
     int activeKind_ = 1;
     bool firstActivation_ = true;
     int afterShowWaits_ = 0;
+    wxTimer afterShowRetry_;
     bool setUp_ = false;
     bool forwarding_ = false;
     wxWeakRef<wxWindow> deactivatedFocus_;
