@@ -48,7 +48,7 @@ std::vector<MemberCase> Members() {
     };
 }
 
-class ShippedSpecification : public ::testing::TestWithParam<const char*> {
+class ShippedAlignmentFiles : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
         const fs::path path = fs::path(ZT_DEFAULT_DATA_DIR) / AlignmentFiles::SpecFolderName / GetParam();
@@ -59,7 +59,7 @@ class ShippedSpecification : public ::testing::TestWithParam<const char*> {
     CloneImage image;
 };
 
-TEST_P(ShippedSpecification, EveryScreensPointsRiseOverTheBand) {
+TEST_P(ShippedAlignmentFiles, EveryScreensPointsRiseOverTheBand) {
     const double low = ItemMap::GetMinFrequency(image) / 10.0, high = ItemMap::GetMaxFrequency(image) / 10.0;
     for (const MemberCase& c : Members()) {
         SCOPED_TRACE(c.name);
@@ -90,7 +90,7 @@ TEST_P(ShippedSpecification, EveryScreensPointsRiseOverTheBand) {
 
 // Page 8 0xE8-0xFA: what the receiver tuning and squelch screens tell the
 // user to set on the signal generator (RF level, deviation, modulation).
-TEST_P(ShippedSpecification, SignalGeneratorSettingsAreSet) {
+TEST_P(ShippedAlignmentFiles, SignalGeneratorSettingsAreSet) {
     int zero = 0;
     for (const auto& item : ItemMap::RadioInfoItems) {
         const std::uint32_t value = ItemMap::GetSingle(item, image);
@@ -102,7 +102,7 @@ TEST_P(ShippedSpecification, SignalGeneratorSettingsAreSet) {
     EXPECT_EQ(ItemMap::GetSingle(ItemMap::RadioInfoItems[2], image), 10u) << "receiver tuning: 1.0 kHz tone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedSpecification, ::testing::ValuesIn(kFiles), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedAlignmentFiles, ::testing::ValuesIn(kFiles), [](const auto& info) {
     const std::string name = info.param;
     return name.substr(0, name.find('.'));
 });
