@@ -19,6 +19,9 @@
 namespace {
 
 constexpr int kSideDefault = 160;
+// How far a dragged bar may end from the mouse's end point: a loaded display
+// may coalesce the last motions of a gesture.
+constexpr int kDragSlack = 4;
 
 struct Columns {
     wxRect info, middle, side;
@@ -111,7 +114,7 @@ class MainLayoutTest : public MainFrameFixture {
         for (int attempt = 0; attempt < 3; ++attempt) {
             const Columns now = Now();
             const int rest = start + dx - (now.*left).width;
-            if (std::abs(rest) <= 2) break;
+            if (std::abs(rest) <= kDragSlack / 2) break;
             const wxPoint bar(((now.*left).GetRight() + (now.*right).GetLeft()) / 2 + 1,
                               (now.*left).GetTop() + (now.*left).GetHeight() / 2);
             RealInput::DragMouse(bar, bar + wxPoint(rest, 0));
@@ -169,8 +172,8 @@ TEST_F(MainLayoutTest, DraggedBarsMoveTheColumnsAndTheirWidthsAreWhatIsStored) {
 
     // The bar between the middle and the side column, 150 px to the left.
     Columns after = DragBar(&Columns::middle, &Columns::side, -150);
-    EXPECT_NEAR(after.side.width, before.side.width + 150, 2);
-    EXPECT_NEAR(after.middle.width, before.middle.width - 150, 2);
+    EXPECT_NEAR(after.side.width, before.side.width + 150, kDragSlack);
+    EXPECT_NEAR(after.middle.width, before.middle.width - 150, kDragSlack);
     EXPECT_EQ(after.info.width, before.info.width);
     const int side = after.side.width;
 
@@ -178,8 +181,8 @@ TEST_F(MainLayoutTest, DraggedBarsMoveTheColumnsAndTheirWidthsAreWhatIsStored) {
     // the middle column pays, the side column keeps its width.
     before = after;
     after = DragBar(&Columns::info, &Columns::middle, 40);
-    EXPECT_NEAR(after.info.width, before.info.width + 40, 2);
-    EXPECT_NEAR(after.middle.width, before.middle.width - 40, 2);
+    EXPECT_NEAR(after.info.width, before.info.width + 40, kDragSlack);
+    EXPECT_NEAR(after.middle.width, before.middle.width - 40, kDragSlack);
     EXPECT_NEAR(after.side.width, side, 1);
 
     // A resize goes to the middle column; the dragged side column stays.

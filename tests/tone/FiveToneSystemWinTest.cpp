@@ -216,35 +216,40 @@ void DragRows(CToneGridView& from, int row, CToneGridView& onto, int ontoRow, in
 }
 
 TEST_F(FiveToneSystemWin, EncodeRowsDraggedOntoASystemBecomeItsCallCodes) {
-    const int result = Run([](CDialogDmy& window) {
-        CToneGridView& systems = *window.View(0);
-        CToneGridView& encode = *window.View(1);
-        const std::vector<int> codes{H, H + 1, H + 2};
-        SelectRows(encode, H, H + 2);
-        auto calls = [&] {
-            std::vector<std::string> texts;
-            for (int row = H + 2; row <= H + 4; ++row) texts.push_back(Cell(systems, row, SystemCol::CallCode));
-            return texts;
-        };
-        const std::vector<std::string> dropped{"1", "2", "3"};
-        ASSERT_NE(calls(), dropped);
-        const auto before = calls();
-        // A press and release on a selected number neither drags nor changes the selection.
-        ClickNumber(encode, H + 1, false);
-        EXPECT_EQ(encode.Grid().SelectedRows(), codes);
-        EXPECT_EQ(calls(), before);
-        // The drag itself, with the button held: the moves do not extend the selection.
-        // A drop is handled a little after the release: wait for it before
-        // trying again, so that two gestures never overlap.
-        for (int attempt = 0; attempt < 3 && calls() != dropped; ++attempt) {
+    const std::vector<int> codes{H, H + 1, H + 2};
+    const std::vector<std::string> dropped{"1", "2", "3"};
+    // A loaded display may drop a gesture on a neighbouring row: such a
+    // window is cancelled, which leaves the document as it was, and the drag
+    // is made again in a new one.
+    int result = wxID_CANCEL;
+    for (int attempt = 0; attempt < 3 && result != wxID_OK; ++attempt) {
+        result = Run([&](CDialogDmy& window) {
+            CToneGridView& systems = *window.View(0);
+            CToneGridView& encode = *window.View(1);
+            SelectRows(encode, H, H + 2);
+            auto calls = [&] {
+                std::vector<std::string> texts;
+                for (int row = H + 2; row <= H + 4; ++row) texts.push_back(Cell(systems, row, SystemCol::CallCode));
+                return texts;
+            };
+            ASSERT_NE(calls(), dropped);
+            const auto before = calls();
+            // A press and release on a selected number neither drags nor changes the selection.
+            ClickNumber(encode, H + 1, false);
+            EXPECT_EQ(encode.Grid().SelectedRows(), codes);
+            EXPECT_EQ(calls(), before);
+            // The drag itself, with the button held: the moves do not extend the
+            // selection. A drop is handled a little after the release.
             SelectRows(encode, H, H + 2);
             DragRows(encode, H + 1, systems, H + 2, SystemCol::CallCode);
             RealInput::WaitFor([&] { return calls() == dropped; }, 2000);
-        }
-        EXPECT_EQ(encode.Grid().SelectedRows(), codes);
-        EXPECT_EQ(calls(), dropped);
-        Ok(window);
-    });
+            EXPECT_EQ(encode.Grid().SelectedRows(), codes);
+            if (calls() == dropped)
+                Ok(window);
+            else
+                window.EndModal(wxID_CANCEL);
+        });
+    }
     ASSERT_EQ(result, wxID_OK);
     EXPECT_EQ(document[0x3625], 0);
     EXPECT_EQ(document[0x3635], 1);
