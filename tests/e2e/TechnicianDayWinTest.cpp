@@ -1,0 +1,560 @@
+// A technician's day with the program and the simulated radio on its
+// pseudo-terminal, every step through the program's own windows with real
+// keys and clicks under the window manager, every message box and password
+// prompt answered as a user answers it: start on the default data file, edit
+// a channel and a settings dialog, choose the port, Download, Upload and
+// compare, align one point and write it, then damage the radio in every way
+// the simulator knows and run Radio Data Recovery on each.
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
+#include <wx/scrolbar.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "RadioSim.h"
+#include "alignment/AlignmentScript.h"
+#include "alignment/ui/CHBaseSixteen.h"
+#include "alignment/ui/CHBaselineADJ.h"
+#include "app/AppHost.h"
+#include "app/AppState.h"
+#include "app/CloneEditorView.h"
+#include "app/MainFrm.h"
+#include "app/PassInput2Dlg.h"
+#include "app/RecentFileList.h"
+#include "app/ScreenRegistry.h"
+#include "channel/ChannelGrid.h"
+#include "channel/ChannelGridCells.h"
+#include "image/ChannelOps.h"
+#include "image/FileUtil.h"
+#include "image/Frequency.h"
+#include "image/ItemMap.h"
+#include "image/ItemsScan.h"
+#include "image/ItemsSystem.h"
+#include "image/TagCharRule.h"
+#include "image/TestHost.h"
+#include "language/SettingsFile.h"
+#include "serial/AlignmentBlock.h"
+#include "serial/CableType.h"
+#include "serial/CommResult.h"
+#include "serial/RadioItems.h"
+#include "serial/RadioRecovery.h"
+#include "serial/ui/FileConfigDlg.h"
+#include "settings/Password.h"
+#include "settings/SettingsDlg.h"
+#include "ui/MainItems.h"
+#include "ui/RealInput.h"
+#include "ui/WinTestUtil.h"
+
+namespace fs = std::filesystem;
+namespace Col = ChannelGridCells::Col;
+using RadioSim::Damage;
+
+namespace {
+
+constexpr std::size_t Page8 = CloneImage::BlockOffset(8);
+constexpr const char* RadioPassword = "1A2B3C";
+
+// The link's waits scaled down: the radio on the pseudo-terminal answers at
+// once, and the budgets stay long enough for a loaded machine.
+LinkTiming DayTiming() {
+    return LinkTiming::Scaled(0.1, 200.0);
+}
+
+// The program's own host over a scratch program folder that holds what the
+// build ships (default data files, "Alignment Data"): texts, messages and the
+// debug log are the program's.
+class ProgramHost : public AppHost {
+  public:
+    explicit ProgramHost(fs::path folder) : folder_(std::move(folder)) { SetHost(this); }
+    ~ProgramHost() override { SetHost(nullptr); }
+    ProgramHost(const ProgramHost&) = delete;
+    ProgramHost& operator=(const ProgramHost&) = delete;
+    std::filesystem::path ProgramFolder() const override { return folder_; }
+    std::filesystem::path ShippedFile(const std::string& name) const override { return folder_ / name; }
+    std::filesystem::path WritableFolder() const override { return folder_; }
+
+  private:
+    fs::path folder_;
+};
+
+// The user at the desk: answers every message box and password prompt the
+// program shows while a step runs, with a click on the button a technician
+// going on with the job chooses (Yes, else OK) and the radio's password
+// typed into the prompt; keeps what each box said.
+class Desk {
+  public:
+    Desk() {
+        timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
+        timer_.Start(40);
+    }
+    // The texts of the boxes shown since the last call.
+    std::vector<std::string> Take() {
+        std::vector<std::string> out;
+        out.swap(texts_);
+        return out;
+    }
+    int prompts = 0;
+
+  private:
+    void Tick() {
+        if (busy_) return;
+        busy_ = true;
+        wxDialog* top = Top();
+        if (top != current_) {
+            current_ = top;
+            seen_.Start();
+            clicked_ = false;
+        }
+        // The window manager places a new box first; then it is clicked,
+        // and clicked again if a click went astray.
+        if (top && seen_.Time() > 150 && (!clicked_ || seen_.Time() > 2000)) {
+            if (auto* box = dynamic_cast<wxGenericMessageDialog*>(top)) {
+                if (!clicked_) texts_.push_back(box->GetMessage().utf8_string());
+                wxWindow* button = box->FindWindow(wxID_YES);
+                if (!button) button = box->FindWindow(wxID_OK);
+                Press(button);
+            } else if (auto* prompt = dynamic_cast<CPassInput2Dlg*>(top)) {
+                if (!clicked_) ++prompts;
+                if (RealInput::Focus(prompt->Edit())) {
+                    prompt->Edit()->SelectAll();
+                    RealInput::Type(RadioPassword);
+                    Press(prompt->FindWindow(wxID_OK));
+                }
+            }
+        }
+        busy_ = false;
+    }
+    void Press(wxWindow* button) {
+        if (!button) return;
+        Click(button);
+        clicked_ = true;
+        seen_.Start();
+    }
+    // The newest modal dialog on the screen.
+    static wxDialog* Top() {
+        wxDialog* found = nullptr;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal() && d->IsShownOnScreen()) found = d;
+        return found;
+    }
+
+    wxTimer timer_;
+    wxDialog* current_ = nullptr;
+    wxStopWatch seen_;
+    bool clicked_ = false;
+    bool busy_ = false;
+    std::vector<std::string> texts_;
+};
+
+// The offsets where two images differ, as ranges, for messages.
+std::string Differences(const CloneImage& a, const CloneImage& b) {
+    std::string out;
+    for (std::size_t i = 0; i < CloneImage::Size; ++i) {
+        if (a[i] == b[i]) continue;
+        std::size_t last = i;
+        while (last + 1 < CloneImage::Size && a[last + 1] != b[last + 1]) ++last;
+        char text[48];
+        std::snprintf(text, sizeof text, " 0x%04zX-0x%04zX", i, last);
+        out += text;
+        i = last;
+    }
+    return out.empty() ? "equal" : "differ at" + out;
+}
+
+class TechnicianDay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(program);
+        const fs::path shipped = fs::path(ZT_PROGRAM_EXE).parent_path();
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().extension() == ".PDX") fs::copy_file(entry.path(), program / entry.path().filename());
+        fs::copy(shipped / "Alignment Data", program / "Alignment Data", fs::copy_options::recursive);
+        SetProfilePath(program / "pardex.xml");
+        AppState::ServiceMode() = 0;
+        AppState::AppMode() = 0;
+        AppState::Link() = {"", CableType::Plain, 38400};
+        MainItems::ResetVisible();
+        Screens::ClearAll();
+        RegisterScreens();
+        Screens::RadioLink link = Screens::Radio();
+        link.timing = DayTiming();
+        Screens::RegisterRadioLink(link);
+    }
+    void TearDown() override {
+        if (frame) frame->Destroy();
+        RealInput::Settle();
+        Screens::ClearAll();
+        SetProfilePath({});
+    }
+
+    // Alt and the bar's letter open a drop-down; the entry's letter runs it.
+    // Returns once the command has ended (with every window it opened).
+    void Menu(int barKey, int entryKey) {
+        ASSERT_TRUE(RealInput::Focus(frame));
+        RealInput::Key(barKey, wxMOD_ALT);
+        RealInput::Settle(300);
+        RealInput::Key(entryKey);
+        RealInput::Settle(200);
+    }
+    CloneImage& Document() { return frame->Document().CurrentImage; }
+    CVSFlexGrid& Grid() { return *dynamic_cast<ChannelList*>(frame->MainView()->ActivePane())->Grid(); }
+
+    // Replaces a cell's value in the channel grid by typing.
+    void TypeIntoCell(int channel, int col, const std::string& text) {
+        RealInput::ClickCell(Grid(), ChannelGridCells::FixedRows + channel, col);
+        RealInput::Key(WXK_RETURN);
+        RealInput::Key(WXK_END);
+        for (int i = 0; i < 12; ++i) RealInput::Key(WXK_BACK);
+        RealInput::Type(text);
+        RealInput::Key(WXK_RETURN);
+    }
+
+    // The radio's identity: model code, serial number with product code,
+    // programming password switch and digits.
+    struct Identity {
+        std::uint32_t modelCode, productCode;
+        std::uint32_t serial[4];
+        RadioItems::Password password;
+        bool operator==(const Identity& o) const {
+            return modelCode == o.modelCode && productCode == o.productCode &&
+                   std::equal(serial, serial + 4, o.serial) && password.flag == o.password.flag &&
+                   password.digits == o.password.digits;
+        }
+    };
+    static Identity IdentityOf(const CloneImage& image) {
+        Identity id{};
+        id.modelCode = ItemMap::ReadImageField(RadioItems::ModelCodeField, image);
+        id.productCode = ItemMap::ReadImageField(RadioItems::ProductCode, image);
+        for (int i = 0; i < 4; ++i)
+            id.serial[i] = ItemMap::ReadImageField(ItemMap::SystemItems[17 + i], image);
+        id.password = RadioItems::PasswordOf(image);
+        return id;
+    }
+
+    TempDir dir;
+    fs::path program = dir.path() / "bin";
+    ProgramHost host{program};
+    CVondelRecentFileList recent;
+    CMainFrame* frame = nullptr;
+    RadioSim::Simulator sim;
+    Desk desk;
+};
+
+// What Radio Data Recovery makes of each kind of damage: the last message
+// and what the radio then holds.
+enum class Repaired {
+    AsBefore,          // mended from the radio's own data or the shipped file: as it was
+    EepromFromPage15,  // the EEPROM alignment took the page-15 copy (factory values)
+    Page15FromEeprom,  // the page-15 copy took the EEPROM alignment (tuned values)
+    NotAtAll,          // beyond repair: the radio is left as it is
+};
+struct Recovery {
+    Damage damage;
+    const char* text;
+    Repaired repaired;
+};
+constexpr const char* kRadioInformationMended = "Radio Information was broken.\nRadio Data Recovery Complete !";
+constexpr const char* kRadioInformationLost =
+    "Radio Information is broken.\nIt is not able to recovery.\nPlease contact your dealer.";
+constexpr const char* kAlignmentMended = "ADJ Backup Data was broken.\nRadio Data Recovery Complete !";
+const Recovery kRecoveries[] = {
+    {Damage::AlignChecksum, "ERROR_1 is recovered.", Repaired::AsBefore},
+    {Damage::IncompleteMarker, "ERROR_2(Communication Error) is recovered.", Repaired::AsBefore},
+    {Damage::Stunned, "ERROR_4(Kill/Stun Error) is recovered.", Repaired::AsBefore},
+    {Damage::HeaderBandErased, kRadioInformationMended, Repaired::AsBefore},
+    {Damage::Page8BandErased, kRadioInformationMended, Repaired::AsBefore},
+    {Damage::BandLimitsDisagree, kRadioInformationLost, Repaired::NotAtAll},
+    {Damage::BandLimitsErased, kRadioInformationLost, Repaired::NotAtAll},
+    {Damage::EepromAlignmentErased, kAlignmentMended, Repaired::EepromFromPage15},
+    {Damage::Page15AlignmentErased, kAlignmentMended, Repaired::Page15FromEeprom},
+    {Damage::AlignmentErased, "ADJ Backup Data is broken.\nIt is not able to recovery.\nPlease contact your dealer.",
+     Repaired::NotAtAll},
+    {Damage::HardwareData, "Hardware Data was broken.\nRadio Data Recovery Complete !", Repaired::AsBefore},
+    {Damage::SubAudioFilterErased, "Sub-Audio Filter Data was broken.\nRadio Data Recovery Complete !",
+     Repaired::AsBefore},
+    {Damage::LcdTagErased, "LCD TAG Data was broken.\nRadio Data Recovery Complete !", Repaired::AsBefore},
+};
+constexpr const char* kRecoveryStart = "It starts to check the \"Error Code\".";
+constexpr const char* kNoErrorCode = "There is not the \"Error Code\".\nContinue to check the data in detail?";
+
+// The alignment's two places in the radio: the EEPROM area (block at header
+// byte 0x30, table at 0x240) and its copy in flash page 15; page 14 keeps the
+// tuned table at 0x300.
+constexpr std::size_t EepromBlock = 0x30, EepromTable = 0x240, TableSize = 0x100;
+constexpr std::size_t Page15Block = CloneImage::BlockOffset(15, 0x280), Page15Table = CloneImage::BlockOffset(15, 0x300);
+constexpr std::size_t Page14Table = CloneImage::BlockOffset(14, 0x300);
+
+void CopyBytes(CloneImage& to, std::size_t at, const CloneImage& from, std::size_t first, std::size_t size) {
+    std::copy_n(from.data() + first, size, to.data() + at);
+}
+
+TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRecovery) {
+    using Clock = std::chrono::steady_clock;
+    auto stepStart = Clock::now();
+    auto took = [&](const char* step) {
+        const auto now = Clock::now();
+        std::printf("[ %-24s ] %5.1f s\n", step, std::chrono::duration<double>(now - stepStart).count());
+        stepStart = now;
+    };
+
+    // The bench radio holds the default data file the program starts on,
+    // with its own serial number and product code.
+    CloneImage bench;
+    ASSERT_EQ(FileUtil::LoadImageFile(bench, (program / "default640ud.PDX").string()), 1);
+    const CloneImage shippedFile = bench;
+    ItemMap::WriteImageField(RadioItems::ProductCode, bench, 0, 0, 0x0205);
+    const std::uint32_t serial[4] = {0xA, 0x3, 0x17, 0x4711};
+    for (int i = 0; i < 4; ++i) ItemMap::WriteImageField(ItemMap::SystemItems[17 + i], bench, 0, 0, serial[i]);
+    sim.LoadImage(bench);
+    ASSERT_TRUE(sim.Start()) << "no pseudo-terminal";
+
+    // ---- the program starts on its default data file -----------------------
+    frame = new CMainFrame(&recent, {program}, program);
+    ASSERT_TRUE(frame->Document().LoadStartupImage(""));
+    ASSERT_EQ(Document(), shippedFile);
+    frame->RefreshAllPanes();
+    frame->SetSize(wxSize(1280, 720));
+    ShowAndWaitMapped(frame);
+    RealInput::Settle();
+    frame->AfterShow();
+    ASSERT_TRUE(RealInput::WaitFor([this] { return frame->IsSetUp(); }));
+    took("start");
+
+    // ---- File > Configure: the simulator's port, typed ---------------------
+    RealInput::WhenModal<CFileConfigDlg>([&](CFileConfigDlg& dialog) {
+        ASSERT_TRUE(RealInput::Focus(dialog.PortBox()));
+        dialog.PortBox()->SelectAll();
+        RealInput::Type(sim.PortPath());
+        Click(dialog.FindWindow(CFileConfigDlg::IDC_OK));
+    });
+    Menu('F', 'C');
+    EXPECT_EQ(AppState::Link().port, sim.PortPath());
+    EXPECT_EQ(GetProfileString("Configure", "ComPort", ""), sim.PortPath());
+    // A plain cable at 38,400 baud is cautioned about, and kept.
+    EXPECT_EQ(desk.Take().size(), 1u);
+    EXPECT_NE(frame->GetStatusBar()->GetStatusText(1).Find(wxString::FromUTF8(sim.PortPath())), wxNOT_FOUND)
+        << frame->GetStatusBar()->GetStatusText(1);
+    took("configure");
+
+    // ---- a channel edited in the grid --------------------------------------
+    ASSERT_TRUE(RealInput::Focus(&Grid()));
+    TypeIntoCell(0, Col::RxFrequency, "451.125");
+    TypeIntoCell(0, Col::Tag, "BENCH");
+    EXPECT_NEAR(CalcPLLFrequency::RxFrequency(Document(), 0), 451.125, 1e-6);
+    EXPECT_EQ(Channel::GetTag(Document(), 0), "BENCH   ");
+    took("channel edit");
+
+    // ---- Common > Password: a programming password, OK ---------------------
+    RealInput::WhenModal<SettingsDlg>([&](SettingsDlg& dialog) {
+        auto* onOff = dynamic_cast<wxComboBox*>(dialog.Control(CPasswordPage2Dlg::IDC_ON_OFF));
+        ASSERT_NE(onOff, nullptr);
+        // Switched on, the password is warned about in a box of its own.
+        ASSERT_TRUE(RealInput::PickRow(onOff, onOff->FindString("Enable", true)));
+        auto* digits = dynamic_cast<wxTextCtrl*>(dialog.Control(CPasswordPage2Dlg::IDC_DIGITS));
+        ASSERT_NE(digits, nullptr);
+        ASSERT_TRUE(RealInput::Focus(digits));
+        digits->SelectAll();
+        RealInput::Key(WXK_DELETE);
+        RealInput::Type("1a2b3c");
+        Click(dialog.FindWindow(SettingsDlg::IDC_OK));
+    });
+    Menu('C', 'W');
+    const auto passwordTexts = desk.Take();
+    ASSERT_EQ(passwordTexts.size(), 2u);
+    EXPECT_EQ(passwordTexts[1], "Programming password have been set to 1A2B3C");
+    const RadioItems::Password password = RadioItems::PasswordOf(Document());
+    EXPECT_EQ(password.flag, 0);
+    EXPECT_EQ(password.digits, (std::array<int, 6>{1, 0xA, 2, 0xB, 3, 0xC}));
+    took("settings dialog");
+
+    // ---- Radio > Download ---------------------------------------------------
+    const CloneImage edited = Document();
+    Menu('R', 'D');
+    EXPECT_EQ(desk.Take(), (std::vector<std::string>{"Do you start downloading?", "Download is Completed!"}));
+    EXPECT_EQ(desk.prompts, 0) << "a radio without a password was asked for one";
+    // The radio keeps its own serial number and product code, and takes the
+    // password: that is its identity from now on.
+    const Identity identity = IdentityOf(sim.Memory());
+    {
+        Identity expected = IdentityOf(bench);
+        expected.password = password;
+        EXPECT_TRUE(identity == expected) << "the radio's identity is not its own with the new password";
+    }
+    EXPECT_TRUE(sim.Memory() == Document()) << "the document is not what was written: "
+                                            << Differences(sim.Memory(), Document());
+    took("download");
+
+    // ---- Radio > Upload: the radio holds what was written ------------------
+    Menu('R', 'U');
+    EXPECT_EQ(desk.Take(), (std::vector<std::string>{"Upload is Completed!"}));
+    EXPECT_EQ(desk.prompts, 0) << "the document holds the radio's password: no prompt";
+    {
+        // The edited document, with what a write puts in of its own: the
+        // day's date (header and page 8), the radio's serial number and
+        // product code, every channel's adjustment values recalculated for
+        // its frequency, the alignment checksums and the completion marker.
+        const CloneImage uploaded = Document();
+        CloneImage expected = edited;
+        ItemMap::SetHeaderProductionDate(expected, ItemMap::GetHeaderProductionDate(uploaded));
+        ItemMap::SetProductionDate(expected, ItemMap::GetProductionDate(uploaded));
+        ItemMap::WriteImageField(RadioItems::ProductCode, expected, 0, 0, 0x0205);
+        for (int i = 0; i < 4; ++i)
+            ItemMap::WriteImageField(ItemMap::SystemItems[17 + i], expected, 0, 0, serial[i]);
+        CalcPLLFrequency::RecalcAllAdjustments(expected);
+        AlignmentBlock::RefreshChecksums(expected);
+        expected[2 * 511] = 0x5A;
+        expected[2 * 511 + 1] = 0xA5;
+        EXPECT_TRUE(uploaded == expected) << Differences(uploaded, expected);
+        // Today's date, year-month-day in BCD.
+        const std::tm today = Host().Now();
+        const auto bcd = [](int v) { return static_cast<std::uint32_t>((v / 10) << 4 | v % 10); };
+        EXPECT_EQ(ItemMap::GetHeaderProductionDate(uploaded),
+                  bcd(today.tm_year % 100) << 16 | bcd(today.tm_mon + 1) << 8 | bcd(today.tm_mday));
+        EXPECT_NEAR(CalcPLLFrequency::RxFrequency(uploaded, 0), 451.125, 1e-6);
+        EXPECT_EQ(frame->GetTitle().Find("<none>"), 0) << frame->GetTitle();
+    }
+    took("upload");
+
+    // ---- Radio > Alignment: one point of Max Dev(W), written ---------------
+    const CloneImage beforeAlignment = sim.Memory();
+    int aligned = -1;
+    {
+        CCHBaseMaxDev* maxDev = nullptr;
+        constexpr int Row = 3;
+        int was = -1;
+        Script script({
+            [&] {  // the alignment main dialog, once the radio has been read
+                auto* main = Top<CCHBaselineADJ>();
+                if (!main) return false;
+                Click(main->Button(2409));  // "Max Dev(W)"
+                return true;
+            },
+            [&] {
+                maxDev = Top<CCHBaseMaxDev>();
+                if (!maxDev) return false;
+                Click(maxDev->FindWindow(CCHBaseSixteen::IDC_SINGLE));
+                return true;
+            },
+            [&] {  // PTT on the row
+                if (maxDev->Frame().Type() != AlignmentFrame::AdjType::Single) return false;
+                was = maxDev->Frame().Value(Row);
+                Click(maxDev->Ptt(Row));
+                return true;
+            },
+            [&] {  // a click in the scroll bar's trough, away from the thumb
+                if (!maxDev->Frame().Transmitting()) return false;
+                const int width = maxDev->ScrollBar(Row)->GetSize().x;
+                Click(maxDev->ScrollBar(Row), was > 127 ? width / 10 : width * 9 / 10);
+                return true;
+            },
+            [&] {  // PTT again stops
+                if (maxDev->Frame().Value(Row) == was) return false;
+                Click(maxDev->Ptt(Row));
+                return true;
+            },
+            [&] {  // OK stores the point
+                if (maxDev->Frame().Transmitting()) return false;
+                aligned = maxDev->Frame().Value(Row);
+                Click(maxDev->FindWindow(wxID_OK));
+                return true;
+            },
+            [&] {  // back in the main dialog: OK writes the alignment
+                auto* main = Top<CCHBaselineADJ>();
+                if (!main) return false;
+                Click(main->FindWindow(wxID_OK));
+                return true;
+            },
+        });
+        Menu('R', 'A');
+        ASSERT_TRUE(script.Done()) << "stopped at step " << script.Step();
+        EXPECT_NE(aligned, was);
+    }
+    EXPECT_EQ(desk.Take(),
+              (std::vector<std::string>{"Do you finish Alignment feature?", "Alignment is completed!"}));
+    EXPECT_EQ(desk.prompts, 1) << "the alignment reads the radio only with its password";
+    {
+        const CloneImage radio = sim.Memory();
+        // The point went into the EEPROM table and into page 14's, at the
+        // same place, and nowhere else in the tables.
+        std::vector<std::size_t> changed;
+        for (std::size_t k = 0; k < TableSize; ++k)
+            if (radio[EepromTable + k] != beforeAlignment[EepromTable + k]) changed.push_back(k);
+        ASSERT_EQ(changed.size(), 1u) << Differences(radio, beforeAlignment);
+        EXPECT_EQ(radio[EepromTable + changed[0]], aligned);
+        EXPECT_EQ(radio[Page14Table + changed[0]], aligned);
+        // The radio has its own channels back, is marked complete, and the
+        // alignment backup file is gone.
+        for (int c = 0; c < ItemMap::ChannelCount; ++c) {
+            EXPECT_EQ(Channel::IsInUse(radio, c), Channel::IsInUse(beforeAlignment, c)) << c;
+            if (!Channel::IsInUse(radio, c)) continue;
+            EXPECT_EQ(CalcPLLFrequency::RxFrequency(radio, c), CalcPLLFrequency::RxFrequency(beforeAlignment, c)) << c;
+            EXPECT_EQ(Channel::GetTag(radio, c), Channel::GetTag(beforeAlignment, c)) << c;
+        }
+        EXPECT_EQ(radio[2 * 511], 0x5A);
+        EXPECT_EQ(radio[2 * 511 + 1], 0xA5);
+        EXPECT_TRUE(IdentityOf(radio) == identity);
+        for (const auto& e : fs::directory_iterator(program))
+            EXPECT_NE(e.path().extension(), ".adx") << "the alignment backup stayed: " << e.path();
+    }
+    took("alignment");
+
+    // ---- Radio > Radio Data Recovery, over every damage ---------------------
+    const CloneImage sound = sim.Memory();
+    for (const auto& [damage, name] : RadioSim::DamageNames) {
+        SCOPED_TRACE(name);
+        const Recovery* row = std::find_if(std::begin(kRecoveries), std::end(kRecoveries),
+                                           [damage = damage](const Recovery& r) { return r.damage == damage; });
+        ASSERT_NE(row, std::end(kRecoveries)) << "a kind of damage the day does not know";
+        CloneImage damaged = sound;
+        RadioSim::ApplyDamage(damaged, damage);
+        sim.LoadImage(damaged);
+        const int prompts = desk.prompts;
+        Menu('R', 'R');
+
+        const auto texts = desk.Take();
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front(), kRecoveryStart);
+        EXPECT_EQ(texts.back(), row->text);
+        const bool errorCode = damage == Damage::AlignChecksum || damage == Damage::IncompleteMarker ||
+                               damage == Damage::Stunned;
+        EXPECT_EQ(texts.size(), errorCode ? 2u : 3u);
+        if (!errorCode && texts.size() == 3) {
+            EXPECT_EQ(texts[1], kNoErrorCode);
+        }
+        // Nothing is written without the radio's password.
+        EXPECT_EQ(desk.prompts - prompts, row->repaired == Repaired::NotAtAll ? 0 : 1);
+
+        const CloneImage radio = sim.Memory();
+        EXPECT_TRUE(IdentityOf(radio) == identity) << "the radio's identity changed";
+        CloneImage expected = sound;
+        switch (row->repaired) {
+            case Repaired::AsBefore:
+                break;
+            case Repaired::EepromFromPage15:
+                CopyBytes(expected, EepromBlock, sound, Page15Block, 0x80);
+                CopyBytes(expected, EepromTable, sound, Page15Table, TableSize);
+                break;
+            case Repaired::Page15FromEeprom:
+                CopyBytes(expected, Page15Block, sound, EepromBlock, 0x80);
+                CopyBytes(expected, Page15Table, sound, EepromTable, TableSize);
+                break;
+            case Repaired::NotAtAll:
+                expected = damaged;
+                break;
+        }
+        EXPECT_TRUE(radio == expected) << Differences(radio, expected);
+        took(name);
+    }
+}
+
+}  // namespace
