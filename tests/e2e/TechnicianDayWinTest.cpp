@@ -13,8 +13,10 @@
 #include <wx/scrolbar.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -38,16 +40,12 @@
 #include "image/FileUtil.h"
 #include "image/Frequency.h"
 #include "image/ItemMap.h"
-#include "image/ItemsScan.h"
 #include "image/ItemsSystem.h"
-#include "image/TagCharRule.h"
 #include "image/TestHost.h"
 #include "language/SettingsFile.h"
 #include "serial/AlignmentBlock.h"
 #include "serial/CableType.h"
-#include "serial/CommResult.h"
 #include "serial/RadioItems.h"
-#include "serial/RadioRecovery.h"
 #include "serial/ui/FileConfigDlg.h"
 #include "settings/Password.h"
 #include "settings/SettingsDlg.h"
@@ -61,7 +59,7 @@ using RadioSim::Damage;
 
 namespace {
 
-constexpr std::size_t Page8 = CloneImage::BlockOffset(8);
+// The programming password the technician gives the radio.
 constexpr const char* RadioPassword = "1A2B3C";
 
 // The link's waits scaled down: the radio on the pseudo-terminal answers at
@@ -110,7 +108,9 @@ class Desk {
         if (busy_) return;
         busy_ = true;
         wxDialog* top = Top();
-        if (top != current_) {
+        // A box that ended is forgotten, so a new one is new even where it
+        // takes the old one's place in memory.
+        if (top != current_.get()) {
             current_ = top;
             seen_.Start();
             clicked_ = false;
@@ -149,7 +149,7 @@ class Desk {
     }
 
     wxTimer timer_;
-    wxDialog* current_ = nullptr;
+    wxWeakRef<wxDialog> current_;
     wxStopWatch seen_;
     bool clicked_ = false;
     bool busy_ = false;
