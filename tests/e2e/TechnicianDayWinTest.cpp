@@ -28,6 +28,7 @@
 #include "alignment/ui/CHBaseSixteen.h"
 #include "alignment/ui/CHBaselineADJ.h"
 #include "app/AppHost.h"
+#include "app/AppSettings.h"
 #include "app/AppState.h"
 #include "app/CloneEditorView.h"
 #include "app/MainFrm.h"
@@ -44,7 +45,6 @@
 #include "image/TestHost.h"
 #include "language/SettingsFile.h"
 #include "serial/AlignmentBlock.h"
-#include "serial/CableType.h"
 #include "serial/RadioItems.h"
 #include "serial/ui/FileConfigDlg.h"
 #include "settings/Password.h"
@@ -182,8 +182,9 @@ class TechnicianDay : public ::testing::Test {
         SetProfilePath(program / "pardex.xml");
         AppState::ServiceMode() = 0;
         AppState::AppMode() = 0;
-        AppState::Link() = {"", CableType::Plain, 38400};
+        // The settings of a first start: no port yet.
         MainItems::ResetVisible();
+        AppSettings::LoadAppSettings();
         Screens::ClearAll();
         RegisterScreens();
         Screens::RadioLink link = Screens::Radio();
@@ -340,7 +341,7 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
     Menu('F', 'C');
     EXPECT_EQ(AppState::Link().port, sim.PortPath());
     EXPECT_EQ(GetProfileString("Configure", "ComPort", ""), sim.PortPath());
-    // A plain cable at 38,400 baud is cautioned about, and kept.
+    // The plain cable at the first start's 230,400 baud is cautioned about, and kept.
     EXPECT_EQ(desk.Take().size(), 1u);
     EXPECT_NE(frame->GetStatusBar()->GetStatusText(1).Find(wxString::FromUTF8(sim.PortPath())), wxNOT_FOUND)
         << frame->GetStatusBar()->GetStatusText(1);
