@@ -59,6 +59,11 @@ using RadioSim::Damage;
 
 namespace {
 
+// Page 8's serial number, as the item map's four parts from this one on.
+constexpr int SerialItem = 17;
+static_assert(ItemMap::SystemItems[SerialItem].block == 8 && ItemMap::SystemItems[SerialItem].offset == 0x10E &&
+              ItemMap::SystemItems[SerialItem + 3].offset == 0x110);
+
 // The programming password the technician gives the radio.
 constexpr const char* RadioPassword = "1A2B3C";
 
@@ -237,7 +242,7 @@ class TechnicianDay : public ::testing::Test {
         id.modelCode = ItemMap::ReadImageField(RadioItems::ModelCodeField, image);
         id.productCode = ItemMap::ReadImageField(RadioItems::ProductCode, image);
         for (int i = 0; i < 4; ++i)
-            id.serial[i] = ItemMap::ReadImageField(ItemMap::SystemItems[17 + i], image);
+            id.serial[i] = ItemMap::ReadImageField(ItemMap::SystemItems[SerialItem + i], image);
         id.password = RadioItems::PasswordOf(image);
         return id;
     }
@@ -315,7 +320,7 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
     const CloneImage shippedFile = bench;
     ItemMap::WriteImageField(RadioItems::ProductCode, bench, 0, 0, 0x0205);
     const std::uint32_t serial[4] = {0xA, 0x3, 0x17, 0x4711};
-    for (int i = 0; i < 4; ++i) ItemMap::WriteImageField(ItemMap::SystemItems[17 + i], bench, 0, 0, serial[i]);
+    for (int i = 0; i < 4; ++i) ItemMap::WriteImageField(ItemMap::SystemItems[SerialItem + i], bench, 0, 0, serial[i]);
     sim.LoadImage(bench);
     ASSERT_TRUE(sim.Start()) << "no pseudo-terminal";
 
@@ -410,7 +415,7 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
         ItemMap::SetProductionDate(expected, ItemMap::GetProductionDate(uploaded));
         ItemMap::WriteImageField(RadioItems::ProductCode, expected, 0, 0, 0x0205);
         for (int i = 0; i < 4; ++i)
-            ItemMap::WriteImageField(ItemMap::SystemItems[17 + i], expected, 0, 0, serial[i]);
+            ItemMap::WriteImageField(ItemMap::SystemItems[SerialItem + i], expected, 0, 0, serial[i]);
         CalcPLLFrequency::RecalcAllAdjustments(expected);
         AlignmentBlock::RefreshChecksums(expected);
         expected[2 * 511] = 0x5A;
