@@ -777,6 +777,7 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
     struct Allowed {
         const char* where;  // the start of the place
         const char* text;   // null: any text there
+        bool cut = false;   // only a text cut off there
     };
     static constexpr Allowed kData[] = {
         {"main window caption", nullptr},      // the document's and the program's names
@@ -795,19 +796,19 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
         // The port label's "No port".
         {"main window #0 field 1", nullptr},
         // The information pane's captions: the column keeps the width it was given.
-        {"main window #100", nullptr},
-        {"main window #1270", nullptr},
+        {"main window #100", nullptr, true},
+        {"main window #1270", nullptr, true},
         // The tone windows' grid cells and drop-down rows show their lists'
         // program texts; the grids' columns keep their saved widths.
         {"command 32849 #101", nullptr},
         {"command 32852 #101", nullptr},
         // Grid headings cut off by the columns' fixed or saved widths.
-        {"command 32864 #1013", nullptr},
-        {"command 32890 #1013", nullptr},
+        {"command 32864 #1013", nullptr, true},
+        {"command 32890 #1013", nullptr, true},
         // Fixed widths: the channel information's RX and TX, the New dialog's LCD list.
-        {"channel information #1106", nullptr},
-        {"channel information #1109", nullptr},
-        {"New #2103", nullptr},
+        {"channel information #1106", nullptr, true},
+        {"channel information #1109", nullptr, true},
+        {"New #2103", nullptr, true},
         // File Convert's group box has no control id, so no RID.
         {"command 32893 #-", nullptr},
         // The printed document's title and every printed page but the channel grid's.
@@ -815,9 +816,9 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
         {"export untranslated page", nullptr},
     };
     std::vector<int> used(std::size(kOpen), 0);
-    auto allowed = [&](const std::string& finding) {
-        auto matches = [&finding](const Allowed& a) {
-            return finding.rfind(a.where, 0) == 0 &&
+    auto allowed = [&](const std::string& finding, bool cut) {
+        auto matches = [&finding, cut](const Allowed& a) {
+            return (cut || !a.cut) && finding.rfind(a.where, 0) == 0 &&
                    (!a.text || finding.find("\"" + std::string(a.text) + "\"") != std::string::npos);
         };
         if (std::any_of(std::begin(kData), std::end(kData), matches)) return true;
@@ -825,14 +826,14 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
             if (matches(kOpen[i])) return ++used[i], true;
         return false;
     };
-    auto unexpected = [&](const std::vector<std::string>& found) {
+    auto unexpected = [&](const std::vector<std::string>& found, bool cut) {
         std::string out;
         for (const std::string& line : found)
-            if (!allowed(line)) out += "  " + line + "\n";
+            if (!allowed(line, cut)) out += "  " + line + "\n";
         return out;
     };
-    const std::string missed = unexpected(check.missed);
-    const std::string clipped = unexpected(check.clipped);
+    const std::string missed = unexpected(check.missed, false);
+    const std::string clipped = unexpected(check.clipped, true);
     EXPECT_EQ(missed, "") << "texts without markers";
     EXPECT_EQ(clipped, "") << "texts cut off";
     for (std::size_t i = 0; i < std::size(kOpen); ++i)

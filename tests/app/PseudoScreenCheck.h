@@ -250,6 +250,9 @@ class ScreenCheck {
                 control = new wxButton(parent, wxID_ANY, probe, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
             else if constexpr (std::is_same_v<Control, wxChoice>)
                 control = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 1, &probe);
+            else if constexpr (std::is_same_v<Control, wxComboBox>)
+                control = new wxComboBox(parent, wxID_ANY, probe, wxDefaultPosition, wxDefaultSize, 1, &probe,
+                                         wxCB_READONLY);
             else
                 control = new Control(parent, wxID_ANY, probe);
             control->Hide();
@@ -295,7 +298,12 @@ class ScreenCheck {
                 Text(at, text);
                 Fits(at, text, LineWidth(*box, text) + 2 * CellMargin, box->GetSize().x);
             } else if (auto* combo = dynamic_cast<wxComboBox*>(w)) {
-                if (combo->HasFlag(wxCB_READONLY)) Rows(combo, at);
+                if (combo->HasFlag(wxCB_READONLY)) {
+                    Rows(combo, at);
+                    const std::string text = combo->GetStringSelection().utf8_string();
+                    Fits(at + " selection", text, LineWidth(*combo, text) + Chrome<wxComboBox>(parent) - 2,
+                         combo->GetSize().x);
+                }
             } else if (auto* choice = dynamic_cast<wxChoice*>(w)) {
                 Rows(choice, at);
                 const std::string text = choice->GetStringSelection().utf8_string();
