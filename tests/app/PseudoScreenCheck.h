@@ -368,8 +368,9 @@ class ModalWatch : public wxTimer {
             check_(*top);
             ++checked_;
         }
-        if (escapes_ < 20) {
-            if (escapes_ % 10 == 0) {
+        // Escape again each second while the dialog stays; ended after five.
+        if (escapes_ < 125) {
+            if (escapes_ % 25 == 0) {
                 top->Raise();
                 top->SetFocus();
                 wxUIActionSimulator().Char(WXK_ESCAPE);
