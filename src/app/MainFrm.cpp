@@ -190,7 +190,7 @@ CMainFrame::CMainFrame(CVondelRecentFileList* recent, std::vector<fs::path> data
     menu_ = MainMenuResource();
     PopupMenu::Update(PopupMenu::MainMenu, menu_, RebuildContext());
     BuildMenus();
-    SetStatusText(Wx(TextByRid(57345, "Ready")), PaneMessage);
+    ShowReadyText();
     UpdatePortLabel();
     CreateClient();
     UpdateTitle();
@@ -401,6 +401,10 @@ void CMainFrame::OnRebuildSelector(wxCommandEvent&) {
         replace.SetInt(activeKind_);
         OnReplaceActive(replace);
     }
+}
+
+void CMainFrame::ShowReadyText() {
+    SetStatusText(Wx(TextByRid(57345, "Ready")), PaneMessage);
 }
 
 void CMainFrame::RefreshMiddleLayout() {

@@ -133,6 +133,8 @@ class CMainFrame : public wxFrame, public DocumentView {
     // After a language change: the menus and the middle panes anew in the
     // new language (the other open windows re-translate themselves).
     void ApplyLanguage();
+    // The idle text of the status bar, in the language.
+    void ShowReadyText();
     void RenderDropDown(int index);
     void RebuildRecentMenu();
     void UpdateTitle();

@@ -180,6 +180,7 @@ void CMainFrame::ApplyLanguage() {
     PopupMenu::Update(PopupMenu::MainMenu, menu_, RebuildContext());
     BuildMenus();
     delete old;
+    ShowReadyText();
     if (!view_) return;
     // The old selector goes with the rebuild: nothing may ask it meanwhile.
     view_->SetPaneSelector(nullptr);

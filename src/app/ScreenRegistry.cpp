@@ -35,6 +35,13 @@ bool HasDialog(int commandId) {
     return it != Get().dialogs.end() && it->second;
 }
 
+std::vector<int> DialogIds() {
+    std::vector<int> ids;
+    for (const auto& [id, dialog] : Get().dialogs)
+        if (dialog) ids.push_back(id);
+    return ids;
+}
+
 bool RunDialog(int commandId, wxWindow* parent, CloneImage& working) {
     if (!HasDialog(commandId)) return false;
     // A copy of the function, so a dialog may register screens while it runs.
@@ -81,6 +88,13 @@ void RegisterMiddlePane(int paneKind, int templateId, PaneFactory factory) {
 const MiddlePaneEntry* MiddlePane(int paneKind) {
     const auto it = Get().middlePanes.find(paneKind);
     return it != Get().middlePanes.end() && it->second.make ? &it->second : nullptr;
+}
+
+std::vector<int> MiddlePaneKinds() {
+    std::vector<int> kinds;
+    for (const auto& [kind, entry] : Get().middlePanes)
+        if (entry.make) kinds.push_back(kind);
+    return kinds;
 }
 
 void RegisterSidePanes(SidePanes panes) {

@@ -30,6 +30,8 @@ namespace Screens {
 using Dialog = std::function<bool(wxWindow* parent, CloneImage& working)>;
 void RegisterDialog(int commandId, Dialog dialog);
 bool HasDialog(int commandId);
+// The command ids that have a dialog, ascending.
+std::vector<int> DialogIds();
 // Runs the dialog; false when none is registered or it was cancelled.
 bool RunDialog(int commandId, wxWindow* parent, CloneImage& working);
 
@@ -73,6 +75,8 @@ struct MiddlePaneEntry {
 void RegisterMiddlePane(int paneKind, int templateId, PaneFactory factory);
 // The entry of a pane kind; null when none is registered.
 const MiddlePaneEntry* MiddlePane(int paneKind);
+// The pane kinds that have a pane, ascending.
+std::vector<int> MiddlePaneKinds();
 
 struct SidePanes {
     PaneFactory helpPane;     // template 138

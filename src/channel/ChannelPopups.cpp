@@ -264,7 +264,6 @@ CChSetupPopup::CChSetupPopup(wxWindow* parent, CloneImage& image, int channel, i
     wxButton* ok = nullptr;
     list_ = BuildListLayout(*this, IDC_LIST, ok);
     UiUtil::TranslateWindowTexts(this, IDD);
-    SetTitle(kind == ChannelPopups::PopupKind::Vox ? "VOX" : "Encryption");
     const ItemList& rows = kind == ChannelPopups::PopupKind::Vox ? VoxPopupList : EncryptionPopupList;
     std::vector<std::pair<std::string, long>> listed;
     for (const auto& row : rows) {

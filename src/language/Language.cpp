@@ -19,6 +19,11 @@ std::shared_ptr<const RidNodeMap>& TableSlot() {
     static std::shared_ptr<const RidNodeMap> table = std::make_shared<RidNodeMap>();
     return table;
 }
+LangTable::LookupObserver& Observer() {
+    static LangTable::LookupObserver observer;
+    return observer;
+}
+
 std::shared_ptr<const RidNodeMap> CurrentTable() {
     return std::atomic_load(&TableSlot());
 }
@@ -107,12 +112,17 @@ bool LookupRID(int rid, std::string_view base, std::string& out) {
         out.assign(base);
         return true;
     }
+    if (const auto& observer = Observer()) observer(rid, base);
     const auto table = CurrentTable();
     const auto it = table->find(rid);
     if (it == table->end()) return false;
     const RID_node& node = *it->second;
     if (PrintTextMode() && node.GetPrintText(base, out)) return true;
     return node.GetScreenText(base, out);
+}
+
+void SetLookupObserver(LookupObserver observer) {
+    Observer() = std::move(observer);
 }
 
 std::string TranslateCommonWord(std::string_view word) {

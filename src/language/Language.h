@@ -53,6 +53,12 @@ std::vector<std::string> ApplyTextTable(int rid, const std::vector<std::string>&
 // The label without its keyboard mnemonic: "&Save" -> "Save",
 // "Save(&S)" -> "Save".
 std::string PrintTextForRID(std::string_view text);
+
+// Told of every text asked for by RID (exempt dialogs aside), whether the
+// language has it or not: a tool that writes a language file for every
+// text on the screens it opens listens here. Null stops it.
+using LookupObserver = std::function<void(int rid, std::string_view base)>;
+void SetLookupObserver(LookupObserver observer);
 }  // namespace LangTable
 
 // A text in an HTML document: "&nbsp;" for an empty text or a lone space;

@@ -10,6 +10,7 @@
 #include "tone/ToneSample.h"
 #include "ui/MessageService.h"
 #include "ui/PopupDlg.h"
+#include "ui/UiUtil.h"
 
 using namespace GridView;
 using namespace FiveToneViews;
@@ -50,6 +51,8 @@ C5ToneSystemView1::C5ToneSystemView1(wxWindow* parent, CloneImage& image, int se
     GetSizer()->Insert(0, buttons, 0);
     standard_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnSetupButton(IDC_STANDARD); });
     advanced_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnSetupButton(IDC_ADVANCED); });
+    // The option buttons are the form's own texts.
+    UiUtil::TranslateWindowTexts(this, SystemFormId);
     ApplySetupMode();
 }
 

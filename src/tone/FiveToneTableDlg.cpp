@@ -120,14 +120,16 @@ void C5ToneTableDlg::SetupGrid() {
     std::vector<WindowPlacement::WidthDefault> widths{{0, Tone0Width}};
     for (int c = 1; c < Cols; ++c) widths.push_back({0, ToneWidth});
     WindowPlacement::LoadGridWidths(*grid_, Section, widths);
+    // The column and row headings in the language, under the grid's RID.
+    const int gridRid = MakeRID(0, IDD, grid_->GetId());
     for (int c = 0; c < Cols; ++c) {
-        grid_->SetTextMatrix(0, c, model_.Text(0, c));
+        grid_->SetTextMatrix(0, c, LangTable::TranslateRow(gridRid, model_.Text(0, c)));
         grid_->SetColHeaderAlignment(c, FlexAlign::CenterCenter);
         grid_->SetColDataAlignment(c, FlexAlign::CenterCenter);
         grid_->SetColHidden(c, model_.IsColumnHidden(c));
     }
     for (int r = 1; r < Rows; ++r) {
-        grid_->SetTextMatrix(r, 0, model_.Text(r, 0));
+        grid_->SetTextMatrix(r, 0, LangTable::TranslateRow(gridRid, model_.Text(r, 0)));
         for (int c = 1; c < Cols; ++c) {
             ShowCell(r, c);
             grid_->SetCellRangeBackColor(r, c, r, c, model_.IsEditable(r, c) ? 0xFFFFFF : ReadOnlyBack);

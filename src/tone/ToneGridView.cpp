@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/GridParts.h"
+#include "ui/ScreenTranslation.h"
 #include "ui/UiUtil.h"
 #include "ui/WindowPlacement.h"
 
@@ -59,8 +60,11 @@ void CToneGridView::Setup() {
     grid_->SetFixedRows(model_.HeaderRows());
     grid_->SetFixedCols(0);
     grid_->SetFontSize(8.25 * WindowPlacement::LoadFontSize());
+    // The header in the language, under the one RID of the form's grid.
+    std::vector<std::vector<std::string>> header(static_cast<std::size_t>(model_.HeaderRows()));
     for (int r = 0; r < model_.HeaderRows(); ++r)
-        for (int c = 0; c < model_.Cols(); ++c) grid_->SetTextMatrix(r, c, model_.Text(r, c));
+        for (int c = 0; c < model_.Cols(); ++c) header[static_cast<std::size_t>(r)].push_back(model_.Text(r, c));
+    ScreenTranslation::TranslateGridHeader(*grid_, formId_, &header);
     std::vector<WindowPlacement::WidthDefault> widths;
     for (auto [generation, twips] : model_.DefaultWidths()) widths.push_back({generation, twips});
     WindowPlacement::LoadGridWidths(*grid_, section_, widths);

@@ -66,6 +66,8 @@ CDialogDmy::CDialogDmy(wxWindow* parent, CloneImage& working, std::filesystem::p
     WindowPlacement::LoadBarPosition(Section(), proportions_);
     BuildPanes(working, programFolder);
     UiUtil::TranslateWindowTexts(this, windowId_);
+    // The button bar is a pane of its own template.
+    if (bottom_) UiUtil::TranslateWindowTexts(bottom_, ButtonBarId, ScreenTranslation::TemplateButtons{1, IDC_CANCEL});
     if (GetProfileInt(Section(), "Maximize", 0) == 1) Maximize(true);
     // The help row starts hidden behind the middle row.
     ShowHelpPane(false, true);
@@ -109,7 +111,7 @@ void CDialogDmy::BuildPanes(CloneImage& working, const std::filesystem::path& pr
                     if (five) return view(2, new C5ToneSystemView3(parent, *image, folder));
                     return view(2, new C2ToneSystemView3(parent, *image, folder));
                 }, MiddleRow, 0, 1, 100, 200};
-    panes[3] = {628, [this](wxWindow* parent, int id) -> wxWindow* {
+    panes[3] = {ButtonBarId, [this](wxWindow* parent, int id) -> wxWindow* {
                     bottom_ = new wxPanel(parent, id);
                     auto* bar = new wxBoxSizer(wxHORIZONTAL);
                     bar->AddStretchSpacer();

@@ -20,7 +20,7 @@ class CToneGridView;
 class CDialogDmy : public wxDialog {
   public:
     enum { IDD = 166, Window2Tone = 404, Window5Tone = 406 };
-    enum { IDC_HELP = 2450, IDC_CANCEL = 1096 };
+    enum { IDC_HELP = 2450, IDC_CANCEL = 1096, ButtonBarId = 628 };
 
     // The 2-tone (404) or 5-tone (406) window over `working`; the views play
     // samples from the "Tone_sample" folder under `programFolder`.

@@ -40,7 +40,7 @@ C2ToneCodeSelectPopup::C2ToneCodeSelectPopup(wxWindow* parent, CloneImage& image
     : wxDialog(parent, IDD, "", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       image_(image), record_(record), kind_(std::clamp(kind, 7, 10)) {
     const ItemList titles = GridView::ListRows(ToneTables::TwoToneCodeSelectTitleList);
-    std::string caption = titles[static_cast<std::size_t>(kind_ - 7)].text;
+    std::string caption = TextByRid(MakeRID(kind_, IDD, 0), titles[static_cast<std::size_t>(kind_ - 7)].text);
     // The record names and the codes read as the column kind's own texts.
     caption += "(" + TextByRid(MakeRID(kind_, IDD, 3901), FindNameById(ToneTables::TwoToneRecordNoList, record_ + 1)) +
                ")";

@@ -8,8 +8,11 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iostream>
+#include <set>
 
 #include "ui/WinTestUtil.h"
 #include "Fixtures.h"
@@ -38,6 +41,9 @@
 #include "language/Language.h"
 #include "language/LanguageFixtures.h"
 #include "language/SettingsFile.h"
+#include "language/StringTable.h"
+#include "language/TextTables.h"
+#include "PseudoScreenCheck.h"
 #include "tone/TwoToneCodeSelectPopup.h"
 #include "ui/FileLanguageDlg.h"
 #include "ui/HtmlPrinter.h"
@@ -100,6 +106,9 @@ class LanguageAppWinTest : public ::testing::Test {
         RegisterScreens();
         LanguageSetup::Install({program});
         Lang::ApplyThreadLocale();
+        MakeFrame();
+    }
+    void MakeFrame() {
         frame = new CMainFrame(&recent, {program}, program);
         ASSERT_TRUE(frame->Document().LoadStartupImage(""));
         frame->RefreshAllPanes();
@@ -574,4 +583,259 @@ TEST_F(LanguageAppWinTest, OkAndCancelTranslateUnderTheirTemplateIds) {
         EXPECT_EQ(out, k.out) << k.key;
         EXPECT_EQ(okShown, "Übernehmen");
     }
+}
+
+namespace {
+
+// The texts of an HTML document between its tags, with the entities the
+// export writes read back; blanks and "&nbsp;" alone are no text.
+std::vector<std::string> HtmlTexts(std::string html) {
+    for (auto br = html.find("<BR>"); br != std::string::npos; br = html.find("<BR>", br)) html.replace(br, 4, "\n");
+    std::vector<std::string> texts;
+    const auto body = html.find("<body");
+    for (std::size_t at = html.find('>', body == std::string::npos ? 0 : body); at != std::string::npos;) {
+        const auto next = html.find('<', at + 1);
+        std::string text = html.substr(at + 1, (next == std::string::npos ? html.size() : next) - at - 1);
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"&nbsp;", " "}, {"&lt;", "<"},
+                                       {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
+            for (auto p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
+                text.replace(p, from.size(), to);
+        if (text.find_first_not_of(" \r\n\t") != std::string::npos) texts.push_back(text);
+        if (next == std::string::npos) break;
+        at = html.find('>', next);
+    }
+    return texts;
+}
+
+}  // namespace
+
+// The pseudo-language check of every screen. In the program's own texts,
+// the main window, every menu in every mode, every screen the registry
+// offers, the popups of the grids and the export are made once while every
+// text asked for by RID is noted; the string table adds every message. Then
+// the file of those texts, each marked and lengthened by a third, is chosen
+// from the menu and everything is opened again: every text shown must carry
+// its markers (texts the image holds and numbers aside), and no marked text
+// may be cut off by its control or grid column.
+TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
+    struct Opener {
+        std::string name;
+        std::function<void()> run;
+    };
+    CloneImage& image = frame->Document().CurrentImage;
+    std::vector<Opener> openers;
+    for (const int id : Screens::DialogIds())
+        openers.push_back({"command " + std::to_string(id), [this, id] {
+                               CloneImage working = frame->Document().CurrentImage;
+                               Screens::RunDialog(id, frame, working);
+                           }});
+    openers.push_back({"Configure", [this] { Screens::RunConfigure(frame); }});
+    openers.push_back({"Visible Items", [this] { frame->RunCommand(Cmd::VisibleItems); }});
+    openers.push_back({"About", [this] { CAbout(frame).ShowModal(); }});
+    openers.push_back({"Language", [this] { CFileLanguageDlg(frame).ShowModal(); }});
+    openers.push_back({"New", [this] { CFileNewDlg(frame, frame->Document()).ShowModal(); }});
+    openers.push_back({"password prompt", [this] { CPassInput2Dlg(frame).ShowModal(); }});
+    openers.push_back({"channel information", [this, &image] { CCHInformation(frame, image, 0).ShowModal(); }});
+    openers.push_back({"ANI", [this, &image] { CCHSetupANI(frame, image, 0).ShowModal(); }});
+    for (const int kind : {ChannelPopups::PopupKind::Vox, ChannelPopups::PopupKind::Encryption})
+        openers.push_back({"list popup " + std::to_string(kind),
+                           [this, &image, kind] { CChSetupPopup(frame, image, 0, kind).ShowModal(); }});
+    for (const int side : {ChannelPopups::Direction::Decode, ChannelPopups::Direction::Encode})
+        openers.push_back({"sub-audio popup " + std::to_string(side),
+                           [this, &image, side] { CChSetupSubAudio(frame, image, 0, side).ShowModal(); }});
+    openers.push_back({"2-tone code popup", [this, &image] { C2ToneCodeSelectPopup(frame, image, 2, 7).ShowModal(); }});
+    openers.push_back({"ship-mode message", [this] {
+                           HShipMessageBox(frame, "", "Time Out Error", dir.path() / "w").ShowModal();
+                       }});
+    const std::string exportPath = (dir.path() / "pseudo.html").string();
+    auto exportHtml = [&] {
+        PrintHooks::Current().chooseExportPath = [&](const std::string&) { return exportPath; };
+        Screens::Print()(frame, frame->Document().CurrentImage, Cmd::Export);
+        PrintHooks::Current() = {};
+        return Fixtures::ReadBytes(exportPath);
+    };
+
+    // ---- the program's own texts, noted ----
+    PseudoCheck::Recorder recorder;
+    {
+        frame->Destroy();
+        frame = nullptr;
+        Yield();
+        MakeFrame();
+        for (int mode : {ServiceModes::Normal, ServiceModes::Engineer, ServiceModes::Manufacture})
+            for (bool on : {false, true}) {
+                MenuContext context;
+                context.serviceMode = mode;
+                context.gridFocused = context.signalingExtended = context.rowMode = context.groupNoInsert = on;
+                for (const auto& item : ChannelGridCells::MainItemMenuTexts)
+                    context.paneItems.emplace_back(item.commandId, item.text);
+                for (int kind = PopupMenu::MainMenu; kind <= PopupMenu::ChannelGridMenu; ++kind) {
+                    MenuModel menu = MainMenuResource();
+                    if (kind == PopupMenu::ViewMenu) menu = MenuModel(menu[DropDown::View].items);
+                    PopupMenu::Update(kind, menu, context);
+                }
+            }
+        PseudoCheck::ModalWatch watch([](wxDialog&) {});
+        for (const Opener& opener : openers) {
+            watch.Next();
+            opener.run();
+        }
+        exportHtml();
+    }
+    for (const StringTableRow& row : StringTable()) recorder.Add(row.id, row.text);
+    for (const ST_DISPDATA& row : TextTables::CommonWordTable) {
+        if (row.value == ItemListEnd) break;
+        recorder.Add(row.value, row.text);
+    }
+    const std::string xml = recorder.Xml();
+    const fs::path file = LanguageFixtures::Write(dir.path(), "pseudo.xml", xml);
+    LangTable::SetLookupObserver(nullptr);
+    std::cout << "pseudo-language: " << recorder.EntryCount() << " texts under " << recorder.RidCount()
+              << " RIDs, " << openers.size() << " screens\n";
+    ASSERT_TRUE(ChooseThroughTheMenu(file));
+    ASSERT_EQ(Lang::CurrentLanguageFile(), file);
+    messages.Clear();
+    // Saved column widths were made for the program's texts: fitted as a user fits them.
+    frame->RunCommand(Cmd::AutoGridWidth);
+    Yield();
+
+    // ---- everything again, in the pseudo-language ----
+    PseudoCheck::ScreenCheck check(&frame->Document().CurrentImage);
+    check.dropDowns = true;
+    // ZT_PSEUDO_SHOTS=<folder>: a picture of the screen at each window looked at.
+    const char* shots = std::getenv("ZT_PSEUDO_SHOTS");
+    auto shot = [shots](std::string name) {
+        if (!shots) return;
+        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        wxTheApp->Yield(true);
+        const std::string command = "scrot -o '" + std::string(shots) + "/" + name + ".png'";
+        if (std::system(command.c_str()) != 0) std::cout << "no picture: " << command << "\n";
+    };
+    shot("main window");
+    check.Window(frame, "main window");
+    wxMenuBar* bar = frame->GetMenuBar();
+    std::function<void(wxMenu*, const std::string&)> checkMenu = [&](wxMenu* drop, const std::string& where) {
+        for (wxMenuItem* item : drop->GetMenuItems()) {
+            if (item->IsSeparator()) continue;
+            const std::string label = item->GetItemLabel().utf8_string();
+            check.Text(where, label.substr(0, label.find('\t')));
+            if (item->GetSubMenu()) checkMenu(item->GetSubMenu(), where);
+        }
+    };
+    for (std::size_t i = 0; i < bar->GetMenuCount(); ++i) {
+        check.Text("menu bar", bar->GetMenuLabel(i).utf8_string());
+        checkMenu(bar->GetMenu(i), "menu " + std::to_string(i));
+    }
+    std::set<std::string> opened;
+    {
+        std::string current;
+        PseudoCheck::ModalWatch watch([&](wxDialog& dialog) {
+            opened.insert(current);
+            shot(current);
+            check.Window(&dialog, current);
+        });
+        for (const Opener& opener : openers) {
+            current = opener.name;
+            watch.Next();
+            opener.run();
+        }
+        EXPECT_TRUE(watch.escapeIgnored.empty()) << ::testing::PrintToString(watch.escapeIgnored);
+    }
+    for (const Opener& opener : openers)
+        if (!opened.count(opener.name)) std::cout << "opened no window: " << opener.name << "\n";
+    EXPECT_GT(opened.size(), openers.size() / 2);
+
+    // Every message of the table, and every message the screens showed.
+    for (const StringTableRow& row : StringTable())
+        if (PseudoCheck::HasLetter(row.text))
+            check.Text("message " + std::to_string(row.id), GetRIDText(row.id));
+    for (const auto& message : messages.Messages()) {
+        check.Text("message shown", message.text);
+        check.Text("message caption", message.caption);
+    }
+
+    // The export: every text of every page.
+    const std::string html = exportHtml();
+    if (shots) std::ofstream(std::string(shots) + "/export.html", std::ios::binary) << html;
+    // A page whose title is not in the language counts once, for all its texts.
+    std::string page = "export";
+    bool pageShown = true;
+    for (const std::string& text : HtmlTexts(html)) {
+        if (text.front() == '[') {
+            page = "export page " + text;
+            pageShown = PseudoCheck::Marked(text);
+            if (!pageShown) check.missed.push_back("export untranslated page " + text);
+            continue;
+        }
+        if (pageShown) check.Text(page, text);
+    }
+    std::cout << check.windows << " controls looked at\n";
+
+    // What may stay as it is: data (names and values of the radio, file and
+    // program names), and texts the program does not show in the language
+    // yet, each an open fault. An entry that no longer matches must go.
+    struct Allowed {
+        const char* where;  // the start of the place
+        const char* text;   // null: any text there
+        bool cut = false;   // only a text cut off there
+    };
+    static constexpr Allowed kData[] = {
+        {"main window caption", nullptr},      // the document's and the program's names
+        {"main window #1002", nullptr},        // serial number, band, product and destination
+        {"main window #1003", nullptr},        //   of the radio, as the image names them
+        {"main window #1006", nullptr},
+        {"main window #1271", nullptr},
+        {"Language #2802", nullptr},           // the chosen file's name
+        {"About #3202", nullptr},              // the program's name and version
+        {"ship-mode message caption", nullptr},  // the program's name
+    };
+    static constexpr Allowed kOpen[] = {
+        // The channel grid's filter and level lists (HPF, SPL, LPF) have no RID.
+        {"main window #1063", "Low"},
+        {"export page [", "Low"},
+        // The port label's "No port".
+        {"main window #0 field 1", nullptr},
+        // The information pane's captions: the column keeps the width it was given.
+        {"main window #100", nullptr, true},
+        {"main window #1270", nullptr, true},
+        // The tone windows' grid cells and drop-down rows show their lists'
+        // program texts; the grids' columns keep their saved widths.
+        {"command 32849 #101", nullptr},
+        {"command 32852 #101", nullptr},
+        // Grid headings cut off by the columns' fixed or saved widths.
+        {"command 32864 #1013", nullptr, true},
+        {"command 32890 #1013", nullptr, true},
+        // Fixed widths: the channel information's RX and TX, the New dialog's LCD list.
+        {"channel information #1106", nullptr, true},
+        {"channel information #1109", nullptr, true},
+        {"New #2103", nullptr, true},
+        // File Convert's group box has no control id, so no RID.
+        {"command 32893 #-", nullptr},
+        // The printed document's title and every printed page but the channel grid's.
+        {"export", "Talvick ZT-610/640 Series Programming Information"},
+        {"export untranslated page", nullptr},
+    };
+    std::vector<int> used(std::size(kOpen), 0);
+    auto allowed = [&](const std::string& finding, bool cut) {
+        auto matches = [&finding, cut](const Allowed& a) {
+            return (cut || !a.cut) && finding.rfind(a.where, 0) == 0 &&
+                   (!a.text || finding.find("\"" + std::string(a.text) + "\"") != std::string::npos);
+        };
+        if (std::any_of(std::begin(kData), std::end(kData), matches)) return true;
+        for (std::size_t i = 0; i < std::size(kOpen); ++i)
+            if (matches(kOpen[i])) return ++used[i], true;
+        return false;
+    };
+    auto unexpected = [&](const std::vector<std::string>& found, bool cut) {
+        std::string out;
+        for (const std::string& line : found)
+            if (!allowed(line, cut)) out += "  " + line + "\n";
+        return out;
+    };
+    const std::string missed = unexpected(check.missed, false);
+    const std::string clipped = unexpected(check.clipped, true);
+    EXPECT_EQ(missed, "") << "texts without markers";
+    EXPECT_EQ(clipped, "") << "texts cut off";
+    for (std::size_t i = 0; i < std::size(kOpen); ++i)
+        EXPECT_GT(used[i], 0) << "mended, so no longer open: " << kOpen[i].where;
 }
