@@ -20,6 +20,8 @@
 #include "app/PassInput2Dlg.h"
 #include "serial/OperationView.h"
 #include "channel/ChannelGridCells.h"
+#include "channel/ChannelInfoDlg.h"
+#include "channel/ChannelPopups.h"
 #include "channel/GroupGrid.h"
 #include "help/ChmFile.h"
 #include "help/HelpMap.h"
@@ -122,8 +124,29 @@ void CollectOtherScreens(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows
         prompt.InitDialog();
         HelpCensus::Collect(&prompt, rows);
     }
-    AppState::AppMode() = 1;
     CloneImage image = frame->Document().CurrentImage;
+    // The channel grid's cell windows and the channel information dialog.
+    auto collect = [&rows](wxDialog& dialog) {
+        dialog.InitDialog();
+        HelpCensus::Collect(&dialog, rows);
+    };
+    {
+        CCHInformation info(frame, image, 0);
+        collect(info);
+    }
+    {
+        CCHSetupANI ani(frame, image, 0);
+        collect(ani);
+    }
+    for (int kind : {1, 2}) {
+        CChSetupPopup popup(frame, image, 0, kind);
+        collect(popup);
+    }
+    for (int direction : {0, 1}) {
+        CChSetupSubAudio codes(frame, image, 0, direction);
+        collect(codes);
+    }
+    AppState::AppMode() = 1;
     if (Screens::ImageEditor()) Screens::ImageEditor()(frame, image);
     AppState::AppMode() = 0;
     RealInput::Settle(20);
