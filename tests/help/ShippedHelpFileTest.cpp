@@ -94,8 +94,9 @@ TEST(ShippedHelpFile, EveryPairOfTheHelpMapNamesAPageAndSectionOfTheFile) {
         const std::string topic = row.topic;
         const std::string page = NormalizeInnerPath(topic);
         ASSERT_TRUE(file->Contains(page)) << row.rid << " " << topic;
-        if (const auto hash = topic.find('#'); hash != std::string::npos)
+        if (const auto hash = topic.find('#'); hash != std::string::npos) {
             EXPECT_TRUE(Anchors(*file->Read(page)).count(topic.substr(hash + 1))) << row.rid << " " << topic;
+        }
     }
     // The pairs every help pane and the Help menu begin with.
     HelpMap map;

@@ -245,7 +245,7 @@ int main(int argc, char** argv) {
                 // A screen without an overview still gets its topic.
                 const int d = DialogOf(c.rid);
                 it = screens.emplace(d, Screen{d, "pardex/Other/Screen" + std::to_string(d) + ".htm",
-                                               c.screen.empty() ? "Window " + std::to_string(d) : c.screen, {}, {}})
+                                               c.screen.empty() ? "Window " + std::to_string(d) : c.screen, {}, {}, {}})
                          .first;
                 screenOrder.push_back(d);
             }
