@@ -163,10 +163,19 @@ std::string Describe(const Control& c) {
     return "The item " + what + " of this window.";
 }
 
+// Titles of sections whose control shows no label, from notes.tsv.
+std::map<int, std::string>& NoteTitles() {
+    static std::map<int, std::string> titles;
+    return titles;
+}
+
 std::string Title(const Control& c) {
     if (!c.label.empty()) return c.label;
+    if (const auto it = NoteTitles().find(c.rid); it != NoteTitles().end()) return it->second;
     const int id = ControlOf(c.rid);
     if (c.kind == "column") return "Column " + std::to_string(SubOf(c.rid));
+    if (c.kind == "tabs") return "Tabs";
+    if (c.kind == "page") return "Help page";
     return "Item " + std::to_string(id);
 }
 
@@ -226,7 +235,10 @@ int main(int argc, char** argv) {
         for (const auto& row : ReadTable(data / "controls.tsv"))
             controls.push_back({std::stoi(row.at(0)), Cell(row, 1), Cell(row, 2), Cell(row, 3), Cell(row, 4)});
         std::map<int, std::string> notes;
-        for (const auto& row : ReadTable(data / "notes.tsv")) notes[std::stoi(row.at(0))] = Cell(row, 1);
+        for (const auto& row : ReadTable(data / "notes.tsv")) {
+            notes[std::stoi(row.at(0))] = Cell(row, 1);
+            if (!Cell(row, 2).empty()) NoteTitles()[std::stoi(row.at(0))] = Cell(row, 2);
+        }
 
         std::map<int, Screen> screens;
         std::vector<int> screenOrder;
