@@ -87,7 +87,12 @@ void InstallFileSystem() {
 wxString TopicUrl(const HelpLocation& location) {
     if (location.Empty()) return {};
     const wxString file = wxFileSystem::FileNameToURL(wxFileName(wxString::FromUTF8(location.file.string())));
-    return file + "#" + Protocol + ":" + wxString::FromUTF8(NormalizeInnerPath(location.topic));
+    // A topic may name a section of its page ("page.htm#name"): the page
+    // opens scrolled to it.
+    const auto hash = location.topic.find('#');
+    const wxString anchor =
+        hash == std::string::npos ? wxString() : "#" + wxString::FromUTF8(location.topic.substr(hash + 1));
+    return file + "#" + Protocol + ":" + wxString::FromUTF8(NormalizeInnerPath(location.topic)) + anchor;
 }
 
 ChmFile* OpenHelpFile(const std::filesystem::path& path) {

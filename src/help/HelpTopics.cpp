@@ -33,12 +33,21 @@ bool CHelpHtmlView::Navigate(const wxString& url) {
             std::filesystem::path(wxFileSystem::URLToFileName(left).GetFullPath().utf8_string())))
         return false;
     wxLogNull quiet;
+    // Another section of the page shown only scrolls.
+    const int hash = url.Find('#', true);
+    const wxString anchor = hash == wxNOT_FOUND ? wxString() : url.Mid(hash + 1);
+    if (!anchor.empty() && anchor.find_first_of("/:") == wxString::npos && url.Left(hash) == GetOpenedPage() &&
+        ScrollToAnchor(anchor)) {
+        currentUrl_ = url;
+        return true;
+    }
     if (!LoadPage(url)) {
         Help::Log("Help topic \"" + url.utf8_string() + "\" is not in the help file.");
         return false;
     }
     ++loads_;
     currentUrl_ = GetOpenedPage().empty() ? url : GetOpenedPage();
+    if (!GetOpenedAnchor().empty()) currentUrl_ += "#" + GetOpenedAnchor();
     return true;
 }
 

@@ -200,6 +200,11 @@ int TemplateControlId(int dialogId, int controlId) {
     return controlId;
 }
 
+int ControlRID(const wxWindow* control) {
+    auto [owner, screen] = OwningScreen(control);
+    return screen ? screen->Rid(control) : 0;
+}
+
 void TranslateScreen(wxWindow* window, int dialogId, int sub) {
     Remember(window, dialogId, std::nullopt, sub);
 }

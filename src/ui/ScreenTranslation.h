@@ -33,6 +33,10 @@ void TranslateScreen(wxWindow* window, int dialogId, TemplateButtons buttons, in
 // make their buttons with them; every other id is its own.
 int TemplateControlId(int dialogId, int controlId);
 
+// The RID (sub, dialog, template id) under which the nearest translated
+// screen holding `control` knows it; 0 when no translated screen holds it.
+int ControlRID(const wxWindow* control);
+
 // The rows a list control is about to show, translated under the control's
 // RID when the control lies on a translated screen (as they are
 // otherwise). The rows are remembered for a later change of language.

@@ -1,0 +1,471 @@
+// Writes the sources of the program's help file and its related-items file
+// from the help data in data/help:
+//   controls.tsv  every control and grid column of every screen by RID (the
+//                 window test HelpCoverageWinTest writes it from the screens)
+//   screens.tsv   one topic per screen: dialog id, topic path, title, overview
+//   notes.tsv     what a control sets, for controls whose label says too little
+//   kept.tsv      pairs of the help map that keep a topic of their own
+//   related.tsv   the related items of the grid columns the related-items pane asks
+//   pages/        hand-written topics (getting started, radio operations, files)
+// Output: the topic pages, the project and contents files for the compiler,
+// the help map rows as C++ source, and "Pardex_USA.xml".
+//
+// usage: zt_helpgen <data/help folder> <picture folder> <output folder>
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::vector<std::string>> ReadTable(const fs::path& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cells;
+        std::string cell;
+        std::istringstream split(line);
+        while (std::getline(split, cell, '\t')) cells.push_back(cell);
+        if (line.back() == '\t') cells.emplace_back();
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+std::string Cell(const std::vector<std::string>& row, std::size_t i) {
+    return i < row.size() ? row[i] : std::string();
+}
+
+std::string Html(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, sep)) parts.push_back(part);
+    return parts;
+}
+
+std::string Slashes(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+// The relative link from the page `from` to the page `to` (both topic paths).
+std::string RelativeLink(const std::string& from, const std::string& to) {
+    const fs::path a = fs::path(Slashes(from)).parent_path();
+    return fs::path(Slashes(to)).lexically_relative(a).generic_string();
+}
+
+int SubOf(int rid) { return rid / 10000000; }
+int DialogOf(int rid) { return rid / 10000 % 1000; }
+int ControlOf(int rid) { return rid % 10000; }
+
+std::string Anchor(int rid) {
+    std::string a = "c" + std::to_string(ControlOf(rid));
+    if (SubOf(rid)) a += "_" + std::to_string(SubOf(rid));
+    return a;
+}
+
+struct Control {
+    int rid;
+    std::string screen, kind, label, detail;
+};
+
+struct Screen {
+    int dialog;
+    std::string topic, title;
+    std::vector<std::string> overview;
+    std::vector<const Control*> controls;
+    // Model variants whose F1 asks the same controls under another sub-index.
+    std::vector<int> variants;
+};
+
+std::string Choices(const std::string& detail) {
+    std::vector<std::string> parts = Split(detail, '|');
+    // A long list is named by its first and last entries.
+    if (parts.size() > 12) {
+        const bool more = parts.back() == "...";
+        if (more) parts.pop_back();
+        return std::to_string(parts.size()) + (more ? " or more" : "") + " values from \"" + parts.front() +
+               "\" through \"" + parts[1] + "\", \"" + parts[2] + "\" to \"" + parts.back() + "\"";
+    }
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].empty()) continue;
+        if (!out.empty()) out += ", ";
+        out += "\"" + parts[i] + "\"";
+    }
+    return out;
+}
+
+std::string Range(const std::string& detail) {
+    const auto dots = detail.find("..");
+    return "from " + detail.substr(0, dots) + " to " + detail.substr(dots + 2);
+}
+
+// The words a section says about a control, from what the screen shows.
+std::string Describe(const Control& c) {
+    const int id = ControlOf(c.rid);
+    const std::string what = c.label.empty() ? "this setting" : "\"" + c.label + "\"";
+    if (c.kind == "button") {
+        if (id == 1) return "Closes the window and keeps what you changed in it; the data file changes only when you save it.";
+        if (id == 2 || id == 1096) return "Closes the window and leaves the data as it was before the window opened.";
+        if (id == 2450) return "Opens the help topic of this window.";
+        return "Click the button " + what + " to carry out this step of the window.";
+    }
+    if (c.kind == "check") return "Tick the box to switch " + what + " on; clear it to switch it off.";
+    if (c.kind == "option") return "Choose this option to use " + what + "; the other options of its group are then off.";
+    if (c.kind == "choice") {
+        std::string s = "Pick the value of " + what + " from the list.";
+        if (!c.detail.empty()) s += " The list offers " + Choices(c.detail) + ".";
+        return s;
+    }
+    if (c.kind == "list") {
+        std::string s = "The list of " + what + "; select a row to work on it.";
+        if (!c.detail.empty()) s += " It holds " + Choices(c.detail) + ".";
+        return s;
+    }
+    if (c.kind == "number") return "Enter " + what + " as a whole number " + Range(c.detail) + ", or step it with the arrows.";
+    if (c.kind == "edit") return "Type " + what + " into the box; the window keeps only characters the radio can show.";
+    if (c.kind == "tabs") return "The tabs switch between the pages of this window.";
+    if (c.kind == "page") return "Shows the help topic of the item you are working on.";
+    if (c.kind == "column") {
+        std::string s = "The column " + what + " of the grid, one cell per row.";
+        if (!c.detail.empty()) s += " A cell takes " + Choices(c.detail) + ".";
+        return s;
+    }
+    return "The item " + what + " of this window.";
+}
+
+// Titles of sections whose control shows no label, from notes.tsv.
+std::map<int, std::string>& NoteTitles() {
+    static std::map<int, std::string> titles;
+    return titles;
+}
+
+std::string Title(const Control& c) {
+    if (!c.label.empty()) return c.label;
+    if (const auto it = NoteTitles().find(c.rid); it != NoteTitles().end()) return it->second;
+    const int id = ControlOf(c.rid);
+    if (c.kind == "column") return "Column " + std::to_string(SubOf(c.rid));
+    if (c.kind == "tabs") return "Tabs";
+    if (c.kind == "page") return "Help page";
+    return "Item " + std::to_string(id);
+}
+
+const char* kHead =
+    "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
+    "<title>%s</title><link rel=\"stylesheet\" type=\"text/css\" href=\"%s\"></head><body>\n";
+
+std::string Head(const std::string& title, const std::string& topic) {
+    char buf[1024];
+    std::snprintf(buf, sizeof buf, kHead, Html(title).c_str(), RelativeLink(topic, "pardex/help.css").c_str());
+    return buf;
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The topic of each screen, for links between screens.
+std::map<int, std::string>& ScreenTopics() {
+    static std::map<int, std::string> topics;
+    return topics;
+}
+
+std::string Section(const Control& c, const std::map<int, std::string>& notes, const std::string& page) {
+    std::string s = "<h3><a name=\"" + Anchor(c.rid) + "\"></a>" + Html(Title(c)) + "</h3>\n<p>";
+    if (const auto it = notes.find(c.rid); it != notes.end()) s += Html(it->second) + " ";
+    s += Html(Describe(c));
+    if (c.kind == "tabs") {
+        // "name=dialog" per page: a link to each page's topic.
+        std::string links;
+        for (const std::string& tab : Split(c.detail, '|')) {
+            const auto eq = tab.rfind('=');
+            if (eq == std::string::npos) continue;
+            const auto topic = ScreenTopics().find(std::atoi(tab.c_str() + eq + 1));
+            const std::string name = Html(tab.substr(0, eq));
+            links += (links.empty() ? " Pages: " : ", ");
+            links += topic == ScreenTopics().end() || topic->second == page
+                         ? name
+                         : "<a href=\"" + RelativeLink(page, topic->second) + "\">" + name + "</a>";
+        }
+        s += links + (links.empty() ? "" : ".");
+    }
+    return s + "</p>\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: zt_helpgen <data/help> <pictures> <output>\n";
+        return 2;
+    }
+    const fs::path data = argv[1], pictures = argv[2], out = argv[3];
+    try {
+        std::vector<Control> controls;
+        for (const auto& row : ReadTable(data / "controls.tsv"))
+            controls.push_back({std::stoi(row.at(0)), Cell(row, 1), Cell(row, 2), Cell(row, 3), Cell(row, 4)});
+        std::map<int, std::string> notes;
+        for (const auto& row : ReadTable(data / "notes.tsv")) {
+            notes[std::stoi(row.at(0))] = Cell(row, 1);
+            if (!Cell(row, 2).empty()) NoteTitles()[std::stoi(row.at(0))] = Cell(row, 2);
+        }
+
+        std::map<int, Screen> screens;
+        std::vector<int> screenOrder;
+        for (const auto& row : ReadTable(data / "screens.tsv")) {
+            const int dialog = std::stoi(row.at(0));
+            std::vector<int> variants;
+            for (const std::string& v : Split(Cell(row, 4), ','))
+                if (!v.empty()) variants.push_back(std::stoi(v));
+            screens[dialog] = {dialog, Slashes(Cell(row, 1)), Cell(row, 2), Split(Cell(row, 3), '|'), {}, variants};
+            screenOrder.push_back(dialog);
+        }
+        for (const Control& c : controls) {
+            if (c.kind == "alias") continue;
+            auto it = screens.find(DialogOf(c.rid));
+            if (it == screens.end()) {
+                // A screen without an overview still gets its topic.
+                const int d = DialogOf(c.rid);
+                it = screens.emplace(d, Screen{d, "pardex/Other/Screen" + std::to_string(d) + ".htm",
+                                               c.screen.empty() ? "Window " + std::to_string(d) : c.screen, {}, {}, {}})
+                         .first;
+                screenOrder.push_back(d);
+            }
+            it->second.controls.push_back(&c);
+        }
+
+        for (const auto& [d, s] : screens) ScreenTopics()[d] = s.topic;
+
+        std::set<std::string> files;  // every file of the help file, for the project
+        std::map<int, std::string> pairs;
+        std::vector<std::pair<int, std::string>> order;
+        auto addPair = [&](int rid, const std::string& topic) {
+            if (pairs.emplace(rid, topic).second) order.emplace_back(rid, topic);
+        };
+
+        // Pairs that keep their own topic page: the page is the section of
+        // the control it names, or of a screen, or a hand-written page.
+        std::map<std::string, std::string> keptPages;
+        for (const auto& row : ReadTable(data / "kept.tsv")) {
+            const int rid = std::stoi(row.at(0));
+            const std::string topic = Slashes(Cell(row, 1));
+            addPair(rid, topic);
+            const std::string title = Cell(row, 2);
+            bool isScreen = false;
+            for (const auto& [d, s] : screens) isScreen = isScreen || s.topic == topic;
+            if (isScreen || fs::exists(data / "pages" / fs::path(topic).filename())) continue;
+            if (keptPages.count(topic)) continue;
+            std::string page = Head(title, topic) + "<h1>" + Html(title) + "</h1>\n";
+            // The control the page is about: the fourth column, else the pair's own RID.
+            const int about = Cell(row, 3).empty() ? rid : std::stoi(Cell(row, 3));
+            const auto c = std::find_if(controls.begin(), controls.end(), [&](const Control& x) { return x.rid == about; });
+            const auto s = screens.find(DialogOf(about));
+            if (c != controls.end()) page += Section(*c, notes, topic);
+            if (s != screens.end() && !s->second.controls.empty()) {
+                const std::string link = RelativeLink(topic, s->second.topic) +
+                                         (c != controls.end() ? "#" + Anchor(about) : std::string());
+                page += "<p>This item belongs to the window <a href=\"" + link + "\">" + Html(s->second.title) +
+                        "</a>.</p>\n";
+            } else {
+                page += "<p>This item belongs to radios of another series, which this program does not edit. "
+                        "See <a href=\"" + RelativeLink(topic, "pardex/Help/GETSTARTED.htm") +
+                        "\">Getting started</a> for the windows of this program.</p>\n";
+            }
+            keptPages[topic] = page + "</body></html>\n";
+        }
+        for (const auto& [topic, page] : keptPages) {
+            WriteFile(out / topic, page);
+            files.insert(topic);
+        }
+
+        // One topic per screen, one section per control.
+        for (int d : screenOrder) {
+            Screen& s = screens[d];
+            std::sort(s.controls.begin(), s.controls.end(), [](const Control* a, const Control* b) {
+                return ControlOf(a->rid) != ControlOf(b->rid) ? ControlOf(a->rid) < ControlOf(b->rid)
+                                                              : SubOf(a->rid) < SubOf(b->rid);
+            });
+            std::string page = Head(s.title, s.topic) + "<h1>" + Html(s.title) + "</h1>\n";
+            for (const std::string& p : s.overview)
+                if (!p.empty()) page += "<p>" + Html(p) + "</p>\n";
+            if (!s.controls.empty()) {
+                page += "<h2>Items of this window</h2>\n<ul>\n";
+                for (const Control* c : s.controls)
+                    page += "<li><a href=\"#" + Anchor(c->rid) + "\">" + Html(Title(*c)) + "</a></li>\n";
+                page += "</ul>\n";
+                for (const Control* c : s.controls) page += Section(*c, notes, s.topic);
+            }
+            page += "<p><a href=\"" + RelativeLink(s.topic, "pardex/Help/GETSTARTED.htm") +
+                    "\">Getting started</a></p>\n</body></html>\n";
+            WriteFile(out / s.topic, page);
+            files.insert(s.topic);
+            // A new help pane asks for the main window's own RID and stays
+            // blank until the user goes somewhere: that RID has no pair.
+            if (d != 101) addPair(d * 10000, s.topic);
+            for (const Control* c : s.controls) addPair(c->rid, s.topic + "#" + Anchor(c->rid));
+            for (int sub : s.variants) {
+                addPair(sub * 10000000 + d * 10000, s.topic);
+                for (const Control* c : s.controls)
+                    if (SubOf(c->rid) == 0) addPair(sub * 10000000 + c->rid, s.topic + "#" + Anchor(c->rid));
+            }
+        }
+        // A control that F1 asks under another RID (the main window asks
+        // every pane's controls under its own dialog) shares its section.
+        for (const Control& c : controls) {
+            if (c.kind != "alias") continue;
+            const auto target = pairs.find(std::stoi(c.detail));
+            if (target != pairs.end()) addPair(c.rid, target->second);
+        }
+
+        // Hand-written pages and the pictures they show.
+        std::vector<std::string> handPages;
+        for (const auto& entry : fs::directory_iterator(data / "pages")) {
+            const std::string name = entry.path().filename().string();
+            const std::string topic = name == "GETSTARTED.htm" ? "pardex/Help/GETSTARTED.htm" : "pardex/Help/" + name;
+            fs::create_directories((out / topic).parent_path());
+            fs::copy_file(entry.path(), out / topic, fs::copy_options::overwrite_existing);
+            files.insert(topic);
+            handPages.push_back(topic);
+        }
+        std::sort(handPages.begin(), handPages.end());
+        for (const auto& entry : fs::directory_iterator(pictures)) {
+            if (entry.path().extension() != ".png") continue;
+            const std::string inner = "BMP/" + entry.path().filename().string();
+            fs::create_directories(out / "BMP");
+            fs::copy_file(entry.path(), out / inner, fs::copy_options::overwrite_existing);
+            files.insert(inner);
+        }
+        fs::copy_file(data / "help.css", out / "pardex/help.css", fs::copy_options::overwrite_existing);
+        files.insert("pardex/help.css");
+
+        // Contents: the hand pages first, then the screens by folder.
+        std::string hhc =
+            "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\">\n<html><body>\n<object type=\"text/site properties\">"
+            "</object>\n<ul>\n";
+        auto entry = [](const std::string& name, const std::string& topic) {
+            std::string path = topic;
+            std::replace(path.begin(), path.end(), '/', '\\');
+            return "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"" + Html(name) +
+                   "\"><param name=\"Local\" value=\"" + path + "\"></object>\n";
+        };
+        for (const std::string& topic : handPages) {
+            std::ifstream in(out / topic);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const auto a = text.find("<title>"), b = text.find("</title>");
+            hhc += entry(a == std::string::npos ? topic : text.substr(a + 7, b - a - 7), topic);
+        }
+        std::map<std::string, std::vector<const Screen*>> folders;
+        for (int d : screenOrder) {
+            const Screen& s = screens[d];
+            const auto parts = Split(s.topic, '/');
+            folders[parts.size() > 2 ? parts[1] : "Other"].push_back(&s);
+        }
+        static const std::map<std::string, std::string> folderNames = {
+            {"Main", "Main window"}, {"Common", "Common settings"}, {"Signal", "Signalling"},
+            {"Radio", "Radio"}, {"Channel", "Channels and groups"}, {"File", "Files"}, {"Other", "Other windows"}};
+        for (const auto& [folder, list] : folders) {
+            const auto name = folderNames.count(folder) ? folderNames.at(folder) : folder;
+            hhc += "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"" + Html(name) +
+                   "\"></object>\n<ul>\n";
+            for (const Screen* s : list) hhc += entry(s->title, s->topic);
+            hhc += "</ul>\n";
+        }
+        hhc += "</ul>\n</body></html>\n";
+        WriteFile(out / "PardexWIN.hhc", hhc);
+
+        std::string hhp =
+            "[OPTIONS]\nCompatibility=1.1 or later\nCompiled file=PardexWIN.chm\nContents file=PardexWIN.hhc\n"
+            "Default topic=pardex\\Help\\GETSTARTED.htm\nLanguage=0x409 English (United States)\n"
+            "Title=Pardex help\n\n[FILES]\n";
+        for (std::string f : files) {
+            std::replace(f.begin(), f.end(), '/', '\\');
+            hhp += f + "\n";
+        }
+        WriteFile(out / "PardexWIN.hhp", hhp);
+
+        // The help map as constant data of the program.
+        std::string inc = "// Generated by zt_helpgen from data/help; do not edit.\n";
+        for (const auto& [rid, topic] : order) {
+            std::string path = topic;
+            std::string escaped;
+            for (char c : path) escaped += c == '/' ? std::string("\\\\") : std::string(1, c);
+            inc += "{" + std::to_string(rid) + ", \"" + escaped + "\"},\n";
+        }
+        WriteFile(out / "HelpMapRows.inc", inc);
+
+        // The related items of the grid columns.
+        std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<RELATED>\n";
+        for (const auto& row : ReadTable(data / "related.tsv")) {
+            const std::string element = row.at(0);
+            const int rid = std::stoi(row.at(1));
+            std::vector<std::string> names, values;
+            const auto c = std::find_if(controls.begin(), controls.end(), [&](const Control& x) { return x.rid == rid; });
+            if (c != controls.end()) {
+                names.push_back("Column");
+                values.push_back(c->label);
+                if (!c->detail.empty()) {
+                    const auto parts = Split(c->detail, '|');
+                    names.push_back("Values");
+                    std::string v;
+                    for (const auto& p : parts)
+                        if (!p.empty()) v += (v.empty() ? "" : " / ") + p;
+                    values.push_back(v);
+                }
+            }
+            for (std::size_t i = 2; i + 1 < row.size(); i += 2) {
+                names.push_back(row[i]);
+                values.push_back(row[i + 1]);
+            }
+            auto joined = [](const std::vector<std::string>& list) {
+                std::string s;
+                for (std::size_t i = 0; i < list.size(); ++i) {
+                    std::string part = list[i];
+                    std::replace(part.begin(), part.end(), ',', ';');
+                    s += (i ? "," : "") + Html(part);
+                }
+                return s;
+            };
+            xml += "  <" + element + ">\n    <NAME>" + joined(names) + "</NAME>\n    <VALUE>" + joined(values) +
+                   "</VALUE>\n  </" + element + ">\n";
+        }
+        xml += "</RELATED>\n";
+        WriteFile(out / "Pardex_USA.xml", xml);
+
+        std::printf("help sources: %zu screens, %zu sections, %zu map pairs\n", screens.size(), controls.size(),
+                    order.size());
+    } catch (const std::exception& e) {
+        std::cerr << "zt_helpgen: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
