@@ -174,9 +174,9 @@ TEST_F(FiveToneCommonWin, OutOfListValuesShowEmptyAndAreKept) {
     EXPECT_EQ(Form(0).Value(Dlg::IDC_BEEP_INTERVAL), -1);
     EXPECT_EQ(Form(1).Value(Dlg::IDC_CALL1_CODE), -1);
     EXPECT_EQ(Form(2).Value(Dlg::IDC_LAST_GAP_TONE), -1);
-    auto* combo = wxDynamicCast(Control(Dlg::IDC_BEEP_INTERVAL, 0), wxComboBox);
+    auto* combo = wxDynamicCast(Control(Dlg::IDC_BEEP_INTERVAL, 0), wxChoice);
     ASSERT_NE(combo, nullptr);
-    EXPECT_EQ(combo->GetValue(), "");
+    EXPECT_EQ(combo->GetStringSelection(), "");
     ClickOk();
     ASSERT_EQ(Finish(), wxID_OK);
     CloneImage expected = before;
