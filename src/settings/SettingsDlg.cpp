@@ -188,6 +188,7 @@ void SettingsDlg::BuildPage(std::size_t index, wxWindow* parent) {
     struct Cell {
         wxWindow* window = nullptr;
         int owner = 0;
+        wxSizer* boxes = nullptr;  // a row of check boxes in one cell
     };
     std::vector<std::vector<Cell>> lines;
     auto label = [&](int id) -> wxWindow* {
@@ -200,6 +201,23 @@ void SettingsDlg::BuildPage(std::size_t index, wxWindow* parent) {
         line.push_back(row.labelId ? Cell{label(row.labelId)} : Cell{nullptr, row.controlId});
         line.push_back(control ? Cell{MakeWindow(panel, *control)} : Cell{nullptr, row.labelId});
         int last = row.controlId ? row.controlId : row.labelId;
+        // A line of check boxes only keeps them together in its control's
+        // cell, whatever the width of that column on the other lines.
+        auto isCheck = [&form](int id) {
+            const FormControl* c = form.Find(id);
+            return c && c->kind == ControlKind::Check;
+        };
+        if (control && !row.beside.empty() && isCheck(row.controlId) &&
+            std::all_of(row.beside.begin(), row.beside.end(), isCheck)) {
+            auto* boxes = new wxBoxSizer(wxHORIZONTAL);
+            boxes->Add(line.back().window, 0, wxALIGN_CENTER_VERTICAL);
+            for (const int id : row.beside)
+                boxes->Add(MakeWindow(panel, *form.Find(id)), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
+            line.back() = Cell{nullptr, 0, boxes};
+            last = row.beside.back();
+            while (static_cast<int>(line.size()) < columns) line.push_back(Cell{nullptr, last});
+            continue;
+        }
         for (const int id : row.beside) {
             if (const FormControl* beside = form.Find(id)) {
                 line.push_back(Cell{MakeWindow(panel, *beside)});
@@ -217,11 +235,13 @@ void SettingsDlg::BuildPage(std::size_t index, wxWindow* parent) {
     // lines, so that the dialog and its buttons stay on the screen.
     // Lines the page hides as it opens take no room and no share of a column.
     auto shown = [&form](const std::vector<Cell>& line) {
-        for (const Cell& cell : line)
+        for (const Cell& cell : line) {
+            if (cell.boxes) return true;
             if (cell.window)
                 if (const FormControl* control = form.Find(cell.window->GetId());
                     !control || control->visible)
                     return true;
+        }
         return false;
     };
     constexpr int kGap = 4;
@@ -231,8 +251,10 @@ void SettingsDlg::BuildPage(std::size_t index, wxWindow* parent) {
         if (!shown(line)) continue;
         ++shownLines;
         int tallest = 0;
-        for (const Cell& cell : line)
+        for (const Cell& cell : line) {
             if (cell.window) tallest = std::max(tallest, cell.window->GetBestSize().y);
+            if (cell.boxes) tallest = std::max(tallest, cell.boxes->GetMinSize().y);
+        }
         height += tallest + kGap;
     }
     const int parts = std::max(1, (height + MaxPageHeight() - 1) / MaxPageHeight());
@@ -253,7 +275,9 @@ void SettingsDlg::BuildPage(std::size_t index, wxWindow* parent) {
         if (lineShown) ++shownSoFar;
         for (std::size_t c = 0; c < lines[i].size(); ++c) {
             const Cell& cell = lines[i][c];
-            if (cell.window)
+            if (cell.boxes)
+                grid->Add(cell.boxes, 0, wxALIGN_CENTER_VERTICAL);
+            else if (cell.window)
                 grid->Add(cell.window, 0, (c == 0 ? 0 : wxEXPAND) | wxALIGN_CENTER_VERTICAL);
             else
                 spacers.emplace(cell.owner, grid->AddSpacer(0));

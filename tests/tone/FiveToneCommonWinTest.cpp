@@ -353,3 +353,17 @@ TEST_F(FiveToneCommonWin, DigitBoxesStandSideBySideAfterTheirCaption) {
     }
     EXPECT_GT(Control(Dlg::IDC_COMPARE_DIGIT1)->GetPosition().y, Control(Dlg::IDC_DISPLAY_DIGIT1)->GetPosition().y);
 }
+
+// The eight digit boxes of a line stand side by side at even steps right
+// after their caption, the first as close to the second as the others.
+TEST_F(FiveToneCommonWin, DigitBoxesStandEvenlySideBySide) {
+    OpenDialog();
+    for (const int first : {Dlg::IDC_DISPLAY_DIGIT1, Dlg::IDC_COMPARE_DIGIT1}) {
+        SCOPED_TRACE(first);
+        std::vector<int> lefts;
+        for (int k = 0; k < 8; ++k) lefts.push_back(Control(first + k, 0)->GetPosition().x);
+        const int step = lefts[2] - lefts[1];
+        EXPECT_GT(step, 0);
+        for (int k = 1; k < 8; ++k) EXPECT_NEAR(lefts[k] - lefts[k - 1], step, 2) << "box " << k + 1;
+    }
+}
