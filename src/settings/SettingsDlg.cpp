@@ -1,11 +1,9 @@
 #include "settings/SettingsDlg.h"
 
-#include <algorithm>
-
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/display.h>
-#include <wx/combobox.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -17,6 +15,7 @@
 #include "image/ImageHost.h"
 #include "language/Language.h"
 #include "ui/HEdit.h"
+#include "ui/ListChoice.h"
 #include "ui/UiUtil.h"
 #include "ui/WindowPlacement.h"
 
@@ -49,6 +48,9 @@ wxString Wx(const std::string& text) {
 std::string Utf8(const wxString& text) {
     return std::string(text.utf8_str());
 }
+
+// The width of a list, unless its longest row needs more.
+constexpr int kListWidth = 170;
 
 }  // namespace
 
@@ -105,7 +107,17 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
     top->SetSizeHints(this);
     Fit();
     CentreOnParent();
-    if (tabs_) tabs_->SetFocus();
+    // The focus starts on the first control of the first page, not on the
+    // tabs, so typing reaches a setting at once. A list takes the focus only
+    // on the screen, and the window manager's first activation would give it
+    // back to the tabs.
+    CallAfter([this] { panels_[0]->SetFocus(); });
+    Bind(wxEVT_ACTIVATE, [this, first = true](wxActivateEvent& event) mutable {
+        event.Skip();
+        if (!first || !event.GetActive()) return;
+        first = false;
+        CallAfter([this] { panels_[0]->SetFocus(); });
+    });
 }
 
 SettingsDlg::~SettingsDlg() = default;
@@ -131,9 +143,10 @@ void SettingsDlg::SetButtonHandler(int controlId, ButtonHandler handler) {
 wxWindow* SettingsDlg::MakeWindow(wxWindow* panel, const FormControl& control) {
     switch (control.kind) {
         case ControlKind::Combo: {
-            auto* combo = new wxComboBox(panel, control.id, wxEmptyString, wxDefaultPosition, wxSize(170, -1), 0,
-                                         nullptr, wxCB_READONLY);
-            combo->Bind(wxEVT_COMBOBOX, &SettingsDlg::OnChoice, this);
+            // A list to choose from, closed: one Tab stop and no caret, as
+            // there is no text to type.
+            auto* combo = new ListChoice(panel, control.id, wxSize(kListWidth, -1));
+            combo->Bind(wxEVT_CHOICE, &SettingsDlg::OnChoice, this);
             combo->Bind(wxEVT_SET_FOCUS, [this, combo](wxFocusEvent& event) {
                 event.Skip();
                 if (showing_) return;
@@ -189,6 +202,7 @@ void SettingsDlg::BuildPage(std::size_t index, wxWindow* parent) {
     struct Cell {
         wxWindow* window = nullptr;
         int owner = 0;
+        wxSizer* boxes = nullptr;  // a row of check boxes in one cell
     };
     std::vector<std::vector<Cell>> lines;
     auto label = [&](int id) -> wxWindow* {
@@ -201,6 +215,23 @@ void SettingsDlg::BuildPage(std::size_t index, wxWindow* parent) {
         line.push_back(row.labelId ? Cell{label(row.labelId)} : Cell{nullptr, row.controlId});
         line.push_back(control ? Cell{MakeWindow(panel, *control)} : Cell{nullptr, row.labelId});
         int last = row.controlId ? row.controlId : row.labelId;
+        // A line of check boxes only keeps them together in its control's
+        // cell, whatever the width of that column on the other lines.
+        auto isCheck = [&form](int id) {
+            const FormControl* c = form.Find(id);
+            return c && c->kind == ControlKind::Check;
+        };
+        if (control && !row.beside.empty() && isCheck(row.controlId) &&
+            std::all_of(row.beside.begin(), row.beside.end(), isCheck)) {
+            auto* boxes = new wxBoxSizer(wxHORIZONTAL);
+            boxes->Add(line.back().window, 0, wxALIGN_CENTER_VERTICAL);
+            for (const int id : row.beside)
+                boxes->Add(MakeWindow(panel, *form.Find(id)), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
+            line.back() = Cell{nullptr, 0, boxes};
+            last = row.beside.back();
+            while (static_cast<int>(line.size()) < columns) line.push_back(Cell{nullptr, last});
+            continue;
+        }
         for (const int id : row.beside) {
             if (const FormControl* beside = form.Find(id)) {
                 line.push_back(Cell{MakeWindow(panel, *beside)});
@@ -216,29 +247,51 @@ void SettingsDlg::BuildPage(std::size_t index, wxWindow* parent) {
 
     // A page taller than the screen allows flows on into further columns of
     // lines, so that the dialog and its buttons stay on the screen.
+    // Lines the page hides as it opens take no room and no share of a column.
+    auto shown = [&form](const std::vector<Cell>& line) {
+        for (const Cell& cell : line) {
+            if (cell.boxes) return true;
+            if (cell.window)
+                if (const FormControl* control = form.Find(cell.window->GetId());
+                    !control || control->visible)
+                    return true;
+        }
+        return false;
+    };
     constexpr int kGap = 4;
     int height = 0;
+    std::size_t shownLines = 0;
     for (const auto& line : lines) {
+        if (!shown(line)) continue;
+        ++shownLines;
         int tallest = 0;
-        for (const Cell& cell : line)
+        for (const Cell& cell : line) {
             if (cell.window) tallest = std::max(tallest, cell.window->GetBestSize().y);
+            if (cell.boxes) tallest = std::max(tallest, cell.boxes->GetMinSize().y);
+        }
         height += tallest + kGap;
     }
     const int parts = std::max(1, (height + MaxPageHeight() - 1) / MaxPageHeight());
-    const std::size_t perPart = (lines.size() + parts - 1) / parts;
+    const std::size_t perPart = std::max<std::size_t>(1, (shownLines + parts - 1) / parts);
 
     auto& spacers = spacers_[index];
     auto* box = new wxBoxSizer(wxHORIZONTAL);
     wxFlexGridSizer* grid = nullptr;
+    std::size_t shownSoFar = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i % std::max<std::size_t>(perPart, 1) == 0) {
+        const bool lineShown = shown(lines[i]);
+        if (!grid || (lineShown && shownSoFar % perPart == 0 && shownSoFar > 0 &&
+                      static_cast<int>(box->GetItemCount()) < parts)) {
             grid = new wxFlexGridSizer(columns, kGap, 12);
             for (int c = 1; c < columns; ++c) grid->AddGrowableCol(c);
             box->Add(grid, 1, wxEXPAND | wxALL, 6);
         }
+        if (lineShown) ++shownSoFar;
         for (std::size_t c = 0; c < lines[i].size(); ++c) {
             const Cell& cell = lines[i][c];
-            if (cell.window)
+            if (cell.boxes)
+                grid->Add(cell.boxes, 0, wxALIGN_CENTER_VERTICAL);
+            else if (cell.window)
                 grid->Add(cell.window, 0, (c == 0 ? 0 : wxEXPAND) | wxALIGN_CENTER_VERTICAL);
             else
                 spacers.emplace(cell.owner, grid->AddSpacer(0));
@@ -298,7 +351,7 @@ void SettingsDlg::ShowForm() {
             if (window->IsEnabled() != control.enabled) window->Enable(control.enabled);
             // dynamic_cast, not wxDynamicCast: that macro static_casts to the asked
             // type before checking it, undefined for a control of another kind.
-            if (auto* combo = dynamic_cast<wxComboBox*>(window)) {
+            if (auto* combo = dynamic_cast<wxChoice*>(window)) {
                 std::vector<std::string> texts;
                 for (const ListRow& row : control.rows) texts.push_back(ListText(page, control.id, row.text));
                 auto& shown = shown_[p][control.id];
@@ -308,12 +361,16 @@ void SettingsDlg::ShowForm() {
                     combo->Set(items);
                     shown = std::move(texts);
                     combo->SetSelection(wxNOT_FOUND);
+                    // Wide enough for its longest row.
+                    combo->InvalidateBestSize();
+                    const int width = std::max(kListWidth, combo->GetBestSize().x);
+                    if (combo->GetMinSize().x != width) {
+                        combo->SetMinSize(wxSize(width, -1));
+                        relayout = true;
+                    }
                 }
                 const int selection = control.selection < 0 ? wxNOT_FOUND : control.selection;
-                if (combo->GetSelection() != selection) {
-                    combo->SetSelection(selection);
-                    if (selection == wxNOT_FOUND) combo->ChangeValue(wxEmptyString);
-                }
+                if (combo->GetSelection() != selection) combo->SetSelection(selection);
             } else if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) {
                 if (Utf8(edit->GetValue()) != control.text) edit->ChangeValue(Wx(control.text));
             } else if (auto* check = dynamic_cast<wxCheckBox*>(window)) {
@@ -336,7 +393,7 @@ void SettingsDlg::ShowForm() {
 }
 
 void SettingsDlg::OnChoice(wxCommandEvent& event) {
-    auto* combo = dynamic_cast<wxComboBox*>(event.GetEventObject());
+    auto* combo = dynamic_cast<wxChoice*>(event.GetEventObject());
     if (!combo || showing_) return;
     SettingsPage& page = model_->Page(PageOf(combo));
     page.Form().SelectIndex(combo->GetId(), combo->GetSelection());
@@ -390,12 +447,8 @@ void SettingsDlg::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     wxWindow* focus = wxWindow::FindFocus();
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
-        // Enter never confirms: a combo box opens its list instead.
-        for (wxWindow* w = focus; w && w != this; w = w->GetParent())
-            if (auto* combo = dynamic_cast<wxComboBox*>(w)) {
-                combo->Popup();
-                break;
-            }
+        // Enter never confirms: on a list it opens the list instead.
+        if (auto* list = dynamic_cast<ListChoice*>(focus)) list->OpenList();
         return;
     }
     if (key == WXK_F1) {

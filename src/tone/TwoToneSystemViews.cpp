@@ -73,6 +73,7 @@ C2ToneSystemView3::C2ToneSystemView3(wxWindow* parent, CloneImage& image, std::f
       programFolder_(std::move(programFolder)) {
     model_.adjustEdit = [this](int r, int c, GridViewModel::EditStart& e) { AdjustDecodeEdit(model_, r, c, e); };
     player_ = ToneSample::MakePlayer();
+    RefreshGrid();  // pictures of the play column
 }
 
 bool C2ToneSystemView3::RunAction(int action, int row, int col) {

@@ -215,6 +215,9 @@ class FlexTextEditor : public wxGridCellTextEditor {
     }
 
     void BeginEdit(int row, int col, wxGrid* grid) override {
+        // The text box serves every cell: the limit of the last edit, if
+        // shorter, would refuse this cell's whole text as it is put in.
+        Text()->SetMaxLength(0);
         wxGridCellTextEditor::BeginEdit(row, col, grid);
         wxTextCtrl* text = Text();
         text->SetMaxLength(grid_->editMaxLength_ > 0 ? grid_->editMaxLength_ : 0);
@@ -661,6 +664,21 @@ void CVSFlexGrid::UpdateFreeze() {
     const int cols = std::min(std::max(fixedCols_, frozenCols_), std::max(0, GetNumberCols() - 1));
     if (rows == GetNumberFrozenRows() && cols == GetNumberFrozenCols()) return;
     if (!FreezeTo(rows, cols)) FreezeTo(0, 0);
+    // Each window of the grid tells, as it paints, whether it holds the
+    // header rows.
+    for (wxWindow* w : {static_cast<wxWindow*>(GetGridWindow()), GetFrozenRowGridWindow(),
+                        GetFrozenColGridWindow(), GetFrozenCornerGridWindow()})
+        if (w) {
+            w->Unbind(wxEVT_PAINT, &CVSFlexGrid::OnGridWindowPaint, this);
+            w->Bind(wxEVT_PAINT, &CVSFlexGrid::OnGridWindowPaint, this);
+        }
+}
+
+void CVSFlexGrid::OnGridWindowPaint(wxPaintEvent& event) {
+    const wxObject* window = event.GetEventObject();
+    paintingHeaderRows_ = GetNumberFrozenRows() > 0 &&
+                          (window == GetFrozenRowGridWindow() || window == GetFrozenCornerGridWindow());
+    event.Skip();
 }
 
 void CVSFlexGrid::SetMergeCells(int mode) {
@@ -691,6 +709,11 @@ wxPen CVSFlexGrid::GetRowGridLinePen(int row) {
         for (const auto& m : merged_)
             if (m.rows > 1 && m.row <= row && row < m.row + m.rows - 1) return *wxTRANSPARENT_PEN;
     return wxGrid::GetRowGridLinePen(row);
+}
+
+wxPen CVSFlexGrid::GetColGridLinePen(int col) {
+    if (paintingHeaderRows_) return *wxTRANSPARENT_PEN;
+    return wxGrid::GetColGridLinePen(col);
 }
 
 void CVSFlexGrid::RecomputeMerges() {

@@ -220,6 +220,10 @@ class CVSFlexGrid : public wxGrid {
     // The line under a header row is not drawn where a header cell merges
     // down through it; the grid would draw it across the merged text.
     wxPen GetRowGridLinePen(int row) override;
+    // The header rows' windows draw no column lines: the grid would draw
+    // them across a merged title, and in the header's colour they show
+    // nowhere else.
+    wxPen GetColGridLinePen(int col) override;
 
   private:
     friend class FlexTextEditor;
@@ -228,6 +232,7 @@ class CVSFlexGrid : public wxGrid {
     void Setup();
     void ApplyHeaderStyle();
     void UpdateFreeze();
+    void OnGridWindowPaint(wxPaintEvent& event);
     void RecomputeMerges();
     bool IsFixedCell(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
     void ClampRange(int& row1, int& col1, int& row2, int& col2) const;
@@ -265,6 +270,7 @@ class CVSFlexGrid : public wxGrid {
     std::vector<bool> mergeRows_, mergeCols_;
     std::vector<MergedCell> merged_;
     bool redraw_ = true;
+    bool paintingHeaderRows_ = false;
     int mouseRow_ = -1, mouseCol_ = -1;
     std::uint32_t editorBack_ = 0xFFFFFF;
     std::string comboList_;

@@ -7,7 +7,7 @@
 // click sends.
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -145,12 +145,12 @@ class SettingsProperty : public ::testing::Test {
             for (const auto& control : std::vector(model.Page(p).Form().Controls())) {
                 wxWindow* window = dialog.Control(control.id, p);
                 if (!window || !window->IsEnabled() || !window->IsShown()) continue;
-                if (auto* combo = dynamic_cast<wxComboBox*>(window)) {
+                if (auto* combo = dynamic_cast<wxChoice*>(window)) {
                     const int count = static_cast<int>(combo->GetCount());
                     if (count == 0) continue;
                     const int pick = (combo->GetSelection() + 1) % count;
                     combo->SetSelection(pick);
-                    wxCommandEvent event(wxEVT_COMBOBOX, combo->GetId());
+                    wxCommandEvent event(wxEVT_CHOICE, combo->GetId());
                     event.SetEventObject(combo);
                     event.SetInt(pick);
                     combo->GetEventHandler()->ProcessEvent(event);

@@ -158,6 +158,34 @@ TEST_F(InputFixture, FrequencyEditorKeepsTheValueAndTakesNavigationKeys) {
     EXPECT_EQ(Cell(2, Col::RxFrequency), "160.05000");
 }
 
+// An editor opens showing its whole cell whatever was edited before: the
+// limit of an earlier, shorter field must not cut the text as it is put in.
+TEST_F(InputFixture, EditorsOpenWithTheirWholeTextAfterAShorterField) {
+    Open();
+    const std::string rx = Cell(2, Col::RxFrequency);
+    ASSERT_GT(rx.size(), 8u);
+    struct Case {
+        const char* typed;  // into the tag editor before
+    };
+    for (const Case& c : {Case{""}, Case{"AB"}}) {
+        SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+        ClickCell(2, Col::Tag);
+        RealInput::Key(WXK_RETURN);
+        ASSERT_NE(Editor(), nullptr);
+        if (*c.typed) RealInput::Type(c.typed);
+        RealInput::Key(WXK_RETURN);
+        ASSERT_EQ(Editor(), nullptr);
+        ClickCell(2, Col::RxFrequency);
+        RealInput::Key(WXK_RETURN);
+        wxTextCtrl* editor = Editor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->GetValue(), rx);
+        RealInput::Key(WXK_ESCAPE);
+        ASSERT_EQ(Editor(), nullptr);
+    }
+    EXPECT_EQ(Cell(2, Col::RxFrequency), rx);
+}
+
 // From start-up the keyboard alone reaches the data rows.
 TEST_F(InputFixture, CursorStartsOnADataCellAndKeysMoveIt) {
     Open();

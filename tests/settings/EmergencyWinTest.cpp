@@ -30,7 +30,7 @@ TEST_F(EmergencyWin, SelectChannelWritesTheChosenPosition) {
     OpenDialog();
     EXPECT_EQ(dialog->GetTitle(), "Emergency");
     Pick(Page::IDC_EMERGENCY_CHANNEL, "Select CH");
-    auto* channel = wxDynamicCast(Control(Page::IDC_SELECT_CHANNEL), wxComboBox);
+    auto* channel = wxDynamicCast(Control(Page::IDC_SELECT_CHANNEL), wxChoice);
     ASSERT_TRUE(channel->IsEnabled());
     Pick(Page::IDC_SELECT_CHANNEL, channel->GetString(1));
     Pick(Page::IDC_KEY_HOLD_TIME, "3 sec");
@@ -43,7 +43,7 @@ TEST_F(EmergencyWin, SelectChannelWritesTheChosenPosition) {
                                                {CloneImage::BlockOffset(8, 0x1B3), 30}}));
 
     OpenDialog();
-    EXPECT_EQ(wxDynamicCast(Control(Page::IDC_SELECT_CHANNEL), wxComboBox)->GetSelection(), 1);
+    EXPECT_EQ(wxDynamicCast(Control(Page::IDC_SELECT_CHANNEL), wxChoice)->GetSelection(), 1);
     ExpectOkChangesNothing();
 }
 
@@ -51,7 +51,7 @@ TEST_F(EmergencyWin, SilentModeBlanksTheDependentBoxesAndOkLeavesThem) {
     OpenDialog();
     Pick(Page::IDC_SILENT_MODE, "Enable");
     for (int id : {Page::IDC_KEY_INHIBIT, Page::IDC_LED, Page::IDC_LED_COLOR, Page::IDC_ALERT})
-        EXPECT_EQ(wxDynamicCast(Control(id), wxComboBox)->GetSelection(), wxNOT_FOUND) << id;
+        EXPECT_EQ(wxDynamicCast(Control(id), wxChoice)->GetSelection(), wxNOT_FOUND) << id;
     ClickOk();
     const CloneImage before = document;
     ASSERT_EQ(Finish(), wxID_OK);
@@ -62,13 +62,13 @@ TEST_F(EmergencyWin, SilentModeBlanksTheDependentBoxesAndOkLeavesThem) {
 TEST_F(EmergencyWin, PriChWithoutAPriorityChannelWarnsAndFallsBack) {
     for (std::size_t g = 0; g < 16; ++g) document[0x220 + g] = 0xFF;
     OpenDialog();
-    auto* revert = wxDynamicCast(Control(Page::IDC_REVERT), wxComboBox);
+    auto* revert = wxDynamicCast(Control(Page::IDC_REVERT), wxChoice);
     ASSERT_EQ(revert->GetString(1), "PRI CH");
     ASSERT_TRUE(Focus(revert));
     Key(WXK_DOWN);  // from "Start CH" to "PRI CH"
     EXPECT_EQ(messages.Count(), 1u);
     EXPECT_EQ(messages.Last().text, "No Priority CH!");
-    EXPECT_EQ(wxDynamicCast(Control(Page::IDC_REVERT), wxComboBox)->GetValue(), "Start CH");
+    EXPECT_EQ(wxDynamicCast(Control(Page::IDC_REVERT), wxChoice)->GetStringSelection(), "Start CH");
     ClickOk();
     const CloneImage before = document;
     ASSERT_EQ(Finish(), wxID_OK);

@@ -63,7 +63,7 @@ TEST_F(HardwareWin, ChannelStepRowsShowTheCommonWordInTheLanguage) {
 )");
     ASSERT_TRUE(german.Loaded());
     OpenDialog();
-    auto* step = wxDynamicCast(Control(P1::IDC_CH_STEP), wxComboBox);
+    auto* step = wxDynamicCast(Control(P1::IDC_CH_STEP), wxChoice);
     ASSERT_NE(step, nullptr);
     std::vector<std::string> rows;
     for (unsigned i = 0; i < step->GetCount(); ++i) rows.push_back(step->GetString(i).utf8_string());

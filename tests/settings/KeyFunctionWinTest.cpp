@@ -2,7 +2,7 @@
 // clicks: what OK writes byte for byte, Cancel, the press-only rule, the
 // lists offered anew on focus, the hidden keypad keys, the mobile's
 // microphone-only functions and the help topics of each kind of radio.
-#include <wx/combobox.h>
+#include <wx/choice.h>
 
 #include "SettingsWinFixture.h"
 #include "image/ItemsSystem.h"
@@ -28,8 +28,8 @@ struct KeyFunctionWin : SettingsWin {
     }
     void OpenPortable() { Open(&CKeyFunctionDlg::MakeDialog); }
     void OpenMobile() { Open(&CKeyFunctionDlgM::MakeDialog); }
-    wxComboBox* Combo(int id) { return wxDynamicCast(Control(id), wxComboBox); }
-    wxString Shown(int id) { return Combo(id)->GetValue(); }
+    wxChoice* Combo(int id) { return wxDynamicCast(Control(id), wxChoice); }
+    wxString Shown(int id) { return Combo(id)->GetStringSelection(); }
     bool Lists(int id, const wxString& text) { return Combo(id)->FindString(text, true) != wxNOT_FOUND; }
 };
 

@@ -80,14 +80,14 @@ TEST_F(MiscWin, PriorityChannelConditionNeedsAPriorityChannel) {
     for (int g = 0; g < 8; ++g) ItemMap::SetPriorityChannel(document, g, 255);
     ItemMap::SetPowerOnCondition(document, 0);
     OpenDialog();
-    auto* combo = wxDynamicCast(Control(CMiscPage1Dlg::IDC_POWER_ON), wxComboBox);
-    ASSERT_EQ(combo->GetValue(), "Backup");
+    auto* combo = wxDynamicCast(Control(CMiscPage1Dlg::IDC_POWER_ON), wxChoice);
+    ASSERT_EQ(combo->GetStringSelection(), "Backup");
     ASSERT_EQ(combo->GetString(1), "PRI CH");
     ASSERT_TRUE(Focus(combo));
     Key(WXK_DOWN);
     EXPECT_EQ(messages.Count(), 1u);
     EXPECT_NE(messages.Last().text.find("No Priority CH!"), std::string::npos) << messages.Last().text;
-    EXPECT_EQ(combo->GetValue(), "Backup");
+    EXPECT_EQ(combo->GetStringSelection(), "Backup");
     ClickOk();
     const CloneImage before = document;
     ASSERT_EQ(Finish(), wxID_OK);

@@ -1,7 +1,12 @@
 // The Power Saving dialog on the default data file, driven by keys and
 // clicks: OK changes exactly the chosen bytes, a second OK changes nothing,
 // Cancel and Escape leave the document, Enter never confirms.
-#include <wx/combobox.h>
+#include <wx/choice.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "SettingsWinFixture.h"
 #include "image/ItemMap.h"
@@ -92,7 +97,7 @@ TEST_F(PowerSavingWin, EnterNeverConfirmsAndOpensAComboList) {
 
     // Enter on a combo box opens its list; a row is then chosen with the
     // keys of the list.
-    auto* combo = wxDynamicCast(Control(CPowerSavingDlg::IDC_RX_SAVE_MODE), wxComboBox);
+    auto* combo = wxDynamicCast(Control(CPowerSavingDlg::IDC_RX_SAVE_MODE), wxChoice);
     ASSERT_TRUE(Focus(combo));
     const int start = combo->GetSelection();
     Key(WXK_RETURN);
@@ -101,6 +106,48 @@ TEST_F(PowerSavingWin, EnterNeverConfirmsAndOpensAComboList) {
     EXPECT_TRUE(dialog->IsShown());
     EXPECT_EQ(combo->GetSelection(), start + 1);
     EXPECT_EQ(working, before) << "nothing is written before OK";
+}
+
+// Tab steps through the dialog one control at a time: a list is one stop,
+// like a check box or a text box, so a round takes as many Tabs as there
+// are controls to stop at.
+TEST_F(PowerSavingWin, TabStopsOnceAtEachControl) {
+    OpenDialog();
+    std::vector<wxWindow*> controls;
+    for (const Settings::FormControl& control : dialog->Model().Page(0).Form().Controls())
+        if (wxWindow* window = dialog->Control(control.id);
+            window && window->IsShown() && window->IsEnabled() && window->CanAcceptFocus())
+            controls.push_back(window);
+    ASSERT_GE(controls.size(), 10u);
+    const std::size_t stops = controls.size() + 3;  // OK, Cancel, Help
+    wxWindow* first = wxWindow::FindFocus();
+    ASSERT_NE(first, nullptr);
+    std::vector<wxWindow*> visited{first};
+    for (std::size_t i = 1; i < stops; ++i) {
+        Key(WXK_TAB);
+        wxWindow* now = wxWindow::FindFocus();
+        EXPECT_NE(now, visited.back()) << "Tab " << i << " stayed on control " << (now ? now->GetId() : 0);
+        EXPECT_EQ(std::count(visited.begin(), visited.end(), now), 0) << "Tab " << i;
+        visited.push_back(now);
+    }
+    Key(WXK_TAB);
+    EXPECT_EQ(wxWindow::FindFocus(), first) << "a round of Tabs comes back to the first control";
+}
+
+// A page too tall for the screen flows into columns of about as many shown
+// lines each; the lines the page hides count for none.
+TEST_F(PowerSavingWin, ColumnsShareTheShownLinesEvenly) {
+    OpenDialog();
+    std::map<int, int> linesAt;  // left edge of a column: its shown captions
+    for (wxWindow* child : dialog->PagePanel(0)->GetChildren())
+        if (dynamic_cast<wxStaticText*>(child) && child->IsShown()) ++linesAt[child->GetPosition().x];
+    ASSERT_GE(linesAt.size(), 1u);
+    int fewest = 1000, most = 0;
+    for (const auto& [x, count] : linesAt) {
+        fewest = std::min(fewest, count);
+        most = std::max(most, count);
+    }
+    EXPECT_LE(most - fewest, 1);
 }
 
 TEST_F(PowerSavingWin, LowBatteryDisableDisablesItsSettings) {
@@ -134,10 +181,10 @@ TEST_F(PowerSavingWin, F1OpensTheFocusedControlsTopicOrTheDialogs) {
 TEST_F(PowerSavingWin, AnOutOfListValueOpensEmptyAndIsKept) {
     ItemMap::SetRxSaveMode(document, 9);
     OpenDialog();
-    auto* combo = wxDynamicCast(Control(CPowerSavingDlg::IDC_RX_SAVE_MODE), wxComboBox);
+    auto* combo = wxDynamicCast(Control(CPowerSavingDlg::IDC_RX_SAVE_MODE), wxChoice);
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(combo->GetValue(), "");
+    EXPECT_EQ(combo->GetStringSelection(), "");
     const CloneImage before = document;
     ClickOk();
     ASSERT_EQ(Finish(), wxID_OK);

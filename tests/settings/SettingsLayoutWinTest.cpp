@@ -2,6 +2,7 @@
 // by side in the line's cells, a shorter line leaves the extra cells empty,
 // and a line whose controls are all hidden leaves no gap.
 #include <wx/checkbox.h>
+#include <wx/ctrlsub.h>
 #include <wx/stattext.h>
 
 #include "SettingsWinFixture.h"
@@ -12,6 +13,8 @@ using namespace SettingsTest;
 namespace {
 
 constexpr ST_DISPDATA kList[] = {{0, "Zero", ""}, {1, "One", ""}, {-1, "", ""}};
+constexpr ST_DISPDATA kLongList[] = {
+    {0, "Short", ""}, {1, "A row of a list far longer than the list's usual width", ""}, {-1, "", ""}};
 
 class WidePage : public SettingsPage {
   public:
@@ -26,6 +29,7 @@ class WidePage : public SettingsPage {
         AddCombo(0, {}, 2103, kList, nullptr, nullptr);
         EndRow();
         AddCombo(2003, "Last", 2104, kList, nullptr, nullptr);
+        AddCombo(2004, "Long", 2105, kLongList, nullptr, nullptr);
     }
 };
 
@@ -33,6 +37,14 @@ std::unique_ptr<SettingsDialogModel> MakeWide() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
     pages.push_back(std::make_unique<WidePage>());
     return std::make_unique<SettingsDialogModel>(DialogSpec{901, "Wide", "Wide", false}, std::move(pages));
+}
+
+// Two pages under tabs.
+std::unique_ptr<SettingsDialogModel> MakeTabbed() {
+    std::vector<std::unique_ptr<SettingsPage>> pages;
+    pages.push_back(std::make_unique<WidePage>());
+    pages.push_back(std::make_unique<WidePage>());
+    return std::make_unique<SettingsDialogModel>(DialogSpec{901, "Tabbed", "Tabbed", true}, std::move(pages));
 }
 
 int MiddleY(wxWindow* window) {
@@ -75,4 +87,28 @@ TEST_F(SettingsWin, AHiddenLineOfSeveralControlsLeavesNoGap) {
     EXPECT_FALSE(Control(2202)->IsShown());
     EXPECT_LE(Control(2104)->GetPosition().y, rowY + 2) << "the last line moves up into the hidden one";
     EXPECT_LT(Control(2104)->GetPosition().y, lastShown);
+}
+
+// Single or under tabs, a dialog opens with the focus on the first control of
+// its first page, so the keyboard reaches the settings at once.
+TEST_F(SettingsWin, TheFocusStartsOnTheFirstControlOfTheFirstPage) {
+    for (auto make : {&MakeWide, &MakeTabbed}) {
+        Open(make);
+        EXPECT_EQ(wxWindow::FindFocus(), Control(2101)) << dialog->GetTitle();
+        // The keyboard reaches it: Down picks another row.
+        auto* list = dynamic_cast<wxItemContainerImmutable*>(Control(2101));
+        ASSERT_NE(list, nullptr);
+        const int before = list->GetSelection();
+        Key(WXK_DOWN);
+        EXPECT_NE(list->GetSelection(), before) << dialog->GetTitle();
+    }
+}
+
+// A list is as wide as its longest row needs, so no row shows cut off.
+TEST_F(SettingsWin, AListIsWideEnoughForItsLongestRow) {
+    Open(&MakeWide);
+    wxWindow* list = Control(2105);
+    ASSERT_NE(list, nullptr);
+    const int text = list->GetTextExtent(kLongList[1].text).x;
+    EXPECT_GT(list->GetSize().x, text + 16) << "room for the text and the arrow";
 }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -13,10 +13,10 @@
 
 #include "ImageDiff.h"
 #include "WinTestUtil.h"
-#include "ui/RealInput.h"
 #include "image/TestHost.h"
 #include "settings/SettingsDlg.h"
 #include "ui/MessageService.h"
+#include "ui/RealInput.h"
 
 namespace SettingsTest {
 
@@ -73,7 +73,7 @@ class SettingsWin : public ::testing::Test {
     }
     // Picks the row `text` of a combo box with the arrow keys.
     void Pick(int id, const wxString& text, std::size_t page = 0) {
-        auto* combo = wxDynamicCast(Control(id, page), wxComboBox);
+        auto* combo = wxDynamicCast(Control(id, page), wxChoice);
         ASSERT_NE(combo, nullptr);
         // A page may offer the list anew when the combo box gets the focus,
         // or after each pick: the target row is looked up every step.

@@ -1,5 +1,5 @@
 // The DTMF ANI dialog on the default data file, driven by keys and clicks.
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/textctrl.h>
 
 #include "SettingsWinFixture.h"
@@ -45,7 +45,7 @@ TEST_F(DtmfAniWin, CancelLeavesTheDocumentAndOutOfListValuesSurviveOk) {
 
     document[kSpeed] = 40;
     OpenDialog();
-    auto* speed = wxDynamicCast(Control(CDtmfAniDlg::IDC_SPEED), wxComboBox);
+    auto* speed = wxDynamicCast(Control(CDtmfAniDlg::IDC_SPEED), wxChoice);
     ASSERT_NE(speed, nullptr);
     EXPECT_EQ(speed->GetSelection(), wxNOT_FOUND);
     const CloneImage before = document;

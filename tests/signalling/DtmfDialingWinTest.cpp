@@ -1,7 +1,7 @@
 // The DTMF Dialing dialog on the default data file, driven by keys and
 // clicks: OK changes exactly the chosen bytes, a second OK changes nothing,
 // Cancel leaves the document, and out-of-list values survive OK.
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/textctrl.h>
 
 #include "SettingsWinFixture.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kPage9 = 0x2800;
 
 struct DtmfDialingWin : DialogWin<&CDtmfDialingDlg::MakeDialog> {
-    wxComboBox* Combo(int id) { return wxDynamicCast(Control(id), wxComboBox); }
+    wxChoice* Combo(int id) { return wxDynamicCast(Control(id), wxChoice); }
 };
 
 }  // namespace
@@ -27,7 +27,7 @@ TEST_F(DtmfDialingWin, OkChangesExactlyTheChosenBytes) {
     OpenDialog();
     EXPECT_EQ(dialog->GetTitle(), "DTMF Dialing");
     // The default file has the pause code off: no pause time to choose.
-    EXPECT_EQ(Combo(CDtmfDialingDlg::IDC_PAUSE_CODE)->GetValue(), "Disable");
+    EXPECT_EQ(Combo(CDtmfDialingDlg::IDC_PAUSE_CODE)->GetStringSelection(), "Disable");
     EXPECT_FALSE(Control(CDtmfDialingDlg::IDC_PAUSE_TIME)->IsEnabled());
     Pick(CDtmfDialingDlg::IDC_PAUSE_CODE, "5");
     EXPECT_TRUE(Control(CDtmfDialingDlg::IDC_PAUSE_TIME)->IsEnabled());
@@ -51,7 +51,7 @@ TEST_F(DtmfDialingWin, OkChangesExactlyTheChosenBytes) {
 
     // Opened again on the result, OK without edits changes no byte.
     OpenDialog();
-    EXPECT_EQ(Combo(CDtmfDialingDlg::IDC_PAUSE_TIME)->GetValue(), "1.0 sec");
+    EXPECT_EQ(Combo(CDtmfDialingDlg::IDC_PAUSE_TIME)->GetStringSelection(), "1.0 sec");
     ExpectOkChangesNothing();
 }
 
@@ -70,7 +70,7 @@ TEST_F(DtmfDialingWin, OutOfListValuesOpenEmptyAndSurviveOk) {
     document[kPage9 + 0x002] = 12;
     document[kPage9 + 0x005] = 40;
     OpenDialog();
-    EXPECT_EQ(Combo(CDtmfDialingDlg::IDC_PAUSE_CODE)->GetValue(), "7");
+    EXPECT_EQ(Combo(CDtmfDialingDlg::IDC_PAUSE_CODE)->GetStringSelection(), "7");
     EXPECT_EQ(Combo(CDtmfDialingDlg::IDC_PAUSE_TIME)->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(Combo(CDtmfDialingDlg::IDC_SPEED)->GetSelection(), wxNOT_FOUND);
     const CloneImage before = document;
@@ -83,7 +83,7 @@ TEST_F(DtmfDialingWin, SwitchingThePauseCodeOffKeepsThePauseTime) {
     document[kPage9 + 0x001] = 0x03;
     document[kPage9 + 0x002] = 25;
     OpenDialog();
-    EXPECT_EQ(Combo(CDtmfDialingDlg::IDC_PAUSE_TIME)->GetValue(), "2.5 sec");
+    EXPECT_EQ(Combo(CDtmfDialingDlg::IDC_PAUSE_TIME)->GetStringSelection(), "2.5 sec");
     Pick(CDtmfDialingDlg::IDC_PAUSE_CODE, "Disable");
     EXPECT_FALSE(Control(CDtmfDialingDlg::IDC_PAUSE_TIME)->IsEnabled());
     const CloneImage before = document;

@@ -1,7 +1,7 @@
 // The DTMF Page dialog on the default data file, driven by keys and clicks:
 // page codes must be complete, OK changes exactly the chosen bytes, a second
 // OK changes nothing and Cancel leaves the document.
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/textctrl.h>
 
 #include "SettingsWinFixture.h"
@@ -24,9 +24,9 @@ TEST_F(DtmfPageWin, AnIncompleteCodeIsRefusedAndACompleteOneStored) {
     Pick(CDtmfPageDlg::IDC_AUTO_RESET_TIME, "1.5 sec");
     Type(CDtmfPageDlg::IDC_CODE1, "12");
     // A code gets Type "Encode" and Action "Normal"; neither can be changed.
-    auto* type = wxDynamicCast(Control(CDtmfPageDlg::IDC_TYPE1), wxComboBox);
+    auto* type = wxDynamicCast(Control(CDtmfPageDlg::IDC_TYPE1), wxChoice);
     ASSERT_NE(type, nullptr);
-    EXPECT_EQ(type->GetValue(), "Encode");
+    EXPECT_EQ(type->GetStringSelection(), "Encode");
     EXPECT_FALSE(type->IsEnabled());
     EXPECT_FALSE(Control(CDtmfPageDlg::IDC_ACTION1)->IsEnabled());
 

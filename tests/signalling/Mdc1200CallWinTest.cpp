@@ -36,7 +36,7 @@ struct Mdc1200CallWin : SettingsWin {
     }
     CVSFlexGrid& Grid() { return grid->Grid(); }
     std::string Cell(int row, int col) { return Grid().GetTextMatrix(row, col); }
-    wxComboBox* Combo(int id) { return wxDynamicCast(Control(id), wxComboBox); }
+    wxChoice* Combo(int id) { return wxDynamicCast(Control(id), wxChoice); }
     // Clicks a cell, then sends a key; again while the key had no effect
     // (another test program may hold the display for a moment).
     void KeyOn(int row, int col, int key, const std::function<bool()>& done, int modifiers = wxMOD_NONE) {

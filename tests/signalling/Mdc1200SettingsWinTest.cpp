@@ -27,7 +27,7 @@ struct Mdc1200Win : SettingsWin {
     void OpenCommon() { Open(&CMDC1200CommonDlg::MakeDialog); }
     void OpenSystem() { Open(&CMDC1200SysDlg::MakeDialog); }
     wxString Text(int id, std::size_t page = 0) { return wxDynamicCast(Control(id, page), wxTextCtrl)->GetValue(); }
-    wxComboBox* Combo(int id, std::size_t page = 0) { return wxDynamicCast(Control(id, page), wxComboBox); }
+    wxChoice* Combo(int id, std::size_t page = 0) { return wxDynamicCast(Control(id, page), wxChoice); }
     wxCheckBox* Check(int id, std::size_t page = 0) { return wxDynamicCast(Control(id, page), wxCheckBox); }
     // Clicks the tab of `page` where the notebook says it is.
     void ClickTab(std::size_t page) {
@@ -114,17 +114,17 @@ TEST_F(Mdc1200Win, AlertModeSingleClearsRepeatAndRepeatRestoresThisPagesValue) {
     document[0x288E] = static_cast<std::uint8_t>((document[0x288E] & 0xFC) | 2);
     document[0x289E] = static_cast<std::uint8_t>((document[0x289E] & 0xFC) | 3);
     OpenCommon();
-    EXPECT_EQ(Combo(Common::IDC_ALERT_REPEAT)->GetValue(), "3 times");
+    EXPECT_EQ(Combo(Common::IDC_ALERT_REPEAT)->GetStringSelection(), "3 times");
     Pick(Common::IDC_ALERT_MODE, "Single");
     EXPECT_EQ(Combo(Common::IDC_ALERT_REPEAT)->GetSelection(), wxNOT_FOUND);
     EXPECT_FALSE(Combo(Common::IDC_ALERT_REPEAT)->IsEnabled());
     ClickTab(kSecond);
     Pick(Common::IDC_ALERT_MODE, "Single", kSecond);
     Pick(Common::IDC_ALERT_MODE, "Repeat", kSecond);
-    EXPECT_EQ(Combo(Common::IDC_ALERT_REPEAT, kSecond)->GetValue(), "5 times");
+    EXPECT_EQ(Combo(Common::IDC_ALERT_REPEAT, kSecond)->GetStringSelection(), "5 times");
     ClickTab(0);
     Pick(Common::IDC_ALERT_MODE, "Repeat");
-    EXPECT_EQ(Combo(Common::IDC_ALERT_REPEAT)->GetValue(), "3 times");
+    EXPECT_EQ(Combo(Common::IDC_ALERT_REPEAT)->GetStringSelection(), "3 times");
     EXPECT_TRUE(Combo(Common::IDC_ALERT_REPEAT)->IsEnabled());
     Pick(Common::IDC_ALERT_MODE, "Single");
     ClickOk();

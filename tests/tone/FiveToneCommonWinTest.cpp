@@ -174,9 +174,9 @@ TEST_F(FiveToneCommonWin, OutOfListValuesShowEmptyAndAreKept) {
     EXPECT_EQ(Form(0).Value(Dlg::IDC_BEEP_INTERVAL), -1);
     EXPECT_EQ(Form(1).Value(Dlg::IDC_CALL1_CODE), -1);
     EXPECT_EQ(Form(2).Value(Dlg::IDC_LAST_GAP_TONE), -1);
-    auto* combo = wxDynamicCast(Control(Dlg::IDC_BEEP_INTERVAL, 0), wxComboBox);
+    auto* combo = wxDynamicCast(Control(Dlg::IDC_BEEP_INTERVAL, 0), wxChoice);
     ASSERT_NE(combo, nullptr);
-    EXPECT_EQ(combo->GetValue(), "");
+    EXPECT_EQ(combo->GetStringSelection(), "");
     ClickOk();
     ASSERT_EQ(Finish(), wxID_OK);
     CloneImage expected = before;
@@ -352,4 +352,18 @@ TEST_F(FiveToneCommonWin, DigitBoxesStandSideBySideAfterTheirCaption) {
         }
     }
     EXPECT_GT(Control(Dlg::IDC_COMPARE_DIGIT1)->GetPosition().y, Control(Dlg::IDC_DISPLAY_DIGIT1)->GetPosition().y);
+}
+
+// The eight digit boxes of a line stand side by side at even steps right
+// after their caption, the first as close to the second as the others.
+TEST_F(FiveToneCommonWin, DigitBoxesStandEvenlySideBySide) {
+    OpenDialog();
+    for (const int first : {Dlg::IDC_DISPLAY_DIGIT1, Dlg::IDC_COMPARE_DIGIT1}) {
+        SCOPED_TRACE(first);
+        std::vector<int> lefts;
+        for (int k = 0; k < 8; ++k) lefts.push_back(Control(first + k, 0)->GetPosition().x);
+        const int step = lefts[2] - lefts[1];
+        EXPECT_GT(step, 0);
+        for (int k = 1; k < 8; ++k) EXPECT_NEAR(lefts[k] - lefts[k - 1], step, 2) << "box " << k + 1;
+    }
 }

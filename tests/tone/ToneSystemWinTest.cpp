@@ -146,6 +146,17 @@ TEST_F(ToneSystemWin, HelpButtonTogglesTheHelpPaneAndTheWindowKeepsItsMinimum) {
     });
 }
 
+// Every decode row shows its play mark as the window opens, before any row
+// is drawn again.
+TEST_F(ToneSystemWin, DecodeRowsShowThePlayMarkFromTheStart) {
+    Run([&](CDialogDmy& window) {
+        CToneGridView& decode = *window.View(2);
+        for (int row = H; row < decode.Model().Rows(); ++row)
+            EXPECT_NE(decode.Grid().GetCellPicture(row, DecodeCol::Play), nullptr) << "row " << row;
+        window.EndModal(wxID_CANCEL);
+    });
+}
+
 TEST_F(ToneSystemWin, PlayWithoutASampleFileSaysWhichFileIsMissing) {
     ScriptedMessageService messages;
     ScopedMessageService scope(messages);

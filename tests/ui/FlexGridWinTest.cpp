@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/display.h>
+#include <wx/image.h>
 
 #include <string>
 #include <vector>
@@ -31,6 +35,26 @@ CVSFlexGrid* MakeToneGrid(wxWindow* parent) {
     g->SetMergeRow(1, true);
     for (int c = 0; c < 6; ++c) g->SetMergeCol(c, true);
     return g;
+}
+
+// The screen's pixels of the grid, as painted.
+wxImage ScreenShot(const wxRect& rect) {
+    wxBitmap shot(rect.width, rect.height, 24);
+    {
+        wxScreenDC screen;
+        wxMemoryDC memory(shot);
+        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    return shot.ConvertToImage();
+}
+
+// The screen point of grid position `at` in the header rows, which stay in
+// view above the scrolled rows.
+wxPoint HeaderPointOnScreen(CVSFlexGrid* g, int col, wxPoint at) {
+    wxWindow* window = g->GetFrozenRowGridWindow();
+    const wxPoint inWindow = g->CalcGridWindowScrolledPosition(
+        at - g->GetGridWindowOffset(g->CellToGridWindow(0, col)), g->CellToGridWindow(0, col));
+    return window->ClientToScreen(inWindow);
 }
 
 }  // namespace
@@ -283,4 +307,46 @@ TEST(FlexGridWin, RowDragRaisesStartDropAndComplete) {
     allowed = 0;
     source->InvokeMethod150();
     EXPECT_EQ(log, (std::vector<std::string>{"start"}));
+}
+
+// A merged header title is painted whole: no column line of the cells under
+// it crosses its text, with and without columns frozen at the left.
+TEST(FlexGridWin, MergedHeaderTitleIsNotCutByTheColumnLinesUnderIt) {
+    struct Case {
+        int fixedCols, frozenCols;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{1, 3}}) {
+        SCOPED_TRACE(wxString::Format("fixed %d frozen %d", c.fixedCols, c.frozenCols));
+        TestFrame f;
+        auto* g = new CVSFlexGrid(f.frame, wxID_ANY, wxDefaultPosition, wxSize(700, 300));
+        g->SetCols(8);
+        g->SetRows(10);
+        g->SetFixedRows(2);
+        g->SetFixedCols(c.fixedCols);
+        g->SetFrozenCols(c.frozenCols);
+        // Solid blocks: the title's ink covers every pixel column of the cells.
+        std::string blocks;
+        for (int i = 0; i < 30; ++i) blocks += "\xE2\x96\x88";  // U+2588
+        for (int col : {4, 5}) g->SetTextMatrix(0, col, blocks);
+        for (int col = 0; col < 8; ++col) g->SetTextMatrix(1, col, std::to_string(col));
+        g->SetMergeCells(5);
+        g->SetMergeRow(0, true);
+        g->SetCellRangeForeColor(0, 0, 1, 7, 0x000000);
+        g->Refresh();
+        g->Update();
+        ProcessQueued();
+        const wxRect title = g->CellToRect(0, 4);
+        const int middle = title.y + title.height / 2;
+        const wxImage shot = ScreenShot(wxDisplay().GetGeometry());
+        auto dark = [&](int x) {
+            const wxPoint at = HeaderPointOnScreen(g, 4, wxPoint(x, middle));
+            return shot.GetRed(at.x, at.y) < 100;
+        };
+        EXPECT_TRUE(dark(title.x + 10));
+        // The pixel column of the line at the right of column 4.
+        const wxRect below = g->CellToRect(1, 4);
+        const int boundary = below.x + below.width;
+        EXPECT_TRUE(dark(boundary)) << "the line between columns 4 and 5";
+        EXPECT_TRUE(dark(boundary + 1));
+    }
 }
