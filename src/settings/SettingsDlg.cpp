@@ -23,19 +23,6 @@ using namespace Settings;
 
 namespace {
 
-// Each combo box as wide as its longest row, never narrower than designed,
-// so a language's longer rows are not cut off.
-void WidenCombosToRows(wxWindow& window) {
-    for (wxWindow* child : window.GetChildren()) {
-        if (auto* combo = dynamic_cast<wxComboBox*>(child)) {
-            combo->InvalidateBestSize();
-            const int best = combo->GetBestSize().x;
-            if (best > combo->GetMinSize().x) combo->SetMinSize(wxSize(best, -1));
-        }
-        if (!child->IsTopLevel()) WidenCombosToRows(*child);
-    }
-}
-
 SettingsDlg::Setup& SetupHook() {
     static SettingsDlg::Setup setup;
     return setup;
@@ -103,7 +90,6 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
     for (std::size_t i = 0; i < panels_.size(); ++i)
         UiUtil::TranslateWindowTexts(panels_[i], model_->Page(i).Idd());
     ShowForm();
-    WidenCombosToRows(*this);
     top->SetSizeHints(this);
     Fit();
     CentreOnParent();
