@@ -169,8 +169,9 @@ void CMainFrame::BuildMenus() {
         }
     }
     SetMenuBar(bar);
-    for (std::size_t i = 0; i < menu_.size(); ++i)
-        if (static_cast<int>(i) != DropDown::File) RenderDropDown(static_cast<int>(i));
+    // The other drop-downs are filled at the first idle (KeepMenusCurrent),
+    // for the context the window has then: filling them now would be undone
+    // there as soon as the grid exists.
     RebuildRecentMenu();
 }
 
@@ -179,6 +180,8 @@ void CMainFrame::ApplyLanguage() {
     menu_ = MainMenuResource();
     PopupMenu::Update(PopupMenu::MainMenu, menu_, RebuildContext());
     BuildMenus();
+    for (int index = 0; index < DropDown::Count; ++index)
+        if (index != DropDown::File) RenderDropDown(index);
     delete old;
     ShowReadyText();
     if (!view_) return;
@@ -230,8 +233,9 @@ void CMainFrame::RebuildMenuOnOpen() {
     const MenuContext context = RebuildContext();
     RebuildOnOpen(menu_, context);
     barContext_ = context;
+    // Help follows no context: it is filled once, with the first of these.
     for (int index : {DropDown::Edit, DropDown::View, DropDown::Common, DropDown::Signaling, DropDown::Radio,
-                      DropDown::Channel})
+                      DropDown::Channel, DropDown::Help})
         RenderDropDown(index);
 }
 

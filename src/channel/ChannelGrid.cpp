@@ -168,8 +168,7 @@ void ChannelList::ApplyColumnVisibility() {
 }
 
 void ChannelList::WriteHeaders() {
-    for (int c = 0; c < ColumnCount; ++c)
-        for (int r = 0; r < FixedRows; ++r) grid_->SetTextMatrix(r, c, ChannelGridCells::HeaderText(r, c));
+    grid_->SetHeaderTexts(ChannelGridCells::HeaderText);
 }
 
 int ChannelList::ShownGroup() const {

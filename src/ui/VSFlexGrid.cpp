@@ -797,6 +797,14 @@ void CVSFlexGrid::SetTextMatrix(int row, int col, std::string_view text) {
     }
 }
 
+void CVSFlexGrid::SetHeaderTexts(const std::function<std::string(int row, int col)>& text) {
+    const int rows = std::min(fixedRows_, GetNumberRows());
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < GetNumberCols(); ++c) SetCellValue(r, c, Wx(text(r, c)));
+    for (int r = 0; r < rows; ++r) FitHeaderRow(r);
+    RecomputeMerges();
+}
+
 void CVSFlexGrid::FitHeaderRow(int row) {
     // A header text with line breaks needs its lines' height.
     if (row < 0 || row >= std::min(fixedRows_, GetNumberRows()) || !IsRowShown(row)) return;

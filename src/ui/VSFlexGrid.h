@@ -105,6 +105,9 @@ class CVSFlexGrid : public wxGrid {
     // ---- text (130) -----------------------------------------------------
     std::string GetTextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, std::string_view text);
+    // Every header cell's text at once, `text(row, col)`: the header rows'
+    // heights and the merged cells are worked out once for them all.
+    void SetHeaderTexts(const std::function<std::string(int row, int col)>& text);
 
     // ---- redraw switch (31) ---------------------------------------------
     void SetRedraw(bool on);

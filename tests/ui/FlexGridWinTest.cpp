@@ -120,6 +120,51 @@ TEST(FlexGridWin, EqualHeaderTextsMergeAcrossAndDown) {
     EXPECT_EQ(cols, 1);
 }
 
+// The header texts written at once merge and size the header rows as the
+// same texts written cell by cell, on a grid whose merging is set first.
+TEST(FlexGridWin, HeaderTextsWrittenAtOnceMergeAndFitAsCellByCell) {
+    TestFrame f;
+    const std::vector<std::vector<std::string>> texts = {
+        {"", "2-Tone System", "2-Tone System", "2-Tone System", "2-Tone System", "2-Tone System"},
+        {"Sys\r\nNo.", "Call\r\nCode", "Decode Code", "Decode Code", "Tone\r\nPeriod\r\n(ms)", "Tone Period"},
+        {"Sys\r\nNo.", "Call\r\nCode", "1", "2", "1st", "2nd"}};
+    auto make = [&] {
+        auto* g = new CVSFlexGrid(f.frame, wxID_ANY, wxDefaultPosition, wxSize(700, 400));
+        g->SetCols(6);
+        g->SetRows(8);
+        g->SetFixedRows(3);
+        g->SetFixedCols(0);
+        g->SetMergeCells(5);
+        g->SetMergeRow(0, true);
+        g->SetMergeRow(1, true);
+        for (int c = 0; c < 6; ++c) g->SetMergeCol(c, true);
+        return g;
+    };
+    CVSFlexGrid* byCell = make();
+    for (int c = 0; c < 6; ++c)
+        for (int r = 0; r < 3; ++r) byCell->SetTextMatrix(r, c, texts[r][c]);
+    CVSFlexGrid* atOnce = make();
+    atOnce->SetHeaderTexts([&](int r, int c) { return texts[r][c]; });
+
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 6; ++c) EXPECT_EQ(atOnce->GetTextMatrix(r, c), texts[r][c]) << r << c;
+    const auto expected = byCell->GetMergedCells();
+    const auto merged = atOnce->GetMergedCells();
+    ASSERT_EQ(merged.size(), expected.size());
+    EXPECT_EQ(merged.size(), 4u);
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        EXPECT_EQ(merged[i].row, expected[i].row) << i;
+        EXPECT_EQ(merged[i].col, expected[i].col) << i;
+        EXPECT_EQ(merged[i].rows, expected[i].rows) << i;
+        EXPECT_EQ(merged[i].cols, expected[i].cols) << i;
+    }
+    // The three-line title makes its row higher than a one-line row.
+    EXPECT_GT(atOnce->GetRowSize(1), atOnce->GetRowSize(0));
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(atOnce->GetRowSize(r), byCell->GetRowSize(r)) << r;
+    // The data rows are left as they were.
+    EXPECT_EQ(atOnce->GetTextMatrix(3, 0), "");
+}
+
 TEST(FlexGridWin, HiddenColumnKeepsItsWidth) {
     TestFrame f;
     CVSFlexGrid* g = MakeToneGrid(f.frame);
