@@ -1,12 +1,10 @@
 #include "app/SingleInstance.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/ipc.h>
 #include <wx/log.h>
-
-#include <cerrno>
+#include <wx/snglinst.h>
 
 #include <chrono>
 #include <thread>
@@ -57,12 +55,7 @@ class HandOverServer : public wxServer {
 SingleInstance::SingleInstance(std::string name, fs::path folder)
     : name_(std::move(name)), folder_(std::move(folder)) {}
 
-SingleInstance::~SingleInstance() {
-    if (lockFd_ < 0) return;
-    std::error_code ec;
-    fs::remove(lockPath_, ec);
-    close(lockFd_);
-}
+SingleInstance::~SingleInstance() = default;
 
 fs::path SingleInstance::SocketPath() const {
     fs::path path = folder_ / ("." + name_ + ".ipc");
@@ -75,28 +68,10 @@ fs::path SingleInstance::SocketPath() const {
 }
 
 bool SingleInstance::AnotherIsRunning() {
-    if (lockFd_ >= 0) return false;
-    // The running instance holds a write lock on the file, which ends with
-    // its process however that ends: a file left by a crash locks nothing.
-    // The file names the holder's process for the tools that look; it is
-    // never flushed to the disk, which would hold up every start.
-    lockPath_ = folder_ / ("." + name_ + ".lock");
-    const int fd = open(lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    struct flock whole {};
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
-    if (fcntl(fd, F_SETLK, &whole) != 0) {
-        const bool held = errno == EACCES || errno == EAGAIN;
-        close(fd);
-        return held;
-    }
-    lockFd_ = fd;
-    const std::string pid = std::to_string(getpid());
-    // The lock is what counts; the process id is only a courtesy.
-    [[maybe_unused]] const bool noted =
-        ftruncate(fd, 0) == 0 && write(fd, pid.c_str(), pid.size() + 1) > 0;
-    return false;
+    checker_ = std::make_unique<wxSingleInstanceChecker>();
+    wxLogNull quiet;
+    if (!checker_->Create("." + name_ + ".lock", folder_.string())) return false;
+    return checker_->IsAnotherRunning();
 }
 
 bool SingleInstance::SendToRunning(const std::string& fileName, int patienceMs) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+class wxSingleInstanceChecker;
 class HandOverServer;
 
 class SingleInstance {
@@ -30,9 +31,6 @@ class SingleInstance {
   private:
     std::string name_;
     std::filesystem::path folder_;
-    // The lock file, locked for writing while this instance runs; -1 when
-    // this instance does not hold it.
-    int lockFd_ = -1;
-    std::filesystem::path lockPath_;
+    std::unique_ptr<wxSingleInstanceChecker> checker_;
     std::unique_ptr<HandOverServer> server_;
 };
