@@ -7,6 +7,7 @@
 // the simulator knows and run Radio Data Recovery on each.
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/msgdlg.h>
 #include <wx/generic/msgdlgg.h>
@@ -362,7 +363,7 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
 
     // ---- Common > Password: a programming password, OK ---------------------
     RealInput::WhenModal<SettingsDlg>([&](SettingsDlg& dialog) {
-        auto* onOff = dynamic_cast<wxComboBox*>(dialog.Control(CPasswordPage2Dlg::IDC_ON_OFF));
+        auto* onOff = dynamic_cast<wxChoice*>(dialog.Control(CPasswordPage2Dlg::IDC_ON_OFF));
         ASSERT_NE(onOff, nullptr);
         // Switched on, the password is warned about in a box of its own.
         ASSERT_TRUE(RealInput::PickRow(onOff, onOff->FindString("Enable", true)));
