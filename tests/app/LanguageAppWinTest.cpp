@@ -37,7 +37,7 @@
 #include "image/TestHost.h"
 #include "language/Language.h"
 #include "language/LanguageFixtures.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "tone/TwoToneCodeSelectPopup.h"
 #include "ui/FileLanguageDlg.h"
 #include "ui/HtmlPrinter.h"

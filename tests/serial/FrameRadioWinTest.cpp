@@ -18,7 +18,7 @@
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
 #include "image/ItemsHeader.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "serial/RadioFrame.h"
 #include "serial/ui/FileConfigDlg.h"
 #include "serial/ui/UploadDownload.h"

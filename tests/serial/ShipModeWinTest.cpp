@@ -26,7 +26,7 @@
 #include "app/VersionText.h"
 #include "image/FileUtil.h"
 #include "language/LanguageFixtures.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "serial/ui/FileConfigDlg.h"
 #include "settings/SettingsDlg.h"
 #include "ui/MessageService.h"

@@ -17,7 +17,7 @@
 #include "alignment/Tuning.h"
 #include "alignment/ui/CHBaseRXTune.h"
 #include "image/Model.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/SignalLevel.h"
 #include "image/ImageHost.h"
 #include "serial/OperationView.h"
