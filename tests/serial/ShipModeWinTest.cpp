@@ -157,8 +157,8 @@ class ShipModeWin : public ::testing::Test {
     }
 
     // Drops a model information file and waits until the watcher is idle again.
-    void Drop(const std::string& line) {
-        { std::ofstream(info / "Model_info.txt") << line << "\r\n"; }
+    void Drop(const std::string& text) {
+        { std::ofstream(info / "Model_info.txt") << text << "\r\n"; }
         AwaitProcessed();
     }
     void AwaitProcessed() {
