@@ -1,8 +1,15 @@
-# Splits the sources of a folder into window-free ones and those that need
-# wxWidgets, so that the rules and models of a window folder build (and are
-# tested) without wx, e.g. in the sanitizer build.
+# How a folder declares its window-free part, and the guards that keep it so.
+#
+# Every folder of src/ that has windows builds two libraries with
+# zt_add_split_library: <name>_core from the sources its CMakeLists lists as
+# window-free, and <name> from every other source of the folder. The folders
+# without any window (image, serial, alignment) are window-free as a whole;
+# serial and alignment keep their windows in ui/ beside them. Every
+# window-free library carries a build-time guard: a wxWidgets header it may
+# not use stops the compile (zt_forbid_wx, zt_forbid_wx_windows).
 #
 # zt_split_window_free(<free var> <wx var> FILES <files...> [WX_BOUND <files...>])
+# (used for the tests only: which test files build without the windows)
 #
 # A file needs wx when it includes a <wx/...> header of the window libraries
 # (anything but the base and XML headers listed below), or includes a project
@@ -108,13 +115,21 @@ function(zt_split_window_free free_var wx_var)
   set(${wx_var} ${wx} PARENT_SCOPE)
 endfunction()
 
-# Build-time guard of a folder that may not use wxWidgets at all: it may not
-# link zt_wx or zt_wxbase, and any wx header it includes, whatever brought
+# Build-time guard of a library that may not use wxWidgets at all: it may
+# not link zt_wx or zt_wxbase, and any wx header it includes, whatever brought
 # the wx include path in, stops the compile with an error (cmake/nowx holds
 # a wx/defs.h that every wx header reaches first).
 function(zt_forbid_wx target)
   target_include_directories(${target} BEFORE PRIVATE "${PROJECT_SOURCE_DIR}/cmake/nowx")
   zt_forbid_window_libs(${target} zt_wxbase)
+endfunction()
+
+# Build-time guard of a window-free library that uses wxWidgets' base and XML
+# libraries: it may not link zt_wx, and any header of the display libraries
+# stops the compile (cmake/nowxgui holds the two headers all of them reach).
+function(zt_forbid_wx_windows target)
+  target_include_directories(${target} BEFORE PRIVATE "${PROJECT_SOURCE_DIR}/cmake/nowxgui")
+  zt_forbid_window_libs(${target})
 endfunction()
 
 # Configure-time guard of a window-free library: it may not link the window
@@ -128,25 +143,38 @@ function(zt_forbid_window_libs target)
   endforeach()
 endfunction()
 
-# zt_add_split_library(NAME <name> SOURCES ... [WX_BOUND ...]
+# zt_add_split_library(NAME <name> CORE <files...> [WX_BASE] [NOT_LIBRARY <files...>]
 #                      CORE_LIBS ... WX_LIBS ...)
-# Builds <name>_core from the window-free sources (always) and, when the
-# windows are built, <name> from the others; <name> links <name>_core.
+# <name>_core: the window-free sources listed in CORE (file names in this
+# folder), built always; with WX_BASE it links wxWidgets' base and XML
+# libraries (zt_wxbase) and is guarded against window headers, else it is
+# guarded against any wx header. <name>: every other source of the folder but
+# those of NOT_LIBRARY, built only with the windows, linking <name>_core.
 function(zt_add_split_library)
-  cmake_parse_arguments(L "" "NAME" "SOURCES;WX_BOUND;CORE_LIBS;WX_LIBS" ${ARGN})
-  zt_split_window_free(free wx FILES ${L_SOURCES} WX_BOUND ${L_WX_BOUND})
-  # A source edited to include a wx header moves to the other library.
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${L_SOURCES})
-  set(core ${L_NAME}_core)
-  if(free)
-    add_library(${core} STATIC ${free})
-    target_include_directories(${core} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(${core} PUBLIC ${L_CORE_LIBS})
-    zt_forbid_window_libs(${core})
+  cmake_parse_arguments(L "WX_BASE" "NAME" "CORE;NOT_LIBRARY;CORE_LIBS;WX_LIBS" ${ARGN})
+  file(GLOB all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  set(core)
+  foreach(f IN LISTS L_CORE)
+    set(path "${CMAKE_CURRENT_SOURCE_DIR}/${f}")
+    if(NOT path IN_LIST all)
+      message(FATAL_ERROR "${L_NAME}_core lists ${f}, which is not a source of ${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+    list(APPEND core "${path}")
+  endforeach()
+  set(wx ${all})
+  foreach(f IN LISTS core L_NOT_LIBRARY)
+    get_filename_component(path "${f}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    list(REMOVE_ITEM wx "${path}")
+  endforeach()
+  set(name ${L_NAME}_core)
+  add_library(${name} STATIC ${core})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  if(L_WX_BASE)
+    target_link_libraries(${name} PUBLIC ${L_CORE_LIBS} zt_wxbase)
+    zt_forbid_wx_windows(${name})
   else()
-    add_library(${core} INTERFACE)
-    target_include_directories(${core} INTERFACE "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(${core} INTERFACE ${L_CORE_LIBS})
+    target_link_libraries(${name} PUBLIC ${L_CORE_LIBS})
+    zt_forbid_wx(${name})
   endif()
   if(ZT_BUILD_GUI)
     if(wx)
@@ -155,7 +183,7 @@ function(zt_add_split_library)
       add_library(${L_NAME} STATIC "${PROJECT_SOURCE_DIR}/cmake/Empty.cpp")
     endif()
     target_include_directories(${L_NAME} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(${L_NAME} PUBLIC ${core} ${L_WX_LIBS} zt_wx)
+    target_link_libraries(${L_NAME} PUBLIC ${name} ${L_WX_LIBS} zt_wx)
   endif()
 endfunction()
 

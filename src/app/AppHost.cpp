@@ -4,7 +4,7 @@
 #include "app/HLogPrint.h"
 #include "app/ProgramFolders.h"
 #include "language/Language.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/MessageService.h"
 
 int AppHost::ServiceMode() const {

@@ -4,7 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/AppTables.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/MainItems.h"
 
 namespace AppSettings {

@@ -23,7 +23,7 @@
 #include "app/LanguageSetup.h"
 #include "image/Modes.h"
 #include "language/Language.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/PaneFramework.h"
 #include "ui/UiUtil.h"
 

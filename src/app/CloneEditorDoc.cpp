@@ -15,7 +15,7 @@
 #include "image/Model.h"
 #include "image/RadioImagePrep.h"
 #include "image/Modes.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "language/StringTable.h"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include "app/CommandIds.h"
 #include "app/ScreenRegistry.h"
 #include "image/Model.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/MainItems.h"
 #include "ui/Restraction.h"
 #include "ui/VSFlexGrid.h"

@@ -10,7 +10,7 @@
 
 #include "app/AppTables.h"
 #include "app/FileDataMap.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/EditRules.h"
 #include "ui/HEdit.h"
 #include "ui/UiUtil.h"

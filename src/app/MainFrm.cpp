@@ -31,7 +31,7 @@
 #include "image/Model.h"
 #include "image/Modes.h"
 #include "language/Language.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "serial/CableType.h"
 #include "ui/MainItems.h"
 #include "ui/MessageService.h"

@@ -19,7 +19,7 @@
 #include "image/Model.h"
 #include "image/Modes.h"
 #include "language/Language.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "serial/PXCommunicationEvent.h"
 #include "ui/FileLanguageDlg.h"
 #include "ui/MainItems.h"

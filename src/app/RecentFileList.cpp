@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 
 namespace fs = std::filesystem;
 

@@ -268,7 +268,7 @@ void CCHInfoSub::BuildControls() {
     }
     Bind(wxEVT_CHAR_HOOK, &CCHInfoSub::OnCharHook, this);
     // The help and related-items panes follow the focused control.
-    Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
+    Bind(wxEVT_CHILD_FOCUS, [](wxChildFocusEvent& event) {
         event.Skip();
         wxWindow* focused = event.GetWindow();
         if (PaneHost* host = MainPaneHost(); host && focused && focused->GetId() > 0)

@@ -51,8 +51,8 @@ class CCHInfoSub : public HPainBaseDlg {
 
     // Shows `index` (as the channel combo, F2, F5 and the main frame do).
     void SelectChannel(int index);
-    void SelectNext();
-    void SelectPrevious();
+    void SelectNext() override;
+    void SelectPrevious() override;
     // Stores the edit that has the focus, as leaving it would.
     void CommitFocusedEdit();
     // The pane's keys: F2, F5, and in a sub-audio edit Space, F3 and Enter.

@@ -10,7 +10,7 @@
 #include "channel/GroupGridRules.h"
 #include "image/ItemsSystem.h"
 #include "language/Language.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/GridLogic.h"
 #include "ui/GridParts.h"
 #include "ui/UiHooks.h"

@@ -62,7 +62,7 @@ void ChannelList::OnStartEdit(FlexGridEvent& event) {
     }
     if (!start.dropDown.empty()) {
         std::string list;
-        for (const auto& row : start.dropDown) list += (list.empty() ? "" : "|") + row;
+        for (const auto& text : start.dropDown) list += (list.empty() ? "" : "|") + text;
         grid_->SetComboList(list);
     }
 }

@@ -83,7 +83,6 @@ constexpr ST_DISPDATA kMicSelect[] = {{0, "Internal", ""}, {1, "External", ""}, 
 constexpr ST_DISPDATA kDsubMicSelect[] = {{0, "Front Mic", ""}, {1, "D-Sub Mic", ""}, kEnd};
 constexpr ST_DISPDATA kAniType[] = {{0, "Disable", ""}, {1, "DTMF", ""}, {2, "MDC1200", ""}, {3, "FleetLink", ""}, kEnd};
 constexpr ST_DISPDATA kAniTable[] = {{0, "Primary", ""}, {1, "Secondary", ""}, kEnd};
-constexpr ST_DISPDATA kDisableEnable[] = {{0, "Disable", ""}, {1, "Enable", ""}, kEnd};
 constexpr ST_DISPDATA kScanGroupSelect[] = {
     {255, "CurrentGrp", ""}, {0, "Group-1", ""}, {1, "Group-2", ""}, {2, "Group-3", ""}, {3, "Group-4", ""},
     {4, "Group-5", ""}, {5, "Group-6", ""}, {6, "Group-7", ""}, {7, "Group-8", ""}, {8, "Group-9", ""},
@@ -178,7 +177,7 @@ const ItemList MicSelectList{kMicSelect};
 const ItemList DsubMicSelectList{kDsubMicSelect};
 const ItemList AniTypeList{kAniType};
 const ItemList AniTableList{kAniTable};
-const ItemList DisableEnableList{kDisableEnable};
+const ItemList DisableEnableList{DisableZeroEnableOneList};
 const ItemList ScanGroupSelectList{kScanGroupSelect};
 const ItemList VoxPopupList{kVoxPopup};
 const ItemList EncryptionPopupList{kEncryptionPopup};

@@ -34,7 +34,7 @@ std::uint32_t TextColour(bool grey) {
 }  // namespace
 
 CZoneAllocationDlg::CZoneAllocationDlg(CloneImage& image)
-    : PrintableScreen(IDD), image_(image), model_(std::make_unique<zone_allocation_grid>()) {
+    : CZoneAllocationPrint(image), image_(image), model_(std::make_unique<zone_allocation_grid>()) {
     model_->FillFromImage(image_);
 }
 
@@ -298,21 +298,4 @@ void CZoneAllocationDlg::OnHelp() {
         rid = MakeRID(0, IDD, focus->GetId());
     }
     GridParts::OpenHelpTopic(this, rid, IDD);
-}
-
-// ---- printing ------------------------------------------------------------------------------
-
-std::string& CZoneAllocationDlg::GetHtml(std::string& out, PrintContext context, bool* moreToCome, bool) {
-    if (!printer_) {
-        printer_ = std::make_unique<ZoneAllocationPrinter>(context ? *context : image_);
-        printPage_ = 0;
-    }
-    std::string page;
-    const bool more = printer_->GetHtml(page, printPage_, printPage_ == 0, WindowText());
-    ++printPage_;
-    if (moreToCome) *moreToCome = more;
-    if (!more) printer_.reset();
-    ClassCache().html = page;
-    out += page;
-    return out;
 }

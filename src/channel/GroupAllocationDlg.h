@@ -3,22 +3,22 @@
 // each group, with the groups' tags and Group Scan flags and the members'
 // "SC" and "P" marks, in one grid. The dialog edits a model of the allocation
 // and writes it into the image only on OK; Cancel leaves the image as it was.
-// It also prints the allocation in pages of four groups.
+// It prints the allocation as CZoneAllocationPrint does, in pages of four
+// groups.
 #include <wx/dialog.h>
 
 #include <functional>
 #include <memory>
 
 #include "channel/GroupAllocationModel.h"
-#include "channel/GroupAllocationPrint.h"
+#include "channel/GroupAllocationPrintScreen.h"
 #include "image/CloneImage.h"
-#include "ui/PrintableScreen.h"
 
 class CVSFlexGrid;
 class FlexGridEvent;
 class wxKeyEvent;
 
-class CZoneAllocationDlg : public wxDialog, public PrintableScreen {
+class CZoneAllocationDlg : public wxDialog, public CZoneAllocationPrint {
   public:
     enum {
         IDD = 601,
@@ -60,13 +60,6 @@ class CZoneAllocationDlg : public wxDialog, public PrintableScreen {
     // Shows the model in the grid again.
     void RenderGrid();
 
-    // PrintableScreen: one page of up to four groups per call.
-    std::string& GetHtml(std::string& out, PrintContext context, bool* moreToCome,
-                         bool createHidden) override;
-    bool IsDialog() const override { return true; }
-    std::string WindowText() const override { return "Group Allocation"; }
-    bool CreateForPrint() override { return true; }
-
   protected:
     PrintCache& ClassCache() override { return CacheOf<CZoneAllocationDlg>(); }
 
@@ -82,7 +75,5 @@ class CZoneAllocationDlg : public wxDialog, public PrintableScreen {
 
     CloneImage& image_;
     std::unique_ptr<zone_allocation_grid> model_;
-    std::unique_ptr<ZoneAllocationPrinter> printer_;
     CVSFlexGrid* grid_ = nullptr;
-    int printPage_ = 0;
 };

@@ -51,11 +51,9 @@ inline constexpr const char* MarkOffText = " - ";
 inline constexpr const char* MarkOnText = "";
 inline constexpr const char* GroupScanOnText = " ";
 
-// "SC" and "P": 0 off, 1 on. Group Scan: 0 on, 1 off. The hidden One Group
-// Mode box.
+// "SC" and "P": 0 off, 1 on. Group Scan: 0 on, 1 off.
 inline constexpr ST_DISPDATA MarkList[] = {{0, " - ", ""}, {1, "", ""}, {-1, "", ""}};
 inline constexpr ST_DISPDATA GroupScanMarkList[] = {{0, " ", ""}, {1, " - ", ""}, {-1, "", ""}};
-inline constexpr ST_DISPDATA OneGroupModeList[] = {{0, "Disable", ""}, {1, "Enable", ""}, {-1, "", ""}};
 
 // Column table: kind 0 the title column, 2 text, 5 mark, 999 separator.
 struct ColumnSpec {

@@ -1,9 +1,5 @@
 #include "channel/GroupAllocationPrintScreen.h"
 
-#include "channel/GroupAllocationDlg.h"
-
-static_assert(CZoneAllocationPrint::IDD == CZoneAllocationDlg::IDD);
-
 CZoneAllocationPrint::CZoneAllocationPrint(const CloneImage& image) : PrintableScreen(IDD), image_(image) {}
 
 std::string& CZoneAllocationPrint::GetHtml(std::string& out, PrintContext context, bool* moreToCome, bool) {

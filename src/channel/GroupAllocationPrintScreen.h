@@ -1,7 +1,7 @@
 #pragma once
-// The group allocation in the printed document, without a window: the pages
-// of ZoneAllocationPrinter for the image being printed, one page of up to
-// four groups per call.
+// The group allocation in the printed document: the pages of
+// ZoneAllocationPrinter for the image being printed, one page of up to four
+// groups per call. It needs no window; the dialog prints through it too.
 #include <memory>
 #include <string>
 

@@ -26,10 +26,10 @@ constexpr std::uint32_t kEmptySlot = 0xFF;
 constexpr int kRecordWords = ItemMap::ChannelRecordSize / 4;
 
 const ImageItemDescriptor& InUseBitmap() {
-    return ItemMap::ChannelBitmapItems[0];
+    return ItemMap::ChannelBitmapItem::InUseBitmap;
 }
 const ImageItemDescriptor& GroupValidBitmap() {
-    return ItemMap::ChannelBitmapItems[1];
+    return ItemMap::ChannelBitmapItem::GroupValidBitmap;
 }
 
 bool ValidChannel(int channel) {
@@ -397,7 +397,7 @@ namespace {
 
 // The key-assignment table of block 8, one byte per key slot.
 const ImageItemDescriptor& KeySlot() {
-    return ItemMap::SystemItems[71];
+    return ItemMap::SystemItem::KeySlot;
 }
 void ClearKeySlot(CloneImage& image, int slot) {
     ItemMap::SetRecord(KeySlot(), image, slot, 1, 0);

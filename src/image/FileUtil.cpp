@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The whole 32-bit serial word at 0x2506; its top 20 bits name the prefix.
-const ImageItemDescriptor& kSerialWord = ItemMap::SystemItems[7];
+const ImageItemDescriptor& kSerialWord = ItemMap::SystemItem::SerialWord;
 
 struct PrefixRow {
     int value;

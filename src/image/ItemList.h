@@ -14,3 +14,8 @@ struct ST_DISPDATA {
 using ItemList = std::span<const ST_DISPDATA>;
 
 inline constexpr std::int32_t ItemListEnd = -1;
+
+// The two-row switch lists many items share. Which stored value means
+// "Disable" is each item's own: some store 0, others 1.
+inline constexpr ST_DISPDATA DisableZeroEnableOneList[] = {{0, "Disable", ""}, {1, "Enable", ""}, {ItemListEnd, "", ""}};
+inline constexpr ST_DISPDATA DisableOneEnableZeroList[] = {{1, "Disable", ""}, {0, "Enable", ""}, {ItemListEnd, "", ""}};

@@ -24,251 +24,251 @@ constexpr int AdjustKind2Item = 65;
 }  // namespace
 
 std::uint32_t GetChannelWideNarrow(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[0], image, channel);
+    return ReadChannelField(ChannelItem::ChannelWideNarrow, image, channel);
 }
 
 int SetChannelWideNarrow(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[0], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelWideNarrow, image, channel, value);
 }
 
 std::uint32_t GetChannelTxPowerHigh(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[5], image, channel);
+    return ReadChannelField(ChannelItem::ChannelTxPowerHigh, image, channel);
 }
 
 int SetChannelTxPowerHigh(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[5], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelTxPowerHigh, image, channel, value);
 }
 
 std::uint32_t GetChannelTotTimer(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[8], image, channel);
+    return ReadChannelField(ChannelItem::ChannelTotTimer, image, channel);
 }
 
 int SetChannelTotTimer(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[8], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelTotTimer, image, channel, value);
 }
 
 std::uint32_t GetChannelPenaltyTimer(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[9], image, channel);
+    return ReadChannelField(ChannelItem::ChannelPenaltyTimer, image, channel);
 }
 
 int SetChannelPenaltyTimer(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[9], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelPenaltyTimer, image, channel, value);
 }
 
 std::uint32_t GetChannelReleaseTimer(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[10], image, channel);
+    return ReadChannelField(ChannelItem::ChannelReleaseTimer, image, channel);
 }
 
 int SetChannelReleaseTimer(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[10], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelReleaseTimer, image, channel, value);
 }
 
 std::uint32_t GetChannelEncryption(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[13], image, channel);
+    return ReadChannelField(ChannelItem::ChannelEncryption, image, channel);
 }
 
 int SetChannelEncryption(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[13], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelEncryption, image, channel, value);
 }
 
 std::uint32_t GetChannelLockOut(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[14], image, channel);
+    return ReadChannelField(ChannelItem::ChannelLockOut, image, channel);
 }
 
 int SetChannelLockOut(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[14], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelLockOut, image, channel, value);
 }
 
 std::uint32_t GetChannelAniType(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[15], image, channel);
+    return ReadChannelField(ChannelItem::ChannelAniType, image, channel);
 }
 
 int SetChannelAniType(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[15], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelAniType, image, channel, value);
 }
 
 std::uint32_t GetChannelAniMonitor(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[16], image, channel);
+    return ReadChannelField(ChannelItem::ChannelAniMonitor, image, channel);
 }
 
 int SetChannelAniMonitor(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[16], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelAniMonitor, image, channel, value);
 }
 
 std::uint32_t GetChannelOlta(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[17], image, channel);
+    return ReadChannelField(ChannelItem::ChannelOlta, image, channel);
 }
 
 int SetChannelOlta(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[17], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelOlta, image, channel, value);
 }
 
 std::uint32_t GetChannelMdc1200Ani(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[18], image, channel);
+    return ReadChannelField(ChannelItem::ChannelMdc1200Ani, image, channel);
 }
 
 int SetChannelMdc1200Ani(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[18], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelMdc1200Ani, image, channel, value);
 }
 
 std::uint32_t GetChannelAutoScan(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[20], image, channel);
+    return ReadChannelField(ChannelItem::ChannelAutoScan, image, channel);
 }
 
 int SetChannelAutoScan(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[20], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelAutoScan, image, channel, value);
 }
 
 std::uint32_t GetChannelScanZone(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[21], image, channel);
+    return ReadChannelField(ChannelItem::ChannelScanZone, image, channel);
 }
 
 int SetChannelScanZone(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[21], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelScanZone, image, channel, value);
 }
 
 std::uint32_t GetChannelVox(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[22], image, channel);
+    return ReadChannelField(ChannelItem::ChannelVox, image, channel);
 }
 
 int SetChannelVox(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[22], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelVox, image, channel, value);
 }
 
 std::uint32_t GetChannelExtMicSelect(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[23], image, channel);
+    return ReadChannelField(ChannelItem::ChannelExtMicSelect, image, channel);
 }
 
 int SetChannelExtMicSelect(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[23], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelExtMicSelect, image, channel, value);
 }
 
 std::uint32_t GetChannelPreEmphasis(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[24], image, channel);
+    return ReadChannelField(ChannelItem::ChannelPreEmphasis, image, channel);
 }
 
 int SetChannelPreEmphasis(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[24], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelPreEmphasis, image, channel, value);
 }
 
 std::uint32_t GetChannelDeEmphasis(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[25], image, channel);
+    return ReadChannelField(ChannelItem::ChannelDeEmphasis, image, channel);
 }
 
 int SetChannelDeEmphasis(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[25], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelDeEmphasis, image, channel, value);
 }
 
 std::uint32_t GetChannelRxFlatAf(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[28], image, channel);
+    return ReadChannelField(ChannelItem::ChannelRxFlatAf, image, channel);
 }
 
 int SetChannelRxFlatAf(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[28], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelRxFlatAf, image, channel, value);
 }
 
 std::uint32_t GetChannelTxFlatAf(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[29], image, channel);
+    return ReadChannelField(ChannelItem::ChannelTxFlatAf, image, channel);
 }
 
 int SetChannelTxFlatAf(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[29], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelTxFlatAf, image, channel, value);
 }
 
 std::uint32_t GetChannelRxHpfType(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[30], image, channel);
+    return ReadChannelField(ChannelItem::ChannelRxHpfType, image, channel);
 }
 
 int SetChannelRxHpfType(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[30], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelRxHpfType, image, channel, value);
 }
 
 std::uint32_t GetChannelRxLpfType(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[31], image, channel);
+    return ReadChannelField(ChannelItem::ChannelRxLpfType, image, channel);
 }
 
 int SetChannelRxLpfType(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[31], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelRxLpfType, image, channel, value);
 }
 
 std::uint32_t GetChannelTxHpfType(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[32], image, channel);
+    return ReadChannelField(ChannelItem::ChannelTxHpfType, image, channel);
 }
 
 int SetChannelTxHpfType(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[32], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelTxHpfType, image, channel, value);
 }
 
 std::uint32_t GetChannelTxSplType(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[33], image, channel);
+    return ReadChannelField(ChannelItem::ChannelTxSplType, image, channel);
 }
 
 int SetChannelTxSplType(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[33], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelTxSplType, image, channel, value);
 }
 
 std::uint32_t GetChannelSignalingType(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[40], image, channel);
+    return ReadChannelField(ChannelItem::ChannelSignalingType, image, channel);
 }
 
 int SetChannelSignalingType(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[40], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelSignalingType, image, channel, value);
 }
 
 std::uint32_t GetChannelSignalingNo(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[41], image, channel);
+    return ReadChannelField(ChannelItem::ChannelSignalingNo, image, channel);
 }
 
 int SetChannelSignalingNo(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[41], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelSignalingNo, image, channel, value);
 }
 
 std::uint32_t GetChannelSqlLevel(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[42], image, channel);
+    return ReadChannelField(ChannelItem::ChannelSqlLevel, image, channel);
 }
 
 int SetChannelSqlLevel(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[42], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelSqlLevel, image, channel, value);
 }
 
 std::uint32_t GetChannelSubAudioEncType(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[43], image, channel);
+    return ReadChannelField(ChannelItem::ChannelSubAudioEncType, image, channel);
 }
 
 int SetChannelSubAudioEncType(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[43], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelSubAudioEncType, image, channel, value);
 }
 
 std::uint32_t GetChannelSubAudioDecType(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[44], image, channel);
+    return ReadChannelField(ChannelItem::ChannelSubAudioDecType, image, channel);
 }
 
 int SetChannelSubAudioDecType(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[44], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelSubAudioDecType, image, channel, value);
 }
 
 std::uint32_t GetChannelSubAudioDecFlag(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[45], image, channel);
+    return ReadChannelField(ChannelItem::ChannelSubAudioDecFlag, image, channel);
 }
 
 int SetChannelSubAudioDecFlag(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[45], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelSubAudioDecFlag, image, channel, value);
 }
 
 std::uint32_t GetChannelRxPllRefType(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[6], image, channel);
+    return ReadChannelField(ChannelItem::ChannelRxPllRefType, image, channel);
 }
 
 int SetChannelRxPllRefType(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[6], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelRxPllRefType, image, channel, value);
 }
 
 std::uint32_t GetChannelTxPllRefType(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[7], image, channel);
+    return ReadChannelField(ChannelItem::ChannelTxPllRefType, image, channel);
 }
 
 int SetChannelTxPllRefType(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[7], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelTxPllRefType, image, channel, value);
 }
 
 std::uint32_t GetChannelSubAudioEncCode(const CloneImage& image, int channel) {
@@ -285,43 +285,43 @@ int SetChannelSubAudioDecCode(CloneImage& image, int channel, std::uint32_t code
 }
 
 std::uint32_t GetChannelAdjustKind1(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[64], image, channel);
+    return ReadChannelField(ChannelItem::ChannelAdjustKind1, image, channel);
 }
 
 int SetChannelAdjustKind1(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[64], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelAdjustKind1, image, channel, value);
 }
 
 std::uint32_t GetChannelAdjustKind2(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItems[65], image, channel);
+    return ReadChannelField(ChannelItem::ChannelAdjustKind2, image, channel);
 }
 
 int SetChannelAdjustKind2(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[65], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelAdjustKind2, image, channel, value);
 }
 
 int SetChannelAdjustKind3And4(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[66], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelAdjustKind3And4, image, channel, value);
 }
 
 int SetChannelAdjustKind5And6(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[67], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelAdjustKind5And6, image, channel, value);
 }
 
 int SetChannelAdjustKind7To10(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[68], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelAdjustKind7To10, image, channel, value);
 }
 
 int SetChannelAdjustKind11(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[69], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelAdjustKind11, image, channel, value);
 }
 
 int SetChannelAdjustKind12(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[54], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelAdjustKind12, image, channel, value);
 }
 
 int SetChannelAdjustKind13(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItems[61], image, channel, value);
+    return WriteChannelField(ChannelItem::ChannelAdjustKind13, image, channel, value);
 }
 
 std::uint32_t GetChannelItem(const CloneImage& image, int channel) {

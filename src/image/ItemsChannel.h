@@ -99,6 +99,49 @@ inline constexpr ImageItemDescriptor ChannelItems[] = {
     {0, 0x36, 1, 0xFF, 0, 77},  // name tag byte 6
     {0, 0x37, 1, 0xFF, 0, 78},  // name tag byte 7
 };
+
+// The descriptors of ChannelItems the accessors use, by name.
+namespace ChannelItem {
+inline constexpr const ImageItemDescriptor& ChannelWideNarrow = ChannelItems[0];
+inline constexpr const ImageItemDescriptor& ChannelTxPowerHigh = ChannelItems[5];
+inline constexpr const ImageItemDescriptor& ChannelRxPllRefType = ChannelItems[6];
+inline constexpr const ImageItemDescriptor& ChannelTxPllRefType = ChannelItems[7];
+inline constexpr const ImageItemDescriptor& ChannelTotTimer = ChannelItems[8];
+inline constexpr const ImageItemDescriptor& ChannelPenaltyTimer = ChannelItems[9];
+inline constexpr const ImageItemDescriptor& ChannelReleaseTimer = ChannelItems[10];
+inline constexpr const ImageItemDescriptor& ChannelEncryption = ChannelItems[13];
+inline constexpr const ImageItemDescriptor& ChannelLockOut = ChannelItems[14];
+inline constexpr const ImageItemDescriptor& ChannelAniType = ChannelItems[15];
+inline constexpr const ImageItemDescriptor& ChannelAniMonitor = ChannelItems[16];
+inline constexpr const ImageItemDescriptor& ChannelOlta = ChannelItems[17];
+inline constexpr const ImageItemDescriptor& ChannelMdc1200Ani = ChannelItems[18];
+inline constexpr const ImageItemDescriptor& ChannelAutoScan = ChannelItems[20];
+inline constexpr const ImageItemDescriptor& ChannelScanZone = ChannelItems[21];
+inline constexpr const ImageItemDescriptor& ChannelVox = ChannelItems[22];
+inline constexpr const ImageItemDescriptor& ChannelExtMicSelect = ChannelItems[23];
+inline constexpr const ImageItemDescriptor& ChannelPreEmphasis = ChannelItems[24];
+inline constexpr const ImageItemDescriptor& ChannelDeEmphasis = ChannelItems[25];
+inline constexpr const ImageItemDescriptor& ChannelRxFlatAf = ChannelItems[28];
+inline constexpr const ImageItemDescriptor& ChannelTxFlatAf = ChannelItems[29];
+inline constexpr const ImageItemDescriptor& ChannelRxHpfType = ChannelItems[30];
+inline constexpr const ImageItemDescriptor& ChannelRxLpfType = ChannelItems[31];
+inline constexpr const ImageItemDescriptor& ChannelTxHpfType = ChannelItems[32];
+inline constexpr const ImageItemDescriptor& ChannelTxSplType = ChannelItems[33];
+inline constexpr const ImageItemDescriptor& ChannelSignalingType = ChannelItems[40];
+inline constexpr const ImageItemDescriptor& ChannelSignalingNo = ChannelItems[41];
+inline constexpr const ImageItemDescriptor& ChannelSqlLevel = ChannelItems[42];
+inline constexpr const ImageItemDescriptor& ChannelSubAudioEncType = ChannelItems[43];
+inline constexpr const ImageItemDescriptor& ChannelSubAudioDecType = ChannelItems[44];
+inline constexpr const ImageItemDescriptor& ChannelSubAudioDecFlag = ChannelItems[45];
+inline constexpr const ImageItemDescriptor& ChannelAdjustKind12 = ChannelItems[54];
+inline constexpr const ImageItemDescriptor& ChannelAdjustKind13 = ChannelItems[61];
+inline constexpr const ImageItemDescriptor& ChannelAdjustKind1 = ChannelItems[64];
+inline constexpr const ImageItemDescriptor& ChannelAdjustKind2 = ChannelItems[65];
+inline constexpr const ImageItemDescriptor& ChannelAdjustKind3And4 = ChannelItems[66];
+inline constexpr const ImageItemDescriptor& ChannelAdjustKind5And6 = ChannelItems[67];
+inline constexpr const ImageItemDescriptor& ChannelAdjustKind7To10 = ChannelItems[68];
+inline constexpr const ImageItemDescriptor& ChannelAdjustKind11 = ChannelItems[69];
+}  // namespace ChannelItem
 // clang-format on
 
 // Ordinals the channel arithmetic and the record copies use directly.

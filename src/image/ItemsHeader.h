@@ -76,6 +76,43 @@ inline constexpr HeaderItemDescriptor HeaderInfoItems[] = {
     {0x02D, 1, 0xFF, 0, 48},  // Header2D
 };
 
+// The descriptors of HeaderInfoItems the accessors use, by name.
+namespace HeaderInfoItem {
+inline constexpr const HeaderItemDescriptor& FirmwareVersion1 = HeaderInfoItems[0];
+inline constexpr const HeaderItemDescriptor& FirmwareVersion2 = HeaderInfoItems[1];
+inline constexpr const HeaderItemDescriptor& RadioTypeCode = HeaderInfoItems[2];
+inline constexpr const HeaderItemDescriptor& VariantByte = HeaderInfoItems[3];
+inline constexpr const HeaderItemDescriptor& FirmwareVersion3 = HeaderInfoItems[4];
+inline constexpr const HeaderItemDescriptor& FirmwareVersion4 = HeaderInfoItems[5];
+inline constexpr const HeaderItemDescriptor& Header0A = HeaderInfoItems[11];
+inline constexpr const HeaderItemDescriptor& Header0BBits4To7 = HeaderInfoItems[12];
+inline constexpr const HeaderItemDescriptor& Header0BBit3 = HeaderInfoItems[13];
+inline constexpr const HeaderItemDescriptor& Header0BBits0To2 = HeaderInfoItems[14];
+inline constexpr const HeaderItemDescriptor& SerialPart1 = HeaderInfoItems[16];
+inline constexpr const HeaderItemDescriptor& SerialPart2 = HeaderInfoItems[17];
+inline constexpr const HeaderItemDescriptor& SerialPart3 = HeaderInfoItems[18];
+inline constexpr const HeaderItemDescriptor& SerialPart4 = HeaderInfoItems[19];
+inline constexpr const HeaderItemDescriptor& Header1C = HeaderInfoItems[25];
+inline constexpr const HeaderItemDescriptor& Header1D = HeaderInfoItems[26];
+inline constexpr const HeaderItemDescriptor& Header1EBits4To7 = HeaderInfoItems[27];
+inline constexpr const HeaderItemDescriptor& Header1EBits0To3 = HeaderInfoItems[28];
+inline constexpr const HeaderItemDescriptor& Header1FBits4To7 = HeaderInfoItems[29];
+inline constexpr const HeaderItemDescriptor& Header1FBits0To3 = HeaderInfoItems[30];
+inline constexpr const HeaderItemDescriptor& Header20Bits6To7 = HeaderInfoItems[31];
+inline constexpr const HeaderItemDescriptor& Header20Bits4To5 = HeaderInfoItems[32];
+inline constexpr const HeaderItemDescriptor& Header20Bits0To3 = HeaderInfoItems[33];
+inline constexpr const HeaderItemDescriptor& Header23Bit3 = HeaderInfoItems[34];
+inline constexpr const HeaderItemDescriptor& Header23Bit0 = HeaderInfoItems[35];
+inline constexpr const HeaderItemDescriptor& HeaderWord24Low = HeaderInfoItems[37];
+inline constexpr const HeaderItemDescriptor& HeaderWord24High = HeaderInfoItems[38];
+inline constexpr const HeaderItemDescriptor& HeaderWord26Low = HeaderInfoItems[40];
+inline constexpr const HeaderItemDescriptor& HeaderWord26High = HeaderInfoItems[41];
+inline constexpr const HeaderItemDescriptor& HeaderProductionDate = HeaderInfoItems[42];
+inline constexpr const HeaderItemDescriptor& HeaderProgramVersionMajor = HeaderInfoItems[46];
+inline constexpr const HeaderItemDescriptor& HeaderProgramVersionMinor = HeaderInfoItems[47];
+inline constexpr const HeaderItemDescriptor& Header2D = HeaderInfoItems[48];
+}  // namespace HeaderInfoItem
+
 // EEPROM alignment bytes (0x030-0x052), layout A: some levels kept in 5 or 4 bits.
 inline constexpr HeaderItemDescriptor AlignHeaderItemsA[] = {
     {0x030, 2, 0xFFFF, 0, 0},
@@ -114,6 +151,18 @@ inline constexpr HeaderItemDescriptor AlignHeaderItemsA[] = {
     {0x051, 1, 0xFF, 0, 33},
     {0x052, 1, 0xFF, 0, 34},
 };
+
+// The descriptors of AlignHeaderItemsA the accessors use, by name.
+namespace AlignHeaderItemA {
+inline constexpr const HeaderItemDescriptor& ThresholdNsqLevelWide = AlignHeaderItemsA[11];
+inline constexpr const HeaderItemDescriptor& ThresholdNsqLevelNarrow = AlignHeaderItemsA[12];
+inline constexpr const HeaderItemDescriptor& TightNsqLevelWide = AlignHeaderItemsA[13];
+inline constexpr const HeaderItemDescriptor& TightNsqLevelNarrow = AlignHeaderItemsA[14];
+inline constexpr const HeaderItemDescriptor& TightRssiLevelWide = AlignHeaderItemsA[15];
+inline constexpr const HeaderItemDescriptor& TightRssiLevelNarrow = AlignHeaderItemsA[16];
+inline constexpr const HeaderItemDescriptor& TxSaveLevelWide = AlignHeaderItemsA[17];
+inline constexpr const HeaderItemDescriptor& TxSaveLevelNarrow = AlignHeaderItemsA[18];
+}  // namespace AlignHeaderItemA
 
 // EEPROM alignment bytes, layout B: the same positions, whole bytes.
 inline constexpr HeaderItemDescriptor AlignHeaderItemsB[] = {
@@ -154,6 +203,18 @@ inline constexpr HeaderItemDescriptor AlignHeaderItemsB[] = {
     {0x052, 1, 0xFF, 0, 34},
 };
 
+// The descriptors of AlignHeaderItemsB the accessors use, by name.
+namespace AlignHeaderItemB {
+inline constexpr const HeaderItemDescriptor& ThresholdNsqLevelWide = AlignHeaderItemsB[11];
+inline constexpr const HeaderItemDescriptor& ThresholdNsqLevelNarrow = AlignHeaderItemsB[12];
+inline constexpr const HeaderItemDescriptor& TightNsqLevelWide = AlignHeaderItemsB[13];
+inline constexpr const HeaderItemDescriptor& TightNsqLevelNarrow = AlignHeaderItemsB[14];
+inline constexpr const HeaderItemDescriptor& TightRssiLevelWide = AlignHeaderItemsB[15];
+inline constexpr const HeaderItemDescriptor& TightRssiLevelNarrow = AlignHeaderItemsB[16];
+inline constexpr const HeaderItemDescriptor& TxSaveLevelWide = AlignHeaderItemsB[17];
+inline constexpr const HeaderItemDescriptor& TxSaveLevelNarrow = AlignHeaderItemsB[18];
+}  // namespace AlignHeaderItemB
+
 // Miscellaneous switches (0x0B0-0x0BF).
 inline constexpr HeaderItemDescriptor HeaderMiscItems[] = {
     {0x0B0, 1, 0x80, 0, 0},  // VoxAntiTrip
@@ -183,6 +244,12 @@ inline constexpr HeaderItemDescriptor HeaderMiscItems[] = {
     {0x0BF, 1, 0xFF, 0, 24},
 };
 
+// The descriptors of HeaderMiscItems the accessors use, by name.
+namespace HeaderMiscItem {
+inline constexpr const HeaderItemDescriptor& VoxAntiTrip = HeaderMiscItems[0];
+inline constexpr const HeaderItemDescriptor& HeaderMiscB0Bit3 = HeaderMiscItems[4];
+}  // namespace HeaderMiscItem
+
 // Front-panel settings (0x0C0-0x0C5).
 inline constexpr HeaderItemDescriptor HeaderPanelItems[] = {
     {0x0C0, 1, 0x1F, 0, 0},  // SqlOffsetData
@@ -199,6 +266,21 @@ inline constexpr HeaderItemDescriptor HeaderPanelItems[] = {
     {0x0C5, 1, 0x30, 0, 11},  // DimmerLevel
 };
 
+// The descriptors of HeaderPanelItems the accessors use, by name.
+namespace HeaderPanelItem {
+inline constexpr const HeaderItemDescriptor& SqlOffsetData = HeaderPanelItems[0];
+inline constexpr const HeaderItemDescriptor& VoxOffsetData = HeaderPanelItems[1];
+inline constexpr const HeaderItemDescriptor& AfMinimumVolume = HeaderPanelItems[2];
+inline constexpr const HeaderItemDescriptor& BeepLevel = HeaderPanelItems[3];
+inline constexpr const HeaderItemDescriptor& LcdContrast = HeaderPanelItems[4];
+inline constexpr const HeaderItemDescriptor& KeyLock = HeaderPanelItems[5];
+inline constexpr const HeaderItemDescriptor& DialLock = HeaderPanelItems[6];
+inline constexpr const HeaderItemDescriptor& PttLock = HeaderPanelItems[7];
+inline constexpr const HeaderItemDescriptor& Bell = HeaderPanelItems[9];
+inline constexpr const HeaderItemDescriptor& TrxLedLighting = HeaderPanelItems[10];
+inline constexpr const HeaderItemDescriptor& DimmerLevel = HeaderPanelItems[11];
+}  // namespace HeaderPanelItem
+
 // A 5-tone byte and flags (0x0D0, 0x0F1).
 inline constexpr HeaderItemDescriptor HeaderTone5Items[] = {
     {0x0D0, 1, 0xFF, 0, 0},
@@ -208,6 +290,11 @@ inline constexpr HeaderItemDescriptor HeaderTone5Items[] = {
     {0x0F1, 1, 0x2, 0, 4},
     {0x0F1, 1, 0x1, 0, 5},
 };
+
+// The descriptors of HeaderTone5Items the accessors use, by name.
+namespace HeaderTone5Item {
+inline constexpr const HeaderItemDescriptor& Tone5SystemByte = HeaderTone5Items[0];
+}  // namespace HeaderTone5Item
 
 // Copies of the 5-tone code digit nibbles: 8-byte records from 0x103.
 inline constexpr HeaderItemDescriptor HeaderCopyItems[] = {
@@ -222,6 +309,19 @@ inline constexpr HeaderItemDescriptor HeaderCopyItems[] = {
     {0x107, 1, 0xF, 0, 8},  // HeaderCodeDigit8
 };
 
+// The descriptors of HeaderCopyItems the accessors use, by name.
+namespace HeaderCopyItem {
+inline constexpr const HeaderItemDescriptor& HeaderCodeDigitCount = HeaderCopyItems[0];
+inline constexpr const HeaderItemDescriptor& HeaderCodeDigit1 = HeaderCopyItems[1];
+inline constexpr const HeaderItemDescriptor& HeaderCodeDigit2 = HeaderCopyItems[2];
+inline constexpr const HeaderItemDescriptor& HeaderCodeDigit3 = HeaderCopyItems[3];
+inline constexpr const HeaderItemDescriptor& HeaderCodeDigit4 = HeaderCopyItems[4];
+inline constexpr const HeaderItemDescriptor& HeaderCodeDigit5 = HeaderCopyItems[5];
+inline constexpr const HeaderItemDescriptor& HeaderCodeDigit6 = HeaderCopyItems[6];
+inline constexpr const HeaderItemDescriptor& HeaderCodeDigit7 = HeaderCopyItems[7];
+inline constexpr const HeaderItemDescriptor& HeaderCodeDigit8 = HeaderCopyItems[8];
+}  // namespace HeaderCopyItem
+
 // Group and scan tables (0x200-0x228).
 inline constexpr HeaderItemDescriptor HeaderOptionItems[] = {
     {0x200, 1, 0xFF, 0, 0},
@@ -230,6 +330,15 @@ inline constexpr HeaderItemDescriptor HeaderOptionItems[] = {
     {0x220, 1, 0xFF, 0, 3},  // PriorityChannel
     {0x228, 1, 0xF0, 0, 4},  // option field
 };
+
+// The descriptors of HeaderOptionItems the accessors use, by name.
+namespace HeaderOptionItem {
+inline constexpr const HeaderItemDescriptor& OptionByte = HeaderOptionItems[0];
+inline constexpr const HeaderItemDescriptor& GroupScanFlag = HeaderOptionItems[1];
+inline constexpr const HeaderItemDescriptor& ChannelScanZoneBit = HeaderOptionItems[2];
+inline constexpr const HeaderItemDescriptor& PriorityChannel = HeaderOptionItems[3];
+inline constexpr const HeaderItemDescriptor& OptionField = HeaderOptionItems[4];
+}  // namespace HeaderOptionItem
 
 // EEPROM alignment table: 16-byte rows from 0x240 (frequency point, kinds 1-13), layout A.
 inline constexpr HeaderItemDescriptor HeaderModelItemsA[] = {
@@ -251,6 +360,25 @@ inline constexpr HeaderItemDescriptor HeaderModelItemsA[] = {
     {0x24E, 1, 0xFF, 0xF, 15},  // HeaderAlignKind13
 };
 
+// The descriptors of HeaderModelItemsA the accessors use, by name.
+namespace HeaderModelItemA {
+inline constexpr const HeaderItemDescriptor& HeaderAlignPointLow = HeaderModelItemsA[1];
+inline constexpr const HeaderItemDescriptor& HeaderAlignPointHigh = HeaderModelItemsA[2];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind1 = HeaderModelItemsA[3];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind2 = HeaderModelItemsA[4];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind3 = HeaderModelItemsA[5];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind4 = HeaderModelItemsA[6];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind5 = HeaderModelItemsA[7];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind6 = HeaderModelItemsA[8];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind7 = HeaderModelItemsA[9];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind8 = HeaderModelItemsA[10];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind9 = HeaderModelItemsA[11];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind10 = HeaderModelItemsA[12];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind11 = HeaderModelItemsA[13];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind12 = HeaderModelItemsA[14];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind13 = HeaderModelItemsA[15];
+}  // namespace HeaderModelItemA
+
 // EEPROM alignment table, layout B.
 inline constexpr HeaderItemDescriptor HeaderModelItemsB[] = {
     {0x240, 2, 0xFFFF, 0, 0},
@@ -270,6 +398,23 @@ inline constexpr HeaderItemDescriptor HeaderModelItemsB[] = {
     {0x24D, 1, 0xFF, 0xF, 14},  // HeaderAlignKind12
     {0x24E, 1, 0xFF, 0xF, 15},  // HeaderAlignKind13
 };
+
+// The descriptors of HeaderModelItemsB the accessors use, by name.
+namespace HeaderModelItemB {
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind1 = HeaderModelItemsB[3];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind2 = HeaderModelItemsB[4];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind3 = HeaderModelItemsB[5];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind4 = HeaderModelItemsB[6];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind5 = HeaderModelItemsB[7];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind6 = HeaderModelItemsB[8];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind7 = HeaderModelItemsB[9];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind8 = HeaderModelItemsB[10];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind9 = HeaderModelItemsB[11];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind10 = HeaderModelItemsB[12];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind11 = HeaderModelItemsB[13];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind12 = HeaderModelItemsB[14];
+inline constexpr const HeaderItemDescriptor& HeaderAlignKind13 = HeaderModelItemsB[15];
+}  // namespace HeaderModelItemB
 // clang-format on
 
 // Identity and production items.

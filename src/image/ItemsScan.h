@@ -63,11 +63,56 @@ inline constexpr ImageItemDescriptor ScanItems[] = {
     {14, 0x127, 1, 0xFF, 0x00, 42},
 };
 
+// The descriptors of ScanItems the accessors use, by name.
+namespace ScanItem {
+inline constexpr const ImageItemDescriptor& IndexedItem = ScanItems[0];
+inline constexpr const ImageItemDescriptor& ScanType = ScanItems[1];
+inline constexpr const ImageItemDescriptor& ScanTalkBack = ScanItems[2];
+inline constexpr const ImageItemDescriptor& ScanRevertCh = ScanItems[3];
+inline constexpr const ImageItemDescriptor& ScanPriorityCheckTime = ScanItems[4];
+inline constexpr const ImageItemDescriptor& ScanSelectCh1 = ScanItems[5];
+inline constexpr const ImageItemDescriptor& ScanSelectCh2 = ScanItems[6];
+inline constexpr const ImageItemDescriptor& ScanPriorityCh2Scan = ScanItems[7];
+inline constexpr const ImageItemDescriptor& ScanBeep = ScanItems[8];
+inline constexpr const ImageItemDescriptor& ScanEdit = ScanItems[9];
+inline constexpr const ImageItemDescriptor& ScanDisplay = ScanItems[10];
+inline constexpr const ImageItemDescriptor& ScanResumeTime1 = ScanItems[11];
+inline constexpr const ImageItemDescriptor& ScanResumeTime2 = ScanItems[12];
+inline constexpr const ImageItemDescriptor& GroupScanType = ScanItems[13];
+inline constexpr const ImageItemDescriptor& GroupScanTalkBack = ScanItems[14];
+inline constexpr const ImageItemDescriptor& GroupScanRevertCh = ScanItems[15];
+inline constexpr const ImageItemDescriptor& GroupScanPriorityCheckTime = ScanItems[16];
+inline constexpr const ImageItemDescriptor& GroupScanSelectCh1 = ScanItems[17];
+inline constexpr const ImageItemDescriptor& GroupScanSelectCh2 = ScanItems[18];
+inline constexpr const ImageItemDescriptor& GroupScanPriorityCh1Scan = ScanItems[19];
+inline constexpr const ImageItemDescriptor& GroupScanPriorityCh2Scan = ScanItems[20];
+inline constexpr const ImageItemDescriptor& GroupScanBeep = ScanItems[21];
+inline constexpr const ImageItemDescriptor& GroupScanEdit = ScanItems[22];
+inline constexpr const ImageItemDescriptor& GroupScanDisplay = ScanItems[23];
+inline constexpr const ImageItemDescriptor& GroupScanResumeTime1 = ScanItems[24];
+inline constexpr const ImageItemDescriptor& GroupScanResumeTime2 = ScanItems[25];
+inline constexpr const ImageItemDescriptor& DualWatchTalkBack = ScanItems[27];
+inline constexpr const ImageItemDescriptor& DualWatchRevertCh = ScanItems[28];
+inline constexpr const ImageItemDescriptor& DualWatchTime = ScanItems[29];
+inline constexpr const ImageItemDescriptor& Pri1DualWatch = ScanItems[30];
+inline constexpr const ImageItemDescriptor& Pri2DualWatch = ScanItems[31];
+inline constexpr const ImageItemDescriptor& DualWatchBeep = ScanItems[32];
+inline constexpr const ImageItemDescriptor& DualWatchResumeTime1 = ScanItems[33];
+inline constexpr const ImageItemDescriptor& DualWatchResumeTime2 = ScanItems[34];
+inline constexpr const ImageItemDescriptor& GroupTag = ScanItems[35];
+}  // namespace ScanItem
+
 // Bit n at byte n/8, bit 7-(n mod 8).
 inline constexpr ImageItemDescriptor ChannelBitmapItems[] = {
     {14, 0x180, 1, 0x01, 0x00, 0},  // channel in-use bitmap (bit 0 = in use)
     {14, 0x190, 1, 0x01, 0x00, 1},  // group valid bitmap (bit 0 = valid)
 };
+
+// The descriptors of ChannelBitmapItems the accessors use, by name.
+namespace ChannelBitmapItem {
+inline constexpr const ImageItemDescriptor& InUseBitmap = ChannelBitmapItems[0];
+inline constexpr const ImageItemDescriptor& GroupValidBitmap = ChannelBitmapItems[1];
+}  // namespace ChannelBitmapItem
 
 inline constexpr ImageItemDescriptor AlignItemsA[] = {
     {14, 0x280, 2, 0xFFFF, 0x00, 0},
@@ -107,6 +152,24 @@ inline constexpr ImageItemDescriptor AlignItemsA[] = {
     {14, 0x2A2, 1, 0xFF, 0x00, 34},
 };
 
+// The descriptors of AlignItemsA the accessors use, by name.
+namespace AlignItemA {
+inline constexpr const ImageItemDescriptor& AlignIntMicGain = AlignItemsA[3];
+inline constexpr const ImageItemDescriptor& AlignExtMicGain = AlignItemsA[4];
+inline constexpr const ImageItemDescriptor& AlignExtMicGain2 = AlignItemsA[5];
+inline constexpr const ImageItemDescriptor& AlignBaseKind1 = AlignItemsA[22];
+inline constexpr const ImageItemDescriptor& AlignBaseKind2 = AlignItemsA[23];
+inline constexpr const ImageItemDescriptor& AlignBaseKind3 = AlignItemsA[24];
+inline constexpr const ImageItemDescriptor& AlignBaseKind4 = AlignItemsA[25];
+inline constexpr const ImageItemDescriptor& AlignBaseKind5 = AlignItemsA[26];
+inline constexpr const ImageItemDescriptor& AlignBaseKind6 = AlignItemsA[27];
+inline constexpr const ImageItemDescriptor& AlignBaseKind7 = AlignItemsA[28];
+inline constexpr const ImageItemDescriptor& AlignBaseKind8 = AlignItemsA[29];
+inline constexpr const ImageItemDescriptor& AlignBaseKind9 = AlignItemsA[30];
+inline constexpr const ImageItemDescriptor& AlignBaseKind10 = AlignItemsA[31];
+inline constexpr const ImageItemDescriptor& AlignBaseKind11 = AlignItemsA[32];
+}  // namespace AlignItemA
+
 inline constexpr ImageItemDescriptor AlignItemsB[] = {
     {14, 0x280, 2, 0xFFFF, 0x00, 0},
     {14, 0x280, 1, 0xFF, 0x00, 1},
@@ -145,6 +208,24 @@ inline constexpr ImageItemDescriptor AlignItemsB[] = {
     {14, 0x2A2, 1, 0xFF, 0x00, 34},
 };
 
+// The descriptors of AlignItemsB the accessors use, by name.
+namespace AlignItemB {
+inline constexpr const ImageItemDescriptor& AlignIntMicGain = AlignItemsB[3];
+inline constexpr const ImageItemDescriptor& AlignExtMicGain = AlignItemsB[4];
+inline constexpr const ImageItemDescriptor& AlignExtMicGain2 = AlignItemsB[5];
+inline constexpr const ImageItemDescriptor& AlignBaseKind1 = AlignItemsB[22];
+inline constexpr const ImageItemDescriptor& AlignBaseKind2 = AlignItemsB[23];
+inline constexpr const ImageItemDescriptor& AlignBaseKind3 = AlignItemsB[24];
+inline constexpr const ImageItemDescriptor& AlignBaseKind4 = AlignItemsB[25];
+inline constexpr const ImageItemDescriptor& AlignBaseKind5 = AlignItemsB[26];
+inline constexpr const ImageItemDescriptor& AlignBaseKind6 = AlignItemsB[27];
+inline constexpr const ImageItemDescriptor& AlignBaseKind7 = AlignItemsB[28];
+inline constexpr const ImageItemDescriptor& AlignBaseKind8 = AlignItemsB[29];
+inline constexpr const ImageItemDescriptor& AlignBaseKind9 = AlignItemsB[30];
+inline constexpr const ImageItemDescriptor& AlignBaseKind10 = AlignItemsB[31];
+inline constexpr const ImageItemDescriptor& AlignBaseKind11 = AlignItemsB[32];
+}  // namespace AlignItemB
+
 // Alignment table row n (frequency point n) at +16n: the point (little-endian,
 // 100 kHz units), then the value of adjustment kind k at byte 1+k.
 inline constexpr ImageItemDescriptor AlignExtraItemsA[] = {
@@ -166,6 +247,25 @@ inline constexpr ImageItemDescriptor AlignExtraItemsA[] = {
     {14, 0x30E, 1, 0xFF, 0x0F, 15},  // AlignTableKind13
 };
 
+// The descriptors of AlignExtraItemsA the accessors use, by name.
+namespace AlignExtraItemA {
+inline constexpr const ImageItemDescriptor& AlignTablePointLow = AlignExtraItemsA[1];
+inline constexpr const ImageItemDescriptor& AlignTablePointHigh = AlignExtraItemsA[2];
+inline constexpr const ImageItemDescriptor& AlignTableKind1 = AlignExtraItemsA[3];
+inline constexpr const ImageItemDescriptor& AlignTableKind2 = AlignExtraItemsA[4];
+inline constexpr const ImageItemDescriptor& AlignTableKind3 = AlignExtraItemsA[5];
+inline constexpr const ImageItemDescriptor& AlignTableKind4 = AlignExtraItemsA[6];
+inline constexpr const ImageItemDescriptor& AlignTableKind5 = AlignExtraItemsA[7];
+inline constexpr const ImageItemDescriptor& AlignTableKind6 = AlignExtraItemsA[8];
+inline constexpr const ImageItemDescriptor& AlignTableKind7 = AlignExtraItemsA[9];
+inline constexpr const ImageItemDescriptor& AlignTableKind8 = AlignExtraItemsA[10];
+inline constexpr const ImageItemDescriptor& AlignTableKind9 = AlignExtraItemsA[11];
+inline constexpr const ImageItemDescriptor& AlignTableKind10 = AlignExtraItemsA[12];
+inline constexpr const ImageItemDescriptor& AlignTableKind11 = AlignExtraItemsA[13];
+inline constexpr const ImageItemDescriptor& AlignTableKind12 = AlignExtraItemsA[14];
+inline constexpr const ImageItemDescriptor& AlignTableKind13 = AlignExtraItemsA[15];
+}  // namespace AlignExtraItemA
+
 inline constexpr ImageItemDescriptor AlignExtraItemsB[] = {
     {14, 0x300, 2, 0xFFFF, 0x00, 0},
     {14, 0x300, 1, 0xFF, 0x00, 1},
@@ -185,6 +285,23 @@ inline constexpr ImageItemDescriptor AlignExtraItemsB[] = {
     {14, 0x30E, 1, 0xFF, 0x0F, 15},  // AlignTableKind13
 };
 
+// The descriptors of AlignExtraItemsB the accessors use, by name.
+namespace AlignExtraItemB {
+inline constexpr const ImageItemDescriptor& AlignTableKind1 = AlignExtraItemsB[3];
+inline constexpr const ImageItemDescriptor& AlignTableKind2 = AlignExtraItemsB[4];
+inline constexpr const ImageItemDescriptor& AlignTableKind3 = AlignExtraItemsB[5];
+inline constexpr const ImageItemDescriptor& AlignTableKind4 = AlignExtraItemsB[6];
+inline constexpr const ImageItemDescriptor& AlignTableKind5 = AlignExtraItemsB[7];
+inline constexpr const ImageItemDescriptor& AlignTableKind6 = AlignExtraItemsB[8];
+inline constexpr const ImageItemDescriptor& AlignTableKind7 = AlignExtraItemsB[9];
+inline constexpr const ImageItemDescriptor& AlignTableKind8 = AlignExtraItemsB[10];
+inline constexpr const ImageItemDescriptor& AlignTableKind9 = AlignExtraItemsB[11];
+inline constexpr const ImageItemDescriptor& AlignTableKind10 = AlignExtraItemsB[12];
+inline constexpr const ImageItemDescriptor& AlignTableKind11 = AlignExtraItemsB[13];
+inline constexpr const ImageItemDescriptor& AlignTableKind12 = AlignExtraItemsB[14];
+inline constexpr const ImageItemDescriptor& AlignTableKind13 = AlignExtraItemsB[15];
+}  // namespace AlignExtraItemB
+
 inline constexpr ImageItemDescriptor PowerOnTagItems[] = {
     {15, 0x000, 1, 0xFF, 0x00, 0},  // GetPowerOnTag, SetText4000
     {15, 0x001, 1, 0xFF, 0x00, 1},
@@ -195,6 +312,11 @@ inline constexpr ImageItemDescriptor PowerOnTagItems[] = {
     {15, 0x006, 1, 0xFF, 0x00, 6},
     {15, 0x007, 1, 0xFF, 0x00, 7},
 };
+
+// The descriptors of PowerOnTagItems the accessors use, by name.
+namespace PowerOnTagItem {
+inline constexpr const ImageItemDescriptor& PowerOnTag = PowerOnTagItems[0];
+}  // namespace PowerOnTagItem
 
 inline constexpr ImageItemDescriptor FlashInfoItems[] = {
     {15, 0x100, 2, 0xFFFF, 0x00, 0},

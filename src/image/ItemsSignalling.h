@@ -41,6 +41,29 @@ inline constexpr ImageItemDescriptor DtmfItems[] = {
     {9, 0x073, 1, 0xFF, 0x00, 21},  // DtmfAniCode
 };
 
+// The descriptors of DtmfItems the accessors use, by name.
+namespace DtmfItem {
+inline constexpr const ImageItemDescriptor& DtmfKeypad = DtmfItems[0];
+inline constexpr const ImageItemDescriptor& DtmfSideToneMonitor = DtmfItems[1];
+inline constexpr const ImageItemDescriptor& DtmfPauseTime = DtmfItems[4];
+inline constexpr const ImageItemDescriptor& DtmfDelayTime = DtmfItems[5];
+inline constexpr const ImageItemDescriptor& DtmfSpeed = DtmfItems[6];
+inline constexpr const ImageItemDescriptor& DtmfCode1Tag = DtmfItems[7];
+inline constexpr const ImageItemDescriptor& DtmfCode1 = DtmfItems[8];
+inline constexpr const ImageItemDescriptor& DtmfCode2Tag = DtmfItems[9];
+inline constexpr const ImageItemDescriptor& DtmfCode2 = DtmfItems[10];
+inline constexpr const ImageItemDescriptor& DtmfCode3Tag = DtmfItems[11];
+inline constexpr const ImageItemDescriptor& DtmfCode3 = DtmfItems[12];
+inline constexpr const ImageItemDescriptor& DtmfCode4Tag = DtmfItems[13];
+inline constexpr const ImageItemDescriptor& DtmfCode4 = DtmfItems[14];
+inline constexpr const ImageItemDescriptor& DtmfCode5Tag = DtmfItems[15];
+inline constexpr const ImageItemDescriptor& DtmfCode5 = DtmfItems[16];
+inline constexpr const ImageItemDescriptor& DtmfAniTransmit = DtmfItems[18];
+inline constexpr const ImageItemDescriptor& DtmfAniDelayTime = DtmfItems[19];
+inline constexpr const ImageItemDescriptor& DtmfAniSpeed = DtmfItems[20];
+inline constexpr const ImageItemDescriptor& DtmfAniCode = DtmfItems[21];
+}  // namespace DtmfItem
+
 // System n at +16n.
 inline constexpr ImageItemDescriptor Mdc1200SystemItems[] = {
     {9, 0x080, 2, 0xFFFF, 0x00, 0},  // Mdc1200PrimaryId
@@ -73,6 +96,38 @@ inline constexpr ImageItemDescriptor Mdc1200SystemItems[] = {
     {9, 0x08F, 1, 0xFF, 0x00, 27},  // Mdc1200AutoResetTime
 };
 
+// The descriptors of Mdc1200SystemItems the accessors use, by name.
+namespace Mdc1200SystemItem {
+inline constexpr const ImageItemDescriptor& Mdc1200PrimaryId = Mdc1200SystemItems[0];
+inline constexpr const ImageItemDescriptor& Mdc1200Wildcard = Mdc1200SystemItems[1];
+inline constexpr const ImageItemDescriptor& Mdc1200GroupId = Mdc1200SystemItems[2];
+inline constexpr const ImageItemDescriptor& Mdc1200AniTrans = Mdc1200SystemItems[3];
+inline constexpr const ImageItemDescriptor& Mdc1200PlTransmit = Mdc1200SystemItems[4];
+inline constexpr const ImageItemDescriptor& Mdc1200DisplayDecodeId = Mdc1200SystemItems[5];
+inline constexpr const ImageItemDescriptor& Mdc1200CallAlertType = Mdc1200SystemItems[6];
+inline constexpr const ImageItemDescriptor& Mdc1200CtcssDcsComplement = Mdc1200SystemItems[7];
+inline constexpr const ImageItemDescriptor& Mdc1200BasicSelCall = Mdc1200SystemItems[8];
+inline constexpr const ImageItemDescriptor& Mdc1200TranspondLed = Mdc1200SystemItems[9];
+inline constexpr const ImageItemDescriptor& Mdc1200DecodeLedMode = Mdc1200SystemItems[10];
+inline constexpr const ImageItemDescriptor& Mdc1200AlertMode = Mdc1200SystemItems[11];
+inline constexpr const ImageItemDescriptor& Mdc1200Duty = Mdc1200SystemItems[12];
+inline constexpr const ImageItemDescriptor& Mdc1200PttSideTone = Mdc1200SystemItems[13];
+inline constexpr const ImageItemDescriptor& Mdc1200CourtesyTone = Mdc1200SystemItems[14];
+inline constexpr const ImageItemDescriptor& Mdc1200ReleaseAniDisp = Mdc1200SystemItems[15];
+inline constexpr const ImageItemDescriptor& Mdc1200PreambleBitSync = Mdc1200SystemItems[16];
+inline constexpr const ImageItemDescriptor& Mdc1200LeadInDelayTime = Mdc1200SystemItems[17];
+inline constexpr const ImageItemDescriptor& Mdc1200DosAutoMuteDuration = Mdc1200SystemItems[18];
+inline constexpr const ImageItemDescriptor& Mdc1200DosCoastDuration = Mdc1200SystemItems[19];
+inline constexpr const ImageItemDescriptor& Mdc1200AckDecodeTime = Mdc1200SystemItems[20];
+inline constexpr const ImageItemDescriptor& Mdc1200TranspondDelayTime = Mdc1200SystemItems[21];
+inline constexpr const ImageItemDescriptor& Mdc1200AniLockoutPeriod = Mdc1200SystemItems[22];
+inline constexpr const ImageItemDescriptor& Mdc1200ClearToTranspond = Mdc1200SystemItems[23];
+inline constexpr const ImageItemDescriptor& Mdc1200BeepToneType = Mdc1200SystemItems[24];
+inline constexpr const ImageItemDescriptor& Mdc1200AutoResetBeep = Mdc1200SystemItems[25];
+inline constexpr const ImageItemDescriptor& Mdc1200AlertRepeatTime = Mdc1200SystemItems[26];
+inline constexpr const ImageItemDescriptor& Mdc1200AutoResetTime = Mdc1200SystemItems[27];
+}  // namespace Mdc1200SystemItem
+
 inline constexpr ImageItemDescriptor Mdc1200CallKeyItems[] = {
     {9, 0x0B0, 1, 0xFF, 0x00, 0},  // Mdc1200CallKey1Type
     {9, 0x0B1, 1, 0xFF, 0x00, 1},  // Mdc1200CallKey1Id
@@ -82,6 +137,16 @@ inline constexpr ImageItemDescriptor Mdc1200CallKeyItems[] = {
     {9, 0x0B5, 1, 0xFF, 0x00, 5},  // Mdc1200CallKey3Id
 };
 
+// The descriptors of Mdc1200CallKeyItems the accessors use, by name.
+namespace Mdc1200CallKeyItem {
+inline constexpr const ImageItemDescriptor& Mdc1200CallKey1Type = Mdc1200CallKeyItems[0];
+inline constexpr const ImageItemDescriptor& Mdc1200CallKey1Id = Mdc1200CallKeyItems[1];
+inline constexpr const ImageItemDescriptor& Mdc1200CallKey2Type = Mdc1200CallKeyItems[2];
+inline constexpr const ImageItemDescriptor& Mdc1200CallKey2Id = Mdc1200CallKeyItems[3];
+inline constexpr const ImageItemDescriptor& Mdc1200CallKey3Type = Mdc1200CallKeyItems[4];
+inline constexpr const ImageItemDescriptor& Mdc1200CallKey3Id = Mdc1200CallKeyItems[5];
+}  // namespace Mdc1200CallKeyItem
+
 inline constexpr ImageItemDescriptor FleetLinkItems[] = {
     {9, 0x100, 1, 0xC0, 0x00, 0},  // FleetLinkAniTransmit
     {9, 0x100, 1, 0x20, 0x00, 1},  // FleetLinkPttSideTone
@@ -89,6 +154,12 @@ inline constexpr ImageItemDescriptor FleetLinkItems[] = {
     {9, 0x102, 2, 0xFFFF, 0x00, 3},
     {9, 0x104, 1, 0xFF, 0x00, 4},
 };
+
+// The descriptors of FleetLinkItems the accessors use, by name.
+namespace FleetLinkItem {
+inline constexpr const ImageItemDescriptor& FleetLinkAniTransmit = FleetLinkItems[0];
+inline constexpr const ImageItemDescriptor& FleetLinkPttSideTone = FleetLinkItems[1];
+}  // namespace FleetLinkItem
 
 // Call record n at +16n.
 inline constexpr ImageItemDescriptor Mdc1200CallItems[] = {
@@ -107,6 +178,23 @@ inline constexpr ImageItemDescriptor Mdc1200CallItems[] = {
     {9, 0x18F, 1, 0xFF, 0x00, 12},  // Mdc1200CallTagByte7
 };
 
+// The descriptors of Mdc1200CallItems the accessors use, by name.
+namespace Mdc1200CallItem {
+inline constexpr const ImageItemDescriptor& Mdc1200CallId = Mdc1200CallItems[0];
+inline constexpr const ImageItemDescriptor& Mdc1200CallNotInUse = Mdc1200CallItems[1];
+inline constexpr const ImageItemDescriptor& Mdc1200CallType = Mdc1200CallItems[2];
+inline constexpr const ImageItemDescriptor& Mdc1200CallAckExp = Mdc1200CallItems[3];
+inline constexpr const ImageItemDescriptor& Mdc1200CallRingTone = Mdc1200CallItems[4];
+inline constexpr const ImageItemDescriptor& Mdc1200CallTag = Mdc1200CallItems[5];
+inline constexpr const ImageItemDescriptor& Mdc1200CallTagByte1 = Mdc1200CallItems[6];
+inline constexpr const ImageItemDescriptor& Mdc1200CallTagByte2 = Mdc1200CallItems[7];
+inline constexpr const ImageItemDescriptor& Mdc1200CallTagByte3 = Mdc1200CallItems[8];
+inline constexpr const ImageItemDescriptor& Mdc1200CallTagByte4 = Mdc1200CallItems[9];
+inline constexpr const ImageItemDescriptor& Mdc1200CallTagByte5 = Mdc1200CallItems[10];
+inline constexpr const ImageItemDescriptor& Mdc1200CallTagByte6 = Mdc1200CallItems[11];
+inline constexpr const ImageItemDescriptor& Mdc1200CallTagByte7 = Mdc1200CallItems[12];
+}  // namespace Mdc1200CallItem
+
 // Page code n's digits at +2n.
 inline constexpr ImageItemDescriptor DtmfPageItems[] = {
     {9, 0x281, 1, 0x01, 0x00, 0},  // DtmfAniType
@@ -117,6 +205,17 @@ inline constexpr ImageItemDescriptor DtmfPageItems[] = {
     {9, 0x291, 1, 0xF0, 0x00, 5},  // DtmfPageCodeDigit2
     {9, 0x291, 1, 0x0F, 0x00, 6},  // DtmfPageCodeDigit3
 };
+
+// The descriptors of DtmfPageItems the accessors use, by name.
+namespace DtmfPageItem {
+inline constexpr const ImageItemDescriptor& DtmfAniType = DtmfPageItems[0];
+inline constexpr const ImageItemDescriptor& DtmfAutoResetBeep = DtmfPageItems[1];
+inline constexpr const ImageItemDescriptor& DtmfAutoResetTime = DtmfPageItems[2];
+inline constexpr const ImageItemDescriptor& DtmfSeparateCode = DtmfPageItems[3];
+inline constexpr const ImageItemDescriptor& DtmfPageCodeDigit1 = DtmfPageItems[4];
+inline constexpr const ImageItemDescriptor& DtmfPageCodeDigit2 = DtmfPageItems[5];
+inline constexpr const ImageItemDescriptor& DtmfPageCodeDigit3 = DtmfPageItems[6];
+}  // namespace DtmfPageItem
 // clang-format on
 
 // ---- DTMF: settings, five codes with tags, ANI ----------------------------------------

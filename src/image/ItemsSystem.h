@@ -135,6 +135,42 @@ inline constexpr ImageItemDescriptor HardwareItems[] = {
     {8, 0x0AE, 1, 0xFF, 0, 115},
 };
 
+// The descriptors of HardwareItems the accessors use, by name.
+namespace HardwareItem {
+inline constexpr const ImageItemDescriptor& ProductType = HardwareItems[0];
+inline constexpr const ImageItemDescriptor& SafetyType = HardwareItems[1];
+inline constexpr const ImageItemDescriptor& VariantNibble = HardwareItems[2];
+inline constexpr const ImageItemDescriptor& BandType = HardwareItems[3];
+inline constexpr const ImageItemDescriptor& FrequencyType = HardwareItems[4];
+inline constexpr const ImageItemDescriptor& MaxGroup = HardwareItems[5];
+inline constexpr const ImageItemDescriptor& MaxCh = HardwareItems[6];
+inline constexpr const ImageItemDescriptor& Byte2406High = HardwareItems[7];
+inline constexpr const ImageItemDescriptor& KeypadType = HardwareItems[8];
+inline constexpr const ImageItemDescriptor& ChSelectorType = HardwareItems[9];
+inline constexpr const ImageItemDescriptor& DisplayType = HardwareItems[10];
+inline constexpr const ImageItemDescriptor& DisplayDigit = HardwareItems[13];
+inline constexpr const ImageItemDescriptor& OptionBoard = HardwareItems[15];
+inline constexpr const ImageItemDescriptor& MinFrequencyLow = HardwareItems[16];
+inline constexpr const ImageItemDescriptor& MinFrequencyHigh = HardwareItems[17];
+inline constexpr const ImageItemDescriptor& MaxFrequencyLow = HardwareItems[18];
+inline constexpr const ImageItemDescriptor& MaxFrequencyHigh = HardwareItems[19];
+inline constexpr const ImageItemDescriptor& ChannelStep = HardwareItems[20];
+inline constexpr const ImageItemDescriptor& SqlStabilityTime = HardwareItems[22];
+inline constexpr const ImageItemDescriptor& SqlReleaseTime = HardwareItems[23];
+inline constexpr const ImageItemDescriptor& SqlAttackTime = HardwareItems[24];
+inline constexpr const ImageItemDescriptor& SqlHysteresis = HardwareItems[25];
+inline constexpr const ImageItemDescriptor& VoxOffsetStep = HardwareItems[26];
+inline constexpr const ImageItemDescriptor& VoxHysteresis = HardwareItems[27];
+inline constexpr const ImageItemDescriptor& TailEliminationTime = HardwareItems[29];
+inline constexpr const ImageItemDescriptor& RxDcsData = HardwareItems[79];
+inline constexpr const ImageItemDescriptor& TxDcsData = HardwareItems[80];
+inline constexpr const ImageItemDescriptor& LocalOffset = HardwareItems[81];
+inline constexpr const ImageItemDescriptor& FirstIfFrequency = HardwareItems[82];
+inline constexpr const ImageItemDescriptor& ReferenceXtalFrequency = HardwareItems[83];
+inline constexpr const ImageItemDescriptor& StandardRxPllRef = HardwareItems[84];
+inline constexpr const ImageItemDescriptor& StandardTxPllRef = HardwareItems[85];
+}  // namespace HardwareItem
+
 // The radio-information values (0x24E8-0x24FA), one byte each.
 inline constexpr ImageItemDescriptor RadioInfoItems[] = {
     {8, 0x0E8, 1, 0xFF, 0, 0},  // RadioInfo0
@@ -157,6 +193,29 @@ inline constexpr ImageItemDescriptor RadioInfoItems[] = {
     {8, 0x0F9, 1, 0xFF, 0, 17},  // RadioInfo17
     {8, 0x0FA, 1, 0xFF, 0, 18},  // RadioInfo18
 };
+
+// The descriptors of RadioInfoItems the accessors use, by name.
+namespace RadioInfoItem {
+inline constexpr const ImageItemDescriptor& RadioInfo0 = RadioInfoItems[0];
+inline constexpr const ImageItemDescriptor& RadioInfo1 = RadioInfoItems[1];
+inline constexpr const ImageItemDescriptor& RadioInfo2 = RadioInfoItems[2];
+inline constexpr const ImageItemDescriptor& RadioInfo3 = RadioInfoItems[3];
+inline constexpr const ImageItemDescriptor& RadioInfo4 = RadioInfoItems[4];
+inline constexpr const ImageItemDescriptor& RadioInfo5 = RadioInfoItems[5];
+inline constexpr const ImageItemDescriptor& RadioInfo6 = RadioInfoItems[6];
+inline constexpr const ImageItemDescriptor& RadioInfo7 = RadioInfoItems[7];
+inline constexpr const ImageItemDescriptor& RadioInfo8 = RadioInfoItems[8];
+inline constexpr const ImageItemDescriptor& RadioInfo9 = RadioInfoItems[9];
+inline constexpr const ImageItemDescriptor& RadioInfo10 = RadioInfoItems[10];
+inline constexpr const ImageItemDescriptor& RadioInfo11 = RadioInfoItems[11];
+inline constexpr const ImageItemDescriptor& RadioInfo12 = RadioInfoItems[12];
+inline constexpr const ImageItemDescriptor& RadioInfo13 = RadioInfoItems[13];
+inline constexpr const ImageItemDescriptor& RadioInfo14 = RadioInfoItems[14];
+inline constexpr const ImageItemDescriptor& RadioInfo15 = RadioInfoItems[15];
+inline constexpr const ImageItemDescriptor& RadioInfo16 = RadioInfoItems[16];
+inline constexpr const ImageItemDescriptor& RadioInfo17 = RadioInfoItems[17];
+inline constexpr const ImageItemDescriptor& RadioInfo18 = RadioInfoItems[18];
+}  // namespace RadioInfoItem
 
 // Radio-wide settings (0x2500-0x2620).
 inline constexpr ImageItemDescriptor SystemItems[] = {
@@ -327,6 +386,100 @@ inline constexpr ImageItemDescriptor SystemItems[] = {
     {8, 0x200, 1, 0xFF, 0, 164},  // Text2600
     {8, 0x220, 1, 0xFF, 0, 165},  // InfoText
 };
+
+// The descriptors of SystemItems the accessors use, by name.
+namespace SystemItem {
+inline constexpr const ImageItemDescriptor& ProductionDate = SystemItems[0];
+inline constexpr const ImageItemDescriptor& ProgramVersionMajor = SystemItems[4];
+inline constexpr const ImageItemDescriptor& ProgramVersionMinor = SystemItems[5];
+inline constexpr const ImageItemDescriptor& WideBandPermit = SystemItems[6];
+inline constexpr const ImageItemDescriptor& SerialWord = SystemItems[7];
+inline constexpr const ImageItemDescriptor& SerialNumberWord = SystemItems[16];
+inline constexpr const ImageItemDescriptor& SerialNumber1 = SystemItems[17];
+inline constexpr const ImageItemDescriptor& SerialNumber2 = SystemItems[18];
+inline constexpr const ImageItemDescriptor& SerialNumber3 = SystemItems[19];
+inline constexpr const ImageItemDescriptor& SerialNumber4 = SystemItems[20];
+inline constexpr const ImageItemDescriptor& RotarySwAction = SystemItems[22];
+inline constexpr const ImageItemDescriptor& CtcssTailElimination = SystemItems[23];
+inline constexpr const ImageItemDescriptor& VoxAttackTime = SystemItems[24];
+inline constexpr const ImageItemDescriptor& VoxReleaseTime = SystemItems[25];
+inline constexpr const ImageItemDescriptor& PowerOnCondition = SystemItems[26];
+inline constexpr const ImageItemDescriptor& PowerOnGroup = SystemItems[27];
+inline constexpr const ImageItemDescriptor& PowerOnChannel = SystemItems[28];
+inline constexpr const ImageItemDescriptor& SystemSave = SystemItems[29];
+inline constexpr const ImageItemDescriptor& LowBatteryAlert = SystemItems[30];
+inline constexpr const ImageItemDescriptor& TxLowBatteryAlert = SystemItems[31];
+inline constexpr const ImageItemDescriptor& LowBatteryAlertInterval = SystemItems[32];
+inline constexpr const ImageItemDescriptor& RxSaveOnTime = SystemItems[33];
+inline constexpr const ImageItemDescriptor& RxSaveMode = SystemItems[34];
+inline constexpr const ImageItemDescriptor& HookFunction = SystemItems[35];
+inline constexpr const ImageItemDescriptor& OffHookScan = SystemItems[36];
+inline constexpr const ImageItemDescriptor& OffHookSignaling = SystemItems[37];
+inline constexpr const ImageItemDescriptor& OffHookCall4 = SystemItems[38];
+inline constexpr const ImageItemDescriptor& OnHookCall5 = SystemItems[39];
+inline constexpr const ImageItemDescriptor& BusyAlert = SystemItems[41];
+inline constexpr const ImageItemDescriptor& LcdKeyBacklight = SystemItems[42];
+inline constexpr const ImageItemDescriptor& RxLcdKeyLighting = SystemItems[43];
+inline constexpr const ImageItemDescriptor& KeyBeep = SystemItems[44];
+inline constexpr const ImageItemDescriptor& OneGroupMode = SystemItems[46];
+inline constexpr const ImageItemDescriptor& VoxTalkPermitTone = SystemItems[47];
+inline constexpr const ImageItemDescriptor& KeyHoldingTime = SystemItems[48];
+inline constexpr const ImageItemDescriptor& RotarySelectorMode = SystemItems[49];
+inline constexpr const ImageItemDescriptor& ChSelectorChMode = SystemItems[50];
+inline constexpr const ImageItemDescriptor& ExternalPtt = SystemItems[51];
+inline constexpr const ImageItemDescriptor& OltaMode = SystemItems[52];
+inline constexpr const ImageItemDescriptor& OltaTxTime = SystemItems[53];
+inline constexpr const ImageItemDescriptor& OltaBeep = SystemItems[54];
+inline constexpr const ImageItemDescriptor& HornAlertTime = SystemItems[55];
+inline constexpr const ImageItemDescriptor& InternalMicGain = SystemItems[56];
+inline constexpr const ImageItemDescriptor& ExtMicGain = SystemItems[57];
+inline constexpr const ImageItemDescriptor& ExtMicGain2 = SystemItems[58];
+inline constexpr const ImageItemDescriptor& IgnitionSense = SystemItems[60];
+inline constexpr const ImageItemDescriptor& HornAlertOneTime = SystemItems[61];
+inline constexpr const ImageItemDescriptor& VoxMicSelect = SystemItems[62];
+inline constexpr const ImageItemDescriptor& RadioToRadioClone = SystemItems[63];
+inline constexpr const ImageItemDescriptor& UserLedOnTime = SystemItems[69];
+inline constexpr const ImageItemDescriptor& UserLedOffTime = SystemItems[70];
+inline constexpr const ImageItemDescriptor& KeySlot = SystemItems[71];
+inline constexpr const ImageItemDescriptor& LedColorLowBattery = SystemItems[72];
+inline constexpr const ImageItemDescriptor& LedColorTx = SystemItems[73];
+inline constexpr const ImageItemDescriptor& LedColorSqlOpenBusy = SystemItems[74];
+inline constexpr const ImageItemDescriptor& LedColorMonitor = SystemItems[75];
+inline constexpr const ImageItemDescriptor& LedColorScan = SystemItems[76];
+inline constexpr const ImageItemDescriptor& LedColorGroup2 = SystemItems[77];
+inline constexpr const ImageItemDescriptor& LedColorLowPower = SystemItems[78];
+inline constexpr const ImageItemDescriptor& LedColorEncryption = SystemItems[79];
+inline constexpr const ImageItemDescriptor& LedColorVox = SystemItems[80];
+inline constexpr const ImageItemDescriptor& PanelLedA = SystemItems[81];
+inline constexpr const ImageItemDescriptor& PanelLedB = SystemItems[82];
+inline constexpr const ImageItemDescriptor& EmergencyRevertCh = SystemItems[128];
+inline constexpr const ImageItemDescriptor& EmergencyChannel = SystemItems[129];
+inline constexpr const ImageItemDescriptor& EmergencySelectZone = SystemItems[130];
+inline constexpr const ImageItemDescriptor& EmergencySelectChannel = SystemItems[131];
+inline constexpr const ImageItemDescriptor& EmergencyKeyHoldTime = SystemItems[132];
+inline constexpr const ImageItemDescriptor& EmergencyContinuousTime = SystemItems[133];
+inline constexpr const ImageItemDescriptor& EmergencyTxTime = SystemItems[134];
+inline constexpr const ImageItemDescriptor& EmergencyRxTime = SystemItems[135];
+inline constexpr const ImageItemDescriptor& EmergencySilentMode = SystemItems[136];
+inline constexpr const ImageItemDescriptor& EmergencyLed = SystemItems[137];
+inline constexpr const ImageItemDescriptor& EmergencyAf = SystemItems[140];
+inline constexpr const ImageItemDescriptor& EmergencyKeyInhibit = SystemItems[141];
+inline constexpr const ImageItemDescriptor& EmergencyReceiveFlash = SystemItems[142];
+inline constexpr const ImageItemDescriptor& EmergencyLcdBacklight = SystemItems[143];
+inline constexpr const ImageItemDescriptor& EmergencyDisplay = SystemItems[144];
+inline constexpr const ImageItemDescriptor& LoneWorkerTimer = SystemItems[145];
+inline constexpr const ImageItemDescriptor& EmergencyMicLevel = SystemItems[148];
+inline constexpr const ImageItemDescriptor& EmergencyTag = SystemItems[149];
+inline constexpr const ImageItemDescriptor& ProgrammingPasswordOn = SystemItems[157];
+inline constexpr const ImageItemDescriptor& ProgrammingPasswordDigit1 = SystemItems[158];
+inline constexpr const ImageItemDescriptor& ProgrammingPasswordDigit2 = SystemItems[159];
+inline constexpr const ImageItemDescriptor& ProgrammingPasswordDigit3 = SystemItems[160];
+inline constexpr const ImageItemDescriptor& ProgrammingPasswordDigit4 = SystemItems[161];
+inline constexpr const ImageItemDescriptor& ProgrammingPasswordDigit5 = SystemItems[162];
+inline constexpr const ImageItemDescriptor& ProgrammingPasswordDigit6 = SystemItems[163];
+inline constexpr const ImageItemDescriptor& Text2600 = SystemItems[164];
+inline constexpr const ImageItemDescriptor& InfoText = SystemItems[165];
+}  // namespace SystemItem
 // clang-format on
 
 // Hardware description.

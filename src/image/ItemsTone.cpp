@@ -55,163 +55,163 @@ std::uint32_t PackBytesLE(int index, const CloneImage& image) {
 
 std::uint32_t GetPackBytesLE(const CloneImage& image, int n) {
     if (n < 0 || n >= static_cast<int>(Tone2TableSize)) return NoTone;
-    return GetTableWord(Tone2TableItems[1], image, n, 2);
+    return GetTableWord(Tone2TableItem::PackBytesLE, image, n, 2);
 }
 int SetPackBytesLE(CloneImage& image, int n, std::uint32_t value) {
-    if (n >= 0 && n < static_cast<int>(Tone2TableSize)) SetTableWord(Tone2TableItems[1], image, n, 2, value);
+    if (n >= 0 && n < static_cast<int>(Tone2TableSize)) SetTableWord(Tone2TableItem::PackBytesLE, image, n, 2, value);
     return 1;
 }
 std::uint32_t GetTone2ReferenceValue(const CloneImage& image) {
-    return GetTableWord(Tone2TableItems[5], image);
+    return GetTableWord(Tone2TableItem::Tone2ReferenceValue, image);
 }
 int SetTone2ReferenceValue(CloneImage& image, std::uint32_t value) {
-    return SetTableWord(Tone2TableItems[5], image, 0, 0, value);
+    return SetTableWord(Tone2TableItem::Tone2ReferenceValue, image, 0, 0, value);
 }
 std::uint32_t GetTone2TableWord72(const CloneImage& image) {
-    return GetTableWord(Tone2TableItems[6], image);
+    return GetTableWord(Tone2TableItem::Tone2TableWord72, image);
 }
 int SetTone2TableWord72(CloneImage& image, std::uint32_t value) {
-    return SetTableWord(Tone2TableItems[6], image, 0, 0, value);
+    return SetTableWord(Tone2TableItem::Tone2TableWord72, image, 0, 0, value);
 }
 std::uint32_t GetTone2TableByte74(const CloneImage& image) {
-    return GetSingle(Tone2TableItems[7], image);
+    return GetSingle(Tone2TableItem::Tone2TableByte74, image);
 }
 int SetTone2TableByte74(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone2TableItems[7], image, value);
+    return SetSingle(Tone2TableItem::Tone2TableByte74, image, value);
 }
 std::uint32_t GetTone2TableByte75(const CloneImage& image) {
-    return GetSingle(Tone2TableItems[8], image);
+    return GetSingle(Tone2TableItem::Tone2TableByte75, image);
 }
 int SetTone2TableByte75(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone2TableItems[8], image, value);
+    return SetSingle(Tone2TableItem::Tone2TableByte75, image, value);
 }
 std::uint32_t GetTone2ReferenceClock(const CloneImage& image) {
-    return GetTableWord(Tone2TableItems[9], image);
+    return GetTableWord(Tone2TableItem::Tone2ReferenceClock, image);
 }
 int SetTone2ReferenceClock(CloneImage& image, std::uint32_t value) {
-    return SetTableWord(Tone2TableItems[9], image, 0, 0, value);
+    return SetTableWord(Tone2TableItem::Tone2ReferenceClock, image, 0, 0, value);
 }
 
 std::uint32_t GetTone2DecodePrecision(const CloneImage& image) {
-    return GetSingle(Tone2Items[0], image);
+    return GetSingle(Tone2Item::Tone2DecodePrecision, image);
 }
 int SetTone2DecodePrecision(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone2Items[0], image, value);
+    return SetSingle(Tone2Item::Tone2DecodePrecision, image, value);
 }
 std::uint32_t GetTone2BeepRepeatInterval(const CloneImage& image) {
-    return GetSingle(Tone2Items[3], image);
+    return GetSingle(Tone2Item::Tone2BeepRepeatInterval, image);
 }
 int SetTone2BeepRepeatInterval(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone2Items[3], image, value);
+    return SetSingle(Tone2Item::Tone2BeepRepeatInterval, image, value);
 }
 std::uint32_t GetTone2CallBeepLevel(const CloneImage& image) {
-    return GetSingle(Tone2Items[4], image);
+    return GetSingle(Tone2Item::Tone2CallBeepLevel, image);
 }
 int SetTone2CallBeepLevel(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone2Items[4], image, value);
+    return SetSingle(Tone2Item::Tone2CallBeepLevel, image, value);
 }
 std::uint32_t GetTone2Call1To5EncodeCode(const CloneImage& image) {
-    return GetSingle(Tone2Items[5], image);
+    return GetSingle(Tone2Item::Tone2Call1To5EncodeCode, image);
 }
 int SetTone2Call1To5EncodeCode(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone2Items[5], image, value);
+    return SetSingle(Tone2Item::Tone2Call1To5EncodeCode, image, value);
 }
 std::uint32_t GetTone2SystemDecodeCode1(const CloneImage& image, int n) {
-    return GetRecord(Tone2Items[18], image, n, kTone2Records);
+    return GetRecord(Tone2Item::Tone2SystemDecodeCode1, image, n, kTone2Records);
 }
 int SetTone2SystemDecodeCode1(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone2Items[18], image, n, kTone2Records, value);
+    return SetRecord(Tone2Item::Tone2SystemDecodeCode1, image, n, kTone2Records, value);
 }
 std::uint32_t GetTone2SystemDecodeCode2(const CloneImage& image, int n) {
-    return GetRecord(Tone2Items[19], image, n, kTone2Records);
+    return GetRecord(Tone2Item::Tone2SystemDecodeCode2, image, n, kTone2Records);
 }
 int SetTone2SystemDecodeCode2(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone2Items[19], image, n, kTone2Records, value);
+    return SetRecord(Tone2Item::Tone2SystemDecodeCode2, image, n, kTone2Records, value);
 }
 std::uint32_t GetTone2SystemDecodeCode3(const CloneImage& image, int n) {
-    return GetRecord(Tone2Items[20], image, n, kTone2Records);
+    return GetRecord(Tone2Item::Tone2SystemDecodeCode3, image, n, kTone2Records);
 }
 int SetTone2SystemDecodeCode3(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone2Items[20], image, n, kTone2Records, value);
+    return SetRecord(Tone2Item::Tone2SystemDecodeCode3, image, n, kTone2Records, value);
 }
 std::uint32_t GetTone2SystemDecodeCode4(const CloneImage& image, int n) {
-    return GetRecord(Tone2Items[21], image, n, kTone2Records);
+    return GetRecord(Tone2Item::Tone2SystemDecodeCode4, image, n, kTone2Records);
 }
 int SetTone2SystemDecodeCode4(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone2Items[21], image, n, kTone2Records, value);
+    return SetRecord(Tone2Item::Tone2SystemDecodeCode4, image, n, kTone2Records, value);
 }
 std::uint32_t GetTone2SystemDecodeCode5(const CloneImage& image, int n) {
-    return GetRecord(Tone2Items[22], image, n, kTone2Records);
+    return GetRecord(Tone2Item::Tone2SystemDecodeCode5, image, n, kTone2Records);
 }
 int SetTone2SystemDecodeCode5(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone2Items[22], image, n, kTone2Records, value);
+    return SetRecord(Tone2Item::Tone2SystemDecodeCode5, image, n, kTone2Records, value);
 }
 std::uint32_t GetTone2SystemDecodeCode6(const CloneImage& image, int n) {
-    return GetRecord(Tone2Items[23], image, n, kTone2Records);
+    return GetRecord(Tone2Item::Tone2SystemDecodeCode6, image, n, kTone2Records);
 }
 int SetTone2SystemDecodeCode6(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone2Items[23], image, n, kTone2Records, value);
+    return SetRecord(Tone2Item::Tone2SystemDecodeCode6, image, n, kTone2Records, value);
 }
 std::uint32_t GetTone2SystemDecodeCode7(const CloneImage& image, int n) {
-    return GetRecord(Tone2Items[24], image, n, kTone2Records);
+    return GetRecord(Tone2Item::Tone2SystemDecodeCode7, image, n, kTone2Records);
 }
 int SetTone2SystemDecodeCode7(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone2Items[24], image, n, kTone2Records, value);
+    return SetRecord(Tone2Item::Tone2SystemDecodeCode7, image, n, kTone2Records, value);
 }
 std::uint32_t GetTone2SystemDecodeCode8(const CloneImage& image, int n) {
-    return GetRecord(Tone2Items[25], image, n, kTone2Records);
+    return GetRecord(Tone2Item::Tone2SystemDecodeCode8, image, n, kTone2Records);
 }
 int SetTone2SystemDecodeCode8(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone2Items[25], image, n, kTone2Records, value);
+    return SetRecord(Tone2Item::Tone2SystemDecodeCode8, image, n, kTone2Records, value);
 }
 std::uint32_t GetTone2DecodeAlertRepeat(const CloneImage& image, int n) {
-    return GetRecord(Tone2Items[34], image, n, kTone2Records);
+    return GetRecord(Tone2Item::Tone2DecodeAlertRepeat, image, n, kTone2Records);
 }
 int SetTone2DecodeAlertRepeat(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone2Items[34], image, n, kTone2Records, value);
+    return SetRecord(Tone2Item::Tone2DecodeAlertRepeat, image, n, kTone2Records, value);
 }
 std::string GetTone2DecodeTag(const CloneImage& image, int n) {
-    return TagCodesToText(GetText8(Tone2Items[36], image, n, kTone2Records));
+    return TagCodesToText(GetText8(Tone2Item::Tone2DecodeTag, image, n, kTone2Records));
 }
 int SetTone2DecodeTag(CloneImage& image, int n, std::string_view text) {
-    return SetText8(Tone2Items[36], image, n, kTone2Records, TagTextToCodes(text));
+    return SetText8(Tone2Item::Tone2DecodeTag, image, n, kTone2Records, TagTextToCodes(text));
 }
 std::string GetTone2EncodeTag(const CloneImage& image, int n) {
-    return TagCodesToText(GetText8(Tone2Items[46], image, n, kTone2Records));
+    return TagCodesToText(GetText8(Tone2Item::Tone2EncodeTag, image, n, kTone2Records));
 }
 int SetTone2EncodeTag(CloneImage& image, int n, std::string_view text) {
-    return SetText8(Tone2Items[46], image, n, kTone2Records, TagTextToCodes(text));
+    return SetText8(Tone2Item::Tone2EncodeTag, image, n, kTone2Records, TagTextToCodes(text));
 }
 
 std::uint32_t Get16FromPair(const CloneImage& image) {
-    return GetTableWord(Tone5TableItems[0], image);
+    return GetTableWord(Tone5TableItem::Word16FromPair, image);
 }
 int Set16FromPair(CloneImage& image, std::uint32_t value) {
-    return SetTableWord(Tone5TableItems[0], image, 0, 0, value);
+    return SetTableWord(Tone5TableItem::Word16FromPair, image, 0, 0, value);
 }
 std::uint32_t GetTone5TableWord02(const CloneImage& image) {
-    return GetTableWord(Tone5TableItems[1], image);
+    return GetTableWord(Tone5TableItem::Tone5TableWord02, image);
 }
 int SetTone5TableWord02(CloneImage& image, std::uint32_t value) {
-    return SetTableWord(Tone5TableItems[1], image, 0, 0, value);
+    return SetTableWord(Tone5TableItem::Tone5TableWord02, image, 0, 0, value);
 }
 std::uint32_t GetTone5TableByte04(const CloneImage& image) {
-    return GetSingle(Tone5TableItems[2], image);
+    return GetSingle(Tone5TableItem::Tone5TableByte04, image);
 }
 int SetTone5TableByte04(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5TableItems[2], image, value);
+    return SetSingle(Tone5TableItem::Tone5TableByte04, image, value);
 }
 std::uint32_t GetTone5TableByte05(const CloneImage& image) {
-    return GetSingle(Tone5TableItems[3], image);
+    return GetSingle(Tone5TableItem::Tone5TableByte05, image);
 }
 int SetTone5TableByte05(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5TableItems[3], image, value);
+    return SetSingle(Tone5TableItem::Tone5TableByte05, image, value);
 }
 std::uint32_t GetTone5ReferenceClock(const CloneImage& image) {
-    return GetTableWord(Tone5TableItems[4], image);
+    return GetTableWord(Tone5TableItem::Tone5ReferenceClock, image);
 }
 int SetTone5ReferenceClock(CloneImage& image, std::uint32_t value) {
-    return SetTableWord(Tone5TableItems[4], image, 0, 0, value);
+    return SetTableWord(Tone5TableItem::Tone5ReferenceClock, image, 0, 0, value);
 }
 
 std::uint32_t GetTone5RegisterLow(const CloneImage& image, int format, int tone) {
@@ -706,461 +706,461 @@ int SetTone5GapPeriod13(CloneImage& image, std::uint32_t value) {
 }
 
 std::uint32_t GetTone5CtcssDcsComplement(const CloneImage& image, int n) {
-    return GetRecord(Tone5SystemItems[3], image, n, kTone5SystemRecords);
+    return GetRecord(Tone5SystemItem::Tone5CtcssDcsComplement, image, n, kTone5SystemRecords);
 }
 int SetTone5CtcssDcsComplement(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5SystemItems[3], image, n, kTone5SystemRecords, value);
+    return SetRecord(Tone5SystemItem::Tone5CtcssDcsComplement, image, n, kTone5SystemRecords, value);
 }
 std::uint32_t GetTone5AutoResetBeep(const CloneImage& image, int n) {
-    return GetRecord(Tone5SystemItems[9], image, n, kTone5SystemRecords);
+    return GetRecord(Tone5SystemItem::Tone5AutoResetBeep, image, n, kTone5SystemRecords);
 }
 int SetTone5AutoResetBeep(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5SystemItems[9], image, n, kTone5SystemRecords, value);
+    return SetRecord(Tone5SystemItem::Tone5AutoResetBeep, image, n, kTone5SystemRecords, value);
 }
 std::uint32_t GetTone5RepeaterCode(const CloneImage& image, int n) {
-    return GetRecord(Tone5SystemItems[12], image, n, kTone5SystemRecords);
+    return GetRecord(Tone5SystemItem::Tone5RepeaterCode, image, n, kTone5SystemRecords);
 }
 int SetTone5RepeaterCode(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5SystemItems[12], image, n, kTone5SystemRecords, value);
+    return SetRecord(Tone5SystemItem::Tone5RepeaterCode, image, n, kTone5SystemRecords, value);
 }
 std::uint32_t GetTone5CallEncodeCode(const CloneImage& image, int n) {
-    return GetRecord(Tone5SystemItems[13], image, n, kTone5SystemRecords);
+    return GetRecord(Tone5SystemItem::Tone5CallEncodeCode, image, n, kTone5SystemRecords);
 }
 int SetTone5CallEncodeCode(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5SystemItems[13], image, n, kTone5SystemRecords, value);
+    return SetRecord(Tone5SystemItem::Tone5CallEncodeCode, image, n, kTone5SystemRecords, value);
 }
 std::uint32_t GetTone5IdEncodeCode(const CloneImage& image, int n) {
-    return GetRecord(Tone5SystemItems[14], image, n, kTone5SystemRecords);
+    return GetRecord(Tone5SystemItem::Tone5IdEncodeCode, image, n, kTone5SystemRecords);
 }
 int SetTone5IdEncodeCode(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5SystemItems[14], image, n, kTone5SystemRecords, value);
+    return SetRecord(Tone5SystemItem::Tone5IdEncodeCode, image, n, kTone5SystemRecords, value);
 }
 std::uint32_t GetTone5DecodeCode1(const CloneImage& image, int n) {
-    return GetRecord(Tone5SystemItems[15], image, n, kTone5SystemRecords);
+    return GetRecord(Tone5SystemItem::Tone5DecodeCode1, image, n, kTone5SystemRecords);
 }
 int SetTone5DecodeCode1(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5SystemItems[15], image, n, kTone5SystemRecords, value);
+    return SetRecord(Tone5SystemItem::Tone5DecodeCode1, image, n, kTone5SystemRecords, value);
 }
 std::uint32_t GetTone5DecodeCode2(const CloneImage& image, int n) {
-    return GetRecord(Tone5SystemItems[16], image, n, kTone5SystemRecords);
+    return GetRecord(Tone5SystemItem::Tone5DecodeCode2, image, n, kTone5SystemRecords);
 }
 int SetTone5DecodeCode2(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5SystemItems[16], image, n, kTone5SystemRecords, value);
+    return SetRecord(Tone5SystemItem::Tone5DecodeCode2, image, n, kTone5SystemRecords, value);
 }
 std::uint32_t GetTone5DecodeCode3(const CloneImage& image, int n) {
-    return GetRecord(Tone5SystemItems[17], image, n, kTone5SystemRecords);
+    return GetRecord(Tone5SystemItem::Tone5DecodeCode3, image, n, kTone5SystemRecords);
 }
 int SetTone5DecodeCode3(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5SystemItems[17], image, n, kTone5SystemRecords, value);
+    return SetRecord(Tone5SystemItem::Tone5DecodeCode3, image, n, kTone5SystemRecords, value);
 }
 std::uint32_t GetTone5DecodeCode4(const CloneImage& image, int n) {
-    return GetRecord(Tone5SystemItems[18], image, n, kTone5SystemRecords);
+    return GetRecord(Tone5SystemItem::Tone5DecodeCode4, image, n, kTone5SystemRecords);
 }
 int SetTone5DecodeCode4(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5SystemItems[18], image, n, kTone5SystemRecords, value);
+    return SetRecord(Tone5SystemItem::Tone5DecodeCode4, image, n, kTone5SystemRecords, value);
 }
 std::uint32_t GetTone5DecodeCode5(const CloneImage& image, int n) {
-    return GetRecord(Tone5SystemItems[19], image, n, kTone5SystemRecords);
+    return GetRecord(Tone5SystemItem::Tone5DecodeCode5, image, n, kTone5SystemRecords);
 }
 int SetTone5DecodeCode5(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5SystemItems[19], image, n, kTone5SystemRecords, value);
+    return SetRecord(Tone5SystemItem::Tone5DecodeCode5, image, n, kTone5SystemRecords, value);
 }
 std::uint32_t GetTone5DecodeCode6(const CloneImage& image, int n) {
-    return GetRecord(Tone5SystemItems[20], image, n, kTone5SystemRecords);
+    return GetRecord(Tone5SystemItem::Tone5DecodeCode6, image, n, kTone5SystemRecords);
 }
 int SetTone5DecodeCode6(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5SystemItems[20], image, n, kTone5SystemRecords, value);
+    return SetRecord(Tone5SystemItem::Tone5DecodeCode6, image, n, kTone5SystemRecords, value);
 }
 std::uint32_t GetTone5DecodeCode7(const CloneImage& image, int n) {
-    return GetRecord(Tone5SystemItems[21], image, n, kTone5SystemRecords);
+    return GetRecord(Tone5SystemItem::Tone5DecodeCode7, image, n, kTone5SystemRecords);
 }
 int SetTone5DecodeCode7(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5SystemItems[21], image, n, kTone5SystemRecords, value);
+    return SetRecord(Tone5SystemItem::Tone5DecodeCode7, image, n, kTone5SystemRecords, value);
 }
 std::uint32_t GetTone5DecodeCode8(const CloneImage& image, int n) {
-    return GetRecord(Tone5SystemItems[22], image, n, kTone5SystemRecords);
+    return GetRecord(Tone5SystemItem::Tone5DecodeCode8, image, n, kTone5SystemRecords);
 }
 int SetTone5DecodeCode8(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5SystemItems[22], image, n, kTone5SystemRecords, value);
+    return SetRecord(Tone5SystemItem::Tone5DecodeCode8, image, n, kTone5SystemRecords, value);
 }
 std::uint32_t GetTone5Setup(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[24], image);
+    return GetSingle(Tone5SystemItem::Tone5Setup, image);
 }
 int SetTone5Setup(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[24], image, value);
+    return SetSingle(Tone5SystemItem::Tone5Setup, image, value);
 }
 std::uint32_t GetTone5TagDisplay(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[25], image);
+    return GetSingle(Tone5SystemItem::Tone5TagDisplay, image);
 }
 int SetTone5TagDisplay(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[25], image, value);
+    return SetSingle(Tone5SystemItem::Tone5TagDisplay, image, value);
 }
 std::uint32_t GetTone5AniDisplay(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[26], image);
+    return GetSingle(Tone5SystemItem::Tone5AniDisplay, image);
 }
 int SetTone5AniDisplay(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[26], image, value);
+    return SetSingle(Tone5SystemItem::Tone5AniDisplay, image, value);
 }
 std::uint32_t GetTone5PttCall(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[27], image);
+    return GetSingle(Tone5SystemItem::Tone5PttCall, image);
 }
 int SetTone5PttCall(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[27], image, value);
+    return SetSingle(Tone5SystemItem::Tone5PttCall, image, value);
 }
 std::uint32_t GetTone5SideTone(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[28], image);
+    return GetSingle(Tone5SystemItem::Tone5SideTone, image);
 }
 int SetTone5SideTone(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[28], image, value);
+    return SetSingle(Tone5SystemItem::Tone5SideTone, image, value);
 }
 std::uint32_t GetTone5MinimumDecodeDigit(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[29], image);
+    return GetSingle(Tone5SystemItem::Tone5MinimumDecodeDigit, image);
 }
 int SetTone5MinimumDecodeDigit(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[29], image, value);
+    return SetSingle(Tone5SystemItem::Tone5MinimumDecodeDigit, image, value);
 }
 std::uint32_t GetTone5SignalingMonitorMode(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[30], image);
+    return GetSingle(Tone5SystemItem::Tone5SignalingMonitorMode, image);
 }
 int SetTone5SignalingMonitorMode(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[30], image, value);
+    return SetSingle(Tone5SystemItem::Tone5SignalingMonitorMode, image, value);
 }
 std::uint32_t GetTone5RepeatTone(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[31], image);
+    return GetSingle(Tone5SystemItem::Tone5RepeatTone, image);
 }
 int SetTone5RepeatTone(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[31], image, value);
+    return SetSingle(Tone5SystemItem::Tone5RepeatTone, image, value);
 }
 std::uint32_t GetTone5GroupTone(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[32], image);
+    return GetSingle(Tone5SystemItem::Tone5GroupTone, image);
 }
 int SetTone5GroupTone(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[32], image, value);
+    return SetSingle(Tone5SystemItem::Tone5GroupTone, image, value);
 }
 std::uint32_t GetTone5LastGapTone(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[33], image);
+    return GetSingle(Tone5SystemItem::Tone5LastGapTone, image);
 }
 int SetTone5LastGapTone(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[33], image, value);
+    return SetSingle(Tone5SystemItem::Tone5LastGapTone, image, value);
 }
 std::uint32_t GetTone5ClearToTranspond(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[34], image);
+    return GetSingle(Tone5SystemItem::Tone5ClearToTranspond, image);
 }
 int SetTone5ClearToTranspond(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[34], image, value);
+    return SetSingle(Tone5SystemItem::Tone5ClearToTranspond, image, value);
 }
 std::uint32_t GetTone5AutoTxTime(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[35], image);
+    return GetSingle(Tone5SystemItem::Tone5AutoTxTime, image);
 }
 int SetTone5AutoTxTime(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[35], image, value);
+    return SetSingle(Tone5SystemItem::Tone5AutoTxTime, image, value);
 }
 std::uint32_t GetTone5LeadInDelay(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[36], image);
+    return GetSingle(Tone5SystemItem::Tone5LeadInDelay, image);
 }
 int SetTone5LeadInDelay(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[36], image, value);
+    return SetSingle(Tone5SystemItem::Tone5LeadInDelay, image, value);
 }
 std::uint32_t GetTone5Extend1stToneTime(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[37], image);
+    return GetSingle(Tone5SystemItem::Tone5Extend1stToneTime, image);
 }
 int SetTone5Extend1stToneTime(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[37], image, value);
+    return SetSingle(Tone5SystemItem::Tone5Extend1stToneTime, image, value);
 }
 std::uint32_t GetTone5SecondLastGapTime(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[38], image);
+    return GetSingle(Tone5SystemItem::Tone5SecondLastGapTime, image);
 }
 int SetTone5SecondLastGapTime(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[38], image, value);
+    return SetSingle(Tone5SystemItem::Tone5SecondLastGapTime, image, value);
 }
 std::uint32_t GetTone5LastGapTime(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[39], image);
+    return GetSingle(Tone5SystemItem::Tone5LastGapTime, image);
 }
 int SetTone5LastGapTime(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[39], image, value);
+    return SetSingle(Tone5SystemItem::Tone5LastGapTime, image, value);
 }
 std::uint32_t GetTone5LeadOutDelay(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[40], image);
+    return GetSingle(Tone5SystemItem::Tone5LeadOutDelay, image);
 }
 int SetTone5LeadOutDelay(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[40], image, value);
+    return SetSingle(Tone5SystemItem::Tone5LeadOutDelay, image, value);
 }
 std::uint32_t GetTone5AckDecodeTime(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[41], image);
+    return GetSingle(Tone5SystemItem::Tone5AckDecodeTime, image);
 }
 int SetTone5AckDecodeTime(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[41], image, value);
+    return SetSingle(Tone5SystemItem::Tone5AckDecodeTime, image, value);
 }
 std::uint32_t GetTone5TranspondAckRetry(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[42], image);
+    return GetSingle(Tone5SystemItem::Tone5TranspondAckRetry, image);
 }
 int SetTone5TranspondAckRetry(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[42], image, value);
+    return SetSingle(Tone5SystemItem::Tone5TranspondAckRetry, image, value);
 }
 std::uint32_t GetTone5Call1EncodeCode(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[43], image);
+    return GetSingle(Tone5SystemItem::Tone5Call1EncodeCode, image);
 }
 int SetTone5Call1EncodeCode(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[43], image, value);
+    return SetSingle(Tone5SystemItem::Tone5Call1EncodeCode, image, value);
 }
 std::uint32_t GetTone5Call2EncodeCode(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[44], image);
+    return GetSingle(Tone5SystemItem::Tone5Call2EncodeCode, image);
 }
 int SetTone5Call2EncodeCode(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[44], image, value);
+    return SetSingle(Tone5SystemItem::Tone5Call2EncodeCode, image, value);
 }
 std::uint32_t GetTone5Call3EncodeCode(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[45], image);
+    return GetSingle(Tone5SystemItem::Tone5Call3EncodeCode, image);
 }
 int SetTone5Call3EncodeCode(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[45], image, value);
+    return SetSingle(Tone5SystemItem::Tone5Call3EncodeCode, image, value);
 }
 std::uint32_t GetTone5EmergencyEncodeCode(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[46], image);
+    return GetSingle(Tone5SystemItem::Tone5EmergencyEncodeCode, image);
 }
 int SetTone5EmergencyEncodeCode(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[46], image, value);
+    return SetSingle(Tone5SystemItem::Tone5EmergencyEncodeCode, image, value);
 }
 std::uint32_t GetTone5BeepRepeatInterval(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[49], image);
+    return GetSingle(Tone5SystemItem::Tone5BeepRepeatInterval, image);
 }
 int SetTone5BeepRepeatInterval(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[49], image, value);
+    return SetSingle(Tone5SystemItem::Tone5BeepRepeatInterval, image, value);
 }
 std::uint32_t GetTone5CallBeepLevel(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[50], image);
+    return GetSingle(Tone5SystemItem::Tone5CallBeepLevel, image);
 }
 int SetTone5CallBeepLevel(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[50], image, value);
+    return SetSingle(Tone5SystemItem::Tone5CallBeepLevel, image, value);
 }
 std::uint32_t GetTone5Tp40LeadInToneTime(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[51], image);
+    return GetSingle(Tone5SystemItem::Tone5Tp40LeadInToneTime, image);
 }
 int SetTone5Tp40LeadInToneTime(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[51], image, value);
+    return SetSingle(Tone5SystemItem::Tone5Tp40LeadInToneTime, image, value);
 }
 std::uint32_t GetTone5DecodePrecision(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[52], image);
+    return GetSingle(Tone5SystemItem::Tone5DecodePrecision, image);
 }
 int SetTone5DecodePrecision(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[52], image, value);
+    return SetSingle(Tone5SystemItem::Tone5DecodePrecision, image, value);
 }
 std::uint32_t GetTone5TranspondDelayTime(const CloneImage& image) {
-    return GetSingle(Tone5SystemItems[53], image);
+    return GetSingle(Tone5SystemItem::Tone5TranspondDelayTime, image);
 }
 int SetTone5TranspondDelayTime(CloneImage& image, std::uint32_t value) {
-    return SetSingle(Tone5SystemItems[53], image, value);
+    return SetSingle(Tone5SystemItem::Tone5TranspondDelayTime, image, value);
 }
 
 std::uint32_t GetTone5DecodeDigit1(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[1], image, n, kTone5DecodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5DecodeDigit1, image, n, kTone5DecodeRecords);
 }
 int SetTone5DecodeDigit1(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[1], image, n, kTone5DecodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5DecodeDigit1, image, n, kTone5DecodeRecords, value);
 }
 std::uint32_t GetTone5DecodeDigit2(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[2], image, n, kTone5DecodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5DecodeDigit2, image, n, kTone5DecodeRecords);
 }
 int SetTone5DecodeDigit2(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[2], image, n, kTone5DecodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5DecodeDigit2, image, n, kTone5DecodeRecords, value);
 }
 std::uint32_t GetTone5DecodeDigit3(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[3], image, n, kTone5DecodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5DecodeDigit3, image, n, kTone5DecodeRecords);
 }
 int SetTone5DecodeDigit3(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[3], image, n, kTone5DecodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5DecodeDigit3, image, n, kTone5DecodeRecords, value);
 }
 std::uint32_t GetTone5DecodeDigit4(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[4], image, n, kTone5DecodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5DecodeDigit4, image, n, kTone5DecodeRecords);
 }
 int SetTone5DecodeDigit4(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[4], image, n, kTone5DecodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5DecodeDigit4, image, n, kTone5DecodeRecords, value);
 }
 std::uint32_t GetTone5DecodeDigit5(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[5], image, n, kTone5DecodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5DecodeDigit5, image, n, kTone5DecodeRecords);
 }
 int SetTone5DecodeDigit5(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[5], image, n, kTone5DecodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5DecodeDigit5, image, n, kTone5DecodeRecords, value);
 }
 std::uint32_t GetTone5DecodeDigit6(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[6], image, n, kTone5DecodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5DecodeDigit6, image, n, kTone5DecodeRecords);
 }
 int SetTone5DecodeDigit6(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[6], image, n, kTone5DecodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5DecodeDigit6, image, n, kTone5DecodeRecords, value);
 }
 std::uint32_t GetTone5DecodeDigit7(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[7], image, n, kTone5DecodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5DecodeDigit7, image, n, kTone5DecodeRecords);
 }
 int SetTone5DecodeDigit7(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[7], image, n, kTone5DecodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5DecodeDigit7, image, n, kTone5DecodeRecords, value);
 }
 std::uint32_t GetTone5DecodeDigit8(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[8], image, n, kTone5DecodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5DecodeDigit8, image, n, kTone5DecodeRecords);
 }
 int SetTone5DecodeDigit8(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[8], image, n, kTone5DecodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5DecodeDigit8, image, n, kTone5DecodeRecords, value);
 }
 std::uint32_t GetTone5DecodeScan(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[12], image, n, kTone5DecodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5DecodeScan, image, n, kTone5DecodeRecords);
 }
 int SetTone5DecodeScan(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[12], image, n, kTone5DecodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5DecodeScan, image, n, kTone5DecodeRecords, value);
 }
 std::uint32_t GetTone5DecodeLedColorHigh(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[17], image, n, kTone5DecodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5DecodeLedColorHigh, image, n, kTone5DecodeRecords);
 }
 int SetTone5DecodeLedColorHigh(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[17], image, n, kTone5DecodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5DecodeLedColorHigh, image, n, kTone5DecodeRecords, value);
 }
 std::uint32_t GetTone5DecodeLedColorLow(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[18], image, n, kTone5DecodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5DecodeLedColorLow, image, n, kTone5DecodeRecords);
 }
 int SetTone5DecodeLedColorLow(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[18], image, n, kTone5DecodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5DecodeLedColorLow, image, n, kTone5DecodeRecords, value);
 }
 std::uint32_t GetTone5DecodeAlertRepeat(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[21], image, n, kTone5DecodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5DecodeAlertRepeat, image, n, kTone5DecodeRecords);
 }
 int SetTone5DecodeAlertRepeat(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[21], image, n, kTone5DecodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5DecodeAlertRepeat, image, n, kTone5DecodeRecords, value);
 }
 std::uint32_t GetTone5DecodeAccControl1(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[23], image, n, kTone5DecodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5DecodeAccControl1, image, n, kTone5DecodeRecords);
 }
 int SetTone5DecodeAccControl1(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[23], image, n, kTone5DecodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5DecodeAccControl1, image, n, kTone5DecodeRecords, value);
 }
 std::uint32_t GetTone5DecodeAccControl2(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[24], image, n, kTone5DecodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5DecodeAccControl2, image, n, kTone5DecodeRecords);
 }
 int SetTone5DecodeAccControl2(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[24], image, n, kTone5DecodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5DecodeAccControl2, image, n, kTone5DecodeRecords, value);
 }
 std::uint32_t GetTone5DecodeAccControl3(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[25], image, n, kTone5DecodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5DecodeAccControl3, image, n, kTone5DecodeRecords);
 }
 int SetTone5DecodeAccControl3(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[25], image, n, kTone5DecodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5DecodeAccControl3, image, n, kTone5DecodeRecords, value);
 }
 std::uint32_t GetTone5DecodeAccControl4(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[26], image, n, kTone5DecodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5DecodeAccControl4, image, n, kTone5DecodeRecords);
 }
 int SetTone5DecodeAccControl4(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[26], image, n, kTone5DecodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5DecodeAccControl4, image, n, kTone5DecodeRecords, value);
 }
 std::string GetTone5DecodeTag(const CloneImage& image, int n) {
-    return TagCodesToText(GetText8(Tone5CodeItems[32], image, n, kTone5DecodeRecords));
+    return TagCodesToText(GetText8(Tone5CodeItem::Tone5DecodeTag, image, n, kTone5DecodeRecords));
 }
 int SetTone5DecodeTag(CloneImage& image, int n, std::string_view text) {
-    return SetText8(Tone5CodeItems[32], image, n, kTone5DecodeRecords, TagTextToCodes(text));
+    return SetText8(Tone5CodeItem::Tone5DecodeTag, image, n, kTone5DecodeRecords, TagTextToCodes(text));
 }
 std::uint32_t GetTone5EncodeDigitCount(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[64], image, n, kTone5EncodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5EncodeDigitCount, image, n, kTone5EncodeRecords);
 }
 int SetTone5EncodeDigitCount(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[64], image, n, kTone5EncodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5EncodeDigitCount, image, n, kTone5EncodeRecords, value);
 }
 std::uint32_t GetTone5EncodeDigit1(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[65], image, n, kTone5EncodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5EncodeDigit1, image, n, kTone5EncodeRecords);
 }
 int SetTone5EncodeDigit1(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[65], image, n, kTone5EncodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5EncodeDigit1, image, n, kTone5EncodeRecords, value);
 }
 std::uint32_t GetTone5EncodeDigit2(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[66], image, n, kTone5EncodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5EncodeDigit2, image, n, kTone5EncodeRecords);
 }
 int SetTone5EncodeDigit2(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[66], image, n, kTone5EncodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5EncodeDigit2, image, n, kTone5EncodeRecords, value);
 }
 std::uint32_t GetTone5EncodeDigit3(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[67], image, n, kTone5EncodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5EncodeDigit3, image, n, kTone5EncodeRecords);
 }
 int SetTone5EncodeDigit3(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[67], image, n, kTone5EncodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5EncodeDigit3, image, n, kTone5EncodeRecords, value);
 }
 std::uint32_t GetTone5EncodeDigit4(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[68], image, n, kTone5EncodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5EncodeDigit4, image, n, kTone5EncodeRecords);
 }
 int SetTone5EncodeDigit4(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[68], image, n, kTone5EncodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5EncodeDigit4, image, n, kTone5EncodeRecords, value);
 }
 std::uint32_t GetTone5EncodeDigit5(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[69], image, n, kTone5EncodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5EncodeDigit5, image, n, kTone5EncodeRecords);
 }
 int SetTone5EncodeDigit5(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[69], image, n, kTone5EncodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5EncodeDigit5, image, n, kTone5EncodeRecords, value);
 }
 std::uint32_t GetTone5EncodeDigit6(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[70], image, n, kTone5EncodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5EncodeDigit6, image, n, kTone5EncodeRecords);
 }
 int SetTone5EncodeDigit6(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[70], image, n, kTone5EncodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5EncodeDigit6, image, n, kTone5EncodeRecords, value);
 }
 std::uint32_t GetTone5EncodeDigit7(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[71], image, n, kTone5EncodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5EncodeDigit7, image, n, kTone5EncodeRecords);
 }
 int SetTone5EncodeDigit7(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[71], image, n, kTone5EncodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5EncodeDigit7, image, n, kTone5EncodeRecords, value);
 }
 std::uint32_t GetTone5EncodeDigit8(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[72], image, n, kTone5EncodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5EncodeDigit8, image, n, kTone5EncodeRecords);
 }
 int SetTone5EncodeDigit8(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[72], image, n, kTone5EncodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5EncodeDigit8, image, n, kTone5EncodeRecords, value);
 }
 std::uint32_t GetTone5EncodeInputDigit1(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[73], image, n, kTone5EncodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5EncodeInputDigit1, image, n, kTone5EncodeRecords);
 }
 int SetTone5EncodeInputDigit1(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[73], image, n, kTone5EncodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5EncodeInputDigit1, image, n, kTone5EncodeRecords, value);
 }
 std::uint32_t GetTone5EncodeInputDigit2(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[74], image, n, kTone5EncodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5EncodeInputDigit2, image, n, kTone5EncodeRecords);
 }
 int SetTone5EncodeInputDigit2(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[74], image, n, kTone5EncodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5EncodeInputDigit2, image, n, kTone5EncodeRecords, value);
 }
 std::uint32_t GetTone5EncodeInputDigit3(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[75], image, n, kTone5EncodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5EncodeInputDigit3, image, n, kTone5EncodeRecords);
 }
 int SetTone5EncodeInputDigit3(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[75], image, n, kTone5EncodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5EncodeInputDigit3, image, n, kTone5EncodeRecords, value);
 }
 std::uint32_t GetTone5EncodeInputDigit4(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[76], image, n, kTone5EncodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5EncodeInputDigit4, image, n, kTone5EncodeRecords);
 }
 int SetTone5EncodeInputDigit4(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[76], image, n, kTone5EncodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5EncodeInputDigit4, image, n, kTone5EncodeRecords, value);
 }
 std::uint32_t GetTone5EncodeInputDigit5(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[77], image, n, kTone5EncodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5EncodeInputDigit5, image, n, kTone5EncodeRecords);
 }
 int SetTone5EncodeInputDigit5(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[77], image, n, kTone5EncodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5EncodeInputDigit5, image, n, kTone5EncodeRecords, value);
 }
 std::uint32_t GetTone5EncodeInputDigit6(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[78], image, n, kTone5EncodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5EncodeInputDigit6, image, n, kTone5EncodeRecords);
 }
 int SetTone5EncodeInputDigit6(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[78], image, n, kTone5EncodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5EncodeInputDigit6, image, n, kTone5EncodeRecords, value);
 }
 std::uint32_t GetTone5EncodeInputDigit7(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[79], image, n, kTone5EncodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5EncodeInputDigit7, image, n, kTone5EncodeRecords);
 }
 int SetTone5EncodeInputDigit7(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[79], image, n, kTone5EncodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5EncodeInputDigit7, image, n, kTone5EncodeRecords, value);
 }
 std::uint32_t GetTone5EncodeInputDigit8(const CloneImage& image, int n) {
-    return GetRecord(Tone5CodeItems[80], image, n, kTone5EncodeRecords);
+    return GetRecord(Tone5CodeItem::Tone5EncodeInputDigit8, image, n, kTone5EncodeRecords);
 }
 int SetTone5EncodeInputDigit8(CloneImage& image, int n, std::uint32_t value) {
-    return SetRecord(Tone5CodeItems[80], image, n, kTone5EncodeRecords, value);
+    return SetRecord(Tone5CodeItem::Tone5EncodeInputDigit8, image, n, kTone5EncodeRecords, value);
 }
 std::string GetTone5EncodeTag(const CloneImage& image, int n) {
-    return TagCodesToText(GetText8(Tone5CodeItems[88], image, n, kTone5EncodeRecords));
+    return TagCodesToText(GetText8(Tone5CodeItem::Tone5EncodeTag, image, n, kTone5EncodeRecords));
 }
 int SetTone5EncodeTag(CloneImage& image, int n, std::string_view text) {
-    return SetText8(Tone5CodeItems[88], image, n, kTone5EncodeRecords, TagTextToCodes(text));
+    return SetText8(Tone5CodeItem::Tone5EncodeTag, image, n, kTone5EncodeRecords, TagTextToCodes(text));
 }
 
 }  // namespace ItemMap

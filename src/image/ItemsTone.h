@@ -34,6 +34,18 @@ inline constexpr ImageItemDescriptor Tone2TableItems[] = {
     {10, 0x082, 2, 0xFFFF, 0x00, 11},  // decoder register high of tone i at +4i
 };
 
+// The descriptors of Tone2TableItems the accessors use, by name.
+namespace Tone2TableItem {
+inline constexpr const ImageItemDescriptor& PackBytesLE = Tone2TableItems[1];
+inline constexpr const ImageItemDescriptor& Tone2ReferenceValue = Tone2TableItems[5];
+inline constexpr const ImageItemDescriptor& Tone2TableWord72 = Tone2TableItems[6];
+inline constexpr const ImageItemDescriptor& Tone2TableByte74 = Tone2TableItems[7];
+inline constexpr const ImageItemDescriptor& Tone2TableByte75 = Tone2TableItems[8];
+inline constexpr const ImageItemDescriptor& Tone2ReferenceClock = Tone2TableItems[9];
+inline constexpr const ImageItemDescriptor& DecoderRegisterLow = Tone2TableItems[10];
+inline constexpr const ImageItemDescriptor& DecoderRegisterHigh = Tone2TableItems[11];
+}  // namespace Tone2TableItem
+
 // System, decode and encode record n at +16n.
 inline constexpr ImageItemDescriptor Tone2Items[] = {
     {10, 0x101, 1, 0xFF, 0x00, 0},  // Tone2DecodePrecision
@@ -91,6 +103,26 @@ inline constexpr ImageItemDescriptor Tone2Items[] = {
     {10, 0x22E, 1, 0xFF, 0x00, 52},
     {10, 0x22F, 1, 0xFF, 0x00, 53},
 };
+
+// The descriptors of Tone2Items the accessors use, by name.
+namespace Tone2Item {
+inline constexpr const ImageItemDescriptor& Tone2DecodePrecision = Tone2Items[0];
+inline constexpr const ImageItemDescriptor& Tone2BeepRepeatInterval = Tone2Items[3];
+inline constexpr const ImageItemDescriptor& Tone2CallBeepLevel = Tone2Items[4];
+inline constexpr const ImageItemDescriptor& Tone2Call1To5EncodeCode = Tone2Items[5];
+inline constexpr const ImageItemDescriptor& Tone2SystemByte0Low = Tone2Items[6];
+inline constexpr const ImageItemDescriptor& Tone2SystemDecodeCode1 = Tone2Items[18];
+inline constexpr const ImageItemDescriptor& Tone2SystemDecodeCode2 = Tone2Items[19];
+inline constexpr const ImageItemDescriptor& Tone2SystemDecodeCode3 = Tone2Items[20];
+inline constexpr const ImageItemDescriptor& Tone2SystemDecodeCode4 = Tone2Items[21];
+inline constexpr const ImageItemDescriptor& Tone2SystemDecodeCode5 = Tone2Items[22];
+inline constexpr const ImageItemDescriptor& Tone2SystemDecodeCode6 = Tone2Items[23];
+inline constexpr const ImageItemDescriptor& Tone2SystemDecodeCode7 = Tone2Items[24];
+inline constexpr const ImageItemDescriptor& Tone2SystemDecodeCode8 = Tone2Items[25];
+inline constexpr const ImageItemDescriptor& Tone2DecodeAlertRepeat = Tone2Items[34];
+inline constexpr const ImageItemDescriptor& Tone2DecodeTag = Tone2Items[36];
+inline constexpr const ImageItemDescriptor& Tone2EncodeTag = Tone2Items[46];
+}  // namespace Tone2Item
 
 // Per format n (0-13): register pair of tone k at +64n+4k, tone value k at
 // +32n+2k; tone and gap period bytes of format n at +2n.
@@ -178,6 +210,15 @@ inline constexpr ImageItemDescriptor Tone5TableItems[] = {
     {12, 0x1FB, 1, 0xFF, 0x00, 80},  // Tone5GapPeriod, format 13
 };
 
+// The descriptors of Tone5TableItems the accessors use, by name.
+namespace Tone5TableItem {
+inline constexpr const ImageItemDescriptor& Word16FromPair = Tone5TableItems[0];
+inline constexpr const ImageItemDescriptor& Tone5TableWord02 = Tone5TableItems[1];
+inline constexpr const ImageItemDescriptor& Tone5TableByte04 = Tone5TableItems[2];
+inline constexpr const ImageItemDescriptor& Tone5TableByte05 = Tone5TableItems[3];
+inline constexpr const ImageItemDescriptor& Tone5ReferenceClock = Tone5TableItems[4];
+}  // namespace Tone5TableItem
+
 // System record n at +16n.
 inline constexpr ImageItemDescriptor Tone5SystemItems[] = {
     {12, 0x200, 1, 0xC0, 0x00, 0},
@@ -235,6 +276,51 @@ inline constexpr ImageItemDescriptor Tone5SystemItems[] = {
     {13, 0x017, 1, 0xFF, 0x00, 52},  // Tone5DecodePrecision
     {13, 0x018, 1, 0xFF, 0x00, 53},  // Tone5TranspondDelayTime
 };
+
+// The descriptors of Tone5SystemItems the accessors use, by name.
+namespace Tone5SystemItem {
+inline constexpr const ImageItemDescriptor& Tone5CtcssDcsComplement = Tone5SystemItems[3];
+inline constexpr const ImageItemDescriptor& Tone5AutoResetBeep = Tone5SystemItems[9];
+inline constexpr const ImageItemDescriptor& Tone5RepeaterCode = Tone5SystemItems[12];
+inline constexpr const ImageItemDescriptor& Tone5CallEncodeCode = Tone5SystemItems[13];
+inline constexpr const ImageItemDescriptor& Tone5IdEncodeCode = Tone5SystemItems[14];
+inline constexpr const ImageItemDescriptor& Tone5DecodeCode1 = Tone5SystemItems[15];
+inline constexpr const ImageItemDescriptor& Tone5DecodeCode2 = Tone5SystemItems[16];
+inline constexpr const ImageItemDescriptor& Tone5DecodeCode3 = Tone5SystemItems[17];
+inline constexpr const ImageItemDescriptor& Tone5DecodeCode4 = Tone5SystemItems[18];
+inline constexpr const ImageItemDescriptor& Tone5DecodeCode5 = Tone5SystemItems[19];
+inline constexpr const ImageItemDescriptor& Tone5DecodeCode6 = Tone5SystemItems[20];
+inline constexpr const ImageItemDescriptor& Tone5DecodeCode7 = Tone5SystemItems[21];
+inline constexpr const ImageItemDescriptor& Tone5DecodeCode8 = Tone5SystemItems[22];
+inline constexpr const ImageItemDescriptor& Tone5Setup = Tone5SystemItems[24];
+inline constexpr const ImageItemDescriptor& Tone5TagDisplay = Tone5SystemItems[25];
+inline constexpr const ImageItemDescriptor& Tone5AniDisplay = Tone5SystemItems[26];
+inline constexpr const ImageItemDescriptor& Tone5PttCall = Tone5SystemItems[27];
+inline constexpr const ImageItemDescriptor& Tone5SideTone = Tone5SystemItems[28];
+inline constexpr const ImageItemDescriptor& Tone5MinimumDecodeDigit = Tone5SystemItems[29];
+inline constexpr const ImageItemDescriptor& Tone5SignalingMonitorMode = Tone5SystemItems[30];
+inline constexpr const ImageItemDescriptor& Tone5RepeatTone = Tone5SystemItems[31];
+inline constexpr const ImageItemDescriptor& Tone5GroupTone = Tone5SystemItems[32];
+inline constexpr const ImageItemDescriptor& Tone5LastGapTone = Tone5SystemItems[33];
+inline constexpr const ImageItemDescriptor& Tone5ClearToTranspond = Tone5SystemItems[34];
+inline constexpr const ImageItemDescriptor& Tone5AutoTxTime = Tone5SystemItems[35];
+inline constexpr const ImageItemDescriptor& Tone5LeadInDelay = Tone5SystemItems[36];
+inline constexpr const ImageItemDescriptor& Tone5Extend1stToneTime = Tone5SystemItems[37];
+inline constexpr const ImageItemDescriptor& Tone5SecondLastGapTime = Tone5SystemItems[38];
+inline constexpr const ImageItemDescriptor& Tone5LastGapTime = Tone5SystemItems[39];
+inline constexpr const ImageItemDescriptor& Tone5LeadOutDelay = Tone5SystemItems[40];
+inline constexpr const ImageItemDescriptor& Tone5AckDecodeTime = Tone5SystemItems[41];
+inline constexpr const ImageItemDescriptor& Tone5TranspondAckRetry = Tone5SystemItems[42];
+inline constexpr const ImageItemDescriptor& Tone5Call1EncodeCode = Tone5SystemItems[43];
+inline constexpr const ImageItemDescriptor& Tone5Call2EncodeCode = Tone5SystemItems[44];
+inline constexpr const ImageItemDescriptor& Tone5Call3EncodeCode = Tone5SystemItems[45];
+inline constexpr const ImageItemDescriptor& Tone5EmergencyEncodeCode = Tone5SystemItems[46];
+inline constexpr const ImageItemDescriptor& Tone5BeepRepeatInterval = Tone5SystemItems[49];
+inline constexpr const ImageItemDescriptor& Tone5CallBeepLevel = Tone5SystemItems[50];
+inline constexpr const ImageItemDescriptor& Tone5Tp40LeadInToneTime = Tone5SystemItems[51];
+inline constexpr const ImageItemDescriptor& Tone5DecodePrecision = Tone5SystemItems[52];
+inline constexpr const ImageItemDescriptor& Tone5TranspondDelayTime = Tone5SystemItems[53];
+}  // namespace Tone5SystemItem
 
 // Decode record n at +32n, encode record n at +16n.
 inline constexpr ImageItemDescriptor Tone5CodeItems[] = {
@@ -335,6 +421,45 @@ inline constexpr ImageItemDescriptor Tone5CodeItems[] = {
     {13, 0x14E, 1, 0xFF, 0x00, 94},
     {13, 0x14F, 1, 0xFF, 0x00, 95},
 };
+
+// The descriptors of Tone5CodeItems the accessors use, by name.
+namespace Tone5CodeItem {
+inline constexpr const ImageItemDescriptor& Tone5DecodeDigit1 = Tone5CodeItems[1];
+inline constexpr const ImageItemDescriptor& Tone5DecodeDigit2 = Tone5CodeItems[2];
+inline constexpr const ImageItemDescriptor& Tone5DecodeDigit3 = Tone5CodeItems[3];
+inline constexpr const ImageItemDescriptor& Tone5DecodeDigit4 = Tone5CodeItems[4];
+inline constexpr const ImageItemDescriptor& Tone5DecodeDigit5 = Tone5CodeItems[5];
+inline constexpr const ImageItemDescriptor& Tone5DecodeDigit6 = Tone5CodeItems[6];
+inline constexpr const ImageItemDescriptor& Tone5DecodeDigit7 = Tone5CodeItems[7];
+inline constexpr const ImageItemDescriptor& Tone5DecodeDigit8 = Tone5CodeItems[8];
+inline constexpr const ImageItemDescriptor& Tone5DecodeScan = Tone5CodeItems[12];
+inline constexpr const ImageItemDescriptor& Tone5DecodeLedColorHigh = Tone5CodeItems[17];
+inline constexpr const ImageItemDescriptor& Tone5DecodeLedColorLow = Tone5CodeItems[18];
+inline constexpr const ImageItemDescriptor& Tone5DecodeAlertRepeat = Tone5CodeItems[21];
+inline constexpr const ImageItemDescriptor& Tone5DecodeAccControl1 = Tone5CodeItems[23];
+inline constexpr const ImageItemDescriptor& Tone5DecodeAccControl2 = Tone5CodeItems[24];
+inline constexpr const ImageItemDescriptor& Tone5DecodeAccControl3 = Tone5CodeItems[25];
+inline constexpr const ImageItemDescriptor& Tone5DecodeAccControl4 = Tone5CodeItems[26];
+inline constexpr const ImageItemDescriptor& Tone5DecodeTag = Tone5CodeItems[32];
+inline constexpr const ImageItemDescriptor& Tone5EncodeDigitCount = Tone5CodeItems[64];
+inline constexpr const ImageItemDescriptor& Tone5EncodeDigit1 = Tone5CodeItems[65];
+inline constexpr const ImageItemDescriptor& Tone5EncodeDigit2 = Tone5CodeItems[66];
+inline constexpr const ImageItemDescriptor& Tone5EncodeDigit3 = Tone5CodeItems[67];
+inline constexpr const ImageItemDescriptor& Tone5EncodeDigit4 = Tone5CodeItems[68];
+inline constexpr const ImageItemDescriptor& Tone5EncodeDigit5 = Tone5CodeItems[69];
+inline constexpr const ImageItemDescriptor& Tone5EncodeDigit6 = Tone5CodeItems[70];
+inline constexpr const ImageItemDescriptor& Tone5EncodeDigit7 = Tone5CodeItems[71];
+inline constexpr const ImageItemDescriptor& Tone5EncodeDigit8 = Tone5CodeItems[72];
+inline constexpr const ImageItemDescriptor& Tone5EncodeInputDigit1 = Tone5CodeItems[73];
+inline constexpr const ImageItemDescriptor& Tone5EncodeInputDigit2 = Tone5CodeItems[74];
+inline constexpr const ImageItemDescriptor& Tone5EncodeInputDigit3 = Tone5CodeItems[75];
+inline constexpr const ImageItemDescriptor& Tone5EncodeInputDigit4 = Tone5CodeItems[76];
+inline constexpr const ImageItemDescriptor& Tone5EncodeInputDigit5 = Tone5CodeItems[77];
+inline constexpr const ImageItemDescriptor& Tone5EncodeInputDigit6 = Tone5CodeItems[78];
+inline constexpr const ImageItemDescriptor& Tone5EncodeInputDigit7 = Tone5CodeItems[79];
+inline constexpr const ImageItemDescriptor& Tone5EncodeInputDigit8 = Tone5CodeItems[80];
+inline constexpr const ImageItemDescriptor& Tone5EncodeTag = Tone5CodeItems[88];
+}  // namespace Tone5CodeItem
 // clang-format on
 
 // ---- 2-tone tone table ----------------------------------------------------------------

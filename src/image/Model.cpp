@@ -9,12 +9,12 @@
 namespace {
 
 // Identifying items that have no accessor of their own.
-const HeaderItemDescriptor& kTypeCode = ItemMap::HeaderInfoItems[2];
-const HeaderItemDescriptor* const kVersion[4] = {&ItemMap::HeaderInfoItems[0], &ItemMap::HeaderInfoItems[1],
-                                                 &ItemMap::HeaderInfoItems[4], &ItemMap::HeaderInfoItems[5]};
-const HeaderItemDescriptor& kOptionHigh = ItemMap::HeaderOptionItems[4];
-const ImageItemDescriptor& k2401Low = ItemMap::HardwareItems[2];
-const ImageItemDescriptor& k2406High = ItemMap::HardwareItems[7];
+const HeaderItemDescriptor& kTypeCode = ItemMap::HeaderInfoItem::RadioTypeCode;
+const HeaderItemDescriptor* const kVersion[4] = {&ItemMap::HeaderInfoItem::FirmwareVersion1, &ItemMap::HeaderInfoItem::FirmwareVersion2,
+                                                 &ItemMap::HeaderInfoItem::FirmwareVersion3, &ItemMap::HeaderInfoItem::FirmwareVersion4};
+const HeaderItemDescriptor& kOptionHigh = ItemMap::HeaderOptionItem::OptionField;
+const ImageItemDescriptor& k2401Low = ItemMap::HardwareItem::VariantNibble;
+const ImageItemDescriptor& k2406High = ItemMap::HardwareItem::Byte2406High;
 
 int Bcd(std::uint32_t byte) {
     return static_cast<int>((byte >> 4) * 10 + (byte & 0x0F));

@@ -104,7 +104,7 @@ bool HasMdc1200Extensions(const CloneImage& image) {
 // defaults of its variant rather than erased memory.
 void TakeMdc1200Defaults(CloneImage& radio) {
     if (!HasMdc1200Extensions(radio)) return;
-    if (ItemMap::GetSingle(ItemMap::Mdc1200CallKeyItems[0], radio) != 0xFF) return;
+    if (ItemMap::GetSingle(ItemMap::Mdc1200CallKeyItem::Mdc1200CallKey1Type, radio) != 0xFF) return;
 
     const std::string name = Model::DefaultDataFileName(Model::VariantCodeFromImage(radio), false);
     if (name.empty()) return;
@@ -187,12 +187,12 @@ void MergeIntoRadioImage(CloneImage& radio, const CloneImage& user, int serviceM
     // chose to overwrite them.
     std::array<std::uint32_t, kMdc1200Systems> radioIds{};
     for (int sys = 0; sys < kMdc1200Systems; ++sys)
-        radioIds[sys] = ItemMap::GetRecord(ItemMap::Mdc1200SystemItems[0], radio, sys, kMdc1200RecordSize);
+        radioIds[sys] = ItemMap::GetRecord(ItemMap::Mdc1200SystemItem::Mdc1200PrimaryId, radio, sys, kMdc1200RecordSize);
     CopyRegions({18}, radio, user);
     if (HasMdc1200Extensions(user)) {
         for (int sys = 0; sys < kMdc1200Systems; ++sys)
             if (Mdc1200OverWriteFlags()[sys] == 0)
-                ItemMap::SetRecord(ItemMap::Mdc1200SystemItems[0], radio, sys, kMdc1200RecordSize,
+                ItemMap::SetRecord(ItemMap::Mdc1200SystemItem::Mdc1200PrimaryId, radio, sys, kMdc1200RecordSize,
                                    radioIds[sys]);
     }
 
@@ -290,12 +290,12 @@ void ClearOffsetBytes(CloneImage& radio) {
 void Copy2ToneSystemBytes(CloneImage& image) {
     for (int i = 0; i < kTone2Systems; ++i)
         ItemMap::SetRecord(kTone2SystemByte, image, i, 1,
-                           ItemMap::GetRecord(ItemMap::Tone2Items[6], image, i, 16));
+                           ItemMap::GetRecord(ItemMap::Tone2Item::Tone2SystemByte0Low, image, i, 16));
 }
 
 void Copy5ToneSystemBytes(CloneImage& image) {
     for (int i = 0; i < kTone5Systems; ++i)
-        ItemMap::SetRecord(ItemMap::HeaderTone5Items[0], image, i, 1,
+        ItemMap::SetRecord(ItemMap::HeaderTone5Item::Tone5SystemByte, image, i, 1,
                            ItemMap::GetTone5CallEncodeCode(image, i));
 }
 
@@ -309,7 +309,7 @@ void CopyItemList(CloneImage& image) {
 }
 
 void ClearOptionBytes(CloneImage& radio) {
-    for (int i = 0; i < 8; ++i) ItemMap::SetRecord(ItemMap::HeaderOptionItems[0], radio, i, 1, 0);
+    for (int i = 0; i < 8; ++i) ItemMap::SetRecord(ItemMap::HeaderOptionItem::OptionByte, radio, i, 1, 0);
 }
 
 void RebaseMicGains(CloneImage& radio, const CloneImage& user) {

@@ -54,8 +54,8 @@ using ToneRegisters::NoTone;
 
 // The 2-tone register pairs have no accessor of their own: tone i's pair is
 // the record i (4 bytes) of the low and high register items.
-const ImageItemDescriptor& kTone2Low = ItemMap::Tone2TableItems[10];   // 0x2C80 + 4i
-const ImageItemDescriptor& kTone2High = ItemMap::Tone2TableItems[11];  // 0x2C82 + 4i
+const ImageItemDescriptor& kTone2Low = ItemMap::Tone2TableItem::DecoderRegisterLow;   // 0x2C80 + 4i
+const ImageItemDescriptor& kTone2High = ItemMap::Tone2TableItem::DecoderRegisterHigh;  // 0x2C82 + 4i
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 #include "image/TagCharRule.h"
 #include "language/LangTable.h"
 #include "language/Language.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 
 namespace fs = std::filesystem;
 

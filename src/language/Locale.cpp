@@ -6,7 +6,7 @@
 
 #include "image/TagCharRule.h"
 #include "language/Language.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
 #include "image/TagCharRule.h"
+#include "settings/ItemBinding.h"
 #include "settings/RuleStates.h"
 #include "ui/EditRules.h"
 
@@ -25,7 +26,6 @@ constexpr ST_DISPDATA kEmergencyChannel[] = {
     {0, "Current CH", ""}, {2, "PRI CH", ""}, {3, "Select CH", ""}, {-1, "", ""}};
 constexpr ST_DISPDATA kKeyHold[] = {{0, "0 sec", ""},  {5, "0.5 sec", ""}, {10, "1 sec", ""}, {20, "2 sec", ""},
                                     {30, "3 sec", ""}, {40, "4 sec", ""},  {50, "5 sec", ""}, {-1, "", ""}};
-constexpr ST_DISPDATA kDisableEnable[] = {{0, "Disable", ""}, {1, "Enable", ""}, {-1, "", ""}};
 constexpr ST_DISPDATA kMicLevel[] = {{0, "Normal", ""}, {1, "Max", ""}, {-1, "", ""}};
 constexpr ST_DISPDATA kAlert[] = {{1, "Disable", ""}, {0, "Tone1", ""}, {2, "Tone2", ""},
                                   {4, "Tone3", ""},   {6, "Tone4", ""}, {-1, "", ""}};
@@ -66,14 +66,6 @@ constexpr std::array<RulePair, 21> kPairs = {{
 }};
 constexpr auto kStates = PairStates(kPairs);
 constexpr auto kRules = PairRows(kPairs, kStates);
-
-using Get = std::uint32_t (*)(const CloneImage&);
-using Set = int (*)(CloneImage&, std::uint32_t);
-template <Get G, Set S>
-void Item(Getter& get, Setter& set) {
-    get = [](const CloneImage& image) { return static_cast<std::int32_t>(G(image)); };
-    set = [](CloneImage& image, std::int32_t value) { S(image, static_cast<std::uint32_t>(value)); };
-}
 
 // The two colour bits and the alert's tone and disable bit.
 constexpr const ImageItemDescriptor& kColourHigh = ItemMap::SystemItems[138];
@@ -178,46 +170,46 @@ void CEmergencyDlg::Build() {
     using namespace ItemMap;
     Getter get;
     Setter set;
-    Item<GetEmergencyChannel, SetEmergencyChannel>(get, set);
+    BindItem<GetEmergencyChannel, SetEmergencyChannel>(get, set);
     AddCombo(2002, "Emergency &Channel", IDC_EMERGENCY_CHANNEL, kEmergencyChannel, get, set);
-    Item<GetEmergencyKeyInhibit, SetEmergencyKeyInhibit>(get, set);
-    AddCombo(2012, "EMG Key &Inhibit", IDC_KEY_INHIBIT, kDisableEnable, get, set);
-    Item<GetEmergencySelectZone, SetEmergencySelectZone>(get, set);
+    BindItem<GetEmergencyKeyInhibit, SetEmergencyKeyInhibit>(get, set);
+    AddCombo(2012, "EMG Key &Inhibit", IDC_KEY_INHIBIT, DisableZeroEnableOneList, get, set);
+    BindItem<GetEmergencySelectZone, SetEmergencySelectZone>(get, set);
     AddCombo(2003, "EMG Select &Group", IDC_SELECT_GROUP, std::vector<ListRow>{}, get, set);
-    Item<GetEmergencySelectChannel, SetEmergencySelectChannel>(get, set);
+    BindItem<GetEmergencySelectChannel, SetEmergencySelectChannel>(get, set);
     AddCombo(2004, "EMG &Select Channel", IDC_SELECT_CHANNEL, std::vector<ListRow>{}, get, set);
     // Revert CH: loaded and saved by the page (what it shows may differ
     // from what is stored).
     AddCombo(2001, "EMG Re&vert CH", IDC_REVERT, kRevert, nullptr, nullptr);
-    Item<GetEmergencyKeyHoldTime, SetEmergencyKeyHoldTime>(get, set);
+    BindItem<GetEmergencyKeyHoldTime, SetEmergencyKeyHoldTime>(get, set);
     AddCombo(2005, "EMG &Key Hold Time", IDC_KEY_HOLD_TIME, kKeyHold, get, set);
-    Item<GetEmergencyContinuousTime, SetEmergencyContinuousTime>(get, set);
+    BindItem<GetEmergencyContinuousTime, SetEmergencyContinuousTime>(get, set);
     AddCombo(2006, "EMG Co&ntinuous Time", IDC_CONTINUOUS_TIME, Steps("No Limit", 5, 5, 60, 1, " min"), get, set);
-    Item<GetEmergencyRxTime, SetEmergencyRxTime>(get, set);
+    BindItem<GetEmergencyRxTime, SetEmergencyRxTime>(get, set);
     AddCombo(2007, "EMG &RX Time", IDC_RX_TIME, Steps("TX Only", 10, 10, 150, 1, " sec"), get, set);
-    Item<GetEmergencyTxTime, SetEmergencyTxTime>(get, set);
+    BindItem<GetEmergencyTxTime, SetEmergencyTxTime>(get, set);
     AddCombo(2008, "EMG &TX Time", IDC_TX_TIME, Steps("ANI", 5, 5, 75, 1, " sec"), get, set);
-    Item<GetEmergencySilentMode, SetEmergencySilentMode>(get, set);
-    AddCombo(2009, "EMG Silent &Mode", IDC_SILENT_MODE, kDisableEnable, get, set);
-    Item<GetEmergencyDisplay, SetEmergencyDisplay>(get, set);
+    BindItem<GetEmergencySilentMode, SetEmergencySilentMode>(get, set);
+    AddCombo(2009, "EMG Silent &Mode", IDC_SILENT_MODE, DisableZeroEnableOneList, get, set);
+    BindItem<GetEmergencyDisplay, SetEmergencyDisplay>(get, set);
     AddCombo(2013, "EMG &Display", IDC_DISPLAY, kDisplay, get, set);
     // LED and its colour: loaded and saved together by the page.
     AddCombo(2014, "EMG L&ED", IDC_LED, kLed, nullptr, nullptr);
-    Item<GetLoneWorkerTimer, SetLoneWorkerTimer>(get, set);
+    BindItem<GetLoneWorkerTimer, SetLoneWorkerTimer>(get, set);
     AddCombo(2017, "Lone &Worker Timer", IDC_LONE_WORKER, Steps("", 10, 10, 160, 2, " min"), get, set);
     AddEdit(2018, "DT&MF EMG Code", kDtmfSpec);
     AddEdit(2019, "EMG TA&G", kTagSpec);
-    Item<GetEmergencyMicLevel, SetEmergencyMicLevel>(get, set);
+    BindItem<GetEmergencyMicLevel, SetEmergencyMicLevel>(get, set);
     AddCombo(2016, "Emergenc&y MIC Level", IDC_MIC_LEVEL, kMicLevel, get, set);
     AddCombo(
         2021, "EMG Alert(&P)", IDC_ALERT, kAlert, [](const CloneImage& image) { return EmergencyRules::GetEmergencyAlert(image); },
         [](CloneImage& image, std::int32_t value) { EmergencyRules::SetEmergencyAlert(image, value); });
-    Item<GetEmergencyAf, SetEmergencyAf>(get, set);
+    BindItem<GetEmergencyAf, SetEmergencyAf>(get, set);
     AddCombo(2010, "EMG &AF", IDC_AF, kAf, get, set);
-    Item<GetEmergencyLcdBacklight, SetEmergencyLcdBacklight>(get, set);
+    BindItem<GetEmergencyLcdBacklight, SetEmergencyLcdBacklight>(get, set);
     AddCombo(2011, "EMG &LCD Backlight", IDC_LCD_BACKLIGHT, kBacklight, get, set);
     AddCombo(2015, "EMG LED C&olor", IDC_LED_COLOR, kColour, nullptr, nullptr);
-    Item<GetEmergencyReceiveFlash, SetEmergencyReceiveFlash>(get, set);
+    BindItem<GetEmergencyReceiveFlash, SetEmergencyReceiveFlash>(get, set);
     AddCombo(2020, "EMG Receive &Flash", IDC_RECEIVE_FLASH, kReceiveFlash, get, set);
     selector_ = std::make_unique<GroupChannelSelector>(Form(), IDC_SELECT_GROUP, IDC_SELECT_CHANNEL);
     // A choice the group and channel boxes cannot follow ends at "Current CH".

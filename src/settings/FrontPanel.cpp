@@ -11,13 +11,13 @@
 #include "image/ItemsScan.h"
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
+#include "settings/ItemBinding.h"
 #include "settings/RuleStates.h"
 
 using namespace Settings;
 
 namespace {
 
-constexpr ST_DISPDATA kDisableEnable[] = {{1, "Disable", ""}, {0, "Enable", ""}, {-1, "", ""}};
 constexpr ST_DISPDATA kGain[] = {{5, "-6 dB", ""},   {4, "-3 dB", ""}, {0, "Standard", ""},
                                  {1, "+3 dB", ""},   {2, "+6 dB", ""}, {-1, "", ""}};
 constexpr ST_DISPDATA kRotarySelectorMode[] = {{0, "Channel", ""}, {3, "Group", ""}, {-1, "", ""}};
@@ -77,12 +77,6 @@ constexpr std::array<RulePair, 9> kPage2Pairs = {{
 }};
 constexpr auto kPage2States = PairStates(kPage2Pairs);
 constexpr auto kPage2Rules = PairRows(kPage2Pairs, kPage2States);
-
-template <std::uint32_t (*Get)(const CloneImage&), int (*Set)(CloneImage&, std::uint32_t)>
-void Item(Getter& get, Setter& set) {
-    get = [](const CloneImage& image) { return static_cast<std::int32_t>(Get(image)); };
-    set = [](CloneImage& image, std::int32_t value) { Set(image, static_cast<std::uint32_t>(value)); };
-}
 
 using GainGet = std::uint32_t (*)(const CloneImage&);
 using GainSet = int (*)(CloneImage&, std::uint32_t);
@@ -180,17 +174,17 @@ void CFrontPanelPage1Dlg::Build() {
     using namespace ItemMap;
     Getter get;
     Setter set;
-    AddCombo(2018, "1 &Group Mode", IDC_ONE_GROUP_MODE, kDisableEnable, [](const CloneImage& image) { return static_cast<std::int32_t>(GetOneGroupMode(image)); },
+    AddCombo(2018, "1 &Group Mode", IDC_ONE_GROUP_MODE, DisableOneEnableZeroList, [](const CloneImage& image) { return static_cast<std::int32_t>(GetOneGroupMode(image)); },
              [](CloneImage& image, std::int32_t value) {
                  SetOneGroupMode(image, static_cast<std::uint32_t>(value));
                  if (value == 1) CloneImageOps::ResetUnavailableSelections(image);
              });
-    Item<GetPttLock, SetPttLock>(get, set);
-    AddCombo(2001, "PT&T Lock", IDC_PTT_LOCK, kDisableEnable, get, set);
-    Item<GetDialLock, SetDialLock>(get, set);
-    AddCombo(2002, "&Dial Lock", IDC_DIAL_LOCK, kDisableEnable, get, set);
-    Item<GetKeyLock, SetKeyLock>(get, set);
-    AddCombo(2003, "&Key Lock", IDC_KEY_LOCK, kDisableEnable, get, set);
+    BindItem<GetPttLock, SetPttLock>(get, set);
+    AddCombo(2001, "PT&T Lock", IDC_PTT_LOCK, DisableOneEnableZeroList, get, set);
+    BindItem<GetDialLock, SetDialLock>(get, set);
+    AddCombo(2002, "&Dial Lock", IDC_DIAL_LOCK, DisableOneEnableZeroList, get, set);
+    BindItem<GetKeyLock, SetKeyLock>(get, set);
+    AddCombo(2003, "&Key Lock", IDC_KEY_LOCK, DisableOneEnableZeroList, get, set);
     constexpr const char* kGainCaptions[] = {"&Internal MIC Gain", "&Ext MIC Gain", "Ext MIC Gain&2 (Flat)"};
     for (int g = 0; g < 3; ++g) {
         AddCombo(
@@ -210,19 +204,19 @@ void CFrontPanelPage1Dlg::Build() {
                  SetRotarySelectorMode(image, Model::IndexFromTypeCode(image) == 1 ? 0u
                                                                                    : static_cast<std::uint32_t>(value));
              });
-    Item<GetChSelectorChMode, SetChSelectorChMode>(get, set);
+    BindItem<GetChSelectorChMode, SetChSelectorChMode>(get, set);
     AddCombo(2008, "&CH Selector CH Mode", IDC_CH_SELECTOR_CH_MODE, kChSelectorChMode, get, set);
-    Item<GetVoxMicSelect, SetVoxMicSelect>(get, set);
+    BindItem<GetVoxMicSelect, SetVoxMicSelect>(get, set);
     AddCombo(2009, "&VOX MIC Select", IDC_VOX_MIC_SELECT, kVoxMicSelect, get, set);
-    Item<GetPanelLedA, SetPanelLedA>(get, set);
+    BindItem<GetPanelLedA, SetPanelLedA>(get, set);
     AddCombo(2011, "Panel LED &A", IDC_PANEL_LED_A, kLedFunction, get, set);
-    Item<GetPanelLedB, SetPanelLedB>(get, set);
+    BindItem<GetPanelLedB, SetPanelLedB>(get, set);
     AddCombo(2012, "Panel LED &B", IDC_PANEL_LED_B, kLedFunction, get, set);
-    Item<GetLcdContrast, SetLcdContrast>(get, set);
+    BindItem<GetLcdContrast, SetLcdContrast>(get, set);
     AddCombo(2017, "&LCD Contrast", IDC_LCD_CONTRAST, kLcdContrast, get, set);
-    Item<GetKeyHoldingTime, SetKeyHoldingTime>(get, set);
+    BindItem<GetKeyHoldingTime, SetKeyHoldingTime>(get, set);
     AddCombo(2010, "Key &Holding Time", IDC_KEY_HOLDING_TIME, kKeyHoldingTime, get, set);
-    Item<GetRotarySwAction, SetRotarySwAction>(get, set);
+    BindItem<GetRotarySwAction, SetRotarySwAction>(get, set);
     AddCombo(2019, "R&otary SW Action", IDC_ROTARY_SW_ACTION, kRotarySw2, get, set);
     AddEdit(2013, "User LED ON Time", kTimeSpecs[0]);
     AddEdit(2014, "User LED OFF Time", kTimeSpecs[1]);
@@ -281,22 +275,22 @@ void CFrontPanelPage2Dlg::Build() {
     using namespace ItemMap;
     Getter get;
     Setter set;
-    Item<GetLedColorLowBattery, SetLedColorLowBattery>(get, set);
+    BindItem<GetLedColorLowBattery, SetLedColorLowBattery>(get, set);
     AddCombo(2001, "&Low Battery", IDC_LOW_BATTERY, kRed, get, set);
-    Item<GetLedColorTx, SetLedColorTx>(get, set);
+    BindItem<GetLedColorTx, SetLedColorTx>(get, set);
     AddCombo(2002, "&TX", IDC_TX, kRed, get, set);
-    Item<GetLedColorSqlOpenBusy, SetLedColorSqlOpenBusy>(get, set);
+    BindItem<GetLedColorSqlOpenBusy, SetLedColorSqlOpenBusy>(get, set);
     AddCombo(2003, "S&QL Open / Busy", IDC_SQL_OPEN_BUSY, kGreen, get, set);
-    Item<GetLedColorMonitor, SetLedColorMonitor>(get, set);
+    BindItem<GetLedColorMonitor, SetLedColorMonitor>(get, set);
     AddCombo(2004, "&Monitor", IDC_MONITOR, kGreen, get, set);
-    Item<GetLedColorScan, SetLedColorScan>(get, set);
+    BindItem<GetLedColorScan, SetLedColorScan>(get, set);
     AddCombo(2005, "&Scan", IDC_SCAN, kGreen, get, set);
-    Item<GetLedColorGroup2, SetLedColorGroup2>(get, set);
+    BindItem<GetLedColorGroup2, SetLedColorGroup2>(get, set);
     AddCombo(2006, "Group-&2", IDC_GROUP2, kGreen, get, set);
-    Item<GetLedColorEncryption, SetLedColorEncryption>(get, set);
+    BindItem<GetLedColorEncryption, SetLedColorEncryption>(get, set);
     AddCombo(2007, "&Encryption", IDC_ENCRYPTION, kGreen, get, set);
-    Item<GetLedColorLowPower, SetLedColorLowPower>(get, set);
+    BindItem<GetLedColorLowPower, SetLedColorLowPower>(get, set);
     AddCombo(2008, "Low &Power", IDC_LOW_POWER, kGreen, get, set);
-    Item<GetLedColorVox, SetLedColorVox>(get, set);
+    BindItem<GetLedColorVox, SetLedColorVox>(get, set);
     AddCombo(2009, "&VOX", IDC_VOX, kGreen, get, set);
 }

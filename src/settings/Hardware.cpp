@@ -9,6 +9,7 @@
 #include "image/ItemAccessors.h"
 #include "image/ItemMap.h"
 #include "image/ItemsSystem.h"
+#include "settings/ItemBinding.h"
 #include "settings/RuleStates.h"
 
 using namespace Settings;
@@ -119,12 +120,6 @@ bool HasRow(ItemList list, std::int32_t value) {
     return false;
 }
 
-template <Get G, Set S>
-void Item(Getter& get, Setter& set) {
-    get = [](const CloneImage& image) { return static_cast<std::int32_t>(G(image)); };
-    set = [](CloneImage& image, std::int32_t value) { S(image, static_cast<std::uint32_t>(value)); };
-}
-
 constexpr std::uint8_t D = RestrictionState::Disable, H = RestrictionState::Hide;
 constexpr std::uint8_t kNormalDisabled[15] = {D, 0, 0, D, 0, 0, D, 0, 0, D, 0, 0, D, 0, 0};
 constexpr std::uint8_t kNormalHidden[15] = {H, 0, 0, H, 0, 0, H, 0, 0, H, 0, 0, H, 0, 0};
@@ -202,9 +197,9 @@ void CHardwarePage1Dlg::Build() {
     AddEdit(2001, "Mi&n Frequency (MHz)", SpecOf(IDC_MIN_FREQUENCY));
     AddEdit(2002, "Ma&x Frequency (MHz)", SpecOf(IDC_MAX_FREQUENCY));
     AddEdit(2003, "Re&f Xtal (MHz)", SpecOf(IDC_REF_XTAL));
-    Item<GetChannelStep, SetChannelStep>(get, set);
+    BindItem<GetChannelStep, SetChannelStep>(get, set);
     AddCombo(2004, "&CH Step", IDC_CH_STEP, kChStep, get, set);
-    Item<GetLocalOffset, SetLocalOffset>(get, set);
+    BindItem<GetLocalOffset, SetLocalOffset>(get, set);
     AddCombo(2005, "Local &Offset", IDC_LOCAL_OFFSET, kLocalOffset, get, set);
     AddEdit(2006, "&1st IF Frequency (MHz)", SpecOf(IDC_FIRST_IF));
     AddEdit(2009, "SQL &Stability Time (msec)", SpecOf(IDC_SQL_STABILITY));
@@ -213,17 +208,17 @@ void CHardwarePage1Dlg::Build() {
     AddEdit(2012, "SQL &Hysteresis", SpecOf(IDC_SQL_HYSTERESIS));
     AddEdit(2013, "VOX Release Ti&me (msec)", SpecOf(IDC_VOX_RELEASE));
     AddEdit(2014, "&VOX Attack Time (msec)", SpecOf(IDC_VOX_ATTACK));
-    Item<GetVoxHysteresis, SetVoxHysteresis>(get, set);
+    BindItem<GetVoxHysteresis, SetVoxHysteresis>(get, set);
     AddCombo(2015, "VOX H&ysteresis", IDC_VOX_HYSTERESIS, Numbered(15, "", 0), get, set);
-    Item<GetVoxOffsetStep, SetVoxOffsetStep>(get, set);
+    BindItem<GetVoxOffsetStep, SetVoxOffsetStep>(get, set);
     AddCombo(2016, "VOX Offset Ste&p", IDC_VOX_OFFSET_STEP, Numbered(15, "", 1), get, set);
-    Item<GetRxDcsData, SetRxDcsData>(get, set);
+    BindItem<GetRxDcsData, SetRxDcsData>(get, set);
     AddCombo(2007, "&RX DCS Data", IDC_RX_DCS, kDcsData, get, set);
-    Item<GetTxDcsData, SetTxDcsData>(get, set);
+    BindItem<GetTxDcsData, SetTxDcsData>(get, set);
     AddCombo(2008, "&TX DCS Data", IDC_TX_DCS, kDcsData, get, set);
-    Item<GetStandardRxPllRef, SetStandardRxPllRef>(get, set);
+    BindItem<GetStandardRxPllRef, SetStandardRxPllRef>(get, set);
     AddCombo(2018, "Standard RX PL&L REF", IDC_RX_PLL_REF, Numbered(7, "REF", 1), get, set);
-    Item<GetStandardTxPllRef, SetStandardTxPllRef>(get, set);
+    BindItem<GetStandardTxPllRef, SetStandardTxPllRef>(get, set);
     AddCombo(2017, "Standar&d TX PLL REF", IDC_TX_PLL_REF, Numbered(7, "REF", 1), get, set);
 }
 
@@ -301,9 +296,9 @@ void CHardwarePage2Dlg::Build() {
             if (value != kSafetyOther) SetSafetyType(image, static_cast<std::uint32_t>(value));
         });
     AddEmptyCombo(2003, "&Operation Mode", IDC_OPERATION_MODE);
-    Item<GetBandType, SetBandType>(get, set);
+    BindItem<GetBandType, SetBandType>(get, set);
     AddCombo(2004, "&Band Type", IDC_BAND_TYPE, kBandType, get, set);
-    Item<GetFrequencyType, SetFrequencyType>(get, set);
+    BindItem<GetFrequencyType, SetFrequencyType>(get, set);
     AddCombo(2005, "&Frequency Type", IDC_FREQUENCY_TYPE, Letters(10), get, set);
     AddEmptyCombo(2006, "D&estination", IDC_DESTINATION);
     AddEdit(2007, "Max &Group", kMaxGroupSpec);
@@ -317,13 +312,13 @@ void CHardwarePage2Dlg::Build() {
             return HasRow(kDisplayType, v) ? v : kDisplayOther;
         },
         [](CloneImage& image, std::int32_t value) { SetDisplayType(image, static_cast<std::uint32_t>(value)); });
-    Item<GetKeypadType, SetKeypadType>(get, set);
+    BindItem<GetKeypadType, SetKeypadType>(get, set);
     AddCombo(2010, "&Keypad", IDC_KEYPAD, kKeypad, get, set);
-    Item<GetChSelectorType, SetChSelectorType>(get, set);
+    BindItem<GetChSelectorType, SetChSelectorType>(get, set);
     AddCombo(2012, "&CH Selector", IDC_CH_SELECTOR, kChSelector, get, set);
-    Item<GetOptionBoard, SetOptionBoard>(get, set);
+    BindItem<GetOptionBoard, SetOptionBoard>(get, set);
     AddCombo(2013, "Optio&n Board", IDC_OPTION_BOARD, kOptionBoard, get, set);
-    Item<GetDisplayDigit, SetDisplayDigit>(get, set);
+    BindItem<GetDisplayDigit, SetDisplayDigit>(get, set);
     AddCombo(2014, "Display Digit", IDC_DISPLAY_DIGIT, Numbered(15, "", 1), get, set);
 }
 

@@ -10,13 +10,13 @@
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
 #include "language/Language.h"
+#include "settings/ItemBinding.h"
 #include "ui/EditRules.h"
 
 using namespace Settings;
 
 namespace {
 
-constexpr ST_DISPDATA kDisableEnable[] = {{1, "Disable", ""}, {0, "Enable", ""}, {-1, "", ""}};
 constexpr ST_DISPDATA kPowerOnCondition[] = {
     {0, "Backup", ""}, {1, "CH Position", ""}, {2, "PRI-1 CH", ""}, {3, "PRI CH", ""}, {4, "Power ON CH", ""},
     {5, "Group01", ""}, {16, "Scan", ""},      {17, "Group Scan", ""}, {18, "DW", ""},  {-1, "", ""}};
@@ -77,13 +77,9 @@ std::vector<ListRow> HornAlertRows() {
     return rows;
 }
 
-// An item's accessor pair as a bound combo box's getter and setter.
-template <std::uint32_t (*Get)(const CloneImage&), int (*Set)(CloneImage&, std::uint32_t)>
-struct Item {
-    static std::int32_t Read(const CloneImage& image) { return static_cast<std::int32_t>(Get(image)); }
-    static void Write(CloneImage& image, std::int32_t value) { Set(image, static_cast<std::uint32_t>(value)); }
-};
-#define ZT_ITEM(name) &Item<&ItemMap::Get##name, &ItemMap::Set##name>::Read, &Item<&ItemMap::Get##name, &ItemMap::Set##name>::Write
+#define ZT_ITEM(name) \
+    &ItemBinding<&ItemMap::Get##name, &ItemMap::Set##name>::Read, \
+        &ItemBinding<&ItemMap::Get##name, &ItemMap::Set##name>::Write
 
 constexpr PageControlSpec kSplitSpec{CMiscPage1Dlg::IDC_DEFAULT_SPLIT, 5, -99.9, 99.9, EditKind::Frequency, 0};
 constexpr PageControlSpec kVolumeSpec{CMiscPage1Dlg::IDC_AF_MIN_VOLUME, 3, 0, 255, EditKind::Decimal, 0};
@@ -193,26 +189,26 @@ void CMiscPage1Dlg::Build() {
     Form().Find(IDC_DEFAULT_SPLIT)->format = "%3.1f";
     Form().Find(IDC_DEFAULT_SPLIT)->signedText = true;
     AddCombo(2002, "Po&wer ON Condition", IDC_POWER_ON, kPowerOnCondition, ZT_ITEM(PowerOnCondition));
-    AddCombo(2005, "&Key Beep", IDC_KEY_BEEP, kDisableEnable, ZT_ITEM(KeyBeep));
+    AddCombo(2005, "&Key Beep", IDC_KEY_BEEP, DisableOneEnableZeroList, ZT_ITEM(KeyBeep));
     AddCombo(2006, "Beep &Level", IDC_BEEP_LEVEL, BeepLevelRows(), ZT_ITEM(BeepLevel));
-    AddCombo(2011, "&Radio to Radio Clone", IDC_RADIO_CLONE, kDisableEnable, ZT_ITEM(RadioToRadioClone));
+    AddCombo(2011, "&Radio to Radio Clone", IDC_RADIO_CLONE, DisableOneEnableZeroList, ZT_ITEM(RadioToRadioClone));
     AddCombo(2023, "&VOX Offset Data", IDC_VOX_OFFSET, kVoxOffset, ZT_ITEM(VoxOffsetData));
-    AddCombo(2026, "V&OX Anti Trip", IDC_VOX_ANTI_TRIP, kDisableEnable, ZT_ITEM(VoxAntiTrip));
-    AddCombo(2025, "VO&X Talk Permit Tone", IDC_VOX_TPT, kDisableEnable, ZT_ITEM(VoxTalkPermitTone));
+    AddCombo(2026, "V&OX Anti Trip", IDC_VOX_ANTI_TRIP, DisableOneEnableZeroList, ZT_ITEM(VoxAntiTrip));
+    AddCombo(2025, "VO&X Talk Permit Tone", IDC_VOX_TPT, DisableOneEnableZeroList, ZT_ITEM(VoxTalkPermitTone));
     // Hidden on these radios, still loaded and saved.
     AddCombo(2003, "Pwr ON(Group)", IDC_POWER_ON_GROUP, std::vector<ListRow>{}, ZT_ITEM(PowerOnGroup));
     AddCombo(2004, "Pwr ON(CH)", IDC_POWER_ON_CHANNEL, std::vector<ListRow>{}, ZT_ITEM(PowerOnChannel));
     AddCombo(2010, "VOX &MIC Select", 2108, kVoxMic, ZT_ITEM(VoxMicSelect));
     AddCombo(2024, "&SQL Offset Data", 2121, SqlOffsetRows(), ZT_ITEM(SqlOffsetData));
     AddEdit(2007, "A&F Minimum Volume", kVolumeSpec);
-    AddCombo(2012, "PRI-&1 DW", 2106, kDisableEnable, ZT_ITEM(Pri1DualWatch));
-    AddCombo(2013, "PRI-&2 DW", 2110, kDisableEnable, ZT_ITEM(Pri2DualWatch));
+    AddCombo(2012, "PRI-&1 DW", 2106, DisableOneEnableZeroList, ZT_ITEM(Pri1DualWatch));
+    AddCombo(2013, "PRI-&2 DW", 2110, DisableOneEnableZeroList, ZT_ITEM(Pri2DualWatch));
     AddCombo(2014, "&Dual Watch Time", 2111, DualWatchTimeRows(), ZT_ITEM(DualWatchTime));
     AddCombo(2015, "Dual Watch &Resume Time 1", 2112, ResumeTimeRows(), ZT_ITEM(DualWatchResumeTime1));
     AddCombo(2016, "Dual Watch Resume &Time 2", 2113, ResumeTimeRows(), ZT_ITEM(DualWatchResumeTime2));
-    AddCombo(2017, "Dual Watch Talk &Back", 2114, kDisableEnable, ZT_ITEM(DualWatchTalkBack));
+    AddCombo(2017, "Dual Watch Talk &Back", 2114, DisableOneEnableZeroList, ZT_ITEM(DualWatchTalkBack));
     AddCombo(2018, "Dual Watch Re&vert CH", 2115, kRevertCh, ZT_ITEM(DualWatchRevertCh));
-    AddCombo(2021, "Dual Watch B&eep", 2118, kDisableEnable, ZT_ITEM(DualWatchBeep));
+    AddCombo(2021, "Dual Watch B&eep", 2118, DisableOneEnableZeroList, ZT_ITEM(DualWatchBeep));
     AddCombo(2022, "Busy &Alert", 2119, kBusyAlert, ZT_ITEM(BusyAlert));
     SetRuleRows(kPage1Rules);
     selector_ = std::make_unique<GroupChannelSelector>(Form(), IDC_POWER_ON_GROUP, IDC_POWER_ON_CHANNEL);
@@ -313,23 +309,23 @@ void CMiscPage1Dlg::SaveOwn(CloneImage& image) {
 
 void CMiscPage2Dlg::Build() {
     AddCombo(2009, "&OLTA Mode", IDC_OLTA_MODE, kOltaMode, ZT_ITEM(OltaMode));
-    AddCombo(2017, "OLTA Bee&p", IDC_OLTA_BEEP, kDisableEnable, ZT_ITEM(OltaBeep));
+    AddCombo(2017, "OLTA Bee&p", IDC_OLTA_BEEP, DisableOneEnableZeroList, ZT_ITEM(OltaBeep));
     AddCombo(2020, "OLTA T&X Time", IDC_OLTA_TX_TIME, kOltaTxTime, ZT_ITEM(OltaTxTime));
     AddCombo(2021, "&CTCSS Tail Elimination", IDC_TAIL_ELIMINATION, kTailElimination,
              ZT_ITEM(CtcssTailElimination));
     AddCombo(2022, "Tail &Elimination Time", IDC_TAIL_TIME, NumberRows(10, 25, 1, "%.0f msec", 10.0),
              ZT_ITEM(TailEliminationTime));
-    AddCombo(2023, "&Bell", IDC_BELL, kDisableEnable, ZT_ITEM(Bell));
+    AddCombo(2023, "&Bell", IDC_BELL, DisableOneEnableZeroList, ZT_ITEM(Bell));
     // The mobile installation: hidden on these radios, still loaded and saved.
-    AddCombo(2010, "External PT&T", 2107, kDisableEnable, ZT_ITEM(ExternalPtt));
-    AddCombo(2008, "Hoo&k Function", IDC_HOOK_FUNCTION, kDisableEnable, ZT_ITEM(HookFunction));
+    AddCombo(2010, "External PT&T", 2107, DisableOneEnableZeroList, ZT_ITEM(ExternalPtt));
+    AddCombo(2008, "Hoo&k Function", IDC_HOOK_FUNCTION, DisableOneEnableZeroList, ZT_ITEM(HookFunction));
     AddCombo(2012, "O&FF Hook Scan", 2112, kOffHookScan, ZT_ITEM(OffHookScan));
     AddCombo(2013, "OFF Hook Si&gnaling", 2113, kOffHookSignaling, ZT_ITEM(OffHookSignaling));
-    AddCombo(2014, "OFF Hook Call &4", 2114, kDisableEnable, ZT_ITEM(OffHookCall4));
-    AddCombo(2015, "ON Hook Call &5", 2115, kDisableEnable, ZT_ITEM(OnHookCall5));
-    AddCombo(2016, "&Ignition Sense", 2116, kDisableEnable, ZT_ITEM(IgnitionSense));
+    AddCombo(2014, "OFF Hook Call &4", 2114, DisableOneEnableZeroList, ZT_ITEM(OffHookCall4));
+    AddCombo(2015, "ON Hook Call &5", 2115, DisableOneEnableZeroList, ZT_ITEM(OnHookCall5));
+    AddCombo(2016, "&Ignition Sense", 2116, DisableOneEnableZeroList, ZT_ITEM(IgnitionSense));
     AddCombo(2018, "&Horn Alert Time", 2117, HornAlertRows(), ZT_ITEM(HornAlertTime));
-    AddCombo(2019, "Horn Alert &One Time", 2118, kDisableEnable, ZT_ITEM(HornAlertOneTime));
+    AddCombo(2019, "Horn Alert &One Time", 2118, DisableOneEnableZeroList, ZT_ITEM(HornAlertOneTime));
     SetRuleRows(kPage2Rules);
 }
 #undef ZT_ITEM

@@ -7,13 +7,13 @@
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
 #include "image/TagCharRule.h"
+#include "settings/ItemBinding.h"
 #include "settings/SettingsFlags.h"
 
 using namespace Settings;
 
 namespace {
 
-constexpr ST_DISPDATA kDisableEnable[] = {{1, "Disable", ""}, {0, "Enable", ""}, {-1, "", ""}};
 constexpr ST_DISPDATA kRxSaveMode[] = {{0, "ABS", ""}, {1, "1:1", ""}, {2, "1:2", ""},
                                        {3, "1:3", ""}, {4, "1:4", ""}, {5, "1:5", ""},
                                        {6, "1:6", ""}, {7, "1:7", ""}, {-1, "", ""}};
@@ -77,13 +77,6 @@ constexpr std::uint32_t kLcdTimerOff = 0, kLcdTimerOn = 127;
 constexpr const ImageItemDescriptor& kLcdTimer = ItemMap::SystemItems[40];
 static_assert(kLcdTimer.block == 8 && kLcdTimer.offset == 0x127 && kLcdTimer.mask == 0xFF);
 
-// A byte-wide accessor pair as the combo table's getter and setter.
-template <std::uint32_t (*Get)(const CloneImage&), int (*Set)(CloneImage&, std::uint32_t)>
-void Item(Getter& get, Setter& set) {
-    get = [](const CloneImage& image) { return static_cast<std::int32_t>(Get(image)); };
-    set = [](CloneImage& image, std::int32_t value) { Set(image, static_cast<std::uint32_t>(value)); };
-}
-
 }  // namespace
 
 std::unique_ptr<SettingsDialogModel> CPowerSavingDlg::MakeDialog() {
@@ -107,11 +100,11 @@ void CPowerSavingDlg::Build() {
     AddEdit(2001, "Power ON TA&G", kTagSpec);
     AddCheck(IDC_OVER_WRITE, "O&ver Write");
     AddEmptyCombo(2002, "&Auto Power OFF", IDC_AUTO_POWER_OFF);
-    Item<ItemMap::GetSystemSave, ItemMap::SetSystemSave>(get, set);
-    AddCombo(2003, "&System Save", IDC_SYSTEM_SAVE, kDisableEnable, get, set);
-    Item<ItemMap::GetRxSaveMode, ItemMap::SetRxSaveMode>(get, set);
+    BindItem<ItemMap::GetSystemSave, ItemMap::SetSystemSave>(get, set);
+    AddCombo(2003, "&System Save", IDC_SYSTEM_SAVE, DisableOneEnableZeroList, get, set);
+    BindItem<ItemMap::GetRxSaveMode, ItemMap::SetRxSaveMode>(get, set);
     AddCombo(2004, "&RX Save Mode", IDC_RX_SAVE_MODE, kRxSaveMode, get, set);
-    Item<ItemMap::GetRxSaveOnTime, ItemMap::SetRxSaveOnTime>(get, set);
+    BindItem<ItemMap::GetRxSaveOnTime, ItemMap::SetRxSaveOnTime>(get, set);
     AddCombo(2005, "R&X Save ON Time", IDC_RX_SAVE_ON_TIME, kRxSaveOnTime, get, set);
     // Only the backlight bit is written; the timer byte stays as it is.
     AddCombo(2006, "LCD &BackLight", IDC_LCD_BACKLIGHT, kLcdBacklight, &LcdBacklightValue,
@@ -119,17 +112,17 @@ void CPowerSavingDlg::Build() {
                  if (value == 1 || value == 2) ItemMap::SetLcdKeyBacklight(image, value == 1 ? 1 : 0);
              });
     AddEmptyCombo(2008, "LCD BackLight &Time", IDC_LCD_BACKLIGHT_TIME);
-    Item<ItemMap::GetDimmerLevel, ItemMap::SetDimmerLevel>(get, set);
+    BindItem<ItemMap::GetDimmerLevel, ItemMap::SetDimmerLevel>(get, set);
     AddCombo(2007, "&Dimmer Level", IDC_DIMMER_LEVEL, kDimmerLevel, get, set);
-    Item<ItemMap::GetRxLcdKeyLighting, ItemMap::SetRxLcdKeyLighting>(get, set);
+    BindItem<ItemMap::GetRxLcdKeyLighting, ItemMap::SetRxLcdKeyLighting>(get, set);
     AddCombo(2009, "RX LCD &Lighting", IDC_RX_LCD_LIGHTING, kRxLcdLighting, get, set);
-    Item<ItemMap::GetTrxLedLighting, ItemMap::SetTrxLedLighting>(get, set);
-    AddCombo(2010, "TRX LED L&ighting", IDC_TRX_LED_LIGHTING, kDisableEnable, get, set);
-    Item<ItemMap::GetLowBatteryAlert, ItemMap::SetLowBatteryAlert>(get, set);
-    AddCombo(2011, "Lo&w Battery Alert", IDC_LOW_BATTERY_ALERT, kDisableEnable, get, set);
-    Item<ItemMap::GetTxLowBatteryAlert, ItemMap::SetTxLowBatteryAlert>(get, set);
-    AddCombo(2012, "TX Low Batter&y Alert", IDC_TX_LOW_BATTERY_ALERT, kDisableEnable, get, set);
-    Item<ItemMap::GetLowBatteryAlertInterval, ItemMap::SetLowBatteryAlertInterval>(get, set);
+    BindItem<ItemMap::GetTrxLedLighting, ItemMap::SetTrxLedLighting>(get, set);
+    AddCombo(2010, "TRX LED L&ighting", IDC_TRX_LED_LIGHTING, DisableOneEnableZeroList, get, set);
+    BindItem<ItemMap::GetLowBatteryAlert, ItemMap::SetLowBatteryAlert>(get, set);
+    AddCombo(2011, "Lo&w Battery Alert", IDC_LOW_BATTERY_ALERT, DisableOneEnableZeroList, get, set);
+    BindItem<ItemMap::GetTxLowBatteryAlert, ItemMap::SetTxLowBatteryAlert>(get, set);
+    AddCombo(2012, "TX Low Batter&y Alert", IDC_TX_LOW_BATTERY_ALERT, DisableOneEnableZeroList, get, set);
+    BindItem<ItemMap::GetLowBatteryAlertInterval, ItemMap::SetLowBatteryAlertInterval>(get, set);
     AddCombo(2013, "Low Battery Alert &Interval", IDC_LOW_BATTERY_INTERVAL, kLowBatteryInterval, get, set);
     AddEmptyCombo(2014, "Timeout Time", IDC_TIMEOUT_TIME);
     // The timers are per channel; the dialog shows channel 1's and a change

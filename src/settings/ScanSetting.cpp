@@ -26,7 +26,6 @@ enum RevertRow { PriCh, ChPosition, StartCh, LastBusyCh, SelectCh, VoteRow };
 constexpr std::int32_t kRevertFallback = 2;
 constexpr int kDisplayLabel = 2012;
 constexpr ST_DISPDATA kDisplay[] = {{0, "-SCAN-", ""}, {1, "Vote", ""}, {2, "Revert CH", ""}, {-1, "", ""}};
-constexpr ST_DISPDATA kDisableEnable[] = {{1, "Disable", ""}, {0, "Enable", ""}, {-1, "", ""}};
 
 // Block 8: FM Scan PRI Overwrite (0x130 bit 0) and PRI CH Beep (0x128 bit 2).
 constexpr const ImageItemDescriptor& kFmPriOverwrite = ItemMap::SystemItems[66];
@@ -151,7 +150,7 @@ void Page::Build() {
                      SetScanType(image, n, static_cast<std::uint32_t>(value));
                  SetGroupScanType(image, static_cast<std::uint32_t>(value));
              });
-    AddCombo(2020, "PRI &CH Beep", IDC_PRI_CH_BEEP, kDisableEnable, FromItem(kPriChBeep),
+    AddCombo(2020, "PRI &CH Beep", IDC_PRI_CH_BEEP, DisableOneEnableZeroList, FromItem(kPriChBeep),
              IntoItem(kPriChBeep));
     AddCombo(2002, "&PRI CH Check Time", IDC_PRI_CHECK_TIME, CheckTimeRows(true),
              FromRecord0(GetScanPriorityCheckTime),
@@ -197,7 +196,7 @@ void Page::Build() {
         [](CloneImage& image, std::int32_t value) {
             SetDualWatchTime(image, static_cast<std::uint32_t>(value));
         });
-    AddCombo(2019, "FM Scan PRI Over&write", IDC_FM_PRI_OVERWRITE, kDisableEnable, FromItem(kFmPriOverwrite),
+    AddCombo(2019, "FM Scan PRI Over&write", IDC_FM_PRI_OVERWRITE, DisableOneEnableZeroList, FromItem(kFmPriOverwrite),
              IntoItem(kFmPriOverwrite));
     AddLabel(IDC_ONE_GROUP_NOTE, OneGroupNote);
     selector_ = std::make_unique<GroupChannelSelector>(Form(), IDC_SELECT_GROUP, IDC_SELECT_CHANNEL);

@@ -15,21 +15,27 @@
 
 namespace SettingsScreens {
 
-bool PowerSaving(wxWindow* parent, CloneImage& working) {
-    return SettingsDlg::Edit(parent, working, CPowerSavingDlg::MakeDialog());
+namespace {
+
+// A dialog whose pages Dialog::MakeDialog() builds: run on the working copy,
+// and printed from a fresh model on the image being printed.
+template <class Dialog>
+bool Edit(wxWindow* parent, CloneImage& working) {
+    return SettingsDlg::Edit(parent, working, Dialog::MakeDialog());
 }
 
-std::unique_ptr<PrintableScreen> PowerSavingPrint(const CloneImage& image) {
-    return std::make_unique<Settings::SettingsPrint>(CPowerSavingDlg::MakeDialog(), image);
+template <class Dialog>
+std::unique_ptr<PrintableScreen> Print(const CloneImage& image) {
+    return std::make_unique<Settings::SettingsPrint>(Dialog::MakeDialog(), image);
 }
 
-bool Password(wxWindow* parent, CloneImage& working) {
-    return SettingsDlg::Edit(parent, working, CPasswordDlg::MakeDialog());
-}
+}  // namespace
 
-std::unique_ptr<PrintableScreen> PasswordPrint(const CloneImage& image) {
-    return std::make_unique<Settings::SettingsPrint>(CPasswordDlg::MakeDialog(), image);
-}
+bool PowerSaving(wxWindow* parent, CloneImage& working) { return Edit<CPowerSavingDlg>(parent, working); }
+std::unique_ptr<PrintableScreen> PowerSavingPrint(const CloneImage& image) { return Print<CPowerSavingDlg>(image); }
+
+bool Password(wxWindow* parent, CloneImage& working) { return Edit<CPasswordDlg>(parent, working); }
+std::unique_ptr<PrintableScreen> PasswordPrint(const CloneImage& image) { return Print<CPasswordDlg>(image); }
 
 // The Edit button opens the custom type code as 256 functions.
 bool Marketing(wxWindow* parent, CloneImage& working) {
@@ -44,41 +50,21 @@ bool Marketing(wxWindow* parent, CloneImage& working) {
     return SettingsDlg::Run(dialog);
 }
 
-std::unique_ptr<PrintableScreen> MarketingPrint(const CloneImage& image) {
-    return std::make_unique<Settings::SettingsPrint>(CMarketingDlg::MakeDialog(), image);
-}
+std::unique_ptr<PrintableScreen> MarketingPrint(const CloneImage& image) { return Print<CMarketingDlg>(image); }
 
-bool ScanSetting(wxWindow* parent, CloneImage& working) {
-    return SettingsDlg::Edit(parent, working, CScanSettingBasicDlg::MakeDialog());
-}
-
+bool ScanSetting(wxWindow* parent, CloneImage& working) { return Edit<CScanSettingBasicDlg>(parent, working); }
 std::unique_ptr<PrintableScreen> ScanSettingPrint(const CloneImage& image) {
-    return std::make_unique<Settings::SettingsPrint>(CScanSettingBasicDlg::MakeDialog(), image);
+    return Print<CScanSettingBasicDlg>(image);
 }
 
-bool FrontPanel(wxWindow* parent, CloneImage& working) {
-    return SettingsDlg::Edit(parent, working, CFrontPanelDlg::MakeDialog());
-}
+bool FrontPanel(wxWindow* parent, CloneImage& working) { return Edit<CFrontPanelDlg>(parent, working); }
+std::unique_ptr<PrintableScreen> FrontPanelPrint(const CloneImage& image) { return Print<CFrontPanelDlg>(image); }
 
-std::unique_ptr<PrintableScreen> FrontPanelPrint(const CloneImage& image) {
-    return std::make_unique<Settings::SettingsPrint>(CFrontPanelDlg::MakeDialog(), image);
-}
+bool Hardware(wxWindow* parent, CloneImage& working) { return Edit<CHardwareDlg>(parent, working); }
+std::unique_ptr<PrintableScreen> HardwarePrint(const CloneImage& image) { return Print<CHardwareDlg>(image); }
 
-bool Hardware(wxWindow* parent, CloneImage& working) {
-    return SettingsDlg::Edit(parent, working, CHardwareDlg::MakeDialog());
-}
-
-std::unique_ptr<PrintableScreen> HardwarePrint(const CloneImage& image) {
-    return std::make_unique<Settings::SettingsPrint>(CHardwareDlg::MakeDialog(), image);
-}
-
-bool Emergency(wxWindow* parent, CloneImage& working) {
-    return SettingsDlg::Edit(parent, working, CEmergencyDlg::MakeDialog());
-}
-
-std::unique_ptr<PrintableScreen> EmergencyPrint(const CloneImage& image) {
-    return std::make_unique<Settings::SettingsPrint>(CEmergencyDlg::MakeDialog(), image);
-}
+bool Emergency(wxWindow* parent, CloneImage& working) { return Edit<CEmergencyDlg>(parent, working); }
+std::unique_ptr<PrintableScreen> EmergencyPrint(const CloneImage& image) { return Print<CEmergencyDlg>(image); }
 
 bool KeyFunction(wxWindow* parent, CloneImage& working) {
     return SettingsDlg::Edit(parent, working, KeyFunctionScreens::MakeDialogFor(working));
@@ -90,12 +76,7 @@ std::unique_ptr<PrintableScreen> KeyFunctionPrint(const CloneImage& image) {
     return std::make_unique<Settings::SettingsPrint>(KeyFunctionScreens::MakeDialogFor(image), image);
 }
 
-bool Miscellaneous(wxWindow* parent, CloneImage& working) {
-    return SettingsDlg::Edit(parent, working, CMiscDlg::MakeDialog());
-}
-
-std::unique_ptr<PrintableScreen> MiscellaneousPrint(const CloneImage& image) {
-    return std::make_unique<Settings::SettingsPrint>(CMiscDlg::MakeDialog(), image);
-}
+bool Miscellaneous(wxWindow* parent, CloneImage& working) { return Edit<CMiscDlg>(parent, working); }
+std::unique_ptr<PrintableScreen> MiscellaneousPrint(const CloneImage& image) { return Print<CMiscDlg>(image); }
 
 }  // namespace SettingsScreens

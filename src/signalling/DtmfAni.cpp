@@ -4,6 +4,7 @@
 
 #include "image/ItemMap.h"
 #include "image/ItemsSignalling.h"
+#include "settings/ItemBinding.h"
 #include "signalling/DtmfCodeText.h"
 #include "signalling/SignallingLists.h"
 #include "ui/EditRules.h"
@@ -23,12 +24,6 @@ constexpr ControlRuleRow kRules[] = {
     {-1, 0, nullptr},
 };
 
-template <std::uint32_t (*Get)(const CloneImage&), int (*Set)(CloneImage&, std::uint32_t)>
-void Item(Getter& get, Setter& set) {
-    get = [](const CloneImage& image) { return static_cast<std::int32_t>(Get(image)); };
-    set = [](CloneImage& image, std::int32_t value) { Set(image, static_cast<std::uint32_t>(value)); };
-}
-
 }  // namespace
 
 std::unique_ptr<SettingsDialogModel> CDtmfAniDlg::MakeDialog() {
@@ -41,13 +36,13 @@ void CDtmfAniDlg::Build() {
     SetRuleRows(kRules);
     Getter get;
     Setter set;
-    Item<ItemMap::GetDtmfAniType, ItemMap::SetDtmfAniType>(get, set);
+    BindItem<ItemMap::GetDtmfAniType, ItemMap::SetDtmfAniType>(get, set);
     AddCombo(2003, "DTMF ANI T&ype", IDC_TYPE, DtmfAniTypeList, get, set);
-    Item<ItemMap::GetDtmfAniTransmit, ItemMap::SetDtmfAniTransmit>(get, set);
+    BindItem<ItemMap::GetDtmfAniTransmit, ItemMap::SetDtmfAniTransmit>(get, set);
     AddCombo(2002, "DTMF ANI &Transmit", IDC_TRANSMIT, DtmfAniTransmitList, get, set);
-    Item<ItemMap::GetDtmfAniDelayTime, ItemMap::SetDtmfAniDelayTime>(get, set);
+    BindItem<ItemMap::GetDtmfAniDelayTime, ItemMap::SetDtmfAniDelayTime>(get, set);
     AddCombo(2006, "DTMF ANI &Delay Time", IDC_DELAY_TIME, DtmfAniDelayTimeList, get, set);
-    Item<ItemMap::GetDtmfAniSpeed, ItemMap::SetDtmfAniSpeed>(get, set);
+    BindItem<ItemMap::GetDtmfAniSpeed, ItemMap::SetDtmfAniSpeed>(get, set);
     AddCombo(2007, "DTMF ANI &Speed", IDC_SPEED, DtmfAniSpeedList, get, set);
     AddEdit(2008, "DTMF ANI &Code", {IDC_CODE, DtmfCodeText::MaxDigits, 0, 0, EditKind::Dtmf, 0});
 }

@@ -6,6 +6,7 @@
 #include "image/ItemsSignalling.h"
 #include "image/ItemsSystem.h"
 #include "image/TagCharRule.h"
+#include "settings/ItemBinding.h"
 #include "signalling/DtmfCodeText.h"
 #include "signalling/SignallingLists.h"
 #include "signalling/SignallingRules.h"
@@ -71,12 +72,6 @@ constexpr CodeAccess kCodes[CDtmfDialingDlg::CodeCount] = {
     {ItemMap::GetDtmfCode5, ItemMap::SetDtmfCode5, ItemMap::GetDtmfCode5Tag, ItemMap::SetDtmfCode5Tag},
 };
 
-template <std::uint32_t (*Get)(const CloneImage&), int (*Set)(CloneImage&, std::uint32_t)>
-void Item(Getter& get, Setter& set) {
-    get = [](const CloneImage& image) { return static_cast<std::int32_t>(Get(image)); };
-    set = [](CloneImage& image, std::int32_t value) { Set(image, static_cast<std::uint32_t>(value)); };
-}
-
 bool ShowsTags(const CloneImage& image) {
     const std::uint32_t type = ItemMap::GetDisplayType(image);
     return type == 2 || type == 5 || type == 6;
@@ -104,17 +99,17 @@ void CDtmfDialingDlg::Build() {
     SetRuleRows(kRules);
     Getter get;
     Setter set;
-    Item<ItemMap::GetDtmfKeypad, ItemMap::SetDtmfKeypad>(get, set);
+    BindItem<ItemMap::GetDtmfKeypad, ItemMap::SetDtmfKeypad>(get, set);
     AddCombo(2001, "DTMF &Keypad", IDC_KEYPAD, DtmfKeypadList, get, set);
-    Item<ItemMap::GetDtmfSideToneMonitor, ItemMap::SetDtmfSideToneMonitor>(get, set);
+    BindItem<ItemMap::GetDtmfSideToneMonitor, ItemMap::SetDtmfSideToneMonitor>(get, set);
     AddCombo(2002, "DTMF &Side Tone Monitor", IDC_SIDE_TONE, DtmfSideToneMonitorList, get, set);
     AddCombo(2003, "DTMF Pause &Code", IDC_PAUSE_CODE, DtmfPauseCodeList, &DtmfPauseCode::Get,
              &DtmfPauseCode::Set);
-    Item<ItemMap::GetDtmfPauseTime, ItemMap::SetDtmfPauseTime>(get, set);
+    BindItem<ItemMap::GetDtmfPauseTime, ItemMap::SetDtmfPauseTime>(get, set);
     AddCombo(2004, "DTMF &Pause Time", IDC_PAUSE_TIME, DtmfPauseTimeList, get, set);
-    Item<ItemMap::GetDtmfDelayTime, ItemMap::SetDtmfDelayTime>(get, set);
+    BindItem<ItemMap::GetDtmfDelayTime, ItemMap::SetDtmfDelayTime>(get, set);
     AddCombo(2006, "DTMF &Delay Time", IDC_DELAY_TIME, DtmfDelayTimeList, get, set);
-    Item<ItemMap::GetDtmfSpeed, ItemMap::SetDtmfSpeed>(get, set);
+    BindItem<ItemMap::GetDtmfSpeed, ItemMap::SetDtmfSpeed>(get, set);
     AddCombo(2007, "DTMF S&peed", IDC_SPEED, DtmfSpeedList, get, set);
     // The column captions over each code and its tag.
     BeginRow();

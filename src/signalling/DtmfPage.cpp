@@ -5,6 +5,7 @@
 #include "image/ItemMap.h"
 #include "image/ItemsSignalling.h"
 #include "language/Language.h"
+#include "settings/ItemBinding.h"
 #include "signalling/SignallingLists.h"
 #include "signalling/SignallingRules.h"
 #include "ui/EditRules.h"
@@ -42,12 +43,6 @@ constexpr std::uint8_t kFullRowStates[15] = {};
 constexpr std::uint8_t kCodePairs[5][15] = {};
 
 
-template <std::uint32_t (*Get)(const CloneImage&), int (*Set)(CloneImage&, std::uint32_t)>
-void Item(Getter& get, Setter& set) {
-    get = [](const CloneImage& image) { return static_cast<std::int32_t>(Get(image)); };
-    set = [](CloneImage& image, std::int32_t value) { Set(image, static_cast<std::uint32_t>(value)); };
-}
-
 constexpr std::int32_t kEncode = 1, kNormal = 0;
 
 }  // namespace
@@ -70,13 +65,13 @@ void CDtmfPageDlg::Build() {
     AddCombo(2007, "Answer Back", 2107, DtmfPageAnswerBackList, nullptr, nullptr);
     Getter get;
     Setter set;
-    Item<ItemMap::GetDtmfAutoResetBeep, ItemMap::SetDtmfAutoResetBeep>(get, set);
+    BindItem<ItemMap::GetDtmfAutoResetBeep, ItemMap::SetDtmfAutoResetBeep>(get, set);
     AddCombo(2008, "DTMF Auto Reset &Beep", IDC_AUTO_RESET_BEEP, DtmfPageAutoResetBeepList, get, set);
-    Item<ItemMap::GetDtmfAutoResetTime, ItemMap::SetDtmfAutoResetTime>(get, set);
+    BindItem<ItemMap::GetDtmfAutoResetTime, ItemMap::SetDtmfAutoResetTime>(get, set);
     AddCombo(2009, "DTMF Auto Reset &Time", IDC_AUTO_RESET_TIME, DtmfPageAutoResetTimeList, get, set);
     AddCombo(2010, "DTMF Revive Code Type", 2110, DtmfPageReviveTypeList, nullptr, nullptr);
     AddCombo(2011, "DTMF Revive Code", 2111, DtmfPageDigitList, nullptr, nullptr);
-    Item<ItemMap::GetDtmfSeparateCode, ItemMap::SetDtmfSeparateCode>(get, set);
+    BindItem<ItemMap::GetDtmfSeparateCode, ItemMap::SetDtmfSeparateCode>(get, set);
     AddCombo(2012, "DTMF &Separate Code", IDC_SEPARATE_CODE, DtmfPageDigitList, get, set);
     AddCombo(2013, "DTMF Group Code", 2113, DtmfPageDigitList, nullptr, nullptr);
     AddCombo(2014, "DTMF Reset Code", 2114, DtmfPageDigitList, nullptr, nullptr);

@@ -7,6 +7,7 @@
 
 #include "image/ItemMap.h"
 #include "image/ItemsSignalling.h"
+#include "settings/ItemBinding.h"
 #include "signalling/SignallingLists.h"
 #include "signalling/SignallingRules.h"
 #include "ui/EditRules.h"
@@ -54,12 +55,6 @@ std::optional<int> Number(const std::string& text) {
     return value;
 }
 
-template <std::uint32_t (*Get)(const CloneImage&), int (*Set)(CloneImage&, std::uint32_t)>
-void Item(Getter& get, Setter& set) {
-    get = [](const CloneImage& image) { return static_cast<std::int32_t>(Get(image)); };
-    set = [](CloneImage& image, std::int32_t value) { Set(image, static_cast<std::uint32_t>(value)); };
-}
-
 }  // namespace
 
 std::unique_ptr<SettingsDialogModel> CFleetLinkAniDlg::MakeDialog() {
@@ -74,9 +69,9 @@ void CFleetLinkAniPage1Dlg::Build() {
     AddEdit(2001, "&ID", {IDC_OWN_ID, 4, FleetLink::OwnIdMin, FleetLink::OwnIdMax, EditKind::Decimal, 0});
     Getter get;
     Setter set;
-    Item<ItemMap::GetFleetLinkAniTransmit, ItemMap::SetFleetLinkAniTransmit>(get, set);
+    BindItem<ItemMap::GetFleetLinkAniTransmit, ItemMap::SetFleetLinkAniTransmit>(get, set);
     AddCombo(2003, "&ANI Trans", IDC_ANI_TRANSMIT, FleetLinkAniTransmitList, get, set);
-    Item<ItemMap::GetFleetLinkPttSideTone, ItemMap::SetFleetLinkPttSideTone>(get, set);
+    BindItem<ItemMap::GetFleetLinkPttSideTone, ItemMap::SetFleetLinkPttSideTone>(get, set);
     AddCombo(2006, "&PTT Sidetone", IDC_PTT_SIDE_TONE, FleetLinkPttSideToneList, get, set);
     AddEdit(2005, "&Lead in Delay Time",
             {IDC_LEAD_IN, 4, FleetLink::LeadInMin, FleetLink::LeadInMax, EditKind::Decimal, 0});

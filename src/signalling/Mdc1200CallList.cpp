@@ -9,10 +9,12 @@
 #include "image/ItemsSignalling.h"
 #include "image/Model.h"
 #include "image/TagCharRule.h"
+#include "settings/ItemBinding.h"
 #include "settings/SettingsDlg.h"
 #include "settings/SettingsPrint.h"
 #include "signalling/Mdc1200Settings.h"
 #include "signalling/SignallingLists.h"
+#include "tone/ToneGridPrint.h"
 #include "tone/ToneSample.h"
 
 using namespace GridView;
@@ -483,12 +485,6 @@ constexpr ControlRuleRow kCallKeyRules[] = {
     {-1, 0, nullptr},
 };
 
-template <std::uint32_t (*Get)(const CloneImage&), int (*Set)(CloneImage&, std::uint32_t)>
-void Item(Settings::Getter& get, Settings::Setter& set) {
-    get = [](const CloneImage& image) { return static_cast<std::int32_t>(Get(image)); };
-    set = [](CloneImage& image, std::int32_t value) { Set(image, static_cast<std::uint32_t>(value)); };
-}
-
 }  // namespace
 
 std::vector<Settings::ListRow> CMDC1200CallAdvDlg::IdRows(const CloneImage& image) {
@@ -515,21 +511,21 @@ void CMDC1200CallKeyPage::Build() {
     AddLabel(IDC_ID_CAPTION, "ID");
     EndRow();
     BeginRow(2001, "Call &1");
-    Item<GetMdc1200CallKey1Type, SetMdc1200CallKey1Type>(get, set);
+    Settings::BindItem<GetMdc1200CallKey1Type, SetMdc1200CallKey1Type>(get, set);
     AddCombo(0, {}, IDC_KEY1_TYPE, Mdc1200CallKeyTypeList, get, set);
-    Item<GetMdc1200CallKey1Id, SetMdc1200CallKey1Id>(get, set);
+    Settings::BindItem<GetMdc1200CallKey1Id, SetMdc1200CallKey1Id>(get, set);
     AddCombo(0, {}, IDC_KEY1_ID, names, get, set);
     EndRow();
     BeginRow(2002, "Call &2");
-    Item<GetMdc1200CallKey2Type, SetMdc1200CallKey2Type>(get, set);
+    Settings::BindItem<GetMdc1200CallKey2Type, SetMdc1200CallKey2Type>(get, set);
     AddCombo(0, {}, IDC_KEY2_TYPE, Mdc1200CallKeyTypeList, get, set);
-    Item<GetMdc1200CallKey2Id, SetMdc1200CallKey2Id>(get, set);
+    Settings::BindItem<GetMdc1200CallKey2Id, SetMdc1200CallKey2Id>(get, set);
     AddCombo(0, {}, IDC_KEY2_ID, names, get, set);
     EndRow();
     BeginRow(2003, "Call &3");
-    Item<GetMdc1200CallKey3Type, SetMdc1200CallKey3Type>(get, set);
+    Settings::BindItem<GetMdc1200CallKey3Type, SetMdc1200CallKey3Type>(get, set);
     AddCombo(0, {}, IDC_KEY3_TYPE, Mdc1200CallKeyTypeList, get, set);
-    Item<GetMdc1200CallKey3Id, SetMdc1200CallKey3Id>(get, set);
+    Settings::BindItem<GetMdc1200CallKey3Id, SetMdc1200CallKey3Id>(get, set);
     AddCombo(0, {}, IDC_KEY3_ID, names, get, set);
     EndRow();
 }
@@ -650,21 +646,7 @@ class CallPrint : public Settings::SettingsPrint {
 
     // Header texts that cover both rows or several columns are written once.
     std::string& GridHeaderHtml(std::string& out, PrintGrid& grid) override {
-        const auto spans = model_.PrintHeaderSpans();
-        for (int r = 0; r < grid.HeaderRows(); ++r) {
-            HtmlTag tr(out, "tr");
-            for (int c = 0; c < grid.Cols(); ++c) {
-                const auto& span = spans[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-                if (span.rowspan == 0 || grid.ColHidden(c)) continue;
-                std::string attributes;
-                if (span.rowspan > 1) attributes += " rowspan=\"" + std::to_string(span.rowspan) + "\"";
-                if (span.colspan > 1) attributes += " colspan=\"" + std::to_string(span.colspan) + "\"";
-                HtmlTag th;
-                BorderlessCell(th, out, "th", attributes);
-                out += HtmlEscape(grid.Text(r, c));
-            }
-        }
-        return out;
+        return SpannedHeaderHtml(out, grid, model_.PrintHeaderSpans());
     }
 
   private:

@@ -6,6 +6,7 @@
 #include "image/ItemMap.h"
 #include "image/ItemsTone.h"
 #include "image/ToneRegisters.h"
+#include "settings/ItemBinding.h"
 #include "settings/SettingsDlg.h"
 #include "settings/SettingsPrint.h"
 #include "tone/FiveToneCommonLists.h"
@@ -154,12 +155,7 @@ class CommonPrint : public SettingsPrint {
     int line_ = 0;
 };
 
-template <std::uint32_t (*Get)(const CloneImage&), int (*Set)(CloneImage&, std::uint32_t)>
-std::pair<Getter, Setter> Item() {
-    return {[](const CloneImage& image) { return static_cast<std::int32_t>(Get(image)); },
-            [](CloneImage& image, std::int32_t value) { Set(image, static_cast<std::uint32_t>(value)); }};
-}
-#define ZT_ITEM(name) Item<ItemMap::Get##name, ItemMap::Set##name>()
+#define ZT_ITEM(name) ItemAccess<ItemMap::Get##name, ItemMap::Set##name>()
 
 std::vector<ListRow> Rows(const std::vector<Row>& rows) {
     std::vector<ListRow> out;

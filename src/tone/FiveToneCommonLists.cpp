@@ -2,21 +2,13 @@
 
 #include <cstdio>
 
+#include "tone/ToneTables.h"
+
 namespace FiveToneCommonLists {
 
 namespace {
 
 constexpr ST_DISPDATA kSetup[] = {{0, "Simple", ""}, {2, "Advanced", ""}, {-1, "", ""}};
-constexpr ST_DISPDATA kBeepRepeatInterval[] = {
-    {2, "2 sec", ""},   {4, "4 sec", ""},   {6, "6 sec", ""},   {8, "8 sec", ""},   {10, "10 sec", ""},
-    {12, "12 sec", ""}, {14, "14 sec", ""}, {16, "16 sec", ""}, {18, "18 sec", ""}, {20, "20 sec", ""},
-    {22, "22 sec", ""}, {24, "24 sec", ""}, {26, "26 sec", ""}, {28, "28 sec", ""}, {30, "30 sec", ""},
-    {0, "Endless", ""}, {-1, "", ""}};
-constexpr ST_DISPDATA kCallBeepLevel[] = {
-    {255, "AF Level", ""}, {0, "0", ""},   {1, "1", ""},   {2, "2", ""},   {3, "3", ""},   {4, "4", ""},
-    {5, "5", ""},          {6, "6", ""},   {7, "7", ""},   {8, "8", ""},   {9, "9", ""},   {10, "10", ""},
-    {11, "11", ""},        {12, "12", ""}, {13, "13", ""}, {14, "14", ""}, {15, "15", ""}, {16, "16", ""},
-    {-1, "", ""}};
 constexpr ST_DISPDATA kDecodePrecision[] = {
     {5, "0.5 %", ""},  {10, "1.0 %", ""}, {15, "1.5 %", ""}, {20, "2.0 %", ""}, {25, "2.5 %", ""},
     {30, "3.0 %", ""}, {35, "3.5 %", ""}, {40, "4.0 %", ""}, {45, "4.5 %", ""}, {50, "5.0 %", ""},
@@ -84,8 +76,8 @@ std::vector<Row> SecondsRows(int count) {
 }  // namespace
 
 const ItemList SetupList{kSetup};
-const ItemList BeepRepeatIntervalList{kBeepRepeatInterval};
-const ItemList CallBeepLevelList{kCallBeepLevel};
+const ItemList BeepRepeatIntervalList{ToneTables::BeepRepeatIntervalRows};
+const ItemList CallBeepLevelList{ToneTables::CallBeepLevelRows};
 const ItemList DecodePrecisionList{kDecodePrecision};
 const ItemList AutoTxTimeList{kAutoTxTime};
 const ItemList AckDecodeTimeList{kAckDecodeTime};

@@ -7,7 +7,6 @@
 #include "image/ItemsTone.h"
 #include "image/UiUtil.h"
 #include "language/Language.h"
-#include "tone/ToneSample.h"
 #include "ui/MessageService.h"
 #include "ui/PopupDlg.h"
 #include "ui/UiUtil.h"
@@ -108,10 +107,9 @@ void C5ToneSystemView2::OnStartDrag(FlexGridEvent& event) {
 // ---- decode codes ---------------------------------------------------------------------
 
 C5ToneSystemView3::C5ToneSystemView3(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder)
-    : CToneGridView(parent, DecodeSpec(image), image, DecodeGridId, "Tone5_Decode", DecodeFormId),
-      programFolder_(std::move(programFolder)) {
+    : CSampleDecodeView(parent, DecodeSpec(image), image, DecodeGridId, "Tone5_Decode", DecodeFormId,
+                        std::move(programFolder), DecodeCol::Play) {
     model_.adjustEdit = [this](int r, int c, GridViewModel::EditStart& e) { AdjustDecodeEdit(model_, r, c, e); };
-    player_ = ToneSample::MakePlayer();
     RefreshGrid();  // pictures of the play column
 }
 
@@ -131,16 +129,8 @@ bool C5ToneSystemView3::RunAction(int action, int row, int col) {
     }
 }
 
-void C5ToneSystemView3::PlayToneSample(int row) {
-    // The file is named after the stored beep, whatever the language.
-    const std::filesystem::path path = SampleFile(model_.Image(), DecodeRecordOf(model_, row), programFolder_);
-    if (path.empty()) return;
-    ToneSample::Play(*player_, path);
-}
-
-const wxBitmap* C5ToneSystemView3::PictureOf(int row, int col, const std::string& text) const {
-    if (col == DecodeCol::Play) return &TonePlayPicture();
-    return CToneGridView::PictureOf(row, col, text);
+std::filesystem::path C5ToneSystemView3::SampleOf(int row) const {
+    return SampleFile(model_.Image(), DecodeRecordOf(model_, row), ProgramFolder());
 }
 
 void C5ToneSystemView3::OnStartDrag(FlexGridEvent& event) {

@@ -4,10 +4,9 @@
 // (popups, playback, drag and drop). The system view also carries the setup
 // buttons that put its cursor on the settings of the chosen setup.
 #include <filesystem>
-#include <memory>
 
 #include "tone/FiveToneViews.h"
-#include "tone/Phrase.h"
+#include "tone/SampleDecodeView.h"
 #include "tone/ToneGridView.h"
 
 class wxRadioButton;
@@ -42,22 +41,14 @@ class C5ToneSystemView2 : public CToneGridView {
     void OnStartDrag(FlexGridEvent& event) override;
 };
 
-class C5ToneSystemView3 : public CToneGridView {
+class C5ToneSystemView3 : public CSampleDecodeView {
   public:
     C5ToneSystemView3(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder);
-    CPhrase& Player() { return *player_; }
 
   protected:
-    bool IsDragSource() const override { return true; }
     bool RunAction(int action, int row, int col) override;
     void OnStartDrag(FlexGridEvent& event) override;
-    const wxBitmap* PictureOf(int row, int col, const std::string& text) const override;
-
-  private:
-    void PlayToneSample(int row);
-
-    std::filesystem::path programFolder_;
-    std::unique_ptr<CPhrase> player_;
+    std::filesystem::path SampleOf(int row) const override;
 };
 
 // The value of a list column chosen in the popup list; the choice is stored

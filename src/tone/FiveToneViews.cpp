@@ -247,8 +247,8 @@ ViewSpec MakeSystemSpec(bool tp40) {
         if (!HasRepeaterCode(image, r)) return CellValue{};
         return ListText(formats, ReadSys(Sys::RepeaterFormat, image, r));
     };
-    repeaterTable.write = [](CloneImage& image, int r, std::uint32_t v) {
-        if (HasRepeaterCode(image, r)) WriteSys(Sys::RepeaterFormat, image, r, v);
+    repeaterTable.write = [](CloneImage& image, int r, std::uint32_t value) {
+        if (HasRepeaterCode(image, r)) WriteSys(Sys::RepeaterFormat, image, r, value);
     };
     v.bindings[2] = SysField(FiveToneRepeaterCodeList, Sys::RepeaterCode);
     v.bindings[3] = SysField(formats, Sys::CallIdFormat);
@@ -262,8 +262,8 @@ ViewSpec MakeSystemSpec(bool tp40) {
     // With TP40 the radio always sends call and ID: the cell says so and
     // stepping it changes nothing; the stored bits stay as they are.
     idFlow.format = [](const CloneImage& image, int r) {
-        const bool tp40 = ReadSys(Sys::CallIdFormat, image, r) == 11;
-        return ListText(FiveToneIdFlowList, tp40 ? 1u : ReadSys(Sys::IdFlow, image, r));
+        const bool isTp40 = ReadSys(Sys::CallIdFormat, image, r) == 11;
+        return ListText(FiveToneIdFlowList, isTp40 ? 1u : ReadSys(Sys::IdFlow, image, r));
     };
     idFlow.cycle = [](CloneImage& image, int r, std::string_view text) {
         if (ReadSys(Sys::CallIdFormat, image, r) == 11) return;
@@ -285,10 +285,10 @@ ViewSpec MakeSystemSpec(bool tp40) {
     v.bindings[14] = SysField(CheckMarkListActiveLow, Sys::Backup);
     auto& resetTime = v.bindings[15];
     resetTime.format = [](const CloneImage& image, int r) {
-        const std::uint32_t v = ReadSys(Sys::AutoResetTime, image, r);
+        const std::uint32_t value = ReadSys(Sys::AutoResetTime, image, r);
         const ItemList rows = ListRows(FiveToneAutoResetTimeList);
-        if (v == 0) return CellValue{rows[0].text, false};
-        return CellValue{Sprintf("%.1f %s", v * 0.5, rows[1].text), false};
+        if (value == 0) return CellValue{rows[0].text, false};
+        return CellValue{Sprintf("%.1f %s", value * 0.5, rows[1].text), false};
     };
     resetTime.parse = [](const CloneImage&, std::string_view text) -> std::optional<std::uint32_t> {
         const ItemList rows = ListRows(FiveToneAutoResetTimeList);
@@ -300,7 +300,7 @@ ViewSpec MakeSystemSpec(bool tp40) {
         if (!(steps > 0)) return 0u;  // also NaN
         return steps > 255 ? 255u : static_cast<std::uint32_t>(steps);
     };
-    resetTime.write = [](CloneImage& image, int r, std::uint32_t v) { WriteSys(Sys::AutoResetTime, image, r, v); };
+    resetTime.write = [](CloneImage& image, int r, std::uint32_t value) { WriteSys(Sys::AutoResetTime, image, r, value); };
     v.bindings[16] = SysField(CheckMarkListActiveLow, Sys::AutoResetBeep);
     for (int k = 0; k < 8; ++k)
         v.bindings[static_cast<std::size_t>(SystemCol::DecodeCode1 + k)] =
@@ -593,8 +593,8 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
     b[8].format = [](const CloneImage& image, int r) {
         return ListText(FiveToneDecodeScanList, ScanShown(image, ReadCode(Dec::Scan, image, r, DecodeStride)));
     };
-    b[8].write = [](CloneImage& image, int r, std::uint32_t v) {
-        WriteCode(Dec::Scan, image, r, DecodeStride, ScanStored(image, v));
+    b[8].write = [](CloneImage& image, int r, std::uint32_t value) {
+        WriteCode(Dec::Scan, image, r, DecodeStride, ScanStored(image, value));
     };
     b[9] = CodeField(FiveToneDecodeStunList, Dec::Stun, DecodeStride);
     b[10] = CodeField(CheckMarkListActiveLow, Dec::AutoTx, DecodeStride);
@@ -608,17 +608,17 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
     b[12].cycle = [](CloneImage& image, int r, std::string_view text) {
         const auto next = NextListValue(FiveToneDecodeLedModeList, text);
         if (!next) return;
-        const auto v = static_cast<std::uint32_t>(*next);
-        if (v != 0 && v != 255 && text == ListRows(FiveToneDecodeLedModeList)[1].text) WriteLedColour(image, r, 3);
-        WriteLedMode(image, r, v);
+        const auto value = static_cast<std::uint32_t>(*next);
+        if (value != 0 && value != 255 && text == ListRows(FiveToneDecodeLedModeList)[1].text) WriteLedColour(image, r, 3);
+        WriteLedMode(image, r, value);
     };
     b[13].format = [](const CloneImage& image, int r) {
         const std::uint32_t mode = ReadCode(Dec::LedMode, image, r, DecodeStride), colour = LedColour(image, r);
         if (mode == 0 || colour == 0) return CellValue{ListRows(FiveToneDecodeLedColorNoneList)[0].text, false};
         return ListText(FiveToneDecodeLedColorList, colour);
     };
-    b[13].write = [](CloneImage& image, int r, std::uint32_t v) {
-        if (LedColour(image, r) != 0) WriteLedColour(image, r, v);
+    b[13].write = [](CloneImage& image, int r, std::uint32_t value) {
+        if (LedColour(image, r) != 0) WriteLedColour(image, r, value);
     };
     b[13].cycle = [](CloneImage& image, int r, std::string_view text) {
         const std::uint32_t mode = ReadCode(Dec::LedMode, image, r, DecodeStride);
@@ -630,23 +630,23 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
             WriteLedColour(image, r, static_cast<std::uint32_t>(*next));
     };
     b[14] = CodeField(FiveToneDecodeAlertModeList, Dec::AlertMode, DecodeStride);
-    b[14].write = [](CloneImage& image, int r, std::uint32_t v) {
-        if (v == 3) WriteCode(Dec::AlertRepeat, image, r, DecodeStride, 0);
-        WriteCode(Dec::AlertMode, image, r, DecodeStride, v);
+    b[14].write = [](CloneImage& image, int r, std::uint32_t value) {
+        if (value == 3) WriteCode(Dec::AlertRepeat, image, r, DecodeStride, 0);
+        WriteCode(Dec::AlertMode, image, r, DecodeStride, value);
     };
     b[15].format = [](const CloneImage& image, int r) {
         if (ReadCode(Dec::AlertMode, image, r, DecodeStride) != 3)
             return CellValue{FiveToneDecodeNotApplicableText, false};
         return ListText(FiveToneDecodeAlertRepeatList, ReadCode(Dec::AlertRepeat, image, r, DecodeStride));
     };
-    b[15].write = [](CloneImage& image, int r, std::uint32_t v) {
-        if (ReadCode(Dec::AlertMode, image, r, DecodeStride) == 3) WriteCode(Dec::AlertRepeat, image, r, DecodeStride, v);
+    b[15].write = [](CloneImage& image, int r, std::uint32_t value) {
+        if (ReadCode(Dec::AlertMode, image, r, DecodeStride) == 3) WriteCode(Dec::AlertRepeat, image, r, DecodeStride, value);
     };
     b[16].format = [](const CloneImage& image, int r) {
         return ListText(FiveToneDecodeBeepList, BeepShown(image, ReadCode(Dec::Beep, image, r, DecodeStride)));
     };
-    b[16].write = [](CloneImage& image, int r, std::uint32_t v) {
-        WriteCode(Dec::Beep, image, r, DecodeStride, BeepShown(image, v));
+    b[16].write = [](CloneImage& image, int r, std::uint32_t value) {
+        WriteCode(Dec::Beep, image, r, DecodeStride, BeepShown(image, value));
     };
     b[17].format = [](const CloneImage&, int) { return CellValue{}; };
     for (int k = 0; k < 4; ++k)

@@ -5,7 +5,7 @@
 // model does the rest: the cell texts of the whole grid, invalid cells, the
 // key and mouse actions, in-place edit rules, commits, the clipboard forms of
 // cells and rows, hidden columns, default widths and the printed header
-// spans. ToneGridAdapter puts it on a CVSFlexGrid.
+// spans. CToneGridView (tone/ToneGridView.h) shows it in a CVSFlexGrid.
 //
 // Rows and columns are the grid's: the header rows come first, record r is
 // row HeaderRows() + r.

@@ -62,17 +62,20 @@ std::string& ToneGridPrintScreen::GetHtml(std::string& out, PrintContext, bool* 
 std::string& ToneGridPrintScreen::GridHeaderHtml(std::string& out, PrintGrid& grid) {
     std::vector<bool> hidden(static_cast<std::size_t>(grid.Cols()));
     for (int c = 0; c < grid.Cols(); ++c) hidden[static_cast<std::size_t>(c)] = !Printed(c);
-    const auto spans = GridView::SpansWithoutHidden(model_->Spec().headerSpans, hidden);
+    return SpannedHeaderHtml(out, grid, GridView::SpansWithoutHidden(model_->Spec().headerSpans, hidden));
+}
+
+std::string& SpannedHeaderHtml(std::string& out, PrintGrid& grid, const GridView::HeaderSpanRows& spans) {
     for (int r = 0; r < grid.HeaderRows() && r < static_cast<int>(spans.size()); ++r) {
         HtmlTag tr(out, "tr");
         for (int c = 0; c < grid.Cols(); ++c) {
             const auto& span = spans[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-            if (span.rowspan == 0) continue;
+            if (span.rowspan == 0 || grid.ColHidden(c)) continue;
             std::string attributes;
             if (span.rowspan > 1) attributes += " rowspan=\"" + std::to_string(span.rowspan) + "\"";
             if (span.colspan > 1) attributes += " colspan=\"" + std::to_string(span.colspan) + "\"";
             HtmlTag th;
-            BorderlessCell(th, out, "th", attributes);
+            PrintableScreen::BorderlessCell(th, out, "th", attributes);
             out += HtmlEscape(grid.Text(r, c));
         }
     }

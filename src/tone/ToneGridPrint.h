@@ -44,3 +44,8 @@ class ToneGridPrintScreen : public PrintableScreen {
 
 // The title table of a printed screen: "[title]" in one header cell.
 std::string PrintTitleTable(const std::string& title);
+
+// The header rows of a printed grid: a text that covers several rows or
+// columns is written once, in a cell that spans them; covered cells (row
+// span 0) and hidden columns are left out.
+std::string& SpannedHeaderHtml(std::string& out, PrintGrid& grid, const GridView::HeaderSpanRows& spans);

@@ -12,7 +12,7 @@
 #include "help/HelpTopics.h"
 #include "image/ImageHost.h"
 #include "language/Language.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "image/ImageHost.h"
 #include "tone/FiveToneSystemViews.h"
 #include "tone/ToneGridView.h"

@@ -7,15 +7,6 @@ namespace {
 constexpr ST_DISPDATA kDecodePrecision[] = {
     {5, "0.5%", ""}, {10, "1.0%", ""}, {15, "1.5%", ""}, {20, "2.0%", ""}, {25, "2.5%", ""},
     {30, "3.0%", ""}, {35, "3.5%", ""}, {40, "4.0%", ""}, {-1, "", ""}};
-constexpr ST_DISPDATA kBeepRepeatInterval[] = {
-    {2, "2 sec", ""}, {4, "4 sec", ""}, {6, "6 sec", ""}, {8, "8 sec", ""}, {10, "10 sec", ""},
-    {12, "12 sec", ""}, {14, "14 sec", ""}, {16, "16 sec", ""}, {18, "18 sec", ""}, {20, "20 sec", ""},
-    {22, "22 sec", ""}, {24, "24 sec", ""}, {26, "26 sec", ""}, {28, "28 sec", ""}, {30, "30 sec", ""},
-    {0, "Endless", ""}, {-1, "", ""}};
-constexpr ST_DISPDATA kCallBeepLevel[] = {
-    {255, "AF Level", ""}, {0, "0", ""}, {1, "1", ""}, {2, "2", ""}, {3, "3", ""}, {4, "4", ""},
-    {5, "5", ""}, {6, "6", ""}, {7, "7", ""}, {8, "8", ""}, {9, "9", ""}, {10, "10", ""}, {11, "11", ""},
-    {12, "12", ""}, {13, "13", ""}, {14, "14", ""}, {15, "15", ""}, {16, "16", ""}, {-1, "", ""}};
 constexpr ST_DISPDATA kCallEncodeCode[] = {
     {255, "Disable", ""}, {0, "Enc-1", ""}, {1, "Enc-2", ""}, {2, "Enc-3", ""}, {3, "Enc-4", ""},
     {4, "Enc-5", ""}, {5, "Enc-6", ""}, {6, "Enc-7", ""}, {7, "Enc-8", ""}, {-1, "", ""}};
@@ -137,8 +128,8 @@ constexpr ST_DISPDATA kViewKey[] = {{1, "Tone2_System", ""}, {2, "Tone2_Encode",
 }  // namespace
 
 const ItemList TwoToneDecodePrecisionList{kDecodePrecision};
-const ItemList TwoToneBeepRepeatIntervalList{kBeepRepeatInterval};
-const ItemList TwoToneCallBeepLevelList{kCallBeepLevel};
+const ItemList TwoToneBeepRepeatIntervalList{BeepRepeatIntervalRows};
+const ItemList TwoToneCallBeepLevelList{CallBeepLevelRows};
 const ItemList TwoToneCallEncodeCodeList{kCallEncodeCode};
 const ItemList TwoToneAutoResetTimeList{kAutoResetTime};
 const ItemList TwoToneAutoResetBeepList{kAutoResetBeep};

@@ -7,6 +7,19 @@
 
 namespace ToneTables {
 
+// The beep lists the 2-tone and 5-tone settings share.
+// clang-format off
+inline constexpr ST_DISPDATA BeepRepeatIntervalRows[] = {
+    {2, "2 sec", ""}, {4, "4 sec", ""}, {6, "6 sec", ""}, {8, "8 sec", ""}, {10, "10 sec", ""},
+    {12, "12 sec", ""}, {14, "14 sec", ""}, {16, "16 sec", ""}, {18, "18 sec", ""}, {20, "20 sec", ""},
+    {22, "22 sec", ""}, {24, "24 sec", ""}, {26, "26 sec", ""}, {28, "28 sec", ""}, {30, "30 sec", ""},
+    {0, "Endless", ""}, {-1, "", ""}};
+inline constexpr ST_DISPDATA CallBeepLevelRows[] = {
+    {255, "AF Level", ""}, {0, "0", ""}, {1, "1", ""}, {2, "2", ""}, {3, "3", ""}, {4, "4", ""},
+    {5, "5", ""}, {6, "6", ""}, {7, "7", ""}, {8, "8", ""}, {9, "9", ""}, {10, "10", ""}, {11, "11", ""},
+    {12, "12", ""}, {13, "13", ""}, {14, "14", ""}, {15, "15", ""}, {16, "16", ""}, {-1, "", ""}};
+// clang-format on
+
 // The 2-Tone Setting dialog's combo boxes.
 extern const ItemList TwoToneDecodePrecisionList;     // 5 "0.5%" ... 40 "4.0%"
 extern const ItemList TwoToneBeepRepeatIntervalList;  // 2 "2 sec" ... 30 "30 sec", 0 "Endless"

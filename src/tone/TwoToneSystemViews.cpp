@@ -3,7 +3,6 @@
 #include <wx/app.h>
 
 #include "language/Language.h"
-#include "tone/ToneSample.h"
 #include "tone/TwoToneCodeSelectPopup.h"
 #include "ui/MessageService.h"
 
@@ -69,10 +68,9 @@ void C2ToneSystemView2::OnStartDrag(FlexGridEvent& event) {
 // ---- decode records -------------------------------------------------------------------
 
 C2ToneSystemView3::C2ToneSystemView3(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder)
-    : CToneGridView(parent, DecodeSpec(), image, DecodeGridId, "Tone2_Decode", DecodeFormId),
-      programFolder_(std::move(programFolder)) {
+    : CSampleDecodeView(parent, DecodeSpec(), image, DecodeGridId, "Tone2_Decode", DecodeFormId,
+                        std::move(programFolder), DecodeCol::Play) {
     model_.adjustEdit = [this](int r, int c, GridViewModel::EditStart& e) { AdjustDecodeEdit(model_, r, c, e); };
-    player_ = ToneSample::MakePlayer();
     RefreshGrid();  // pictures of the play column
 }
 
@@ -90,16 +88,8 @@ bool C2ToneSystemView3::RunAction(int action, int row, int col) {
     }
 }
 
-void C2ToneSystemView3::PlayToneSample(int row) {
-    // The file is named after the stored beep code, whatever the language.
-    const std::filesystem::path path = SampleFile(model_.Image(), model_.RecordOf(row), programFolder_);
-    if (path.empty()) return;
-    ToneSample::Play(*player_, path);
-}
-
-const wxBitmap* C2ToneSystemView3::PictureOf(int row, int col, const std::string& text) const {
-    if (col == DecodeCol::Play) return &TonePlayPicture();
-    return CToneGridView::PictureOf(row, col, text);
+std::filesystem::path C2ToneSystemView3::SampleOf(int row) const {
+    return SampleFile(model_.Image(), model_.RecordOf(row), ProgramFolder());
 }
 
 void C2ToneSystemView3::OnStartDrag(FlexGridEvent& event) {

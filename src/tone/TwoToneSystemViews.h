@@ -2,9 +2,8 @@
 // The three views of the 2-tone system window: systems, encode records and
 // decode records, each a CToneGridView with its own actions.
 #include <filesystem>
-#include <memory>
 
-#include "tone/Phrase.h"
+#include "tone/SampleDecodeView.h"
 #include "tone/ToneGridView.h"
 #include "tone/TwoToneViews.h"
 
@@ -30,22 +29,14 @@ class C2ToneSystemView2 : public CToneGridView {
     void OnStartDrag(FlexGridEvent& event) override;
 };
 
-class C2ToneSystemView3 : public CToneGridView {
+class C2ToneSystemView3 : public CSampleDecodeView {
   public:
     C2ToneSystemView3(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder);
-    CPhrase& Player() { return *player_; }
 
   protected:
-    bool IsDragSource() const override { return true; }
     bool RunAction(int action, int row, int col) override;
     void OnStartDrag(FlexGridEvent& event) override;
-    const wxBitmap* PictureOf(int row, int col, const std::string& text) const override;
-
-  private:
-    void PlayToneSample(int row);
-
-    std::filesystem::path programFolder_;
-    std::unique_ptr<CPhrase> player_;
+    std::filesystem::path SampleOf(int row) const override;
 };
 
 // Runs the code select popup on a copy of the view's image; on OK the copy

@@ -280,7 +280,7 @@ constexpr GridColumn kDecodeColumns[] = {
     {10, 0, 615, {}, CellKind::ListValue, 0, 1, 1, 1, 0},
 };
 
-constexpr int kLedMode = 30, kLedA = 31, kLedB = 32, kAlertMode = 33, kAlertRepeat = 34;
+constexpr int kLedMode = 30, kLedA = 31, kLedB = 32, kAlertMode = 33;
 
 void WriteLed(CloneImage& image, int r, std::uint32_t value) {
     if (value == 255) {
@@ -362,8 +362,8 @@ ViewSpec MakeDecodeSpec() {
         if (Read(kAlertMode, image, r) != 3) return CellValue{TwoToneNotApplicableText, false};
         return ListText(TwoToneAlertRepeatList, ItemMap::GetTone2DecodeAlertRepeat(image, r));
     };
-    repeat.write = [](CloneImage& image, int r, std::uint32_t v) {
-        if (Read(kAlertMode, image, r) == 3) ItemMap::SetTone2DecodeAlertRepeat(image, r, v);
+    repeat.write = [](CloneImage& image, int r, std::uint32_t value) {
+        if (Read(kAlertMode, image, r) == 3) ItemMap::SetTone2DecodeAlertRepeat(image, r, value);
     };
     v.bindings[9] = ListField(TwoToneBeepList, 35);
     v.bindings[10].format = [](const CloneImage&, int) { return CellValue{}; };

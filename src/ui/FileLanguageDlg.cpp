@@ -8,7 +8,7 @@
 
 #include "image/FileUtil.h"
 #include "language/Language.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/MessageService.h"
 #include "ui/UiUtil.h"
 

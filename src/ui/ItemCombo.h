@@ -51,7 +51,7 @@ class DynamicItemChangeComboBox : public wxChoice {
     // Called when the user picks a row; the base accepts.
     virtual bool SelectValue() { return true; }
     // Rebuilds; the page calls it before the list opens.
-    virtual bool Refresh() {
+    virtual bool RefreshList() {
         Rebuild();
         return true;
     }

@@ -237,7 +237,7 @@ class FlexTextEditor : public wxGridCellTextEditor {
         FlexGridEvent e = grid_->MakeEvent(FLEXGRID_KEY_PRESS_EDIT, grid_->GetRow(), grid_->GetCol());
         e.key = key;
         e.shift = Modifiers(event);
-        grid_->Raise(e);
+        grid_->RaiseEvent(e);
         if (e.key == 0) return;
         if (e.key == WXK_BACK) {
             Text()->Clear();
@@ -351,7 +351,7 @@ FlexGridEvent CVSFlexGrid::MakeEvent(wxEventType type, int row, int col) const {
     return e;
 }
 
-bool CVSFlexGrid::Raise(FlexGridEvent& event) {
+bool CVSFlexGrid::RaiseEvent(FlexGridEvent& event) {
     return ProcessWindowEvent(event);
 }
 
@@ -363,13 +363,13 @@ void CVSFlexGrid::OnEditorShown(wxGridEvent& event) {
     editMaxLength_ = 0;
     pendingSelStart_ = pendingSelLength_ = -1;
     FlexGridEvent before = MakeEvent(FLEXGRID_BEFORE_EDIT, row, col);
-    Raise(before);
+    RaiseEvent(before);
     if (before.cancel) {
         event.Veto();
         return;
     }
     FlexGridEvent start = MakeEvent(FLEXGRID_START_EDIT, row, col);
-    Raise(start);
+    RaiseEvent(start);
     if (start.cancel) {
         event.Veto();
         return;
@@ -401,7 +401,7 @@ void CVSFlexGrid::AfterEditDone(int row, int col) {
     commitPending_ = false;
     committing_ = true;
     FlexGridEvent e = MakeEvent(FLEXGRID_AFTER_EDIT, row, col);
-    Raise(e);
+    RaiseEvent(e);
     committing_ = false;
 }
 
@@ -419,7 +419,7 @@ void CVSFlexGrid::OnEditorKeyDown(wxKeyEvent& event) {
     FlexGridEvent e = MakeEvent(FLEXGRID_KEY_DOWN_EDIT, GetRow(), GetCol());
     e.key = event.GetKeyCode();
     e.shift = Modifiers(event);
-    Raise(e);
+    RaiseEvent(e);
     if (e.key == 0) return;
     // Escape and Enter end this cell's edit only (the editor cancels or
     // commits it): they go on to the editor as its own key press, and not up
@@ -472,7 +472,7 @@ void CVSFlexGrid::OnEditorChar(wxKeyEvent& event) {
     FlexGridEvent e = MakeEvent(FLEXGRID_KEY_PRESS_EDIT, GetRow(), GetCol());
     e.key = key;
     e.shift = Modifiers(event);
-    Raise(e);
+    RaiseEvent(e);
     if (e.key == 0) return;  // dropped
     if (e.key == key) {
         event.Skip();
@@ -511,10 +511,10 @@ void CVSFlexGrid::NotifySelection() {
         rc.oldCol = lastCol_;
         lastRow_ = row;
         lastCol_ = col;
-        Raise(rc);
+        RaiseEvent(rc);
     }
     FlexGridEvent sel = MakeEvent(FLEXGRID_SEL_CHANGE, row, col);
-    Raise(sel);
+    RaiseEvent(sel);
 }
 
 void CVSFlexGrid::OnCellLeftClick(wxGridEvent& event) {
@@ -525,7 +525,7 @@ void CVSFlexGrid::OnCellLeftClick(wxGridEvent& event) {
     down.shift = Modifiers(event);
     down.x = event.GetPosition().x;
     down.y = event.GetPosition().y;
-    Raise(down);
+    RaiseEvent(down);
     if (down.cancel) return;
     if (mouseRow_ < fixedRows_) {
         // Header rows take no cursor.
@@ -541,7 +541,7 @@ void CVSFlexGrid::OnCellLeftClick(wxGridEvent& event) {
     CallAfter([this, row, col] {
         FlexGridEvent click = MakeEvent(FLEXGRID_CLICK, row, col);
         click.button = 1;
-        Raise(click);
+        RaiseEvent(click);
     });
 }
 
@@ -553,7 +553,7 @@ void CVSFlexGrid::OnCellRightClick(wxGridEvent& event) {
     down.shift = Modifiers(event);
     down.x = event.GetPosition().x;
     down.y = event.GetPosition().y;
-    Raise(down);
+    RaiseEvent(down);
     if (!down.cancel) event.Skip();
 }
 
@@ -563,7 +563,7 @@ void CVSFlexGrid::OnCellDClick(wxGridEvent& event) {
     FlexGridEvent e = MakeEvent(FLEXGRID_DBL_CLICK, mouseRow_, mouseCol_);
     e.button = 1;
     e.shift = Modifiers(event);
-    Raise(e);
+    RaiseEvent(e);
     // A handler that set `cancel` has taken the double click.
     if (!e.cancel) event.Skip();
 }
@@ -1089,7 +1089,7 @@ void CVSFlexGrid::InvokeMethod150() {
     if (inDrag_) return;
     FlexGridEvent start = MakeEvent(FLEXGRID_START_DRAG, GetRow(), GetCol());
     start.effect = 3;  // copy or move
-    Raise(start);
+    RaiseEvent(start);
     if (start.effect == 0 || start.cancel) return;
     inDrag_ = true;
     wxDragResult result;
@@ -1105,7 +1105,7 @@ void CVSFlexGrid::InvokeMethod150() {
     inDrag_ = false;
     FlexGridEvent done = MakeEvent(FLEXGRID_COMPLETE_DRAG, GetRow(), GetCol());
     done.effect = result == wxDragCopy ? 1 : result == wxDragMove ? 2 : 0;
-    Raise(done);
+    RaiseEvent(done);
 }
 
 std::vector<wxWindow*> CVSFlexGrid::CellWindows() const {
@@ -1173,7 +1173,7 @@ int CVSFlexGrid::RaiseDrop(int x, int y, int effect) {
     drop.button = 1;
     drop.x = x;
     drop.y = y;
-    Raise(drop);
+    RaiseEvent(drop);
     return drop.effect;
 }
 

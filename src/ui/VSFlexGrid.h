@@ -242,7 +242,7 @@ class CVSFlexGrid : public wxGrid {
     template <class F>
     void ForRange(int row1, int col1, int row2, int col2, F f);
     FlexGridEvent MakeEvent(wxEventType type, int row, int col) const;
-    bool Raise(FlexGridEvent& event);
+    bool RaiseEvent(FlexGridEvent& event);
     void ScheduleSelectionNotice();
     void NotifySelection();
     void SetCellPicture(int row, int col, const wxBitmap* picture);

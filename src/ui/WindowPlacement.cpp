@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "image/TextUtil.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/EditRules.h"
 #include "ui/VSFlexGrid.h"
 

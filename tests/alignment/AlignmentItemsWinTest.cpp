@@ -27,7 +27,7 @@
 #include "image/Model.h"
 #include "language/Language.h"
 #include "language/LanguageFixtures.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/MessageService.h"
 #include "ui/WinTestUtil.h"
 

@@ -8,7 +8,7 @@
 #include "image/FileUtil.h"
 #include "image/RadioImagePrep.h"
 #include "image/TestHost.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 
 namespace fs = std::filesystem;
 

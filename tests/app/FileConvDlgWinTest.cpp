@@ -15,7 +15,7 @@
 #include "image/FileUtil.h"
 #include "image/TestHost.h"
 #include "language/Language.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"
 #include "ui/UiHooks.h"

@@ -12,7 +12,7 @@
 #include "ui/WinTestUtil.h"
 #include "app/FileDataDlg.h"
 #include "image/TestHost.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/HEdit.h"
 #include "ui/UpDownCtrl.h"
 #include "ui/VSFlexGrid.h"

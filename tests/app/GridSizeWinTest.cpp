@@ -19,7 +19,7 @@
 #include "channel/ChannelGridCells.h"
 #include "image/Model.h"
 #include "image/TestHost.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/MainItems.h"
 #include "ui/RealInput.h"
 #include "ui/VSFlexGrid.h"

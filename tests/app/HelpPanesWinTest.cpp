@@ -25,7 +25,7 @@
 #include "image/Model.h"
 #include "image/TestHost.h"
 #include "language/Language.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/MainItems.h"
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"

@@ -8,7 +8,7 @@
 #include "app/ScreenRegistry.h"
 #include "image/FileUtil.h"
 #include "image/TestHost.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/PaneFramework.h"
 #include "ui/RealInput.h"
 #include "ui/WinTestUtil.h"

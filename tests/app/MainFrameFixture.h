@@ -15,7 +15,7 @@
 #include "app/ScreenRegistry.h"
 #include "image/Model.h"
 #include "image/TestHost.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/MainItems.h"
 #include "ui/RealInput.h"
 

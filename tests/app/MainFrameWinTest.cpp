@@ -16,7 +16,7 @@
 #include "app/MainFrm.h"
 #include "app/RecentFileList.h"
 #include "image/TestHost.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/MessageService.h"
 
 namespace fs = std::filesystem;

@@ -42,7 +42,7 @@
 #include "image/TagCharRule.h"
 #include "image/TestHost.h"
 #include "language/Language.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "serial/OperationView.h"
 #include "ui/HEdit.h"
 #include "ui/MainItems.h"

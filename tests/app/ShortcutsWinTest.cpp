@@ -27,7 +27,7 @@
 #include "image/Model.h"
 #include "image/TestHost.h"
 #include "language/Language.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/MainItems.h"
 #include "ui/UiHooks.h"
 #include "ui/RealInput.h"

@@ -12,7 +12,7 @@
 #include "app/RecentFileList.h"
 #include "image/FileUtil.h"
 #include "image/TestHost.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/MainItems.h"
 
 namespace fs = std::filesystem;

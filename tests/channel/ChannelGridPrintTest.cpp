@@ -13,7 +13,7 @@
 #include "image/ItemsSystem.h"
 #include "image/TestHost.h"
 #include "language/Language.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/HtmlDocument.h"
 #include "ui/MainItems.h"
 

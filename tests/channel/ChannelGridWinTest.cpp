@@ -26,7 +26,7 @@
 #include "image/ItemsScan.h"
 #include "image/ItemsSystem.h"
 #include "image/TestHost.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/MainItems.h"
 #include "ui/PopupDlg.h"
 #include "ui/UiUtil.h"

@@ -2,7 +2,7 @@
 // the next write keeps the damaged file aside when it cannot be read and
 // leaves a file from which the value written reads back.
 #include "FuzzSupport.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto path = Fuzz::WriteScratch("settings.xml", data, size);

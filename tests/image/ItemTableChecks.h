@@ -3,11 +3,14 @@
 // that writing an item changes exactly the bits its descriptor names.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
+#include <ostream>
 #include <span>
 #include <string>
 
 #include "image/CloneImage.h"
+#include "image/ItemAccessors.h"
 #include "image/ItemDescriptor.h"
 #include "image/ItemMap.h"
 
@@ -93,6 +96,33 @@ void ExpectWritesOnlyItsBits(std::span<const D> table) {
             EXPECT_TRUE(image == expected) << "ordinal " << d.ordinal << " on fill " << int(fill) << ": "
                                            << FirstDifference(image, expected);
         }
+    }
+}
+
+// One accessor pair and the field it should address: written with all ones
+// on 0x00 and with zero on 0xFF, it changes exactly that field and reads back
+// what it wrote.
+struct SingleCase {
+    const char* name;
+    ItemMap::ItemGetter get;
+    ItemMap::ItemSetter set;
+    std::size_t position;
+    std::uint32_t width, mask, valueMask;
+};
+
+inline void PrintTo(const SingleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+inline void ExpectWritesExactlyItsBits(const SingleCase& c) {
+    const std::uint32_t put = PutBits(c.mask, c.valueMask);
+    for (const std::uint8_t fill : {std::uint8_t{0x00}, std::uint8_t{0xFF}}) {
+        CloneImage image;
+        image.Fill(fill);
+        EXPECT_EQ(c.set(image, fill ? 0u : 0xFFFFFFFFu), 1);
+        const CloneImage expected = Expected(fill, c.position, c.width, c.mask, c.valueMask);
+        EXPECT_TRUE(image == expected) << FirstDifference(image, expected);
+        EXPECT_EQ(c.get(image), fill ? 0u : put >> std::countr_zero(c.mask));
     }
 }
 

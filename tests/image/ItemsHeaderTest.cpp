@@ -11,6 +11,7 @@ namespace {
 
 using ItemTableChecks::Expected;
 using ItemTableChecks::FirstDifference;
+using ItemTableChecks::SingleCase;
 
 constexpr std::uint8_t TypeCodeA = 0x35;  // model index 0: layout A
 constexpr std::uint8_t TypeCodeB = 0x36;  // model index 1: layout B
@@ -93,18 +94,6 @@ TEST(HeaderTables, LayoutPairsDifferOnlyInValueMask) {
 
 // ---- single and layout accessors, against the item's position and bits ----
 
-struct SingleCase {
-    const char* name;
-    ItemMap::ItemGetter get;
-    ItemMap::ItemSetter set;
-    std::size_t position;
-    std::uint32_t width, mask, valueMask;
-};
-
-void PrintTo(const SingleCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 const SingleCase kHeaderSingles[] = {
     {"VariantByte", ItemMap::GetVariantByte, ItemMap::SetVariantByte, 0x0003, 1, 0xFF, 0},
     {"Header0A", ItemMap::GetHeader0A, ItemMap::SetHeader0A, 0x000A, 1, 0xFF, 0},
@@ -164,16 +153,7 @@ const SingleCase kHeaderSingles[] = {
 class HeaderAccessorTest : public ::testing::TestWithParam<SingleCase> {};
 
 TEST_P(HeaderAccessorTest, WritesExactlyItsBitsAndReadsThemBack) {
-    const SingleCase& c = GetParam();
-    const std::uint32_t put = ItemTableChecks::PutBits(c.mask, c.valueMask);
-    for (const std::uint8_t fill : {std::uint8_t{0x00}, std::uint8_t{0xFF}}) {
-        CloneImage image;
-        image.Fill(fill);
-        EXPECT_EQ(c.set(image, fill ? 0u : 0xFFFFFFFFu), 1);
-        const CloneImage expected = Expected(fill, c.position, c.width, c.mask, c.valueMask);
-        EXPECT_TRUE(image == expected) << FirstDifference(image, expected);
-        EXPECT_EQ(c.get(image), fill ? 0u : put >> std::countr_zero(c.mask));
-    }
+    ItemTableChecks::ExpectWritesExactlyItsBits(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, HeaderAccessorTest, ::testing::ValuesIn(kHeaderSingles),

@@ -12,6 +12,7 @@ namespace {
 
 using ItemTableChecks::Expected;
 using ItemTableChecks::FirstDifference;
+using ItemTableChecks::SingleCase;
 
 struct TableCase {
     const char* name;
@@ -54,18 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // ---- single accessors, against the item's position and bits --------------
-
-struct SingleCase {
-    const char* name;
-    ItemMap::ItemGetter get;
-    ItemMap::ItemSetter set;
-    std::size_t position;
-    std::uint32_t width, mask, valueMask;
-};
-
-void PrintTo(const SingleCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const SingleCase kSystemSingles[] = {
     {"ProductType", ItemMap::GetProductType, ItemMap::SetProductType, 0x2400, 1, 0x30, 0},
@@ -225,16 +214,7 @@ const SingleCase kSystemSingles[] = {
 class SystemAccessorTest : public ::testing::TestWithParam<SingleCase> {};
 
 TEST_P(SystemAccessorTest, WritesExactlyItsBitsAndReadsThemBack) {
-    const SingleCase& c = GetParam();
-    for (const std::uint8_t fill : {std::uint8_t{0x00}, std::uint8_t{0xFF}}) {
-        CloneImage image;
-        image.Fill(fill);
-        EXPECT_EQ(c.set(image, fill ? 0u : 0xFFFFFFFFu), 1);
-        const CloneImage expected = Expected(fill, c.position, c.width, c.mask, c.valueMask);
-        EXPECT_TRUE(image == expected) << FirstDifference(image, expected);
-        const std::uint32_t all = c.mask >> std::countr_zero(c.mask);
-        EXPECT_EQ(c.get(image), fill ? 0u : all);
-    }
+    ItemTableChecks::ExpectWritesExactlyItsBits(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, SystemAccessorTest, ::testing::ValuesIn(kSystemSingles),

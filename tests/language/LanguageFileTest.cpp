@@ -10,7 +10,7 @@
 #include "language/Language.h"
 #include "language/LanguageFile.h"
 #include "language/LanguageFixtures.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 
 namespace {
 

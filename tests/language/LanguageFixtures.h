@@ -7,7 +7,7 @@
 
 #include "image/TestHost.h"
 #include "language/Language.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 
 namespace LanguageFixtures {
 

@@ -18,7 +18,7 @@
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
 #include "image/ItemsHeader.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "serial/RadioFrame.h"
 #include "serial/ui/FileConfigDlg.h"
 #include "serial/ui/UploadDownload.h"
@@ -99,12 +99,12 @@ class FrameRadio : public ::testing::Test {
         SetProfilePath({});
     }
 
-    // Runs a menu command; `user` runs about every 10 ms while a progress
+    // Runs a menu command; `during` runs about every 10 ms while a progress
     // dialog is open.
-    void Command(int id, const std::function<void(CUploadDownload&)>& user = {}) {
+    void Command(int id, const std::function<void(CUploadDownload&)>& during = {}) {
         wxTimer ticker;
         ticker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (CUploadDownload* d = OpenProgressDialog(); d && user) user(*d);
+            if (CUploadDownload* d = OpenProgressDialog(); d && during) during(*d);
         });
         ticker.Start(10);
         frame->RunCommand(id);

@@ -16,7 +16,7 @@
 #include "ui/WinTestUtil.h"
 #include "FakeSysfs.h"
 #include "language/Language.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "serial/ui/FileConfigDlg.h"
 #include "ui/MessageService.h"
 

@@ -26,7 +26,7 @@
 #include "app/VersionText.h"
 #include "image/FileUtil.h"
 #include "language/LanguageFixtures.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "serial/ui/FileConfigDlg.h"
 #include "settings/SettingsDlg.h"
 #include "ui/MessageService.h"
@@ -157,8 +157,8 @@ class ShipModeWin : public ::testing::Test {
     }
 
     // Drops a model information file and waits until the watcher is idle again.
-    void Drop(const std::string& line) {
-        { std::ofstream(info / "Model_info.txt") << line << "\r\n"; }
+    void Drop(const std::string& text) {
+        { std::ofstream(info / "Model_info.txt") << text << "\r\n"; }
         AwaitProcessed();
     }
     void AwaitProcessed() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ImageDiff.h"
+#include "PageActions.h"
 #include "image/ChannelOps.h"
 #include "image/ItemAccessors.h"
 #include "image/ItemMap.h"
@@ -38,21 +39,8 @@ struct EmergencyModel : ::testing::Test {
         page = std::make_unique<Page>();
         page->Open(image, 0);
     }
-    CloneImage Saved() {
-        CloneImage saved = image;
-        page->Save(saved);
-        return saved;
-    }
-    void Pick(int id, const std::string& text) {
-        const auto& rows = page->Form().Find(id)->rows;
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].text == text) {
-                page->Form().SelectIndex(id, static_cast<int>(i));
-                page->Changed(id);
-                return;
-            }
-        FAIL() << "no row " << text << " in " << id;
-    }
+    CloneImage Saved() { return SettingsTest::SavedBy(*page, image); }
+    void Pick(int id, const std::string& text) { SettingsTest::Pick(*page, id, text, SettingsTest::Tell::Page); }
     std::vector<std::string> Texts(int id) {
         std::vector<std::string> texts;
         for (const auto& row : page->Form().Find(id)->rows) texts.push_back(row.text);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ImageDiff.h"
+#include "PageActions.h"
 #include "image/ItemMap.h"
 #include "image/ItemsHeader.h"
 #include "image/ItemsScan.h"
@@ -29,17 +30,8 @@ struct FrontPanelModel : ::testing::Test {
 
     SettingsPage& Page1() { return dialog->Page(0); }
     void Open() { dialog->Open(image, 0); }
-    CloneImage Saved() {
-        CloneImage saved = image;
-        EXPECT_TRUE(dialog->Confirm(saved));
-        return saved;
-    }
-    void Pick(int id, const std::string& text) {
-        const auto& rows = Page1().Form().Find(id)->rows;
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].text == text) return Page1().Form().SelectIndex(id, static_cast<int>(i));
-        FAIL() << "no row " << text << " in " << id;
-    }
+    CloneImage Saved() { return SettingsTest::ConfirmedBy(*dialog, image); }
+    void Pick(int id, const std::string& text) { SettingsTest::Pick(Page1(), id, text, SettingsTest::Tell::Nobody); }
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ImageDiff.h"
+#include "PageActions.h"
 #include "image/ChannelOps.h"
 #include "image/Frequency.h"
 #include "image/ItemAccessors.h"
@@ -31,11 +32,7 @@ struct HardwareModel : ::testing::Test {
 
     SettingsForm& Form(std::size_t page) { return dialog->Page(page).Form(); }
     void Open(int mode = ServiceModes::Engineer) { dialog->Open(image, mode); }
-    CloneImage Saved() {
-        CloneImage saved = image;
-        EXPECT_TRUE(dialog->Confirm(saved));
-        return saved;
-    }
+    CloneImage Saved() { return SettingsTest::ConfirmedBy(*dialog, image); }
     // What the user does in an edit: types, then leaves it.
     void Enter(std::size_t page, int id, const std::string& text) {
         Form(page).SetText(id, text);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ImageDiff.h"
+#include "PageActions.h"
 #include "image/TestHost.h"
 #include "settings/Marketing.h"
 #include "settings/SettingsFlags.h"
@@ -32,11 +33,7 @@ struct MarketingModel : ::testing::Test {
         SerialWriteFlag() = 0;
         SerialStepFlag() = 0;
     }
-    bool Ok(CloneImage& saved) {
-        if (!page.Validate()) return false;
-        page.Save(saved);
-        return true;
-    }
+    bool Ok(CloneImage& saved) { return SettingsTest::Ok(page, saved); }
 };
 
 }  // namespace

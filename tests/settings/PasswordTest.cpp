@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ImageDiff.h"
+#include "PageActions.h"
 #include "image/ItemsSystem.h"
 #include "image/TestHost.h"
 #include "settings/Password.h"
@@ -34,11 +35,7 @@ struct PasswordModel : ::testing::Test {
         page.Changed(CPasswordPage2Dlg::IDC_ON_OFF);
     }
     // OK as the dialog runs it: the check, then the save.
-    bool Ok(CloneImage& saved) {
-        if (!page.Validate()) return false;
-        page.Save(saved);
-        return true;
-    }
+    bool Ok(CloneImage& saved) { return SettingsTest::Ok(page, saved); }
 };
 
 }  // namespace

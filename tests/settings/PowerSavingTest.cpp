@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ImageDiff.h"
+#include "PageActions.h"
 #include "image/ItemMap.h"
 #include "image/ItemsChannel.h"
 #include "image/ItemsHeader.h"
@@ -28,17 +29,8 @@ struct PowerSavingModel : ::testing::Test {
     CPowerSavingDlg page;
 
     void Open() { page.Open(image, 0); }
-    CloneImage Saved() {
-        CloneImage saved = image;
-        page.Save(saved);
-        return saved;
-    }
-    void Pick(int id, const std::string& text) {
-        const auto& rows = page.Form().Find(id)->rows;
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].text == text) return page.Form().SelectIndex(id, static_cast<int>(i));
-        FAIL() << "no row " << text << " in " << id;
-    }
+    CloneImage Saved() { return SettingsTest::SavedBy(page, image); }
+    void Pick(int id, const std::string& text) { SettingsTest::Pick(page, id, text, SettingsTest::Tell::Nobody); }
 };
 
 }  // namespace

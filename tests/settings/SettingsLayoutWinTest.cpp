@@ -6,37 +6,28 @@
 #include <wx/stattext.h>
 
 #include "SettingsWinFixture.h"
+#include "WidePage.h"
 
 using namespace Settings;
 using namespace SettingsTest;
 
 namespace {
 
-constexpr ST_DISPDATA kList[] = {{0, "Zero", ""}, {1, "One", ""}, {-1, "", ""}};
 constexpr ST_DISPDATA kLongList[] = {
     {0, "Short", ""}, {1, "A row of a list far longer than the list's usual width", ""}, {-1, "", ""}};
 
-class WidePage : public SettingsPage {
+class LongListPage : public SettingsPage {
   public:
-    WidePage() : SettingsPage(901) {}
+    LongListPage() : SettingsPage(901) {}
 
   protected:
-    void Build() override {
-        AddCombo(2001, "Alpha", 2101, kList, nullptr, nullptr);
-        BeginRow(2002, "Row");
-        AddCombo(0, {}, 2102, kList, nullptr, nullptr);
-        AddCheck(2202, "Check");
-        AddCombo(0, {}, 2103, kList, nullptr, nullptr);
-        EndRow();
-        AddCombo(2003, "Last", 2104, kList, nullptr, nullptr);
-        AddCombo(2004, "Long", 2105, kLongList, nullptr, nullptr);
-    }
+    void Build() override { AddCombo(2004, "Long", 2105, kLongList, nullptr, nullptr); }
 };
 
-std::unique_ptr<SettingsDialogModel> MakeWide() {
+std::unique_ptr<SettingsDialogModel> MakeLongList() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    pages.push_back(std::make_unique<WidePage>());
-    return std::make_unique<SettingsDialogModel>(DialogSpec{901, "Wide", "Wide", false}, std::move(pages));
+    pages.push_back(std::make_unique<LongListPage>());
+    return std::make_unique<SettingsDialogModel>(DialogSpec{901, "Long", "Long", false}, std::move(pages));
 }
 
 // Two pages under tabs.
@@ -66,8 +57,8 @@ TEST_F(SettingsWin, ALineHoldsItsControlsSideBySide) {
     EXPECT_LT(check->GetRect().GetRight(), hold->GetPosition().x);
     // The ordinary lines keep caption and control in the first two cells.
     EXPECT_EQ(Control(2101)->GetPosition().x, press->GetPosition().x);
-    EXPECT_EQ(Control(2104)->GetPosition().x, press->GetPosition().x);
-    EXPECT_GT(MiddleY(Control(2104)), MiddleY(caption));
+    EXPECT_EQ(Control(2201)->GetPosition().x, press->GetPosition().x);
+    EXPECT_GT(MiddleY(Control(2201)), MiddleY(caption));
 
     // The user's pick in a control beside another reaches the page.
     Pick(2103, "One");
@@ -78,15 +69,15 @@ TEST_F(SettingsWin, ALineHoldsItsControlsSideBySide) {
 
 TEST_F(SettingsWin, AHiddenLineOfSeveralControlsLeavesNoGap) {
     Open(&MakeWide);
-    const int lastShown = Control(2104)->GetPosition().y;
+    const int lastShown = Control(2201)->GetPosition().y;
     const int rowY = Control(2102)->GetPosition().y;
     SettingsForm& form = dialog->Model().Page(0).Form();
     for (const int id : {2002, 2102, 2202, 2103}) form.Show(id, false);
     dialog->ShowForm();
     Settle();
     EXPECT_FALSE(Control(2202)->IsShown());
-    EXPECT_LE(Control(2104)->GetPosition().y, rowY + 2) << "the last line moves up into the hidden one";
-    EXPECT_LT(Control(2104)->GetPosition().y, lastShown);
+    EXPECT_LE(Control(2201)->GetPosition().y, rowY + 2) << "the last line moves up into the hidden one";
+    EXPECT_LT(Control(2201)->GetPosition().y, lastShown);
 }
 
 // Single or under tabs, a dialog opens with the focus on the first control of
@@ -106,7 +97,7 @@ TEST_F(SettingsWin, TheFocusStartsOnTheFirstControlOfTheFirstPage) {
 
 // A list is as wide as its longest row needs, so no row shows cut off.
 TEST_F(SettingsWin, AListIsWideEnoughForItsLongestRow) {
-    Open(&MakeWide);
+    Open(&MakeLongList);
     wxWindow* list = Control(2105);
     ASSERT_NE(list, nullptr);
     const int text = list->GetTextExtent(kLongList[1].text).x;

@@ -206,7 +206,7 @@ TEST(ItemComboWin, RebuildKeepsTheSelectedValue) {
     EXPECT_EQ(combo->GetSelection(), 1);
 
     combo->Rows().SetOffered(2, false);
-    combo->Refresh();
+    combo->RefreshList();
     EXPECT_EQ(combo->GetSelection(), wxNOT_FOUND);  // no longer offered: nothing selected
     combo->Rows().SetOffered(2, true);
     combo->Rebuild();

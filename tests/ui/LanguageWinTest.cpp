@@ -18,7 +18,7 @@
 #include "image/TestHost.h"
 #include "language/Language.h"
 #include "language/LanguageFixtures.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/FileLanguageDlg.h"
 #include "ui/HtmlDocument.h"
 #include "ui/MessageService.h"

@@ -6,7 +6,7 @@
 
 #include "image/ImageHost.h"
 #include "image/TestHost.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/GridLogic.h"
 #include "ui/Restraction.h"
 #include "ui/SignalLevel.h"

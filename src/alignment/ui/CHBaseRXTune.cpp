@@ -13,7 +13,7 @@
 #include "image/Frequency.h"
 #include "image/ImageHost.h"
 #include "language/Language.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/MessageService.h"
 #include "ui/SignalLevel.h"
 #include "ui/UiUtil.h"

@@ -73,14 +73,14 @@ CCHBaseSingle::CCHBaseSingle(wxWindow* parent, CloneImage& working, SinglePoint:
     SetTitle(model_.Info().title);
     CentreOnParent();
     model_.Open();
-    Refresh();
+    ShowModel();
 }
 
 void CCHBaseSingle::Report(bool ok) {
     if (!ok) ShowCmdError();
 }
 
-void CCHBaseSingle::Refresh() {
+void CCHBaseSingle::ShowModel() {
     const int value = model_.Value();
     if (scroll_->GetThumbPosition() != value) scroll_->SetThumbPosition(value);
     if (spin_->GetValue() != value) spin_->SetValue(value);
@@ -92,7 +92,7 @@ void CCHBaseSingle::Refresh() {
 void CCHBaseSingle::Apply(int value) {
     value = std::clamp(value, 0, model_.Maximum());
     if (value != model_.Value()) Report(model_.SetValue(value));
-    Refresh();
+    ShowModel();
 }
 
 void CCHBaseSingle::CommitEdit() {
@@ -102,7 +102,7 @@ void CCHBaseSingle::CommitEdit() {
 void CCHBaseSingle::OnPtt() {
     const bool hadFocus = FindFocus() == ptt_;
     Report(model_.OnPtt() != SinglePoint::Ptt::Failed);
-    Refresh();
+    ShowModel();
     if (hadFocus) scroll_->SetFocus();
 }
 
@@ -139,7 +139,7 @@ void CCHBaseSingle::OnOk() {
     if (FindFocus() != ok_) return;
     if (!model_.Finish()) {
         Report(false);  // still transmitting: OK again retries
-        Refresh();
+        ShowModel();
         return;
     }
     bool written = false;
@@ -147,7 +147,7 @@ void CCHBaseSingle::OnOk() {
         if (auto view = makeView_(this))
             written = AlignmentOperations::RunAlignItemsWrite(model_.Info().operation, edited_, *radio_, *view);
     if (!written) {
-        Refresh();
+        ShowModel();
         return;  // stays open: OK again retries the write
     }
     working_ = edited_;

@@ -44,7 +44,7 @@ class CCHBaseSingle : public wxDialog {
     wxButton* Ptt() const { return ptt_; }
 
   private:
-    void Refresh();
+    void ShowModel();
     void Report(bool ok);
     void Apply(int value);
     void CommitEdit();

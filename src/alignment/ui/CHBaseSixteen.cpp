@@ -17,7 +17,7 @@
 #include "alignment/Tuning.h"
 #include "alignment/ui/CHBaseRXTune.h"
 #include "image/Model.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/SignalLevel.h"
 #include "image/ImageHost.h"
 #include "serial/OperationView.h"
@@ -78,7 +78,7 @@ CCHBaseSixteen::CCHBaseSixteen(wxWindow* parent, CloneImage& working, const Alig
         row.scroll->Bind(wxEVT_SCROLL_THUMBRELEASE, [this, r](wxScrollEvent& e) { OnScroll(r, e); });
         row.spin->Bind(wxEVT_SPIN, [this, r](wxSpinEvent& e) {
             Report(frame_.ApplyRowValue(r, e.GetPosition()));
-            Refresh();
+            ShowModel();
         });
         row.edit->Bind(wxEVT_TEXT_ENTER, [this, r](wxCommandEvent&) { CommitEdit(r); });
         row.edit->Bind(wxEVT_KILL_FOCUS, [this, r](wxFocusEvent& e) {
@@ -89,7 +89,7 @@ CCHBaseSixteen::CCHBaseSixteen(wxWindow* parent, CloneImage& working, const Alig
             w->Bind(wxEVT_SET_FOCUS, [this, r](wxFocusEvent& e) {
                 if (!opening_) {
                     Report(frame_.SelectRow(r));
-                    Refresh();
+                    ShowModel();
                 }
                 e.Skip();
             });
@@ -106,7 +106,7 @@ CCHBaseSixteen::CCHBaseSixteen(wxWindow* parent, CloneImage& working, const Alig
                                       wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
         types_[i]->Bind(wxEVT_RADIOBUTTON, [this, i](wxCommandEvent&) {
             frame_.OnAdjType(static_cast<Frame::AdjType>(i));
-            Refresh();
+            ShowModel();
         });
         types->Add(types_[i], wxSizerFlags().Border(wxALL, 3));
     }
@@ -123,7 +123,7 @@ CCHBaseSixteen::CCHBaseSixteen(wxWindow* parent, CloneImage& working, const Alig
     types_[0]->SetValue(true);
     Report(frame_.Open());
     opening_ = false;
-    Refresh();
+    ShowModel();
 }
 
 void CCHBaseSixteen::AddTarget(wxSizer* side) {
@@ -209,7 +209,7 @@ void CCHBaseSixteen::Report(bool ok) {
     if (!ok) ShowCmdError();
 }
 
-void CCHBaseSixteen::Refresh() {
+void CCHBaseSixteen::ShowModel() {
     const bool tx = frame_.Transmitting();
     for (int r = 0; r < Frame::Rows; ++r) {
         Row& row = rows_[static_cast<std::size_t>(r)];
@@ -238,13 +238,13 @@ void CCHBaseSixteen::Refresh() {
 void CCHBaseSixteen::CommitEdit(int row) {
     const int value = ReadValue(rows_[static_cast<std::size_t>(row)].edit, frame_.Maximum());
     if (value != frame_.Value(row)) Report(frame_.ApplyRowValue(row, value));
-    Refresh();
+    ShowModel();
 }
 
 void CCHBaseSixteen::OnPtt(int row) {
     const bool hadFocus = FindFocus() == rows_[static_cast<std::size_t>(row)].ptt;
     Report(frame_.OnPtt(row) != Frame::Ptt::Failed);
-    Refresh();
+    ShowModel();
     if (hadFocus) rows_[static_cast<std::size_t>(row)].scroll->SetFocus();
 }
 
@@ -262,7 +262,7 @@ void CCHBaseSixteen::OnScroll(int row, wxScrollEvent& event) {
     else if (type == wxEVT_SCROLL_THUMBTRACK || type == wxEVT_SCROLL_THUMBRELEASE)
         code = Frame::Scroll::Thumb;
     Report(frame_.ScrollRow(row, code, event.GetPosition()));
-    Refresh();
+    ShowModel();
 }
 
 void CCHBaseSixteen::OnCharHook(wxKeyEvent& event) {
@@ -299,7 +299,7 @@ void CCHBaseSixteen::OnOk() {
     if (FindFocus() != ok_) return;
     if (!frame_.Finish()) {
         Report(false);
-        Refresh();
+        ShowModel();
         return;
     }
     // The values reach the radio's memory with the alignment items.
@@ -309,7 +309,7 @@ void CCHBaseSixteen::OnOk() {
         if (auto view = makeView_(this))
             written = AlignmentOperations::RunAlignItemsWrite(frame_.Spec().itemsOperation, edited_, *radio_, *view);
     if (!written) {
-        Refresh();
+        ShowModel();
         return;  // stays open: OK again retries the write
     }
     working_ = edited_;
@@ -361,5 +361,5 @@ void CCHBaseRXTune1::OnRowButton(int row) {
     }
     CCHBaseRXTune2 search(this, Edited(), Frame().Point(row), request, Radio());
     if (search.ShowModal() == wxID_OK) Report(Frame().ApplyRowValue(row, request.bestValue));
-    Refresh();
+    ShowModel();
 }

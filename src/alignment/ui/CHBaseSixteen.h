@@ -70,7 +70,7 @@ class CCHBaseSixteen : public wxDialog {
     // After OK stored the values (the receiver keeps its auto step).
     virtual void OnStored() {}
     void Report(bool ok);
-    void Refresh();
+    void ShowModel();
     CloneImage& Edited() { return edited_; }
     PXComCommandRetry* Radio() const { return radio_; }
     wxTextCtrl* step_ = nullptr;

@@ -16,7 +16,7 @@
 #include "alignment/ui/CHBaseSixteen.h"
 #include "image/ImageHost.h"
 #include "image/Model.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "serial/OperationView.h"
 #include "serial/PXCommunicationEvent.h"
 #include "ui/MessageService.h"

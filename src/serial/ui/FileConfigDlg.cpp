@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 
 #include "language/Language.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/MessageService.h"
 #include "ui/ScreenTranslation.h"
 #include "ui/UiUtil.h"

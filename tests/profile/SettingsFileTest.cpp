@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "image/TestHost.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
