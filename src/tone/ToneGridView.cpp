@@ -35,8 +35,8 @@ const wxBitmap& TonePlayPicture() {
 }
 
 CToneGridView::CToneGridView(wxWindow* parent, const ViewSpec& spec, CloneImage& image, int gridId,
-                             std::string section, int /*formId*/)
-    : wxPanel(parent, wxID_ANY), model_(spec, image), gridId_(gridId), section_(std::move(section)) {
+                             std::string section, int formId)
+    : wxPanel(parent, wxID_ANY), model_(spec, image), gridId_(gridId), section_(std::move(section)), formId_(formId) {
     grid_ = GridParts::FillWithGrid(this, gridId);
     Setup();
     RefreshGrid();

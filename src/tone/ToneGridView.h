@@ -20,8 +20,8 @@ class CToneGridView : public wxPanel {
     // The row commands and the window's "Auto Grid Width" command of the
     // context menu (menu ids stay below 0x7fff).
     static constexpr int ID_ROW_COPY = 0x7E01, ID_ROW_PASTE = 0x7E02, ID_AUTO_GRID_WIDTH = 0x7E03;
-    // `section`: where the column widths are kept; `formId`: the view's form
-    // (the view's help goes by its grid id).
+    // `section`: where the column widths are kept; `formId`: the view's form,
+    // whose grid RID translates the header (the view's help goes by its grid id).
     CToneGridView(wxWindow* parent, const GridView::ViewSpec& spec, CloneImage& image, int gridId,
                   std::string section, int formId);
     ~CToneGridView() override;
@@ -77,6 +77,7 @@ class CToneGridView : public wxPanel {
 
     int gridId_;
     std::string section_;
+    int formId_;
     bool widthsSaved_ = false;
     std::function<void(int, int)> columnHelp_;
 };

@@ -28,7 +28,7 @@
 #include "help/HelpTopics.h"
 #include "help/HelpViewer.h"
 #include "app/CloneEditorView.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "ui/MessageService.h"
 
 namespace fs = std::filesystem;

@@ -44,7 +44,7 @@
 #include "image/ItemMap.h"
 #include "image/ItemsSystem.h"
 #include "image/TestHost.h"
-#include "language/SettingsFile.h"
+#include "profile/SettingsFile.h"
 #include "serial/AlignmentBlock.h"
 #include "serial/RadioItems.h"
 #include "serial/ui/FileConfigDlg.h"
