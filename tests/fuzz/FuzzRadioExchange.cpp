@@ -74,7 +74,7 @@ struct Outcome {
     std::vector<RadioSim::Record> log;
 };
 
-TestHost& Host() {
+TestHost& FuzzHost() {
     static TestHost* host = [] {
         auto* h = new TestHost;
         h->programFolder = Fuzz::ScratchFolder();
@@ -112,7 +112,7 @@ CloneImage DocumentOf(const Setup& s) {
 }
 
 Outcome Run(const Setup& s, std::vector<RadioSim::Fault> faults, const LinkTiming& timing) {
-    TestHost& host = Host();
+    TestHost& host = FuzzHost();
     host.serviceMode = s.serviceMode;
     host.messages.clear();
     host.log.clear();
