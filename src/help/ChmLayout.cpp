@@ -95,6 +95,7 @@ bool SameName(std::string_view stored, std::string_view wanted) {
 // chmlib divides by the window size and by the blocks per reset that the
 // control data gives, as soon as it opens the file and whenever it reads a
 // compressed object; it also divides when it cannot read the data at all.
+// Its decompressor takes the window size as a power of two.
 bool ControlDataSound(File& file, std::uint64_t dataOffset, std::uint64_t start, std::uint64_t length) {
     if (length != ControlDataSizes[0] && length != ControlDataSizes[1]) return false;
     if (start > file.Size() || dataOffset > file.Size() - start) return false;
@@ -105,8 +106,11 @@ bool ControlDataSound(File& file, std::uint64_t dataOffset, std::uint64_t start,
     const std::uint32_t resetInterval = static_cast<std::uint32_t>(LittleEndian(*data, 12, 4)) * unit;
     const std::uint32_t windowSize = static_cast<std::uint32_t>(LittleEndian(*data, 16, 4)) * unit;
     const auto windowsPerReset = static_cast<std::uint32_t>(LittleEndian(*data, 20, 4));
+    // The decompressor has windows of 2^15 to 2^21 bytes; chmlib goes on
+    // without one for any other size and then writes through a null pointer.
+    if (windowSize < (1u << 15) || windowSize > (1u << 21) || (windowSize & (windowSize - 1)) != 0) return false;
     const std::uint32_t half = windowSize / 2;
-    return half != 0 && resetInterval != 0 && resetInterval % half == 0 && resetInterval / half * windowsPerReset != 0;
+    return resetInterval != 0 && resetInterval % half == 0 && resetInterval / half * windowsPerReset != 0;
 }
 
 struct Directory {

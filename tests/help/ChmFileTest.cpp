@@ -98,6 +98,9 @@ TEST(ChmFile, DamagedHeadersDirectoryOrControlDataAreRefused) {
         {"window size zero", [&](std::string& b) { Put32(b, controlData + 12, 0); }},
         // Counted in 32 KiB units, 128 Ki units overflow chmlib's 32 bits to zero.
         {"window size overflowing", [&](std::string& b) { Put32(b, controlData + 12, 0x20000); }},
+        // Counted in bytes from another version on: a window the decompressor
+        // does not have, which chmlib finds out only on the first page it reads.
+        {"window of two bytes", [&](std::string& b) { Put32(b, controlData + 4, 3); }},
         {"directory chunk larger than the file", [&](std::string& b) { Put32(b, directory + 0x10, 0x7FFFFFFF); }},
         {"listing entries past the chunk's used part",
          [&](std::string& b) { Put32(b, chunk + 4, 4096 - 0x14 - 2); }},
