@@ -244,6 +244,13 @@ void CheckRadio(const CloneImage& before, const Outcome& sound, const Outcome& g
         if (b != sound.radio[i]) between = true;
     }
     if (got.ok) ZT_FUZZ_PROMISE(got.radio == sound.radio);
+    if (between && got.radio != before && !(got.radio[MarkerByte] == 0xFF && got.radio[MarkerByte + 1] == 0xFF)) {
+        std::fprintf(stderr, "left between and marked complete; written:\n");
+        for (std::size_t i = 0; i < CloneImage::Size; ++i)
+            if (got.radio[i] != before[i])
+                std::fprintf(stderr, "0x%04zX: %02X, before %02X, sound %02X\n", i, got.radio[i], before[i],
+                             sound.radio[i]);
+    }
     if (between && got.radio != before)
         ZT_FUZZ_PROMISE(got.radio[MarkerByte] == 0xFF && got.radio[MarkerByte + 1] == 0xFF);
 }
