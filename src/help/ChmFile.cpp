@@ -64,7 +64,10 @@ bool CompressionUsable(chmFile* handle) {
                                  "::DataSpace/Storage/MSCompressed/Transform/"
                                  "{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/InstanceData/ResetTable",
                                  0x28);
-    if (reset && LittleEndian(*reset, 0x20, 8) == 0) return false;
+    // chmlib also allocates a buffer of the block length for every block it
+    // keeps: no block is longer than the largest decompression window.
+    constexpr std::uint64_t MaxBlockLength = 1u << 21;
+    if (reset && (LittleEndian(*reset, 0x20, 8) == 0 || LittleEndian(*reset, 0x20, 8) > MaxBlockLength)) return false;
     const auto control = ReadPlain(handle, "::DataSpace/Storage/MSCompressed/ControlData", 0x18);
     if (control) {
         // Counted in units of 32 KiB from version 2 on, as chmlib counts them.

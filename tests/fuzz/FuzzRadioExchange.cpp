@@ -212,10 +212,12 @@ bool IsWrite(std::uint8_t command) {
 }
 
 // A write goes out only while every read whose reply was spoilt has since
-// been answered soundly.
+// been answered soundly, or the connection has been started afresh.
 void CheckNoWriteAfterSpoiltRead(const std::vector<RadioSim::Record>& log) {
     std::set<std::pair<std::uint8_t, std::uint16_t>> unresolved;
     for (const auto& r : log) {
+        // A new programming connection: what is needed is read again.
+        if (r.kind == RadioSim::Record::Kind::Handshake) unresolved.clear();
         if (r.kind != RadioSim::Record::Kind::Frame) continue;
         const auto read = std::make_pair(r.command, r.address);
         if (IsRead(r.command)) {

@@ -89,6 +89,12 @@ TEST(ChmFile, DamagedHeadersDirectoryOrControlDataAreRefused) {
     ASSERT_EQ(sound.compare(directory, 4, "ITSP"), 0);
     ASSERT_EQ(sound.compare(chunk, 4, "PMGL"), 0);
     ASSERT_NE(controlData, std::string::npos);
+    // The reset table: version 2, block count, entry size 8, table offset 0x28.
+    std::size_t resetTable = 0;
+    while ((resetTable = sound.find(std::string("\x02\0\0\0", 4), resetTable)) != std::string::npos &&
+           sound.compare(resetTable + 8, 8, std::string("\x08\0\0\0\x28\0\0\0", 8)) != 0)
+        ++resetTable;
+    ASSERT_NE(resetTable, std::string::npos);
 
     const struct {
         const char* name;
@@ -101,6 +107,8 @@ TEST(ChmFile, DamagedHeadersDirectoryOrControlDataAreRefused) {
         // Counted in bytes from another version on: a window the decompressor
         // does not have, which chmlib finds out only on the first page it reads.
         {"window of two bytes", [&](std::string& b) { Put32(b, controlData + 4, 3); }},
+        // chmlib allocates a buffer of the block length for each block it keeps.
+        {"compressed blocks of 2 GiB", [&](std::string& b) { Put32(b, resetTable + 0x20, 0x80000000u); }},
         {"directory chunk larger than the file", [&](std::string& b) { Put32(b, directory + 0x10, 0x7FFFFFFF); }},
         {"listing entries past the chunk's used part",
          [&](std::string& b) { Put32(b, chunk + 4, 4096 - 0x14 - 2); }},

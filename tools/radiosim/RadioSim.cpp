@@ -361,6 +361,9 @@ void Simulator::OnFrame(Clock::time_point now) {
         log_.push_back(record);
     };
     if (frame_.back() != Sum(frame_.data(), frame_.size() - 1)) return refuse();
+    // A refused transfer is logged with the word or page it asked for.
+    if ((command & 0xF0) == 0xF0 && payloadSize >= 2)
+        record.address = static_cast<std::uint16_t>((payload[0] << 8) | payload[1]);
     if (FaultActive(FaultKind::Nak)) {
         record.answered = false;
         log_.push_back(record);
