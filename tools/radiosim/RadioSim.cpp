@@ -354,7 +354,11 @@ void Simulator::OnFrame(Clock::time_point now) {
     const std::uint8_t command = frame_[0];
     const std::uint8_t* payload = frame_.data() + 3;
     const std::size_t payloadSize = frameLength_ - 1;
-    Record record{Record::Kind::Frame, command, 0, {}, true, MsSinceStart(now), !frameFaults_.empty()};
+    // Other data in the answer spoils only a word write's answer.
+    const bool spoilt = std::any_of(frameFaults_.begin(), frameFaults_.end(), [&](FaultKind kind) {
+        return kind != FaultKind::WriteMismatch || command == 0xF1;
+    });
+    Record record{Record::Kind::Frame, command, 0, {}, true, MsSinceStart(now), spoilt};
     auto refuse = [&] {
         record.answered = false;
         Queue(&kNak, 1, now);
