@@ -16,8 +16,9 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(fuzz_image_file fuzz_wave fuzz_language_file fuzz_settings_file fuzz_related_items fuzz_radio_link fuzz_model_info
-           fuzz_radio_image fuzz_alignment_files fuzz_chm_file fuzz_log_ini fuzz_translated_texts fuzz_html_document)
+  targets=(fuzz_image_file fuzz_wave fuzz_language_file fuzz_settings_file fuzz_related_items fuzz_radio_link
+           fuzz_radio_exchange fuzz_model_info fuzz_radio_image fuzz_alignment_files fuzz_chm_file fuzz_log_ini
+           fuzz_translated_texts fuzz_html_document)
 fi
 
 # The printed document needs the window libraries: a build of its own, run on
@@ -75,7 +76,8 @@ for p in "${pids[@]}"; do wait "$p" || status=1; done
 for t in "${names[@]}"; do
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "build-fuzz/$t.log" | grep -o '[0-9]*$' || echo "?")
   cov=$(grep -o 'cov: [0-9]*' "build-fuzz/$t.log" | tail -1 | grep -o '[0-9]*' || echo "?")
+  ft=$(grep -o 'ft: [0-9]*' "build-fuzz/$t.log" | tail -1 | grep -o '[0-9]*' || echo "?")
   found=$(find "build-fuzz/findings/$t" -type f | wc -l)
-  printf '%-22s runs %-10s coverage %-6s findings %s\n' "$t" "$runs" "$cov" "$found"
+  printf '%-22s runs %-10s coverage %-6s features %-6s findings %s\n' "$t" "$runs" "$cov" "$ft" "$found"
 done
 exit "$status"

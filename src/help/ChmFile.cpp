@@ -3,8 +3,9 @@
 #include <chm_lib.h>
 
 #include <cstdint>
-#include <fstream>
 #include <vector>
+
+#include "help/ChmLayout.h"
 
 std::string NormalizeInnerPath(std::string_view inner) {
     // An anchor or query after a page name is not part of the path; a name
@@ -63,7 +64,10 @@ bool CompressionUsable(chmFile* handle) {
                                  "::DataSpace/Storage/MSCompressed/Transform/"
                                  "{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/InstanceData/ResetTable",
                                  0x28);
-    if (reset && LittleEndian(*reset, 0x20, 8) == 0) return false;
+    // chmlib also allocates a buffer of the block length for every block it
+    // keeps: no block is longer than the largest decompression window.
+    constexpr std::uint64_t MaxBlockLength = 1u << 21;
+    if (reset && (LittleEndian(*reset, 0x20, 8) == 0 || LittleEndian(*reset, 0x20, 8) > MaxBlockLength)) return false;
     const auto control = ReadPlain(handle, "::DataSpace/Storage/MSCompressed/ControlData", 0x18);
     if (control) {
         // Counted in units of 32 KiB from version 2 on, as chmlib counts them.
@@ -76,28 +80,13 @@ bool CompressionUsable(chmFile* handle) {
     return true;
 }
 
-// chmlib allocates a directory chunk of the size the file's header names
-// before it checks anything else: a damaged size would ask for gigabytes. A
-// chunk larger than the whole file cannot be read anyway.
-bool DirectoryChunkFits(const std::filesystem::path& path, std::uintmax_t fileSize) {
-    std::ifstream in(path, std::ios::binary);
-    std::string header(0x58, '\0');
-    if (!in.read(header.data(), static_cast<std::streamsize>(header.size()))) return false;
-    const std::uint64_t directory = LittleEndian(header, 0x48, 8);
-    if (directory > fileSize) return false;
-    std::string directoryHeader(0x14, '\0');
-    in.seekg(static_cast<std::streamoff>(directory));
-    if (!in.read(directoryHeader.data(), static_cast<std::streamsize>(directoryHeader.size()))) return false;
-    return LittleEndian(directoryHeader, 0x10, 4) <= fileSize;
-}
-
 }  // namespace
 
 std::unique_ptr<ChmFile> ChmFile::Open(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || !DirectoryChunkFits(path, size)) return nullptr;
+    // chmlib trusts the file's headers and directory while it opens it.
+    if (!ChmLayout::IsSound(path)) return nullptr;
     chmFile* handle = chm_open(path.c_str());
     if (!handle) return nullptr;
     if (!CompressionUsable(handle)) {

@@ -345,9 +345,14 @@ bool ReturnToDefault(Run& run) {
 
     CloneImage factory = work;
     CopySpan(factory, Page14Block, work, Page15Block, AlignBlockSize);
+    // The radio stays marked incomplete from the new block on until the
+    // write that follows has put in everything derived from it: that write
+    // sets the completion marker last.
+    std::copy_n(RadioItems::IncompleteMarker, 2, factory.data() + 2 * RadioItems::CompletionWord);
+    const auto newBlock = MakeLists({{RadioItems::CompletionWord, RadioItems::CompletionWord}}, {{14, 14}});
     const bool ok = run.WithNormalModes([&] {
-        return RadioTransfer::Upload(runner, work, ContinuedNoPassword) &&
-               run.Write(factory, MakeLists({}, {{14, 14}})) && RadioTransfer::Download(runner, work, Continued);
+        return RadioTransfer::Upload(runner, work, ContinuedNoPassword) && run.Write(factory, newBlock, true) &&
+               RadioTransfer::Download(runner, work, Continued);
     });
     return ok && run.Succeed(CommResult::AdjReturnCompleted);
 }

@@ -1,7 +1,8 @@
-// The compiled help file: any bytes, through chmlib and the program's own
-// reader of the "#SYSTEM" file. A file is refused or opened; an opened file
-// reads a page only when it contains it, never more than the object limit,
-// and its default topic is one text without a NUL, the same every time.
+// The compiled help file: any bytes, through the program's check of the
+// file's layout, chmlib and the program's own reader of the "#SYSTEM" file.
+// A file is refused or opened; an opened file reads a page only when it
+// contains it, never more than the object limit, and its default topic is
+// one text without a NUL, the same every time.
 #include "FuzzSupport.h"
 #include "help/ChmFile.h"
 

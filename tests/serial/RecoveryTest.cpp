@@ -433,6 +433,54 @@ TEST_F(RecoveryTest, TheReturnToDefaultWritesUnderNormalModesWithoutChangingTheP
     EXPECT_EQ(host.serviceMode, 1);
 }
 
+// The return to default writes the factory block, then the whole radio so
+// that what derives from the block follows it. Cut off anywhere after the
+// block, the radio must still be marked incomplete: when the radio took the
+// marker that closed the block's own write but its answer was lost, and when
+// the line died during the write of the whole radio.
+TEST_F(RecoveryTest, TheReturnToDefaultCutOffAfterTheNewBlockLeavesTheRadioIncomplete) {
+    const CloneImage sound = RadioSim::MakeSoundRadioImage(0);
+    ASSERT_FALSE(std::equal(sound.data() + R::Page14Block, sound.data() + R::Page14Block + R::AlignBlockSize,
+                            sound.data() + R::Page15Block));
+    // The word reads before the block is written, on a run without faults.
+    int readsBeforeBlock = 0;
+    {
+        sim.LoadImage(sound);
+        RecordingView view;
+        CloneImage image = sound;
+        ASSERT_TRUE(RunOp(AdjReturn, image, view)) << "result " << result;
+        for (const auto& r : sim.Log()) {
+            if (r.kind != RadioSim::Record::Kind::Frame) continue;
+            if (r.command == F7) break;
+            if (r.command == RadioFrame::EepromReadCode) ++readsBeforeBlock;
+        }
+    }
+    const struct {
+        const char* name;
+        RadioSim::Fault fault;
+    } cases[] = {
+        {"answers to word writes lost from the second on", {FaultKind::BadChecksum, 1, -1, F1}},
+        {"line dead from the first read after the block", {FaultKind::Stall, readsBeforeBlock, -1, RadioFrame::EepromReadCode}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.LoadImage(sound);
+        sim.PowerOn();
+        sim.SetFaults({c.fault});
+        RecordingView view;
+        CloneImage image = sound;
+        EXPECT_FALSE(RunOp(AdjReturn, image, view));
+        EXPECT_EQ(image, sound);
+        const CloneImage radio = sim.Memory();
+        ASSERT_TRUE(std::equal(radio.data() + R::Page14Block, radio.data() + R::Page14Block + R::AlignBlockSize,
+                               sound.data() + R::Page15Block))
+            << "cut off before the block was written";
+        EXPECT_EQ(radio[2 * 511], 0xFF);
+        EXPECT_EQ(radio[2 * 511 + 1], 0xFF);
+        sim.ClearFaults();
+    }
+}
+
 // An unknown radio is refused before anything else is read.
 TEST_F(RecoveryTest, AnUnknownModelIsRefused) {
     CloneImage radio = RadioSim::MakeSoundRadioImage(0);

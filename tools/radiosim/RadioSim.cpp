@@ -277,12 +277,13 @@ void Simulator::OnByte(std::uint8_t byte, Clock::time_point now) {
             if (seen >= f.fromFrame && (f.count < 0 || seen < f.fromFrame + f.count)) {
                 frameFaults_.push_back(f.kind);
                 if (f.kind == FaultKind::DelayedReply) frameDelayMs_ = f.delayMs;
+                if (f.kind == FaultKind::Replaced) frameReplacement_ = f.bytes;
             }
         }
         if (FaultActive(FaultKind::Stall)) {
             // Power lost: from here on only the cable answers.
             state_ = State::Off;
-            log_.push_back({Record::Kind::Frame, byte, 0, {}, false, MsSinceStart(now)});
+            log_.push_back({Record::Kind::Frame, byte, 0, {}, false, MsSinceStart(now), true});
         }
     }
     // The cable returns what the program sends.
@@ -326,6 +327,10 @@ void Simulator::OnByte(std::uint8_t byte, Clock::time_point now) {
 }
 
 void Simulator::QueueReply(std::vector<std::uint8_t> reply, Clock::time_point notBefore) {
+    if (FaultActive(FaultKind::Replaced)) {
+        if (!frameReplacement_.empty()) Queue(frameReplacement_.data(), frameReplacement_.size(), notBefore);
+        return;
+    }
     if (FaultActive(FaultKind::Nak))
         reply.assign(1, kNak);
     else if (FaultActive(FaultKind::BadChecksum)) {
@@ -349,13 +354,20 @@ void Simulator::OnFrame(Clock::time_point now) {
     const std::uint8_t command = frame_[0];
     const std::uint8_t* payload = frame_.data() + 3;
     const std::size_t payloadSize = frameLength_ - 1;
-    Record record{Record::Kind::Frame, command, 0, {}, true, MsSinceStart(now)};
+    // Other data in the answer spoils only a word write's answer.
+    const bool spoilt = std::any_of(frameFaults_.begin(), frameFaults_.end(), [&](FaultKind kind) {
+        return kind != FaultKind::WriteMismatch || command == 0xF1;
+    });
+    Record record{Record::Kind::Frame, command, 0, {}, true, MsSinceStart(now), spoilt};
     auto refuse = [&] {
         record.answered = false;
         Queue(&kNak, 1, now);
         log_.push_back(record);
     };
     if (frame_.back() != Sum(frame_.data(), frame_.size() - 1)) return refuse();
+    // A refused transfer is logged with the word or page it asked for.
+    if ((command & 0xF0) == 0xF0 && payloadSize >= 2)
+        record.address = static_cast<std::uint16_t>((payload[0] << 8) | payload[1]);
     if (FaultActive(FaultKind::Nak)) {
         record.answered = false;
         log_.push_back(record);

@@ -33,6 +33,7 @@ enum class FaultKind {
     DelayedReply,    // the reply comes delayMs late
     Stall,           // power loss: the radio goes dead at this frame
     WriteMismatch,   // 0xF1 answers other data bytes than those sent
+    Replaced,        // the radio's reply is `bytes` instead (nothing when empty)
 };
 
 struct Fault {
@@ -41,6 +42,7 @@ struct Fault {
     int count = -1;            // how many matching frames; -1 = all from then on
     std::uint8_t command = 0;  // only frames of this command; 0 = any
     double delayMs = 0.0;      // DelayedReply
+    std::vector<std::uint8_t> bytes{};  // Replaced
 };
 
 // One thing the radio heard.
@@ -52,6 +54,7 @@ struct Record {
     std::vector<std::uint8_t> data;  // 0xF1 data bytes, short-command payload
     bool answered;                   // false when the radio refused it or did not react
     double atMs;                     // since the simulator started
+    bool spoilt = false;             // a fault changed the echo or the reply of this frame
 };
 
 struct Options {
@@ -180,6 +183,7 @@ class Simulator {
     Clock::time_point lastByte_;
     std::vector<FaultKind> frameFaults_;
     double frameDelayMs_ = 0.0;
+    std::vector<std::uint8_t> frameReplacement_;
 
     struct Out {
         std::uint8_t byte;

@@ -1,0 +1,15 @@
+#pragma once
+// The layout of a compiled help file, checked before chmlib is given it.
+// chmlib trusts the file's own headers and directory: a damaged one makes it
+// read past its buffers, walk index chunks in a circle, or divide by zero
+// while it opens the file. This scan reads the file header, the directory
+// header, every directory chunk and the compression control data, and accepts
+// only a file in which all of them hold together.
+#include <filesystem>
+
+namespace ChmLayout {
+
+// True when the file's headers, directory and control data are sound.
+bool IsSound(const std::filesystem::path& path);
+
+}  // namespace ChmLayout
