@@ -4,7 +4,7 @@
 // "SC" and "P" marks, in one grid. The dialog edits a model of the allocation
 // and writes it into the image only on OK; Cancel leaves the image as it was.
 // It also prints the allocation in pages of four groups.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +18,7 @@ class CVSFlexGrid;
 class FlexGridEvent;
 class wxKeyEvent;
 
-class CZoneAllocationDlg : public wxDialog, public PrintableScreen {
+class CZoneAllocationDlg : public AppDialog, public PrintableScreen {
   public:
     enum {
         IDD = 601,
@@ -77,7 +77,7 @@ class CZoneAllocationDlg : public wxDialog, public PrintableScreen {
     void OnKeyPressEdit(FlexGridEvent& event);
     void OnAfterEdit(FlexGridEvent& event);
     void OnGridKey(wxKeyEvent& event);
-    void OnHelp();
+    void ShowHelpForKey() override;
     void SavePlacement();
 
     CloneImage& image_;
