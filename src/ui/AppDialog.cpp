@@ -4,6 +4,7 @@
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/statbox.h>
 
 #include <algorithm>
@@ -53,6 +54,9 @@ bool AppDialog::Show(bool show) {
         // can be lost: it is asked for again.
         if (auto* widget = GetHandle(); widget && GTK_IS_WINDOW(widget))
             gtk_window_move(GTK_WINDOW(widget), at.x, at.y);
+        // A size fitted before the frame was known may leave the contents
+        // too little room once the frame takes its share.
+        CallAfter([this] { GrowToContents(); });
         return shown;
     }
     return wxDialog::Show(show);
@@ -141,6 +145,16 @@ void AppDialog::Place() {
     } else {
         Move(kept.GetPosition());
     }
+}
+
+void AppDialog::GrowToContents() {
+    if (!GetSizer() || !IsShown()) return;
+    const wxSize need = GetSizer()->GetMinSize();
+    const wxSize have = GetClientSize();
+    if (have.x >= need.x && have.y >= need.y) return;
+    SetClientSize(std::max(have.x, need.x), std::max(have.y, need.y));
+    const wxRect kept = KeepInside(GetRect(), WorkAreaOf(this));
+    if (kept != GetRect()) SetSize(kept);
 }
 
 void AppDialog::SetHelpTopics(int dialogId, int sub) {

@@ -73,6 +73,7 @@ class AppDialog : public wxDialog {
     void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
     void Place();
+    void GrowToContents();
     void TranslateButtonsElsewhere(int dialogId, ScreenTranslation::TemplateButtons buttons, int sub);
 
     int helpDialog_ = 0;

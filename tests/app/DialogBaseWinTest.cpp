@@ -7,15 +7,14 @@
 // each one is also saved there as a picture.
 // And a help window opened by F1 from a modal dialog takes the user's
 // clicks and keys while the dialog stays open.
+#include <gdk/gdk.h>
 #include <gtest/gtest.h>
 #include <wx/button.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/html/htmlwin.h>
-#include <wx/image.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cmath>
 #include <filesystem>
@@ -35,7 +34,6 @@
 #include "image/TestHost.h"
 #include "settings/CustomCode.h"
 #include "tone/TwoToneCodeSelectPopup.h"
-#include "ui/AppDialog.h"
 #include "ui/FileLanguageDlg.h"
 #include "ui/MessageService.h"
 #include "ui/PopupDlg.h"
@@ -71,18 +69,30 @@ std::string FileName(const std::string& title) {
     return name.empty() ? "untitled" : name;
 }
 
+// The screen's pixels as the X server has them now.
 void SaveScreenshot(const wxRect& rect, const std::string& name) {
     const char* folder = std::getenv("ZT_SCREENSHOT_DIR");
-    if (!folder || !*folder) return;
-    wxBitmap shot(rect.width, rect.height);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(shot);
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    if (!folder || !*folder || rect.IsEmpty()) return;
     fs::create_directories(folder);
-    shot.SaveFile(wxString::FromUTF8((fs::path(folder) / (name + ".png")).string()), wxBITMAP_TYPE_PNG);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y, rect.width,
+                                                 rect.height);
+    if (!shot) return;
+    gdk_pixbuf_save(shot, (fs::path(folder) / (name + ".png")).c_str(), "png", nullptr, nullptr);
+    g_object_unref(shot);
+}
+
+wxRect WorkAreaOf(const wxWindow* window) {
+    const int display = wxDisplay::GetFromWindow(window);
+    return wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+}
+
+// `rect` no larger than `work` and moved inside it.
+wxRect KeepInside(wxRect rect, const wxRect& work) {
+    rect.width = std::min(rect.width, work.width);
+    rect.height = std::min(rect.height, work.height);
+    rect.x = std::clamp(rect.x, work.x, work.GetRight() + 1 - rect.width);
+    rect.y = std::clamp(rect.y, work.y, work.GetBottom() + 1 - rect.height);
+    return rect;
 }
 
 // A dialog opened by something outside the tests' reach.
@@ -182,8 +192,8 @@ class DialogBase : public ::testing::Test {
     // a real Escape. False when none came.
     bool CheckOpened(const std::string& what, const std::function<void()>& open) {
         bool seen = false;
-        RealInput::WhenModal<AppDialog>(
-            [&](AppDialog& dialog) {
+        RealInput::WhenModal<wxDialog>(
+            [&](wxDialog& dialog) {
                 seen = true;
                 Check(dialog, what);
             },
@@ -193,14 +203,14 @@ class DialogBase : public ::testing::Test {
         return seen;
     }
 
-    void Check(AppDialog& dialog, const std::string& what) {
+    void Check(wxDialog& dialog, const std::string& what) {
         if (!RealInput::WaitFor([&] { return dialog.IsShownOnScreen(); })) {
             ADD_FAILURE() << what << ": never on screen";
             dialog.EndModal(wxID_CANCEL);
             return;
         }
         const std::string where = what + " (" + dialog.GetTitle().utf8_string() + ")";
-        const wxRect work = AppDialog::WorkAreaOf(&dialog);
+        const wxRect work = WorkAreaOf(&dialog);
         // Centred on its parent, unless the work area moved it in (a dialog
         // that keeps a saved placement has none saved here). The window
         // manager maps and frames it a moment after it is shown, and its
@@ -209,7 +219,7 @@ class DialogBase : public ::testing::Test {
         auto expected = [&](const wxRect& rect) {
             const wxRect centred(parent.x + (parent.width - rect.width) / 2,
                                  parent.y + (parent.height - rect.height) / 2, rect.width, rect.height);
-            return AppDialog::KeepInside(centred, work);
+            return KeepInside(centred, work);
         };
         auto placed = [&](const wxRect& rect) {
             const wxRect want = expected(rect);
@@ -233,7 +243,7 @@ class DialogBase : public ::testing::Test {
             EXPECT_TRUE(placed(rect)) << where << ": at " << rect.x << "," << rect.y << ", not centred on its parent ("
                                   << expected(rect).x << "," << expected(rect).y << ")";
         }
-        for (const int id : {static_cast<int>(wxID_OK), 1, dialog.CancelButtonId()}) {
+        for (const int id : {static_cast<int>(wxID_OK), 1, static_cast<int>(wxID_CANCEL), 1096}) {
             auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(id));
             if (!button || !button->IsShown()) continue;
             EXPECT_TRUE(work.Contains(button->GetScreenRect())) << where << ": button " << id << " off the screen";
@@ -304,7 +314,7 @@ TEST_F(DialogBase, HelpFromAModalDialogTakesInputWhileTheDialogIsOpen) {
         CHelpViewer* help = CHelpViewer::Current();
         RealInput::Settle(200);
         // Away from the dialog, so a click lands on the help window only.
-        help->Move(AppDialog::WorkAreaOf(help).GetRight() - help->GetSize().x, 0);
+        help->Move(WorkAreaOf(help).GetRight() - help->GetSize().x, 0);
         RealInput::Settle(200);
         wxUIActionSimulator sim;
         const wxRect page = help->Html()->GetScreenRect();
