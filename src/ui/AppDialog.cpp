@@ -57,6 +57,10 @@ bool AppDialog::Show(bool show) {
         // A size fitted before the frame was known may leave the contents
         // too little room once the frame takes its share.
         CallAfter([this] { GrowToContents(); });
+        Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+            event.Skip();
+            CallAfter([this] { GrowToContents(); });
+        });
         return shown;
     }
     return wxDialog::Show(show);
@@ -149,9 +153,13 @@ void AppDialog::Place() {
 
 void AppDialog::GrowToContents() {
     if (!GetSizer() || !IsShown()) return;
+    // Only the frame's share is made good: a dialog smaller than its
+    // contents on purpose (a grid that scrolls) stays as it is.
+    constexpr int kFrameShare = 40;
     const wxSize need = GetSizer()->GetMinSize();
     const wxSize have = GetClientSize();
     if (have.x >= need.x && have.y >= need.y) return;
+    if (need.x - have.x > kFrameShare || need.y - have.y > kFrameShare) return;
     SetClientSize(std::max(have.x, need.x), std::max(have.y, need.y));
     const wxRect kept = KeepInside(GetRect(), WorkAreaOf(this));
     if (kept != GetRect()) SetSize(kept);

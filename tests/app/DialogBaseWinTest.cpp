@@ -12,6 +12,8 @@
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/html/htmlwin.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -163,6 +165,12 @@ const std::vector<Other>& OtherDialogs() {
     return table;
 }
 
+bool HoldsScrolledPart(const wxWindow& window) {
+    for (const wxWindow* child : window.GetChildren())
+        if (dynamic_cast<const wxScrollHelper*>(child) || HoldsScrolledPart(*child)) return true;
+    return false;
+}
+
 class DialogBase : public ::testing::Test {
   protected:
     TestHost host;
@@ -242,6 +250,13 @@ class DialogBase : public ::testing::Test {
         if (rect.GetPosition() != wxPoint(0, 0) || expected(rect).GetPosition() == wxPoint(0, 0)) {
             EXPECT_TRUE(placed(rect)) << where << ": at " << rect.x << "," << rect.y << ", not centred on its parent ("
                                   << expected(rect).x << "," << expected(rect).y << ")";
+        }
+        // Its contents have the room their layout asks for, where no part of
+        // them scrolls.
+        if (wxSizer* sizer = dialog.GetSizer(); sizer && !HoldsScrolledPart(dialog)) {
+            const wxSize need = sizer->GetMinSize(), have = dialog.GetClientSize();
+            EXPECT_TRUE(have.x >= need.x && have.y >= need.y)
+                << where << ": " << have.x << "x" << have.y << " for contents of " << need.x << "x" << need.y;
         }
         for (const int id : {static_cast<int>(wxID_OK), 1, static_cast<int>(wxID_CANCEL), 1096}) {
             auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(id));
