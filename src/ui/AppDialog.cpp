@@ -152,7 +152,8 @@ void AppDialog::Place() {
 }
 
 void AppDialog::GrowToContents() {
-    if (!GetSizer() || !IsShown()) return;
+    // A dialog the user sizes keeps the size it has.
+    if (!GetSizer() || !IsShown() || HasFlag(wxRESIZE_BORDER)) return;
     // Only the frame's share is made good: a dialog smaller than its
     // contents on purpose (a grid that scrolls) stays as it is.
     constexpr int kFrameShare = 40;
