@@ -17,7 +17,7 @@ wxString Translated(int control, const char* builtin) {
 }  // namespace
 
 CAbout::CAbout(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, Translated(0, "About Pardex"), wxDefaultPosition, wxDefaultSize,
+    : AppDialog(parent, wxID_ANY, Translated(0, "About Pardex"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE) {
     auto* column = new wxBoxSizer(wxVERTICAL);
 
@@ -51,5 +51,4 @@ CAbout::CAbout(wxWindow* parent)
     column->Add(rights, flags);
     column->Add(new wxButton(this, wxID_OK, Translated(1, "OK")), wxSizerFlags().Center().Border(wxALL, 10));
     SetSizerAndFit(column);
-    CentreOnParent();
 }

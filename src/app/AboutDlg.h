@@ -1,9 +1,9 @@
 #pragma once
 // The About box (dialog 100): the program's version, the product line and a
 // link to the maker's web page.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
-class CAbout : public wxDialog {
+class CAbout : public AppDialog {
   public:
     enum {
         IDD = 100,

@@ -71,7 +71,7 @@ void EnableHelp(wxDialog* dialog, int buttonId, int dialogId) {
 // ---- step 1 ----------------------------------------------------------------------------------
 
 CFileConvModelDlg::CFileConvModelDlg(wxWindow* parent, CloneImage& working, DefaultDataLoader loader)
-    : wxDialog(parent, wxID_ANY, "File Convert"),
+    : AppDialog(parent, wxID_ANY, "File Convert"),
       working_(working),
       before_(working),
       loader_(std::move(loader)),
@@ -90,7 +90,7 @@ CFileConvModelDlg::CFileConvModelDlg(wxWindow* parent, CloneImage& working, Defa
     }
     box->Add(grid, wxSizerFlags(1).Expand().Border(wxALL, 8));
     DialogFrame::LayOut(*this, box, IDC_HELP, {{wxID_OK, "Next"}, {wxID_CANCEL, "Cancel"}});
-    UiUtil::TranslateWindowTexts(this, IDD);
+    TranslateTexts(IDD);
 
     Fill(IDC_BAND, ListRows(IDD, IDC_BAND, TextTables::FrequencyBandList), current_.band);
     Fill(IDC_PRODUCT, ListRows(IDD, IDC_PRODUCT, TextTables::ProductTypeList), current_.product);
@@ -100,7 +100,6 @@ CFileConvModelDlg::CFileConvModelDlg(wxWindow* parent, CloneImage& working, Defa
         if (auto* label = dynamic_cast<wxStaticText*>(FindWindow(IDC_CURRENT_FIRST + (id - IDC_BAND))))
             label->SetLabel(wxString::FromUTF8(CurrentText(id)));
     Fit();
-    CentreOnParent();
 
     Combo(IDC_PRODUCT)->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
         FillDependentLists(Chosen().product, -1, -1);
@@ -215,7 +214,7 @@ void CFileConvModelDlg::OnNext() {
 
 CFileConvDataDlg::CFileConvDataDlg(wxWindow* parent, CloneImage& working, const CFileConvModelDlg& model,
                                    DefaultDataLoader loader)
-    : wxDialog(parent, wxID_ANY, "File Convert"),
+    : AppDialog(parent, wxID_ANY, "File Convert"),
       working_(working),
       loader_(std::move(loader)),
       changeLevel_(FileConvert::ChangeLevel(
@@ -230,12 +229,11 @@ CFileConvDataDlg::CFileConvDataDlg(wxWindow* parent, CloneImage& working, const 
     box->Add(new wxCheckBox(box->GetStaticBox(), IDC_CHANNELS, "CH && Group && Scan List"),
              wxSizerFlags().Border(wxALL, 4));
     DialogFrame::LayOut(*this, box, IDC_HELP, {{IDC_RETURN, "Return"}, {wxID_OK, "OK"}, {wxID_CANCEL, "Cancel"}});
-    UiUtil::TranslateWindowTexts(this, IDD);
+    TranslateTexts(IDD);
     // A new band always takes the channels and groups of the default data.
     if (changeLevel_ >= 3) Box(IDC_CHANNELS)->Disable();
     UpdateOk();
     Fit();
-    CentreOnParent();
 
     for (int id : {IDC_COMMON, IDC_SIGNALING, IDC_CHANNELS})
         Box(id)->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateOk(); });

@@ -3,7 +3,7 @@
 // capacity, display, key type) and writes it into the working copy; step 2
 // chooses the groups of settings to keep; everything else comes from the
 // default data file of the target variant.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <functional>
 #include <map>
@@ -20,7 +20,7 @@ class wxChoice;
 // when it cannot be read.
 using DefaultDataLoader = std::function<bool(const std::string& fileName, CloneImage& image)>;
 
-class CFileConvModelDlg : public wxDialog {
+class CFileConvModelDlg : public AppDialog {
   public:
     enum {
         IDD = 616,
@@ -57,7 +57,7 @@ class CFileConvModelDlg : public wxDialog {
     int displayFallbackRow_ = -1;
 };
 
-class CFileConvDataDlg : public wxDialog {
+class CFileConvDataDlg : public AppDialog {
   public:
     enum {
         IDD = 617,

@@ -39,7 +39,7 @@ void PlaceCursor(CVSFlexGrid& grid, int dataRow, int byteCol) {
 // ---- CFileDataDlg ------------------------------------------------------------------
 
 CFileDataDlg::CFileDataDlg(wxWindow* parent, CloneImage& image)
-    : wxDialog(parent, wxID_ANY, "File Data", wxDefaultPosition, wxDefaultSize,
+    : AppDialog(parent, wxID_ANY, "File Data", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       image_(image) {
     grid_ = new CVSFlexGrid(this, IDC_GRID, wxDefaultPosition, wxSize(-1, 420));
@@ -75,7 +75,7 @@ CFileDataDlg::CFileDataDlg(wxWindow* parent, CloneImage& image)
     column->Add(grid_, wxSizerFlags(1).Expand().Border(wxALL, 8));
     column->Add(buttons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, 8));
     SetSizer(column);
-    UiUtil::TranslateWindowTexts(this, IDD);
+    TranslateTexts(IDD);
     Fit();
     // The width is the template's; only the height grows.
     initialSize_ = GetSize();
@@ -83,7 +83,6 @@ CFileDataDlg::CFileDataDlg(wxWindow* parent, CloneImage& image)
     SetMaxSize(wxSize(initialSize_.x, -1));
     const int height = GetProfileInt(SettingsSection, "Y", initialSize_.y);
     SetSize(wxSize(initialSize_.x, std::max(height, initialSize_.y)));
-    CentreOnParent();
 
     FillGrid();
     upDown_->SetValue(-currentPage_);
@@ -183,7 +182,7 @@ CFileDataJumpDlg::Remembered& CFileDataJumpDlg::Choices() {
 }
 
 CFileDataJumpDlg::CFileDataJumpDlg(wxWindow* parent, CVSFlexGrid& grid)
-    : wxDialog(parent, wxID_ANY, "Jump"), grid_(grid) {
+    : AppDialog(parent, wxID_ANY, "Jump"), grid_(grid) {
     auto* caption = new wxStaticText(this, IDC_CAPTION, "Address Jump");
     selectBlock_ = new wxRadioButton(this, IDC_SELECT_BLOCK, "Select Block", wxDefaultPosition, wxDefaultSize,
                                      wxRB_GROUP);
@@ -208,7 +207,7 @@ CFileDataJumpDlg::CFileDataJumpDlg(wxWindow* parent, CVSFlexGrid& grid)
     column->Add(choices, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, 10));
     column->Add(buttons, wxSizerFlags().Expand().Border(wxALL, 10));
     SetSizer(column);
-    UiUtil::TranslateWindowTexts(this, IDD);
+    TranslateTexts(IDD);
 
     for (const auto& row : AppTables::JumpList) {
         if (row.value == ItemListEnd) break;
@@ -225,7 +224,6 @@ CFileDataJumpDlg::CFileDataJumpDlg(wxWindow* parent, CVSFlexGrid& grid)
     (kept.mode == 1 ? selectBlock_ : addressMode_)->SetValue(true);
     ApplyMode(kept.mode);
     Fit();
-    CentreOnParent();
 
     selectBlock_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ApplyMode(1); });
     addressMode_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ApplyMode(0); });

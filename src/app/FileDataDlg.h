@@ -4,7 +4,7 @@
 // area or a typed radio address. It edits the image it is given; the
 // command that opens it hands it a working copy and keeps the copy only on
 // OK (`EditImage`).
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <cstdint>
 
@@ -18,7 +18,7 @@ class wxRadioButton;
 class UpDownCtrl;
 class wxSpinEvent;
 
-class CFileDataDlg : public wxDialog {
+class CFileDataDlg : public AppDialog {
   public:
     enum {
         IDD = 604,
@@ -63,7 +63,7 @@ class CFileDataDlg : public wxDialog {
 };
 
 // Moves the editor's grid to an area of the jump list or a typed address.
-class CFileDataJumpDlg : public wxDialog {
+class CFileDataJumpDlg : public AppDialog {
   public:
     enum { IDD = 605, IDC_CAPTION = 1097, IDC_SELECT_BLOCK = 1070, IDC_ADDRESS_MODE = 1071, IDC_AREA = 2101,
            IDC_ADDRESS = 2301 };

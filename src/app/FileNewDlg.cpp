@@ -74,7 +74,7 @@ constexpr int kRidSaveChanges = 102;
 }
 
 CFileNewDlg::CFileNewDlg(wxWindow* parent, CCloneEditorDoc& document)
-    : wxDialog(parent, wxID_ANY, "New"), document_(document), image_(document.CurrentImage) {
+    : AppDialog(parent, wxID_ANY, "New"), document_(document), image_(document.CurrentImage) {
     auto* box = new wxStaticBoxSizer(new wxStaticBox(this, IDC_GROUP, "Select Radio Type"), wxVERTICAL);
     auto* grid = new wxFlexGridSizer(2, wxSize(10, 6));
     grid->AddGrowableCol(1);
@@ -96,7 +96,7 @@ CFileNewDlg::CFileNewDlg(wxWindow* parent, CCloneEditorDoc& document)
     box->Add(grid, wxSizerFlags(1).Expand().Border(wxALL, 8));
     DialogFrame::LayOut(*this, box, IDC_HELP, {{wxID_OK, "OK"}, {wxID_CANCEL, "Cancel"}});
 
-    UiUtil::TranslateWindowTexts(this, IDD);
+    TranslateTexts(IDD);
     // The product type is not offered.
     for (int id : {IDC_PRODUCT_LABEL, IDC_PRODUCT}) {
         FindWindow(id)->Hide();
@@ -109,7 +109,6 @@ CFileNewDlg::CFileNewDlg(wxWindow* parent, CCloneEditorDoc& document)
     // The keypad follows the display; it is never chosen by hand.
     for (int id : {IDC_KEYPAD_LABEL, IDC_KEYPAD}) FindWindow(id)->Hide();
     Fit();
-    CentreOnParent();
 
     Box(IDC_BAND)->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnSelectionChange(); });
     Box(IDC_LCD)->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnSelectionChange(); });
@@ -121,7 +120,6 @@ CFileNewDlg::CFileNewDlg(wxWindow* parent, CCloneEditorDoc& document)
     FindWindow(IDC_HELP)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         if (auto& open = UiHooks::Current().openHelp) open(this, MakeRID(0, IDD, 0));
     });
-    UiUtil::OnF1(*this, [this] { UiUtil::ShowHelpForFocus(this, IDD); });
 }
 
 wxChoice* CFileNewDlg::Box(int id) const {

@@ -2,7 +2,7 @@
 // The New dialog (dialog 603): the user picks the radio variant by frequency
 // band and display; OK loads that variant's default data file into the
 // document, which then has no path.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <string>
 #include <vector>
@@ -39,7 +39,7 @@ std::string DefaultFileFor(int bandValue, int productValue, int lcdValue, int ke
 
 }  // namespace FileNew
 
-class CFileNewDlg : public wxDialog {
+class CFileNewDlg : public AppDialog {
   public:
     enum {
         IDD = 603,

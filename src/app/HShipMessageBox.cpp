@@ -31,7 +31,7 @@ int HShipMessageBox::MessageKind(std::string_view text) {
 
 HShipMessageBox::HShipMessageBox(wxWindow* parent, std::string caption, std::string text,
                                  std::filesystem::path watchFile, int kind)
-    : wxDialog(parent, wxID_ANY, wxString::FromUTF8(caption.empty() ? std::string("pardex") : caption)),
+    : AppDialog(parent, wxID_ANY, wxString::FromUTF8(caption.empty() ? std::string("pardex") : caption)),
       text_(std::move(text)),
       watchFile_(std::move(watchFile)),
       kind_(kind == KindOfText ? MessageKind(text_) : kind),
@@ -57,10 +57,9 @@ HShipMessageBox::HShipMessageBox(wxWindow* parent, std::string caption, std::str
     column->Add(row, wxSizerFlags(1).Expand());
     column->Add(buttons, wxSizerFlags().Expand().Border(wxALL, 10));
     SetSizer(column);
-    UiUtil::TranslateWindowTexts(this, IDD);
+    TranslateTexts(IDD);
     if (caption.empty()) SetTitle(wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("pardex"));
     Fit();
-    CentreOnParent();
 
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(wxID_OK); });
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(wxID_CANCEL); });

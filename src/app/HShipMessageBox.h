@@ -4,7 +4,7 @@
 // information file is being processed it closes by itself about two
 // seconds after it opens, or earlier when the next model information file
 // shows up, so the line never waits for a key press.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 #include <wx/timer.h>
 
 #include <atomic>
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <thread>
 
-class HShipMessageBox : public wxDialog {
+class HShipMessageBox : public AppDialog {
   public:
     enum { IDD = 645, IDC_TEXT = 3906, IDC_PICTURE = 3907, TimerId = 2 };
     static constexpr int CloseAfterMs = 2000;

@@ -29,7 +29,7 @@ std::string CItemVisible::CaptionOf(const Column& column) {
 }
 
 CItemVisible::CItemVisible(wxWindow* parent, std::vector<Column>& columns)
-    : wxDialog(parent, wxID_ANY, "Visible"),
+    : AppDialog(parent, wxID_ANY, "Visible"),
       columns_(columns),
       used_(std::min<std::size_t>(columns.size(), RowCount)) {
     auto* box = new wxStaticBoxSizer(new wxStaticBox(this, IDC_GROUP, ""), wxVERTICAL);
@@ -39,7 +39,7 @@ CItemVisible::CItemVisible(wxWindow* parent, std::vector<Column>& columns)
     box->Add(grid, wxSizerFlags().Border(wxALL, 8));
     DialogFrame::LayOut(*this, box, DialogFrame::NoHelp, {{wxID_OK, "OK"}, {wxID_CANCEL, "Cancel"}});
     // The boxes carry the columns' own captions, not translated texts.
-    UiUtil::TranslateWindowTexts(this, IDD);
+    TranslateTexts(IDD);
 
     for (int row = 0; row < RowCount; ++row) {
         wxCheckBox* check = Box(row);
@@ -53,7 +53,6 @@ CItemVisible::CItemVisible(wxWindow* parent, std::vector<Column>& columns)
         check->Enable(c.enabled != 0);
     }
     Fit();
-    CentreOnParent();
     // OK is a button only: Enter on a check box does not close the dialog.
     FindWindow(wxID_OK)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {

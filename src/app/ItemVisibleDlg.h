@@ -3,7 +3,7 @@
 // shown. Thirty check boxes (2201-2230), one per column record the caller
 // passes; rows without a record are hidden. A record whose menu entry is
 // greyed shows a disabled box that keeps its state.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@
 
 class wxCheckBox;
 
-class CItemVisible : public wxDialog {
+class CItemVisible : public AppDialog {
   public:
     enum { IDD = 634, IDC_FIRST_BOX = 2201, RowCount = 30, IDC_GROUP = 3201 };
 

@@ -1,13 +1,13 @@
 #pragma once
 // The radio password prompt (dialog 609 "Password"): a prompt by kind and
 // one edit; OK hands back the typed text.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <string>
 
 class wxTextCtrl;
 
-class CPassInput2Dlg : public wxDialog {
+class CPassInput2Dlg : public AppDialog {
   public:
     enum {
         IDD = 609,

@@ -25,7 +25,7 @@ constexpr const char* kHintText = "F2 for Next CH   F5 for Previous CH";
 }  // namespace
 
 CCHInformation::CCHInformation(wxWindow* parent, CloneImage& image, int channel)
-    : wxDialog(parent, wxID_ANY, "Channel Information", wxDefaultPosition, wxDefaultSize,
+    : AppDialog(parent, wxID_ANY, "Channel Information", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
     content_ = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL);
     content_->SetScrollRate(8, 8);
@@ -46,7 +46,7 @@ CCHInformation::CCHInformation(wxWindow* parent, CloneImage& image, int channel)
     column->Add(content_, 1, wxEXPAND);
     column->Add(buttons, 0, wxEXPAND);
     SetSizer(column);
-    UiUtil::TranslateWindowTexts(this, IDD);
+    TranslateTexts(IDD);
 
     // The content's full size is the largest the dialog grows to; it may be
     // made smaller down to 800 x 580, and the content scrolls.
@@ -64,13 +64,10 @@ CCHInformation::CCHInformation(wxWindow* parent, CloneImage& image, int channel)
             .GetClientArea();
     if (work.height < 601 && work.width < 801) {
         SetSize(work.x, work.y, MinWidth, MinHeight);
-    } else {
-        CentreOnParent();
+        KeepOwnPlacement();
     }
 
     Bind(wxEVT_CHAR_HOOK, &CCHInformation::OnCharHook, this);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { UiUtil::ShowContextHelp(this, IDD); }, IDC_HELP);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(wxID_OK); }, wxID_OK);
     Bind(

@@ -5,7 +5,7 @@
 // user edits; the caller gives it a working copy and keeps the copy only
 // when the dialog ends with OK (EditChannel does both). The dialog may be
 // made smaller than its content, which then scrolls.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@
 class CCHInfoSub;
 class wxScrolledWindow;
 
-class CCHInformation : public wxDialog {
+class CCHInformation : public AppDialog {
   public:
     enum { IDD = 142, IDC_HINT = 1177, IDC_HELP = 2450 };
     static constexpr int HintRid = 57356;

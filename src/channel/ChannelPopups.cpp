@@ -139,7 +139,7 @@ constexpr ControlRuleRow kAniRules[] = {
 }  // namespace
 
 CCHSetupANI::CCHSetupANI(wxWindow* parent, CloneImage& image, int channel)
-    : wxDialog(parent, wxID_ANY, "ANI"), image_(image), channel_(channel) {
+    : AppDialog(parent, wxID_ANY, "ANI"), image_(image), channel_(channel) {
     auto* grid = new wxFlexGridSizer(2, wxSize(8, 6));
     grid->Add(new wxStaticText(this, wxID_ANY, "CH"), wxSizerFlags().CenterVertical());
     grid->Add(new wxStaticText(this, IDC_CHANNEL, wxString::Format("%d", channel + 1)),
@@ -163,7 +163,7 @@ CCHSetupANI::CCHSetupANI(wxWindow* parent, CloneImage& image, int channel)
     column->Add(buttons, wxSizerFlags().Right().Border(wxLEFT | wxRIGHT | wxBOTTOM, 10));
     SetSizerAndFit(column);
 
-    UiUtil::TranslateWindowTexts(this, IDD);
+    TranslateTexts(IDD);
     UiUtil::FillComboFromTable(*type_, AniTypeList,
                                static_cast<std::int32_t>(ItemMap::GetChannelAniType(image_, channel_)));
     UiUtil::FillComboFromTable(*table_, AniTableList,
@@ -179,7 +179,6 @@ CCHSetupANI::CCHSetupANI(wxWindow* parent, CloneImage& image, int channel)
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { Confirm(); }, wxID_OK);
     BindHelp(*this, IDD);
-    CentreOnParent();
 }
 
 void CCHSetupANI::ApplyDependentStates() {
@@ -257,13 +256,13 @@ void CCHSetupANI_Restraction::CheckControl(int controlId) {
 // ---- CChSetupPopup ------------------------------------------------------------
 
 CChSetupPopup::CChSetupPopup(wxWindow* parent, CloneImage& image, int channel, int kind)
-    : wxDialog(parent, wxID_ANY, kind == ChannelPopups::PopupKind::Vox ? "VOX" : "Encryption"),
+    : AppDialog(parent, wxID_ANY, kind == ChannelPopups::PopupKind::Vox ? "VOX" : "Encryption"),
       image_(image),
       channel_(channel),
       kind_(kind) {
     wxButton* ok = nullptr;
     list_ = BuildListLayout(*this, IDC_LIST, ok);
-    UiUtil::TranslateWindowTexts(this, IDD);
+    TranslateTexts(IDD);
     const ItemList& rows = kind == ChannelPopups::PopupKind::Vox ? VoxPopupList : EncryptionPopupList;
     std::vector<std::pair<std::string, long>> listed;
     for (const auto& row : rows) {
@@ -276,7 +275,6 @@ CChSetupPopup::CChSetupPopup(wxWindow* parent, CloneImage& image, int channel, i
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { Confirm(); }, wxID_OK);
     BindHelp(*this, IDD);
-    CentreOnParent();
 }
 
 void CChSetupPopup::Confirm() {
@@ -293,13 +291,13 @@ constexpr int kSubAudioTitleSub = 77, kSubAudioTitleControl = 3901;
 }
 
 CChSetupSubAudio::CChSetupSubAudio(wxWindow* parent, CloneImage& image, int channel, int direction)
-    : wxDialog(parent, wxID_ANY, ""),
+    : AppDialog(parent, wxID_ANY, ""),
       image_(image),
       channel_(channel),
       direction_(direction),
       type_(ChannelPopups::SubAudioType(image, channel, direction)) {
     list_ = BuildListLayout(*this, IDC_LIST, ok_);
-    UiUtil::TranslateWindowTexts(this, IDD);
+    TranslateTexts(IDD);
     // The captions are a list of their own, translated under sub-index 77.
     SetTitle(Wx(LangTable::TranslateRow(MakeRID(kSubAudioTitleSub, IDD, kSubAudioTitleControl),
                                         FindNameById(SubAudioPopupTitleList,
@@ -322,7 +320,6 @@ CChSetupSubAudio::CChSetupSubAudio(wxWindow* parent, CloneImage& image, int chan
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { Confirm(); }, wxID_OK);
     BindHelp(*this, IDD);
-    CentreOnParent();
 }
 
 void CChSetupSubAudio::UpdateOk() {

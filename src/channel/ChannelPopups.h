@@ -3,7 +3,7 @@
 // (dialog 223), the VOX or encryption list (227) and the sub-audio code list
 // (227). Each edits the image it is given, which the caller has copied from
 // the document, and writes only when the user confirms.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <functional>
 
@@ -36,7 +36,7 @@ int OpenAniScreen(AniScreen screen, wxWindow* parent, CloneImage& image);
 
 }  // namespace ChannelPopups
 
-class CCHSetupANI : public wxDialog {
+class CCHSetupANI : public AppDialog {
   public:
     enum {
         IDD = 223,
@@ -90,7 +90,7 @@ class CCHSetupANI_Restraction : public CRestraction {
 };
 
 // The VOX (kind 1) or encryption (kind 2) list of one channel.
-class CChSetupPopup : public wxDialog {
+class CChSetupPopup : public AppDialog {
   public:
     enum { IDD = 227, IDC_LIST = 1153 };
 
@@ -108,7 +108,7 @@ class CChSetupPopup : public wxDialog {
 };
 
 // The CTCSS tones or DCS codes of one side (0 decode, 1 encode) of a channel.
-class CChSetupSubAudio : public wxDialog {
+class CChSetupSubAudio : public AppDialog {
   public:
     enum { IDD = 227, IDC_LIST = 1153 };
 

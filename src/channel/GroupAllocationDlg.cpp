@@ -67,25 +67,22 @@ bool CZoneAllocationDlg::Create(wxWindow* parent) {
     column->Add(grid_, 1, wxEXPAND | wxALL, 4);
     column->Add(buttons, 0, wxEXPAND);
     SetSizer(column);
-    SetEscapeId(IDC_CANCEL);
 
     model_->SetNumberWord(LangTable::TranslateCommonWord("No."));
-    UiUtil::TranslateWindowTexts(this, IDD);
+    TranslateTexts(IDD);
     BuildGrid();
     RenderGrid();
 
     WindowPlacement::RestoreWindow(this, WindowPlacement::FlagPosition | WindowPlacement::FlagSize, 600, 400,
                                    SettingsSection);
     SetMinSize(GetSize());
+    KeepSavedPlacement(SettingsSection);
 
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDC_CANCEL);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { UiUtil::ShowContextHelp(this, IDD); }, IDC_HELP);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
-    UiUtil::OnF1(*this, [this] { OnHelp(); });
     grid_->Bind(FLEXGRID_START_EDIT, &CZoneAllocationDlg::OnStartEdit, this);
     grid_->Bind(FLEXGRID_KEY_PRESS_EDIT, &CZoneAllocationDlg::OnKeyPressEdit, this);
     grid_->Bind(FLEXGRID_AFTER_EDIT, &CZoneAllocationDlg::OnAfterEdit, this);
@@ -281,7 +278,7 @@ void CZoneAllocationDlg::OnGridKey(wxKeyEvent& event) {
     event.Skip();
 }
 
-void CZoneAllocationDlg::OnHelp() {
+void CZoneAllocationDlg::ShowHelpForKey() {
     int rid = MakeRID(0, IDD, 0);
     wxWindow* focus = wxWindow::FindFocus();
     if (focus && grid_ && (focus == grid_ || grid_->IsDescendant(focus))) {

@@ -5,7 +5,7 @@
 // and writes it into the image only on OK; Cancel leaves the image as it was.
 // It prints the allocation as CZoneAllocationPrint does, in pages of four
 // groups.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +18,7 @@ class CVSFlexGrid;
 class FlexGridEvent;
 class wxKeyEvent;
 
-class CZoneAllocationDlg : public wxDialog, public CZoneAllocationPrint {
+class CZoneAllocationDlg : public AppDialog, public CZoneAllocationPrint {
   public:
     enum {
         IDD = 601,
@@ -70,7 +70,7 @@ class CZoneAllocationDlg : public wxDialog, public CZoneAllocationPrint {
     void OnKeyPressEdit(FlexGridEvent& event);
     void OnAfterEdit(FlexGridEvent& event);
     void OnGridKey(wxKeyEvent& event);
-    void OnHelp();
+    void ShowHelpForKey() override;
     void SavePlacement();
 
     CloneImage& image_;

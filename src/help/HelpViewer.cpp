@@ -6,6 +6,7 @@
 
 #include "help/HelpFileSystem.h"
 #include "help/HelpMap.h"
+#include "ui/AppDialog.h"
 #include "ui/HtmlText.h"
 #include "ui/UiHooks.h"
 
@@ -21,6 +22,9 @@ CHelpViewer::CHelpViewer(wxWindow* owner)
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(html_, 1, wxEXPAND);
     SetSizer(sizer);
+    // Opened from a modal dialog, the window must take the user's input
+    // while the dialog stays open.
+    AppDialog::KeepOutOfModalGrab(*this);
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
             Close();

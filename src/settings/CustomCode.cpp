@@ -37,7 +37,7 @@ std::string CustomCode::Label(int function, const std::string& prefix) {
 }
 
 CCustomCodeEditDlg::CCustomCodeEditDlg(wxWindow* parent, Block& block)
-    : wxDialog(parent, wxID_ANY, "Custom Code Edit", wxDefaultPosition, wxDefaultSize,
+    : AppDialog(parent, wxID_ANY, "Custom Code Edit", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
       block_(block),
       mark_(MakeMark()) {
@@ -53,9 +53,8 @@ CCustomCodeEditDlg::CCustomCodeEditDlg(wxWindow* parent, Block& block)
 
     SetupGrid();
     LoadFlags();
-    UiUtil::TranslateWindowTexts(this, IDD);
+    TranslateTexts(IDD);
 
-    SetEscapeId(IDC_CANCEL);
     SetAffirmativeId(wxID_NONE);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, IDC_OK);
@@ -86,9 +85,12 @@ CCustomCodeEditDlg::CCustomCodeEditDlg(wxWindow* parent, Block& block)
         event.Skip();
     });
 
+    // The whole grid where the screen has room for it; on a smaller screen
+    // the grid scrolls and OK and Cancel stay on the screen.
+    const wxSize full = top->ComputeFittingWindowSize(this);
+    grid_->SetMinSize(wxSize(grid_->GetBestSize().x, 200));
     top->SetSizeHints(this);
-    SetSize(wxSize(std::min(GetSize().x, 1100), std::max(GetSize().y, 520)));
-    CentreOnParent();
+    SetSize(wxSize(std::min(full.x, 1100), std::max(full.y, 520)));
 }
 
 void CCustomCodeEditDlg::SetupGrid() {

@@ -4,7 +4,7 @@
 // of a block of 64 values (one per hexadecimal digit of the code); in the
 // grid of 32 rows and 16 columns it stands in row i mod 32, its label in
 // column 2 (i / 32) and its flag beside it.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <array>
 #include <cstdint>
@@ -41,7 +41,7 @@ std::string Label(int function, const std::string& prefix = "function-");
 
 }  // namespace CustomCode
 
-class CCustomCodeEditDlg : public wxDialog {
+class CCustomCodeEditDlg : public AppDialog {
   public:
     enum { IDD = 370, IDC_GRID = 1013, IDC_OK = 1, IDC_CANCEL = 1096, IDC_PREFIX = 3901 };
     static constexpr const char* Section = "CustomCodeEdit";

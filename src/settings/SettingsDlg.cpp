@@ -42,7 +42,7 @@ constexpr int kListWidth = 170;
 }  // namespace
 
 SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> model, CloneImage& image)
-    : wxDialog(parent, wxID_ANY, Wx(model->Spec().caption), wxDefaultPosition, wxDefaultSize,
+    : AppDialog(parent, wxID_ANY, Wx(model->Spec().caption), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | (model->Spec().resizable ? wxRESIZE_BORDER : 0)),
       model_(std::move(model)),
       image_(image) {
@@ -79,20 +79,19 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
     top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizer(top);
 
-    // Escape presses Cancel; no button is the default, so Enter presses none.
-    SetEscapeId(IDC_CANCEL);
+    // No button is the default, so Enter presses none.
     SetAffirmativeId(wxID_NONE);
     Bind(wxEVT_BUTTON, &SettingsDlg::OnButton, this);
     Bind(wxEVT_CHAR_HOOK, &SettingsDlg::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CancelDialog(); });
 
-    UiUtil::TranslateWindowTexts(this, spec.idd);
+    SetHelpTopics(spec.idd, DialogHelpSub());
+    TranslateTexts(spec.idd);
     for (std::size_t i = 0; i < panels_.size(); ++i)
         UiUtil::TranslateWindowTexts(panels_[i], model_->Page(i).Idd());
     ShowForm();
     top->SetSizeHints(this);
     Fit();
-    CentreOnParent();
     // The focus starts on the first control of the first page, not on the
     // tabs, so typing reaches a setting at once. A list takes the focus only
     // on the screen, and the window manager's first activation would give it
@@ -414,7 +413,7 @@ void SettingsDlg::OnButton(wxCommandEvent& event) {
             CancelDialog();
             return;
         case IDC_HELP:
-            UiUtil::ShowContextHelp(this, model_->Spec().idd, DialogHelpSub());
+            event.Skip();  // the dialog's topic
             return;
         default:
             break;
@@ -437,14 +436,16 @@ void SettingsDlg::OnCharHook(wxKeyEvent& event) {
         if (auto* list = dynamic_cast<ListChoice*>(focus)) list->OpenList();
         return;
     }
-    if (key == WXK_F1) {
-        const bool inPage = focus && focus != this && PageOf(focus) < panels_.size() &&
-                            wxGetTopLevelParent(focus) == this && focus->GetParent() != this;
-        UiUtil::ShowHelpForFocus(this, inPage ? model_->Page(PageOf(focus)).Idd() : model_->Spec().idd,
-                                 inPage ? model_->Page(PageOf(focus)).HelpSub() : DialogHelpSub());
-        return;
-    }
     event.Skip();
+}
+
+void SettingsDlg::ShowHelpForKey() {
+    // A control of a page has its page's topics.
+    wxWindow* focus = wxWindow::FindFocus();
+    const bool inPage = focus && focus != this && PageOf(focus) < panels_.size() &&
+                        wxGetTopLevelParent(focus) == this && focus->GetParent() != this;
+    UiUtil::ShowHelpForFocus(this, inPage ? model_->Page(PageOf(focus)).Idd() : model_->Spec().idd,
+                             inPage ? model_->Page(PageOf(focus)).HelpSub() : DialogHelpSub());
 }
 
 void SettingsDlg::OnTabChanged() {

@@ -10,7 +10,7 @@
 // OK first leaves the field being typed in (its page's correction, or its
 // refusal, which keeps the dialog open), then runs the pages' checks and
 // saves into the working copy; Cancel writes nothing. Closing keeps the window's "Position" under the dialog's section.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <functional>
 #include <map>
@@ -25,7 +25,7 @@ class wxNotebook;
 class wxSizerItem;
 class wxPanel;
 
-class SettingsDlg : public wxDialog {
+class SettingsDlg : public AppDialog {
   public:
     enum { IDC_OK = 1, IDC_TAB = 1130, IDC_CANCEL = 1096, IDC_HELP = 2450 };
 
@@ -72,6 +72,7 @@ class SettingsDlg : public wxDialog {
     void OnCheck(wxCommandEvent& event);
     void OnButton(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    void ShowHelpForKey() override;
     void OnTabChanged();
     struct Field {
         std::size_t page;

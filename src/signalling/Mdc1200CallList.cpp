@@ -578,7 +578,6 @@ CMDC1200CallDlg* CMDC1200CallAdvDlg::AttachGrid(SettingsDlg& dialog, std::filesy
     // The size it opens at is the smallest it can be made.
     dialog.GetSizer()->SetSizeHints(&dialog);
     dialog.Fit();
-    dialog.CentreOnParent();
     return grid;
 }
 

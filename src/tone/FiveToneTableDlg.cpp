@@ -41,7 +41,7 @@ bool C5ToneTableDlg::Edit(wxWindow* parent, CloneImage& working) {
 }
 
 C5ToneTableDlg::C5ToneTableDlg(wxWindow* parent, CloneImage& working, int serviceMode)
-    : wxDialog(parent, IDD, "5-Tone Table", wxDefaultPosition, wxDefaultSize,
+    : AppDialog(parent, IDD, "5-Tone Table", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxRESIZE_BORDER | wxCLOSE_BOX),
       model_(working, serviceMode) {
     grid_ = new CVSFlexGrid(this, IDC_GRID);
@@ -50,15 +50,15 @@ C5ToneTableDlg::C5ToneTableDlg(wxWindow* parent, CloneImage& working, int servic
     buttons->AddStretchSpacer();
     buttons->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALL, 6);
     buttons->Add(new wxButton(this, IDC_CANCEL, "Cancel"), 0, wxALL, 6);
-    SetEscapeId(IDC_CANCEL);  // without it Escape would press OK
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(grid_, 1, wxEXPAND | wxALL, 6);
     column->Add(buttons, 0, wxEXPAND);
     SetSizer(column);
     SetupGrid();
-    UiUtil::TranslateWindowTexts(this, IDD);
+    TranslateTexts(IDD);
     Fit();
     SetMinSize(GetSize());  // never smaller than first shown
+    KeepSavedPlacement(Section);
     WindowPlacement::RestoreWindow(this, WindowPlacement::FlagPosition | WindowPlacement::FlagSize, GetSize().x,
                                    GetSize().y, Section);
 
@@ -67,20 +67,13 @@ C5ToneTableDlg::C5ToneTableDlg(wxWindow* parent, CloneImage& working, int servic
         SavePlacement();
         EndModal(wxID_CANCEL);
     }, IDC_CANCEL);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (const auto& hooks = UiHooks::Current(); hooks.openHelp) hooks.openHelp(this, MakeRID(0, IDD, 0));
-    }, IDC_HELP);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
         SavePlacement();
         EndModal(wxID_CANCEL);
     });
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
-        if (e.GetKeyCode() == WXK_F1 && !e.HasAnyModifiers()) return ShowHelp();
-        e.Skip();
-    });
 }
 
-void C5ToneTableDlg::ShowHelp() {
+void C5ToneTableDlg::ShowHelpForKey() {
     // In the grid (or its editor) each row has a topic of its own: the tone
     // digits, the tone period and the gap period.
     wxWindow* focus = wxWindow::FindFocus();

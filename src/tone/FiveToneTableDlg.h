@@ -4,7 +4,7 @@
 // FiveToneTable; edits go into the working copy at once, OK checks the USER
 // tones' decode bands, writes what the user changed and recomputes the tone
 // registers when a tone changed.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +17,7 @@
 class CVSFlexGrid;
 class FlexGridEvent;
 
-class C5ToneTableDlg : public wxDialog, public AutoGridWidth {
+class C5ToneTableDlg : public AppDialog, public AutoGridWidth {
   public:
     enum { IDD = FiveToneTable::DialogId, IDC_GRID = FiveToneTable::GridId, IDC_HELP = 2450, IDC_CANCEL = 1096 };
     static constexpr const char* Section = "Tone5_Table";
@@ -45,7 +45,7 @@ class C5ToneTableDlg : public wxDialog, public AutoGridWidth {
     void Copy();
     void Paste();
     void SavePlacement();
-    void ShowHelp();
+    void ShowHelpForKey() override;
 
     FiveToneTable::Model model_;
     CVSFlexGrid* grid_ = nullptr;

@@ -53,7 +53,7 @@ bool CDialogDmy::Edit5ToneSystem(wxWindow* parent, CloneImage& working) {
 }
 
 CDialogDmy::CDialogDmy(wxWindow* parent, CloneImage& working, std::filesystem::path programFolder, int windowId)
-    : wxDialog(parent, IDD, windowId == Window5Tone ? "5-Tone System" : "2-Tone System", wxDefaultPosition,
+    : AppDialog(parent, IDD, windowId == Window5Tone ? "5-Tone System" : "2-Tone System", wxDefaultPosition,
                wxSize(800, 600), wxCAPTION | wxSYSTEM_MENU | wxRESIZE_BORDER | wxMAXIMIZE_BOX | wxCLOSE_BOX),
       windowId_(windowId == Window5Tone ? Window5Tone : Window2Tone) {
     SetMinSize(wxSize(800, 600));
@@ -65,9 +65,10 @@ CDialogDmy::CDialogDmy(wxWindow* parent, CloneImage& working, std::filesystem::p
     if (GetSize().x < 800 || GetSize().y < 600) SetSize(std::max(GetSize().x, 800), std::max(GetSize().y, 600));
     WindowPlacement::LoadBarPosition(Section(), proportions_);
     BuildPanes(working, programFolder);
-    UiUtil::TranslateWindowTexts(this, windowId_);
+    TranslateTexts(windowId_);
     // The button bar is a pane of its own template.
     if (bottom_) UiUtil::TranslateWindowTexts(bottom_, ButtonBarId, ScreenTranslation::TemplateButtons{1, IDC_CANCEL});
+    KeepSavedPlacement(Section());
     if (GetProfileInt(Section(), "Maximize", 0) == 1) Maximize(true);
     // The help row starts hidden behind the middle row.
     ShowHelpPane(false, true);
@@ -77,11 +78,6 @@ CDialogDmy::CDialogDmy(wxWindow* parent, CloneImage& working, std::filesystem::p
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowHelpPane(!helpVisible_, false); }, IDC_HELP);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { AutoGridWidth(); }, CToneGridView::ID_AUTO_GRID_WIDTH);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
-        // Enter belongs to the grids; Escape cancels.
-        if (e.GetKeyCode() == WXK_ESCAPE) return OnCancel();
-        e.Skip();
-    });
 }
 
 CDialogDmy::~CDialogDmy() {

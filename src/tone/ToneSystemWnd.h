@@ -4,7 +4,7 @@
 // its placement, proportions and help height in the settings file, and on OK
 // asks every view for its commit pass. The views write into the window's
 // working copy; the caller copies it back into the document only after OK.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <array>
 #include <filesystem>
@@ -17,7 +17,7 @@ class CHelpFrameWnd;
 class CHelpTopics;
 class CToneGridView;
 
-class CDialogDmy : public wxDialog {
+class CDialogDmy : public AppDialog {
   public:
     enum { IDD = 166, Window2Tone = 404, Window5Tone = 406 };
     enum { IDC_HELP = 2450, IDC_CANCEL = 1096, ButtonBarId = 628 };

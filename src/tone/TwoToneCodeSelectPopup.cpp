@@ -37,7 +37,7 @@ std::size_t C2ToneCodeSelectPopup::FieldOffset(int kind, int record) {
 }
 
 C2ToneCodeSelectPopup::C2ToneCodeSelectPopup(wxWindow* parent, CloneImage& image, int record, int kind)
-    : wxDialog(parent, IDD, "", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : AppDialog(parent, IDD, "", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       image_(image), record_(record), kind_(std::clamp(kind, 7, 10)) {
     const ItemList titles = GridView::ListRows(ToneTables::TwoToneCodeSelectTitleList);
     std::string caption = TextByRid(MakeRID(kind_, IDD, 0), titles[static_cast<std::size_t>(kind_ - 7)].text);
@@ -70,8 +70,8 @@ C2ToneCodeSelectPopup::C2ToneCodeSelectPopup(wxWindow* parent, CloneImage& image
     sizer->Add(list_, 1, wxEXPAND | wxALL, 6);
     sizer->Add(buttons, 0, wxALIGN_RIGHT);
     SetSizerAndFit(sizer);
-    UiUtil::TranslateWindowTexts(this, IDD);
-    UiUtil::OnF1(*this, [this] { UiUtil::ShowHelpForFocus(this, IDD, kind_); });
+    SetHelpTopics(IDD, kind_);
+    TranslateTexts(IDD);
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
     // Only a selection the user makes counts: the list box selects its first

@@ -3,13 +3,13 @@
 // from the ten tones of the 2-tone tone table, each shown with its frequency.
 // It writes the chosen code into the image it is given, only on OK, and a list
 // without a selection writes nothing.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include "image/CloneImage.h"
 
 class wxListBox;
 
-class C2ToneCodeSelectPopup : public wxDialog {
+class C2ToneCodeSelectPopup : public AppDialog {
   public:
     enum { IDD = 227, IDC_LIST = 1153 };
     // Column kinds: 7/8 encode 1st/2nd tone, 9/10 decode 1st/2nd tone.

@@ -52,7 +52,7 @@ fs::path& CLanguageFileDialog::LastLanguagePath() {
 
 // ---- the dialog ------------------------------------------------------------------------
 
-CFileLanguageDlg::CFileLanguageDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Language") {
+CFileLanguageDlg::CFileLanguageDlg(wxWindow* parent) : AppDialog(parent, wxID_ANY, "Language") {
     auto* caption = new wxStaticText(this, IDC_CAPTION, "Language File");
     fileName_ = new wxStaticText(this, IDC_FILE_NAME, "", wxDefaultPosition, wxSize(260, -1),
                                  wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_MIDDLE);
@@ -61,7 +61,6 @@ CFileLanguageDlg::CFileLanguageDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY
     auto* help = new wxButton(this, IDC_HELP, "?", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     auto* ok = new wxButton(this, IDC_OK, "OK");
     auto* cancel = new wxButton(this, IDC_CANCEL, "Cancel");
-    SetEscapeId(IDC_CANCEL);
 
     auto* fileRow = new wxBoxSizer(wxHORIZONTAL);
     fileRow->Add(caption, wxSizerFlags().CenterVertical().Border(wxRIGHT, 8));
@@ -86,15 +85,11 @@ CFileLanguageDlg::CFileLanguageDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY
         wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); }, IDC_CANCEL);
     Bind(wxEVT_BUTTON, &CFileLanguageDlg::OnSelectFile, this, IDC_SELECT_FILE);
     Bind(wxEVT_BUTTON, &CFileLanguageDlg::OnDefault, this, IDC_DEFAULT);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { UiUtil::ShowContextHelp(this, IDD); }, IDC_HELP);
-    UiUtil::OnF1(*this, [this] { UiUtil::ShowHelpForFocus(this, IDD); });
     OnInitDialog();
-    Centre();
 }
 
 void CFileLanguageDlg::OnInitDialog() {
-    UiUtil::TranslateWindowTexts(this, IDD);
+    TranslateTexts(IDD);
     const fs::path stored = fs::path(GetProfileString("LanguageFilePath", "Language", ""));
     if (IsExistingFile(stored)) {
         ShowChosen(stored);

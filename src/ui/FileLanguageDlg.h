@@ -3,7 +3,7 @@
 // another XML file in a file chooser or go back to the program's own texts
 // ("Default"), warns when the language may not show correctly here, and on
 // OK loads the file (which also remembers it for the next start).
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 #include <wx/filedlg.h>
 
 #include <filesystem>
@@ -25,7 +25,7 @@ class CLanguageFileDialog : public wxFileDialog {
     static std::function<std::string(const std::filesystem::path& folder)>& Substitute();
 };
 
-class CFileLanguageDlg : public wxDialog {
+class CFileLanguageDlg : public AppDialog {
   public:
     enum {
         IDD = 621,

@@ -11,7 +11,7 @@
 
 CPopupDlg::CPopupDlg(wxWindow* parent, const std::string& caption, ItemList list, std::int32_t current,
                      std::optional<wxSize> size, int key)
-    : wxDialog(parent, wxID_ANY, wxString::FromUTF8(caption), wxDefaultPosition, wxDefaultSize,
+    : AppDialog(parent, wxID_ANY, wxString::FromUTF8(caption), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       items_(list),
       current_(current),
@@ -29,7 +29,7 @@ CPopupDlg::CPopupDlg(wxWindow* parent, const std::string& caption, ItemList list
     SetSizerAndFit(column);
 
     if (auto& font = UiHooks::Current().applyScreenFont) font(*this);
-    UiUtil::TranslateWindowTexts(this, IDD, key_ / 10'000'000);
+    TranslateTexts(IDD, key_ / 10'000'000);
     SetTitle(wxString::FromUTF8(caption));
 
     // The rows up to the first one without a text, each with its value,
@@ -49,14 +49,14 @@ CPopupDlg::CPopupDlg(wxWindow* parent, const std::string& caption, ItemList list
     // and the buttons by the same change.
     if (size) SetSize(*size);
     UpdateOk();
-    CentreOnParent();
 
     list_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateOk(); });
     list_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { TryOk(); });
     ok_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { TryOk(); });
-    UiUtil::OnF1(*this, [this] {
-        if (auto& open = UiHooks::Current().openHelp) open(this, key_);
-    });
+}
+
+void CPopupDlg::ShowHelpForKey() {
+    if (auto& open = UiHooks::Current().openHelp) open(this, key_);
 }
 
 long CPopupDlg::SelectedData() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The list popup that grid cells open to choose a value (template 227): the
 // rows of an item list in a list box; OK returns the chosen row's index.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +12,7 @@
 class wxListBox;
 class wxButton;
 
-class CPopupDlg : public wxDialog {
+class CPopupDlg : public AppDialog {
   public:
     enum { IDD = 227, IDC_LIST = 1153, IDC_OK = 1, IDC_CANCEL = 1096 };
 
@@ -37,6 +37,8 @@ class CPopupDlg : public wxDialog {
     bool TryOk();
 
   private:
+    // F1 opens the caller's topic.
+    void ShowHelpForKey() override;
     void UpdateOk();
     long SelectedData() const;
 

@@ -35,7 +35,7 @@ std::string SgLevelText(int dbuv) {
 
 SgSettingDlg::SgSettingDlg(wxWindow* parent, const std::string& title, int dialogNumber, const CloneImage& image,
                            int point, const SgSettingRow* rows, bool showPoint)
-    : wxDialog(parent, wxID_ANY, wxString::FromUTF8(title)) {
+    : AppDialog(parent, wxID_ANY, wxString::FromUTF8(title)) {
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, "Setting Your SG as followings!");
     box->GetStaticBox()->SetId(1104);
     auto* grid = new wxFlexGridSizer(2, 4, 12);
@@ -81,7 +81,6 @@ SgSettingDlg::SgSettingDlg(wxWindow* parent, const std::string& title, int dialo
     });
     AlignmentDialogParts::TranslateTexts(this, dialogNumber);
     SetTitle(wxString::FromUTF8(title));
-    CentreOnParent();
 }
 
 void SgSettingDlg::Warn(int rid, const char* text) {
@@ -101,7 +100,7 @@ void SgSettingDlg::OnOk() {
 
 ResultDlg::ResultDlg(wxWindow* parent, const std::string& title, const char* done, int dialogNumber, int current,
                      int result)
-    : wxDialog(parent, wxID_ANY, wxString::FromUTF8(title)) {
+    : AppDialog(parent, wxID_ANY, wxString::FromUTF8(title)) {
     auto* all = new wxBoxSizer(wxVERTICAL);
     all->Add(new wxStaticText(this, 3201, done), wxSizerFlags().Border(wxALL, 8));
     all->Add(new wxStaticText(this, 3203, "Do you change the Alignment Data to Result?"),
@@ -135,7 +134,6 @@ ResultDlg::ResultDlg(wxWindow* parent, const std::string& title, const char* don
     });
     AlignmentDialogParts::TranslateTexts(this, dialogNumber);
     SetTitle(wxString::FromUTF8(title));
-    CentreOnParent();
 }
 
 CCHBaseRXTune2::CCHBaseRXTune2(wxWindow* parent, const CloneImage& image, int point, Tuning::Request& request,

@@ -3,7 +3,7 @@
 // to set the generator and then measures (automatic tuning, squelch
 // tuning); template 231 shows the result beside the current value and asks
 // whether to take it.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <string>
 
@@ -20,7 +20,7 @@ std::string SgLevelText(int dbuv);
 // Template 238: "Setting Your SG as followings!", the point, its receive
 // frequency and the generator's deviation, modulation and RF level. OK
 // (only with the focus on OK) runs Measure() with OK and Cancel disabled.
-class SgSettingDlg : public wxDialog {
+class SgSettingDlg : public AppDialog {
   public:
     enum { IDD = 238, IDC_POINT = 1149, IDC_FREQUENCY = 1150, IDC_HELP = 2450 };
 
@@ -39,7 +39,7 @@ class SgSettingDlg : public wxDialog {
 
 // Template 231: "<done>", "Do you change the Alignment Data to Result?",
 // Current -> New. OK (only with the focus on OK) takes the new value.
-class ResultDlg : public wxDialog {
+class ResultDlg : public AppDialog {
   public:
     enum { IDD = 231, IDC_CURRENT = 2801, IDC_NEW = 2802, IDC_HELP = 2450 };
     ResultDlg(wxWindow* parent, const std::string& title, const char* done, int dialogNumber, int current,

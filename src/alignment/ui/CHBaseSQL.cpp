@@ -17,7 +17,7 @@
 #include "ui/UiUtil.h"
 
 CCHBaseSQL::CCHBaseSQL(wxWindow* parent, CloneImage& working, PXComCommandRetry* radio, ViewFactory makeView)
-    : wxDialog(parent, wxID_ANY, "SQL Alignment"),
+    : AppDialog(parent, wxID_ANY, "SQL Alignment"),
       working_(working),
       edited_(working),
       radio_(radio),
@@ -65,7 +65,6 @@ CCHBaseSQL::CCHBaseSQL(wxWindow* parent, CloneImage& working, PXComCommandRetry*
     });
     AlignmentDialogParts::TranslateTexts(this, IDD);
     SetTitle("SQL Alignment");
-    CentreOnParent();
     RefreshRows();
 }
 

@@ -3,7 +3,7 @@
 // narrow, with their stored and factory values; "Start" tunes one level
 // (signal generator settings, measurement, result). OK writes the
 // alignment items into the radio.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <functional>
 #include <memory>
@@ -15,7 +15,7 @@ class wxStaticText;
 class OperationView;
 class PXComCommandRetry;
 
-class CCHBaseSQL : public wxDialog {
+class CCHBaseSQL : public AppDialog {
   public:
     enum { IDD = 233, IDC_START = 2401, IDC_DATA = 2801, IDC_DEFAULT = 2809, IDC_HELP = 2450 };
     using ViewFactory = std::function<std::unique_ptr<OperationView>(wxWindow* parent)>;

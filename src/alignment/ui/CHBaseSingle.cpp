@@ -22,7 +22,7 @@ using namespace AlignmentDialogParts;
 
 CCHBaseSingle::CCHBaseSingle(wxWindow* parent, CloneImage& working, SinglePoint::Kind kind,
                              PXComCommandRetry* radio, ViewFactory makeView)
-    : wxDialog(parent, wxID_ANY, SinglePoint::For(kind).title),
+    : AppDialog(parent, wxID_ANY, SinglePoint::For(kind).title),
       working_(working),
       edited_(working),
       model_(edited_, kind, radio),
@@ -71,7 +71,6 @@ CCHBaseSingle::CCHBaseSingle(wxWindow* parent, CloneImage& working, SinglePoint:
     Bind(wxEVT_CHAR_HOOK, &CCHBaseSingle::OnCharHook, this);
     AlignmentDialogParts::TranslateTexts(this, model_.DialogNumber());
     SetTitle(model_.Info().title);
-    CentreOnParent();
     model_.Open();
     ShowModel();
 }

@@ -4,7 +4,7 @@
 // The value and the radio live in SinglePoint; this window shows the row
 // (frequency, scroll bar, value, spin, PTT, factory value) and passes the
 // user's input on.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +18,7 @@ class wxStaticText;
 class wxTextCtrl;
 class OperationView;
 
-class CCHBaseSingle : public wxDialog {
+class CCHBaseSingle : public AppDialog {
   public:
     enum {
         IDD = 235,

@@ -35,7 +35,7 @@ using namespace AlignmentDialogParts;
 
 CCHBaseSixteen::CCHBaseSixteen(wxWindow* parent, CloneImage& working, const AlignmentFrame::Member& member,
                                PXComCommandRetry* radio, ViewFactory makeView)
-    : wxDialog(parent, wxID_ANY, member.title),
+    : AppDialog(parent, wxID_ANY, member.title),
       working_(working),
       edited_(working),
       frame_(edited_, member, radio),
@@ -118,7 +118,6 @@ CCHBaseSixteen::CCHBaseSixteen(wxWindow* parent, CloneImage& working, const Alig
     Bind(wxEVT_CHAR_HOOK, &CCHBaseSixteen::OnCharHook, this);
     AlignmentDialogParts::TranslateTexts(this, frame_.DialogNumber());
     SetTitle(member.title);
-    CentreOnParent();
 
     types_[0]->SetValue(true);
     Report(frame_.Open());

@@ -5,7 +5,7 @@
 // member's target. The rows and the radio live in AlignmentFrame; these
 // windows only show them and pass the user's input on. Members: maximum
 // deviation, CTCSS and DCS deviation, TX power, receiver sensitivity.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <array>
 #include <functional>
@@ -24,7 +24,7 @@ class wxTextCtrl;
 class OperationView;
 class PXComCommandRetry;
 
-class CCHBaseSixteen : public wxDialog {
+class CCHBaseSixteen : public AppDialog {
   public:
     enum {
         IDD = 636,

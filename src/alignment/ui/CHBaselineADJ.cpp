@@ -54,7 +54,7 @@ std::string Text(int rid, const char* builtin) {
 
 CCHBaselineADJ::CCHBaselineADJ(wxWindow* parent, const CloneImage& image, std::string backupName,
                                PXComCommandRetry* radio, ViewFactory makeView)
-    : wxDialog(parent, wxID_ANY, "Alignment"),
+    : AppDialog(parent, wxID_ANY, "Alignment"),
       image_(image),
       backupName_(std::move(backupName)),
       radio_(radio),
@@ -109,7 +109,6 @@ CCHBaselineADJ::CCHBaselineADJ(wxWindow* parent, const CloneImage& image, std::s
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnEnd(false); });
     SetEscapeId(wxID_NONE);
     AlignmentDialogParts::TranslateTexts(this, IDD);
-    CentreOnParent();
 }
 
 wxButton* CCHBaselineADJ::Button(int id) const {

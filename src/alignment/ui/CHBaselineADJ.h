@@ -3,7 +3,7 @@
 // opening its per-channel dialog on a copy of the image; OK writes the tuned
 // alignment with the user's channels back into the radio, Cancel restores
 // the radio as it was read.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <functional>
 #include <map>
@@ -17,7 +17,7 @@ class wxChoice;
 class OperationView;
 class PXComCommandRetry;
 
-class CCHBaselineADJ : public wxDialog {
+class CCHBaselineADJ : public AppDialog {
   public:
     enum { IDD = 205, IDC_CAPTION = 3201, IDC_UNIT_CAPTION = 3207, IDC_UNIT = 2101, IDC_HELP = 2450 };
     using ViewFactory = std::function<std::unique_ptr<OperationView>(wxWindow* parent)>;

@@ -31,7 +31,7 @@ constexpr const char* kCautionText =
 }  // namespace
 
 CFileConfigDlg::CFileConfigDlg(wxWindow* parent, const PortConfig& current, const PortSources& sources)
-    : wxDialog(parent, wxID_ANY, "Configuration"), config_(current) {
+    : AppDialog(parent, wxID_ANY, "Configuration"), config_(current) {
     auto* box = new wxStaticBox(this, IDC_GROUP, "Select Com Port");
     auto* portCaption = new wxStaticText(box, IDC_PORT_CAPTION, "COM &Port");
     port_ = new wxComboBox(box, IDC_PORT, "", wxDefaultPosition, wxSize(330, -1), 0, nullptr, wxCB_DROPDOWN);
@@ -59,7 +59,7 @@ CFileConfigDlg::CFileConfigDlg(wxWindow* parent, const PortConfig& current, cons
     column->Add(buttons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, 10));
     SetSizer(column);
 
-    UiUtil::TranslateWindowTexts(this, IDD);
+    TranslateTexts(IDD);
     for (wxWindow* w : {static_cast<wxWindow*>(portCaption), static_cast<wxWindow*>(baudCaption)}) {
         std::string text;
         if (LangTable::LookupRID(MakeRID(0, IDD, w->GetId()), Utf8(w->GetLabel()), text))
@@ -79,8 +79,6 @@ CFileConfigDlg::CFileConfigDlg(wxWindow* parent, const PortConfig& current, cons
     ApplyBaudRestriction();
 
     Fit();
-    CentreOnParent();
-    SetEscapeId(IDC_CANCEL);
 
     port_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnSelChangePort(); });
     port_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnSelChangePort(); });

@@ -3,7 +3,7 @@
 // port, tagged with the cable found behind it, and the baud rate. The port
 // box also takes a typed device path (a pseudo-terminal, a link). OK keeps
 // the choice and writes it to the settings file; Cancel changes nothing.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ class wxButton;
 class wxChoice;
 class wxComboBox;
 
-class CFileConfigDlg : public wxDialog {
+class CFileConfigDlg : public AppDialog {
   public:
     enum {
         IDD = 602,

@@ -32,7 +32,7 @@ void CUploadDownload::SetResultHook(ResultHook hook) {
 }
 
 CUploadDownload::CUploadDownload(wxWindow* parent, PasswordPrompt prompt)
-    : wxDialog(parent, wxID_ANY, "Writing", wxDefaultPosition, wxDefaultSize,
+    : AppDialog(parent, wxID_ANY, "Writing", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU),
       prompt_(std::move(prompt)),
       timer_(this) {
@@ -52,10 +52,9 @@ CUploadDownload::CUploadDownload(wxWindow* parent, PasswordPrompt prompt)
                 wxSizerFlags().Center().Border(wxLEFT | wxRIGHT | wxBOTTOM, 12).ReserveSpaceEvenIfHidden());
     SetSizer(column);
 
-    UiUtil::TranslateWindowTexts(this, IDD);
+    TranslateTexts(IDD);
     Fit();
     dummy->Move(-400, -400);
-    CentreOnParent();
     SetEscapeId(wxID_NONE);
 
     wxDialog::SetTitle("");

@@ -6,7 +6,7 @@
 // so no window is touched off that thread and the worker sees every call
 // handled in order. The dialog ends only when the worker closes it: the close
 // box acts as Cancel while Cancel is offered and is ignored otherwise.
-#include <wx/dialog.h>
+#include "ui/AppDialog.h"
 #include <wx/timer.h>
 
 #include <condition_variable>
@@ -22,7 +22,7 @@ class wxButton;
 class wxGauge;
 class wxStaticText;
 
-class CUploadDownload : public wxDialog, public OperationView {
+class CUploadDownload : public AppDialog, public OperationView {
   public:
     enum {
         IDD = 607,

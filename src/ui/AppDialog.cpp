@@ -1,0 +1,228 @@
+#include "ui/AppDialog.h"
+
+#include <gtk/gtk.h>
+#include <wx/button.h>
+#include <wx/display.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "image/UiUtil.h"
+#include "language/Language.h"
+#include "profile/SettingsFile.h"
+#include "ui/UiHooks.h"
+#include "ui/UiUtil.h"
+
+AppDialog::AppDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+                     long style)
+    : wxDialog(parent, id, title, pos, size, style) {
+    BindKeys();
+}
+
+AppDialog::AppDialog() {
+    BindKeys();
+}
+
+void AppDialog::BindKeys() {
+    Bind(wxEVT_CHAR_HOOK, &AppDialog::OnCharHook, this);
+    Bind(wxEVT_CLOSE_WINDOW, &AppDialog::OnClose, this);
+    auto help = [this](wxCommandEvent& event) {
+        if (helpDialog_ == 0) return event.Skip();
+        ShowHelpForButton();
+    };
+    Bind(wxEVT_BUTTON, help, TemplateHelp);
+    Bind(wxEVT_BUTTON, help, wxID_HELP);
+}
+
+bool AppDialog::Show(bool show) {
+    if (show && !placed_) {
+        placed_ = true;
+        // The toolkit's own Escape and close handling would fall back to
+        // the OK button where no button has its standard Cancel id.
+        if (GetEscapeId() == wxID_ANY) {
+            const int cancel = CancelButtonId();
+            if (cancel != wxID_NONE) SetEscapeId(cancel);
+        }
+        Place();
+        const wxPoint at = GetPosition();
+        const bool shown = wxDialog::Show(true);
+        // The toolkit may map the window only once the window manager has
+        // told it the frame's size, and a position asked for before that
+        // can be lost: it is asked for again.
+        if (auto* widget = GetHandle(); widget && GTK_IS_WINDOW(widget))
+            gtk_window_move(GTK_WINDOW(widget), at.x, at.y);
+        // A size fitted before the frame was known may leave the contents
+        // too little room once the frame takes its share.
+        CallAfter([this] { GrowToContents(); });
+        Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+            event.Skip();
+            CallAfter([this] { GrowToContents(); });
+        });
+        return shown;
+    }
+    return wxDialog::Show(show);
+}
+
+int AppDialog::CancelButtonId() const {
+    const int escape = GetEscapeId();
+    if (escape != wxID_ANY) return escape;
+    for (const int id : {static_cast<int>(wxID_CANCEL), static_cast<int>(TemplateCancel)})
+        if (dynamic_cast<wxButton*>(FindWindow(id))) return id;
+    return wxID_NONE;
+}
+
+void AppDialog::OnCharHook(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    if (event.HasAnyModifiers() || (key != WXK_ESCAPE && key != WXK_F1)) return event.Skip();
+    if (key == WXK_F1) {
+        if (helpDialog_ == 0) return event.Skip();
+        ShowHelpForKey();
+        return;
+    }
+    if (GetEscapeId() == wxID_NONE) return event.Skip();
+    const int cancel = CancelButtonId();
+    if (cancel == wxID_NONE) {
+        Close();
+        return;
+    }
+    // A Cancel button that is disabled now offers no way out.
+    EmulateButtonClickIfPresent(cancel);
+}
+
+void AppDialog::OnClose(wxCloseEvent& event) {
+    const int cancel = CancelButtonId();
+    if (cancel != wxID_NONE && EmulateButtonClickIfPresent(cancel)) return;
+    if (cancel != wxID_NONE && FindWindow(cancel) && event.CanVeto()) {
+        // Cancel is disabled: nothing may end the dialog now.
+        event.Veto();
+        return;
+    }
+    if (IsModal())
+        EndModal(wxID_CANCEL);
+    else {
+        SetReturnCode(wxID_CANCEL);
+        Hide();
+    }
+}
+
+wxRect AppDialog::WorkAreaOf(const wxWindow* window) {
+    const int display = window ? wxDisplay::GetFromWindow(window) : wxNOT_FOUND;
+    return wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+}
+
+wxRect AppDialog::KeepInside(wxRect rect, const wxRect& work) {
+    rect.width = std::min(rect.width, work.width);
+    rect.height = std::min(rect.height, work.height);
+    rect.x = std::clamp(rect.x, work.x, work.GetRight() + 1 - rect.width);
+    rect.y = std::clamp(rect.y, work.y, work.GetBottom() + 1 - rect.height);
+    return rect;
+}
+
+void AppDialog::KeepSavedPlacement(const char* section) {
+    if (!GetProfileString(section, WindowPlacement::EntryPosition, "").empty()) KeepOwnPlacement();
+}
+
+void AppDialog::Place() {
+    wxWindow* parent = GetParent() ? wxGetTopLevelParent(GetParent()) : nullptr;
+    const bool parentShown = parent && parent->IsShownOnScreen();
+    const wxRect work = WorkAreaOf(parentShown ? parent : this);
+    wxRect rect = GetRect();
+    if (!ownPlacement_) {
+        const wxRect around = parentShown ? parent->GetScreenRect() : work;
+        rect.x = around.x + (around.width - rect.width) / 2;
+        rect.y = around.y + (around.height - rect.height) / 2;
+    }
+    // Until the window manager has framed the window, the toolkit may not
+    // count its title bar and borders in its size: room is kept for them.
+    constexpr int kFrameAllowance = 40;
+    wxRect inside = work;
+    inside.height -= kFrameAllowance;
+    const wxRect kept = KeepInside(rect, inside);
+    if (kept.GetSize() != GetSize()) {
+        // A smaller size than the sizer's minimum would be undone.
+        SetMinSize(wxSize(std::min(GetMinSize().x, kept.width), std::min(GetMinSize().y, kept.height)));
+        SetSize(kept);
+        Layout();
+    } else {
+        Move(kept.GetPosition());
+    }
+}
+
+void AppDialog::GrowToContents() {
+    // A dialog the user sizes keeps the size it has.
+    if (!GetSizer() || !IsShown() || HasFlag(wxRESIZE_BORDER)) return;
+    // Only the frame's share is made good: a dialog smaller than its
+    // contents on purpose (a grid that scrolls) stays as it is.
+    constexpr int kFrameShare = 40;
+    const wxSize need = GetSizer()->GetMinSize();
+    const wxSize have = GetClientSize();
+    if (have.x >= need.x && have.y >= need.y) return;
+    if (need.x - have.x > kFrameShare || need.y - have.y > kFrameShare) return;
+    SetClientSize(std::max(have.x, need.x), std::max(have.y, need.y));
+    const wxRect kept = KeepInside(GetRect(), WorkAreaOf(this));
+    if (kept != GetRect()) SetSize(kept);
+}
+
+void AppDialog::SetHelpTopics(int dialogId, int sub) {
+    helpDialog_ = dialogId;
+    helpSub_ = sub;
+}
+
+void AppDialog::TranslateTexts(int dialogId, int sub) {
+    if (translated_) return;
+    translated_ = true;
+    if (helpDialog_ == 0) SetHelpTopics(dialogId, sub);
+    UiUtil::TranslateWindowTexts(this, dialogId, sub);
+    const ScreenTranslation::TemplateButtons buttons{ScreenTranslation::TemplateControlId(dialogId, wxID_OK),
+                                                     ScreenTranslation::TemplateControlId(dialogId, wxID_CANCEL)};
+    TranslateButtonsElsewhere(dialogId, buttons, sub);
+}
+
+void AppDialog::TranslateTexts(int dialogId, ScreenTranslation::TemplateButtons buttons, int sub) {
+    if (translated_) return;
+    translated_ = true;
+    if (helpDialog_ == 0) SetHelpTopics(dialogId, sub);
+    UiUtil::TranslateWindowTexts(this, dialogId, buttons, sub);
+    TranslateButtonsElsewhere(dialogId, buttons, sub);
+}
+
+void AppDialog::TranslateButtonsElsewhere(int dialogId, ScreenTranslation::TemplateButtons buttons, int sub) {
+    // The screen reaches the controls of unnamed panels and boxes only; the
+    // common buttons of a named panel (a window's button bar) are the
+    // dialog's all the same.
+    auto reached = [this](const wxWindow* w) {
+        for (const wxWindow* p = w->GetParent(); p && p != this; p = p->GetParent()) {
+            const bool group = dynamic_cast<const wxStaticBox*>(p) || (dynamic_cast<const wxPanel*>(p) && p->GetId() <= 0);
+            if (!group) return false;
+        }
+        return true;
+    };
+    std::vector<wxWindow*> holders;
+    for (const int id : {static_cast<int>(wxID_OK), static_cast<int>(wxID_CANCEL), static_cast<int>(wxID_HELP),
+                         static_cast<int>(TemplateCancel), static_cast<int>(TemplateHelp)}) {
+        wxWindow* button = FindWindow(id);
+        if (!dynamic_cast<wxButton*>(button) || reached(button)) continue;
+        if (std::find(holders.begin(), holders.end(), button->GetParent()) == holders.end())
+            holders.push_back(button->GetParent());
+    }
+    for (wxWindow* holder : holders) UiUtil::TranslateWindowTexts(holder, dialogId, buttons, sub);
+}
+
+void AppDialog::ShowHelpForKey() {
+    UiUtil::ShowHelpForFocus(this, helpDialog_, helpSub_);
+}
+
+void AppDialog::ShowHelpForButton() {
+    if (const auto& open = UiHooks::Current().openHelp) open(this, MakeRID(helpSub_, helpDialog_, 0));
+}
+
+void AppDialog::KeepOutOfModalGrab(wxTopLevelWindow& window) {
+    auto* widget = window.GetHandle();
+    if (!widget || !GTK_IS_WINDOW(widget)) return;
+    GtkWindowGroup* group = gtk_window_group_new();
+    gtk_window_group_add_window(group, GTK_WINDOW(widget));
+    g_object_unref(group);
+}

@@ -1,0 +1,358 @@
+// Every dialog and tone or signalling window of the program (those the
+// screen registry opens, and a table of the others), on the default data
+// file and on a random image, under the window manager: it opens wholly
+// inside the work area, centred on its parent as far as the work area
+// allows, with OK and Cancel on the screen; a real Escape closes it as
+// Cancel and leaves the document byte for byte. With ZT_SCREENSHOT_DIR set,
+// each one is also saved there as a picture.
+// And a help window opened by F1 from a modal dialog takes the user's
+// clicks and keys while the dialog stays open.
+#include <gdk/gdk.h>
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/display.h>
+#include <wx/html/htmlwin.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/AboutDlg.h"
+#include "app/MenuCommands.h"
+#include "app/PassInput2Dlg.h"
+#include "app/ScreenRegistry.h"
+#include "channel/ChannelInfoDlg.h"
+#include "channel/ChannelPopups.h"
+#include "help/HelpViewer.h"
+#include "image/FileUtil.h"
+#include "image/TestHost.h"
+#include "settings/CustomCode.h"
+#include "tone/TwoToneCodeSelectPopup.h"
+#include "ui/FileLanguageDlg.h"
+#include "ui/MessageService.h"
+#include "ui/PopupDlg.h"
+#include "ui/RealInput.h"
+#include "ui/UiHooks.h"
+#include "ui/WinTestUtil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+CloneImage LoadDefault(const char* name) {
+    CloneImage image;
+    const auto path = fs::path(ZT_PROGRAM_EXE).parent_path() / name;
+    EXPECT_EQ(FileUtil::LoadImageFile(image, path.string()), 1) << path;
+    return image;
+}
+
+// Random bytes everywhere but the radio's identity (firmware version and
+// radio-type code).
+CloneImage RandomImage(const CloneImage& base, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    CloneImage image = base;
+    for (std::size_t i = 6; i < CloneImage::Size; ++i) image[i] = static_cast<std::uint8_t>(byte(random));
+    image[3] = static_cast<std::uint8_t>(byte(random));
+    return image;
+}
+
+std::string FileName(const std::string& title) {
+    std::string name;
+    for (char c : title) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+    return name.empty() ? "untitled" : name;
+}
+
+// The screen's pixels as the X server has them now.
+void SaveScreenshot(const wxRect& rect, const std::string& name) {
+    const char* folder = std::getenv("ZT_SCREENSHOT_DIR");
+    if (!folder || !*folder || rect.IsEmpty()) return;
+    fs::create_directories(folder);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y, rect.width,
+                                                 rect.height);
+    if (!shot) return;
+    gdk_pixbuf_save(shot, (fs::path(folder) / (name + ".png")).c_str(), "png", nullptr, nullptr);
+    g_object_unref(shot);
+}
+
+wxRect WorkAreaOf(const wxWindow* window) {
+    const int display = wxDisplay::GetFromWindow(window);
+    return wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+}
+
+// `rect` no larger than `work` and moved inside it.
+wxRect KeepInside(wxRect rect, const wxRect& work) {
+    rect.width = std::min(rect.width, work.width);
+    rect.height = std::min(rect.height, work.height);
+    rect.x = std::clamp(rect.x, work.x, work.GetRight() + 1 - rect.width);
+    rect.y = std::clamp(rect.y, work.y, work.GetBottom() + 1 - rect.height);
+    return rect;
+}
+
+// A dialog opened by something outside the tests' reach.
+using Opener = std::function<void(wxWindow* parent, CloneImage& working)>;
+struct Other {
+    const char* name;
+    Opener open;
+};
+
+const std::vector<Other>& OtherDialogs() {
+    static const std::vector<Other> table{
+        {"Configure", [](wxWindow* parent, CloneImage&) { Screens::RunConfigure(parent); }},
+        {"Visible Items",
+         [](wxWindow* parent, CloneImage&) {
+             std::vector<Screens::VisibleEntry> entries{{"RX", true, 1, true}, {"TX", false, 2, true}};
+             Screens::VisibleItems()(parent, entries);
+         }},
+        {"Image Editor", [](wxWindow* parent, CloneImage& working) { Screens::ImageEditor()(parent, working); }},
+        {"Language", [](wxWindow* parent, CloneImage&) { CFileLanguageDlg::Run(parent); }},
+        {"About",
+         [](wxWindow* parent, CloneImage&) {
+             CAbout about(parent);
+             about.ShowModal();
+         }},
+        {"Password",
+         [](wxWindow* parent, CloneImage&) {
+             CPassInput2Dlg prompt(parent);
+             prompt.ShowModal();
+         }},
+        {"List Popup",
+         [](wxWindow* parent, CloneImage&) {
+             static const ST_DISPDATA rows[] = {{0, "First", nullptr}, {1, "Second", nullptr}, {ItemListEnd, nullptr, nullptr}};
+             int out = -1;
+             CPopupDlg::Popup(parent, "List", ItemList(rows), 0, std::nullopt, out);
+         }},
+        {"2-Tone Code Select",
+         [](wxWindow* parent, CloneImage& working) {
+             C2ToneCodeSelectPopup popup(parent, working, 0, 7);
+             popup.ShowModal();
+         }},
+        {"Custom Code Edit",
+         [](wxWindow* parent, CloneImage&) {
+             CustomCode::Block block{};
+             CCustomCodeEditDlg edit(parent, block);
+             edit.ShowModal();
+         }},
+        {"Channel ANI",
+         [](wxWindow* parent, CloneImage& working) {
+             CCHSetupANI ani(parent, working, 0);
+             ani.ShowModal();
+         }},
+        {"Channel VOX",
+         [](wxWindow* parent, CloneImage& working) {
+             CChSetupPopup vox(parent, working, 0, 1);
+             vox.ShowModal();
+         }},
+        {"Channel Sub-Audio",
+         [](wxWindow* parent, CloneImage& working) {
+             CChSetupSubAudio subAudio(parent, working, 0, 0);
+             subAudio.ShowModal();
+         }},
+        {"Channel Information",
+         [](wxWindow* parent, CloneImage& working) {
+             CCHInformation info(parent, working, 0);
+             info.ShowModal();
+         }},
+    };
+    return table;
+}
+
+bool HoldsScrolledPart(const wxWindow& window) {
+    for (const wxWindow* child : window.GetChildren())
+        if (dynamic_cast<const wxScrollHelper*>(child) || HoldsScrolledPart(*child)) return true;
+    return false;
+}
+
+class DialogBase : public ::testing::Test {
+  protected:
+    TestHost host;
+    ScriptedMessageService messages;
+    ScopedMessageService scoped{messages};
+    TestFrame frame;
+
+    void SetUp() override {
+        Screens::ClearAll();
+        RegisterScreens();
+        // The frame in the upper left part of the screen, so a dialog centred
+        // on it must be placed, not just centred on the screen.
+        frame->SetSize(40, 30, 700, 500);
+        RealInput::Settle(100);
+    }
+    void TearDown() override { Screens::ClearAll(); }
+
+    // The dialog commands of the main window.
+    static std::vector<int> RegisteredCommands() {
+        std::vector<int> ids;
+        for (const CommandRow& row : CommandTable())
+            if (Screens::HasDialog(row.id)) ids.push_back(row.id);
+        return ids;
+    }
+
+    // Runs `open`; the first modal dialog it shows is checked and closed by
+    // a real Escape. False when none came.
+    bool CheckOpened(const std::string& what, const std::function<void()>& open) {
+        bool seen = false;
+        RealInput::WhenModal<wxDialog>(
+            [&](wxDialog& dialog) {
+                seen = true;
+                Check(dialog, what);
+            },
+            8000);
+        open();
+        RealInput::Settle(30);
+        return seen;
+    }
+
+    void Check(wxDialog& dialog, const std::string& what) {
+        if (!RealInput::WaitFor([&] { return dialog.IsShownOnScreen(); })) {
+            ADD_FAILURE() << what << ": never on screen";
+            dialog.EndModal(wxID_CANCEL);
+            return;
+        }
+        const std::string where = what + " (" + dialog.GetTitle().utf8_string() + ")";
+        const wxRect work = WorkAreaOf(&dialog);
+        // Centred on its parent, unless the work area moved it in (a dialog
+        // that keeps a saved placement has none saved here). The window
+        // manager maps and frames it a moment after it is shown, and its
+        // frame may shift it by the decoration.
+        const wxRect parent = frame->GetScreenRect();
+        auto expected = [&](const wxRect& rect) {
+            const wxRect centred(parent.x + (parent.width - rect.width) / 2,
+                                 parent.y + (parent.height - rect.height) / 2, rect.width, rect.height);
+            return KeepInside(centred, work);
+        };
+        auto placed = [&](const wxRect& rect) {
+            const wxRect want = expected(rect);
+            return std::abs(rect.x - want.x) <= 12 && std::abs(rect.y - want.y) <= 40;
+        };
+        wxRect rect;
+        int same = 0;
+        for (int i = 0; i < 75 && same < 4; ++i) {
+            RealInput::Settle(40);
+            const wxRect now = dialog.GetScreenRect();
+            same = now == rect && placed(now) ? same + 1 : 0;
+            rect = now;
+        }
+        RealInput::Settle(100);
+        SaveScreenshot(rect, FileName(what));
+        EXPECT_TRUE(work.Contains(rect)) << where << ": " << rect.x << "," << rect.y << " " << rect.width << "x"
+                                         << rect.height << " outside the work area";
+        // A window the toolkit still reports at the bare origin has not been
+        // placed by the window manager yet; that is not the dialog's doing.
+        if (rect.GetPosition() != wxPoint(0, 0) || expected(rect).GetPosition() == wxPoint(0, 0)) {
+            EXPECT_TRUE(placed(rect)) << where << ": at " << rect.x << "," << rect.y << ", not centred on its parent ("
+                                  << expected(rect).x << "," << expected(rect).y << ")";
+        }
+        // Its contents have the room their layout asks for, where no part of
+        // them scrolls.
+        if (wxSizer* sizer = dialog.GetSizer(); sizer && !HoldsScrolledPart(dialog)) {
+            const wxSize need = sizer->GetMinSize(), have = dialog.GetClientSize();
+            EXPECT_TRUE(have.x >= need.x && have.y >= need.y)
+                << where << ": " << have.x << "x" << have.y << " for contents of " << need.x << "x" << need.y;
+        }
+        for (const int id : {static_cast<int>(wxID_OK), 1, static_cast<int>(wxID_CANCEL), 1096}) {
+            auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(id));
+            if (!button || !button->IsShown()) continue;
+            EXPECT_TRUE(work.Contains(button->GetScreenRect())) << where << ": button " << id << " off the screen";
+        }
+        if (!RealInput::AskFocus(&dialog, RealInput::FocusOn::WindowOrChild, 3, 20)) {
+            ADD_FAILURE() << where << ": takes no focus";
+            dialog.EndModal(wxID_CANCEL);
+            return;
+        }
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        if (!RealInput::WaitFor([&] { return !dialog.IsModal(); }, 3000)) {
+            ADD_FAILURE() << where << ": Escape left it open";
+            dialog.EndModal(wxID_CANCEL);
+            return;
+        }
+        EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL) << where << ": Escape did not cancel";
+    }
+
+    void CheckEveryDialog(const CloneImage& image, const std::string& on) {
+        for (const int id : RegisteredCommands()) {
+            const std::string row = FindRow(id);
+            const std::string what = on + "-" + row;
+            CloneImage working = image;
+            bool result = true;
+            EXPECT_TRUE(CheckOpened(what, [&] { result = Screens::RunDialog(id, frame.frame, working); }))
+                << what << " opened no dialog";
+            EXPECT_FALSE(result) << what;
+            EXPECT_EQ(working, image) << what << ": Escape changed the document";
+        }
+        for (const Other& other : OtherDialogs()) {
+            const std::string what = on + "-" + other.name;
+            CloneImage working = image;
+            EXPECT_TRUE(CheckOpened(what, [&] { other.open(frame.frame, working); })) << what << " opened no dialog";
+            EXPECT_EQ(working, image) << what << ": Escape changed the document";
+        }
+    }
+
+    static std::string FindRow(int id) {
+        const CommandRow* row = FindCommand(id);
+        std::string text = row && *row->text ? row->text : std::to_string(id);
+        std::erase(text, '&');
+        return text.substr(0, text.find('\t'));
+    }
+};
+
+TEST_F(DialogBase, EveryDialogOpensOnTheWorkAreaAndEscapeCancelsIt) {
+    ASSERT_GE(RegisteredCommands().size(), 20u);
+    const CloneImage base = LoadDefault("default640ud.PDX");
+    CheckEveryDialog(base, "default");
+    CheckEveryDialog(RandomImage(LoadDefault("default610v.PDX"), 3901), "random");
+}
+
+// F1 in the language dialog opens the help window; a click into the help
+// window and Escape there close it while the dialog stays open, and the
+// dialog then still answers its own Escape.
+TEST_F(DialogBase, HelpFromAModalDialogTakesInputWhileTheDialogIsOpen) {
+    const UiHooks::Hooks saved = UiHooks::Current();
+    Help::InstallHelpHooks();
+    bool helpClosed = false, dialogOpenAfter = false;
+    int result = 0;
+    RealInput::WhenModal<CFileLanguageDlg>([&](CFileLanguageDlg& dialog) {
+        ASSERT_TRUE(RealInput::WaitFor([&] { return dialog.IsShownOnScreen(); }));
+        RealInput::Settle(150);
+        ASSERT_TRUE(RealInput::AskFocus(&dialog, RealInput::FocusOn::WindowOrChild, 3, 20));
+        RealInput::Key(WXK_F1);
+        ASSERT_TRUE(RealInput::WaitFor([] { return CHelpViewer::Current() && CHelpViewer::Current()->IsShownOnScreen(); }))
+            << "F1 opened no help window";
+        CHelpViewer* help = CHelpViewer::Current();
+        RealInput::Settle(200);
+        // Away from the dialog, so a click lands on the help window only.
+        help->Move(WorkAreaOf(help).GetRight() - help->GetSize().x, 0);
+        RealInput::Settle(200);
+        wxUIActionSimulator sim;
+        const wxRect page = help->Html()->GetScreenRect();
+        sim.MouseMove(page.x + page.width / 2, page.y + page.height / 2);
+        RealInput::Settle(50);
+        sim.MouseClick();
+        RealInput::Settle(200);
+        RealInput::Key(WXK_ESCAPE);
+        helpClosed = RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; }, 2000);
+        dialogOpenAfter = dialog.IsModal();
+        if (CHelpViewer::Current()) CHelpViewer::Current()->Destroy();
+        if (!dialogOpenAfter) return;
+        ASSERT_TRUE(RealInput::AskFocus(&dialog, RealInput::FocusOn::WindowOrChild, 3, 20));
+        RealInput::Key(WXK_ESCAPE);
+        if (!RealInput::WaitFor([&] { return !dialog.IsModal(); }, 2000)) dialog.EndModal(wxID_OK);
+    });
+    CFileLanguageDlg dialog(frame.frame);
+    result = dialog.ShowModal();
+    RealInput::Settle(50);
+    UiHooks::Current() = saved;
+    EXPECT_TRUE(helpClosed) << "the help window took no input under the modal dialog";
+    EXPECT_TRUE(dialogOpenAfter) << "the keys meant for the help window reached the dialog";
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
+}  // namespace
