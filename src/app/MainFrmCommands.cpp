@@ -181,6 +181,7 @@ void CMainFrame::ApplyLanguage() {
     BuildMenus();
     delete old;
     ShowReadyText();
+    UpdatePortLabel();
     if (!view_) return;
     // The old selector goes with the rebuild: nothing may ask it meanwhile.
     view_->SetPaneSelector(nullptr);
