@@ -804,10 +804,6 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
         // Grid headings cut off by the columns' fixed or saved widths.
         {"command 32864 #1013", nullptr, true},
         {"command 32890 #1013", nullptr, true},
-        // Fixed widths: the channel information's RX and TX, the New dialog's LCD list.
-        {"channel information #1106", nullptr, true},
-        {"channel information #1109", nullptr, true},
-        {"New #2103", nullptr, true},
         // The printed document's title and every printed page but the channel grid's.
         {"export", "Talvick ZT-610/640 Series Programming Information"},
         {"export untranslated page", nullptr},
