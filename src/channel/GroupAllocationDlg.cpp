@@ -73,6 +73,7 @@ bool CZoneAllocationDlg::Create(wxWindow* parent) {
     UiUtil::TranslateWindowTexts(this, IDD);
     BuildGrid();
     RenderGrid();
+    grid_->WidenColumnsToRows(0, FirstPositionRow - 1);
 
     WindowPlacement::RestoreWindow(this, WindowPlacement::FlagPosition | WindowPlacement::FlagSize, 600, 400,
                                    SettingsSection);

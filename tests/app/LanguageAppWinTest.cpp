@@ -801,9 +801,6 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
         // program texts; the grids' columns keep their saved widths.
         {"command 32849 #101", nullptr},
         {"command 32852 #101", nullptr},
-        // Grid headings cut off by the columns' fixed or saved widths.
-        {"command 32864 #1013", nullptr, true},
-        {"command 32890 #1013", nullptr, true},
         // The printed document's title and every printed page but the channel grid's.
         {"export", "Talvick ZT-610/640 Series Programming Information"},
         {"export untranslated page", nullptr},
