@@ -794,9 +794,6 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
         // The channel grid's filter and level lists (HPF, SPL, LPF) have no RID.
         {"main window #1063", "Low"},
         {"export page [", "Low"},
-        // The information pane's captions: the column keeps the width it was given.
-        {"main window #100", nullptr, true},
-        {"main window #1270", nullptr, true},
         // The tone windows' grid cells and drop-down rows show their lists'
         // program texts; the grids' columns keep their saved widths.
         {"command 32849 #101", nullptr},
