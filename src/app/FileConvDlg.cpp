@@ -76,7 +76,7 @@ CFileConvModelDlg::CFileConvModelDlg(wxWindow* parent, CloneImage& working, Defa
       before_(working),
       loader_(std::move(loader)),
       current_(FileConvert::CurrentChoice(working)) {
-    auto* box = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, "Set the Convert Model"), wxVERTICAL);
+    auto* box = new wxStaticBoxSizer(new wxStaticBox(this, IDC_GROUP, "Set the Convert Model"), wxVERTICAL);
     auto* grid = new wxFlexGridSizer(3, wxSize(12, 6));
     grid->AddGrowableCol(2);
     const char* labels[] = {"Freq. Band", "Product Type", "Max CH", "Display Type", "Key Type"};

@@ -31,6 +31,7 @@ class CFileConvModelDlg : public AppDialog {
         IDC_DISPLAY = 2104,
         IDC_KEY = 2105,
         IDC_HELP = 2450,
+        IDC_GROUP = 3202,
     };
     CFileConvModelDlg(wxWindow* parent, CloneImage& working, DefaultDataLoader loader);
 

@@ -1,5 +1,6 @@
 #include "app/FileNewDlg.h"
 
+#include <algorithm>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -108,6 +109,12 @@ CFileNewDlg::CFileNewDlg(wxWindow* parent, CCloneEditorDoc& document)
     UiUtil::FillComboFromTable(*Box(IDC_KEYPAD), FileNew::KeypadList, Model::KeypadType(image_));
     // The keypad follows the display; it is never chosen by hand.
     for (int id : {IDC_KEYPAD_LABEL, IDC_KEYPAD}) FindWindow(id)->Hide();
+    // A translated row may be wider than the boxes' usual width.
+    for (int id : {IDC_BAND, IDC_LCD}) {
+        wxChoice* choice = Box(id);
+        choice->InvalidateBestSize();
+        choice->SetMinSize(wxSize(std::max(choice->GetMinSize().x, choice->GetBestSize().x), -1));
+    }
     Fit();
 
     Box(IDC_BAND)->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnSelectionChange(); });

@@ -146,7 +146,8 @@ wxIcon ProgramIconImage() {
 
 // A port as the status bar shows it: "ttyUSB0" for /dev/ttyUSB0.
 std::string PortShortName(const std::string& port) {
-    if (port.empty()) return "No port";
+    constexpr int kRidNoPort = 33403;
+    if (port.empty()) return GetRIDText(kRidNoPort);
     // A device straight under /dev by its name; any other path (a
     // pseudo-terminal, a link by id) as the user typed it.
     constexpr std::string_view dev = "/dev/";

@@ -11,6 +11,7 @@
 #include "app/AppState.h"
 #include "app/CloneEditorView.h"
 #include "app/MainFrm.h"
+#include "app/MainInfoDlg.h"
 #include "app/ShipMode.h"
 #include "app/PaneSelectorDlg.h"
 #include "app/RadioRoads.h"
@@ -184,6 +185,7 @@ void CMainFrame::ApplyLanguage() {
         if (index != DropDown::File) RenderDropDown(index);
     delete old;
     ShowReadyText();
+    UpdatePortLabel();
     if (!view_) return;
     // The old selector goes with the rebuild: nothing may ask it meanwhile.
     view_->SetPaneSelector(nullptr);
@@ -193,6 +195,16 @@ void CMainFrame::ApplyLanguage() {
     replace.SetInt(activeKind_);
     OnReplaceActive(replace);
     RefreshAllPanes();
+    // The information column grows to its captions in the new language.
+    if (auto* info = dynamic_cast<CMainInfoDlg*>(view_->MainInfoPane())) {
+        info->FitCaptions();
+        int current = 0, minimum = 0;
+        outer_->GetColumnInfo(0, current, minimum);
+        if (current < info->MinimumSize().x) {
+            outer_->SetColumnInfo(0, info->MinimumSize().x, minimum);
+            outer_->RecalcLayout();
+        }
+    }
 }
 
 void CMainFrame::RenderDropDown(int index) {

@@ -224,7 +224,15 @@ void CMainInfoDlg::BuildControls() {
 bool CMainInfoDlg::OnInitDialog() {
     UiUtil::TranslateWindowTexts(this, IDD);
     RefreshFields();
-    return HPainBaseDlg::OnInitDialog();
+    FitCaptions();
+    return true;
+}
+
+void CMainInfoDlg::FitCaptions() {
+    for (const Field& field : kFields)
+        if (wxWindow* caption = FindWindow(field.caption))
+            caption->SetMinSize(wxSize(caption->GetTextExtent(caption->GetLabel()).x + 4, -1));
+    HPainBaseDlg::OnInitDialog();
 }
 
 void CMainInfoDlg::RefreshFields() {

@@ -69,6 +69,9 @@ class CMainInfoDlg : public HPainBaseDlg {
     void OnFirmwareVersionKillFocus();
 
     HEditFirmwareVersion* FirmwareEdit() const { return firmwareEdit_; }
+    // Makes every caption at least as wide as its text (after a language
+    // change) and measures the pane's minimum size again.
+    void FitCaptions();
 
   protected:
     void BuildControls() override;

@@ -203,8 +203,9 @@ void CCHInfoSub::BuildControls() {
     rxHead->SetFont(bold);
     txHead->SetFont(bold);
     frequencies->AddSpacer(0);
-    frequencies->Add(rxHead);
-    frequencies->Add(txHead);
+    // A head takes its column's width, so a translated head is not cut off.
+    frequencies->Add(rxHead, 0, wxEXPAND);
+    frequencies->Add(txHead, 0, wxEXPAND);
     auto edit = [this](int id, bool) { return MakeEdit(this, id); };
     frequencies->Add(new wxStaticText(this, 1104, "Frequency (MHz)"), 0, wxALIGN_CENTER_VERTICAL);
     frequencies->Add(edit(Id::RxFrequency, false));

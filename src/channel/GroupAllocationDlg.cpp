@@ -72,6 +72,7 @@ bool CZoneAllocationDlg::Create(wxWindow* parent) {
     TranslateTexts(IDD);
     BuildGrid();
     RenderGrid();
+    grid_->WidenColumnsToRows(0, FirstPositionRow - 1);
 
     WindowPlacement::RestoreWindow(this, WindowPlacement::FlagPosition | WindowPlacement::FlagSize, 600, 400,
                                    SettingsSection);

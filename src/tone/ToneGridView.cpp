@@ -80,6 +80,7 @@ void CToneGridView::Setup() {
     for (int c = 0; c < model_.Cols(); ++c) grid_->SetMergeCol(c, true);
     for (int r = 1; r < model_.HeaderRows(); ++r) grid_->SetRowHeightTwips(r, grid_->GetRowHeightTwips(0));
     grid_->SetRedraw(true);
+    grid_->WidenColumnsToRows(0, model_.HeaderRows() - 1);
 
     grid_->Bind(FLEXGRID_BEFORE_EDIT, [this](FlexGridEvent& e) {
         grid_->SetComboList("");

@@ -1005,6 +1005,30 @@ void CVSFlexGrid::AutoSizeColumns(int first, int last, bool equal, int extraTwip
             if (IsColShown(c)) SetColSize(c, widest);
 }
 
+void CVSFlexGrid::WidenColumnsToRows(int first, int last) {
+    constexpr int kMargin = 8;
+    wxClientDC dc(GetGridWindow());
+    for (int c = 0; c < GetNumberCols(); ++c) {
+        if (!IsColShown(c)) continue;
+        int needed = 0;
+        for (int r = std::max(0, first); r <= last && r < GetNumberRows(); ++r) {
+            if (!IsRowShown(r)) continue;
+            int spanRows = 1, spanCols = 1;
+            GetCellSize(r, c, &spanRows, &spanCols);
+            if (spanRows < 1 || spanCols != 1) continue;
+            dc.SetFont(GetCellFont(r, c));
+            const wxString text = GetCellValue(r, c);
+            std::size_t start = 0;
+            while (start <= text.size()) {
+                const std::size_t end = std::min(text.find('\n', start), text.size());
+                needed = std::max(needed, dc.GetTextExtent(text.Mid(start, end - start)).x + kMargin);
+                start = end + 1;
+            }
+        }
+        if (needed > GetColSize(c)) SetColSize(c, needed);
+    }
+}
+
 // ---- visibility -----------------------------------------------------------
 
 bool CVSFlexGrid::IsRowInView(int row) const {

@@ -162,6 +162,10 @@ class CVSFlexGrid : public wxGrid {
     void SetColDataAlignment(int col, int flexAlign);
     // Fits the widths of columns first..last (-1: to the last) to their texts.
     void AutoSizeColumns(int first, int last = -1, bool equal = false, int extraTwips = 0);
+    // Widens every shown column to the texts of its cells in rows
+    // first..last (headings) that lie within it; a cell merged across
+    // columns is left out. A column is never made narrower.
+    void WidenColumnsToRows(int first, int last);
 
     // ---- visibility (139, 140, 171, 172) --------------------------------
     bool IsRowInView(int row) const;

@@ -788,29 +788,16 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
         {"Language #2802", nullptr},           // the chosen file's name
         {"About #3202", nullptr},              // the program's name and version
         {"ship-mode message caption", nullptr},  // the program's name
+        {"main window #0 field 1: \"«", nullptr},  // the port label's baud rate and "bps"
     };
     static constexpr Allowed kOpen[] = {
         // The channel grid's filter and level lists (HPF, SPL, LPF) have no RID.
         {"main window #1063", "Low"},
         {"export page [", "Low"},
-        // The port label's "No port".
-        {"main window #0 field 1", nullptr},
-        // The information pane's captions: the column keeps the width it was given.
-        {"main window #100", nullptr, true},
-        {"main window #1270", nullptr, true},
         // The tone windows' grid cells and drop-down rows show their lists'
         // program texts; the grids' columns keep their saved widths.
         {"command 32849 #101", nullptr},
         {"command 32852 #101", nullptr},
-        // Grid headings cut off by the columns' fixed or saved widths.
-        {"command 32864 #1013", nullptr, true},
-        {"command 32890 #1013", nullptr, true},
-        // Fixed widths: the channel information's RX and TX, the New dialog's LCD list.
-        {"channel information #1106", nullptr, true},
-        {"channel information #1109", nullptr, true},
-        {"New #2103", nullptr, true},
-        // File Convert's group box has no control id, so no RID.
-        {"command 32893 #-", nullptr},
         // The printed document's title and every printed page but the channel grid's.
         {"export", "Talvick ZT-610/640 Series Programming Information"},
         {"export untranslated page", nullptr},
