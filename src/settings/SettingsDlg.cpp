@@ -96,12 +96,18 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
     // tabs, so typing reaches a setting at once. A list takes the focus only
     // on the screen, and the window manager's first activation would give it
     // back to the tabs.
-    CallAfter([this] { panels_[0]->SetFocus(); });
-    Bind(wxEVT_ACTIVATE, [this, first = true](wxActivateEvent& event) mutable {
+    // Only a focus still on the tabs or nowhere is moved: a control the user
+    // reached in the meantime keeps it.
+    auto focusFirst = [this] {
+        wxWindow* focus = wxWindow::FindFocus();
+        if (!focus || focus == this || focus == tabs_ || !IsDescendant(focus)) panels_[0]->SetFocus();
+    };
+    CallAfter(focusFirst);
+    Bind(wxEVT_ACTIVATE, [this, focusFirst, first = true](wxActivateEvent& event) mutable {
         event.Skip();
         if (!first || !event.GetActive()) return;
         first = false;
-        CallAfter([this] { panels_[0]->SetFocus(); });
+        CallAfter(focusFirst);
     });
 }
 

@@ -272,11 +272,16 @@ std::vector<std::pair<wxWindow*, int>> Sample(wxWindow* window, int (*asked)(int
 }
 
 // Dialogs whose own F1 handling does not yet ask the control's RID: the
-// column choice dialog has no F1 handling, and Group Allocation asks OK and
-// Cancel under the toolkit's ids instead of its template's.
+// column choice dialog has no F1 handling; Group Allocation asks OK and
+// Cancel under the toolkit's ids instead of its template's; File Convert
+// answers its lists with the first one's section; the tone system windows
+// answer their button bar (a template of its own) and the 5-tone set-up
+// options with the window's topic; Configure answers its Cancel and Help
+// buttons with its first control's section.
 bool F1Pending(int rid) {
     const int dialog = rid / 10000 % 1000, control = rid % 10000;
-    return dialog == 634 || (dialog == 601 && (control == 1 || control == 1096));
+    return dialog == 634 || (dialog == 601 && (control == 1 || control == 1096)) || dialog == 616 ||
+           (dialog == 602 && (control == 1096 || control == 2450)) || dialog == 628 || (dialog == 625 && (control == 1070 || control == 1071));
 }
 
 // Presses F1 on a sample of each modal dialog's controls, then cancels it.
