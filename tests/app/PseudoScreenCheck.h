@@ -71,8 +71,8 @@ class Recorder {
         std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Language xml:lang=\"en-us\">\n  <All>\n";
         for (const auto& [rid, base] : entries_) {
             const std::string tag = "RID_" + std::to_string(rid);
-            out += "    <" + tag + "><base>" + Escaped(base) + "</base><string>" +
-                   Escaped(LanguageFixtures::PseudoText(base)) + "</string></" + tag + ">\n";
+            out += "    <" + tag + "><base>" + LanguageFixtures::XmlEscaped(base) + "</base><string>" +
+                   LanguageFixtures::XmlEscaped(LanguageFixtures::PseudoText(base)) + "</string></" + tag + ">\n";
         }
         return out + "  </All>\n</Language>\n";
     }
@@ -84,24 +84,6 @@ class Recorder {
     }
 
   private:
-    // A reader turns a line break "\r\n" into "\n": the carriage return goes
-    // as a character reference.
-    static std::string Escaped(std::string_view text) {
-        std::string out;
-        for (const char c : text) {
-            if (c == '&')
-                out += "&amp;";
-            else if (c == '<')
-                out += "&lt;";
-            else if (c == '>')
-                out += "&gt;";
-            else if (c == '\r')
-                out += "&#13;";
-            else
-                out += c;
-        }
-        return out;
-    }
     std::set<std::pair<int, std::string>> entries_;
 };
 

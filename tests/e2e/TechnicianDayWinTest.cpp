@@ -38,6 +38,7 @@
 #include "app/ScreenRegistry.h"
 #include "channel/ChannelGrid.h"
 #include "channel/ChannelGridCells.h"
+#include "ImageDifferences.h"
 #include "image/ChannelOps.h"
 #include "image/FileUtil.h"
 #include "image/Frequency.h"
@@ -163,19 +164,6 @@ class Desk {
 };
 
 // The offsets where two images differ, as ranges, for messages.
-std::string Differences(const CloneImage& a, const CloneImage& b) {
-    std::string out;
-    for (std::size_t i = 0; i < CloneImage::Size; ++i) {
-        if (a[i] == b[i]) continue;
-        std::size_t last = i;
-        while (last + 1 < CloneImage::Size && a[last + 1] != b[last + 1]) ++last;
-        char text[48];
-        std::snprintf(text, sizeof text, " 0x%04zX-0x%04zX", i, last);
-        out += text;
-        i = last;
-    }
-    return out.empty() ? "equal" : "differ at" + out;
-}
 
 class TechnicianDay : public ::testing::Test {
   protected:
@@ -398,7 +386,7 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
         EXPECT_TRUE(identity == expected) << "the radio's identity is not its own with the new password";
     }
     EXPECT_TRUE(sim.Memory() == Document()) << "the document is not what was written: "
-                                            << Differences(sim.Memory(), Document());
+                                            << DifferingRanges(sim.Memory(), Document());
     took("download");
 
     // ---- Radio > Upload: the radio holds what was written ------------------
@@ -421,7 +409,7 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
         AlignmentBlock::RefreshChecksums(expected);
         expected[2 * 511] = 0x5A;
         expected[2 * 511 + 1] = 0xA5;
-        EXPECT_TRUE(uploaded == expected) << Differences(uploaded, expected);
+        EXPECT_TRUE(uploaded == expected) << DifferingRanges(uploaded, expected);
         // Today's date, year-month-day in BCD.
         const std::tm today = Host().Now();
         const auto bcd = [](int v) { return static_cast<std::uint32_t>((v / 10) << 4 | v % 10); };
@@ -496,7 +484,7 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
         std::vector<std::size_t> changed;
         for (std::size_t k = 0; k < TableSize; ++k)
             if (radio[EepromTable + k] != beforeAlignment[EepromTable + k]) changed.push_back(k);
-        ASSERT_EQ(changed.size(), 1u) << Differences(radio, beforeAlignment);
+        ASSERT_EQ(changed.size(), 1u) << DifferingRanges(radio, beforeAlignment);
         EXPECT_EQ(radio[EepromTable + changed[0]], aligned);
         EXPECT_EQ(radio[Page14Table + changed[0]], aligned);
         // The radio has its own channels back, is marked complete, and the
@@ -559,7 +547,7 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
                 expected = damaged;
                 break;
         }
-        EXPECT_TRUE(radio == expected) << Differences(radio, expected);
+        EXPECT_TRUE(radio == expected) << DifferingRanges(radio, expected);
         took(name);
     }
 }

@@ -71,13 +71,14 @@ class HelpFrameTest : public ::testing::Test {
         frame_->SetClientSize(700, height);
         WaitFor([&] { return help_->GetClientSize().y == height; });
         ProcessQueued();
-        // The rows follow the new size in a size event of their own: wait
-        // until they stop changing.
-        for (int i = 0; i < 40; ++i) {
+        // The rows follow the new size in a size event of their own, which a
+        // loaded display may deliver late: wait until they have stayed the
+        // same for a while.
+        for (int i = 0, still = 0; i < 120 && still < 6; ++i) {
             const std::vector<int> seen = Heights();
             wxMilliSleep(25);
             ProcessQueued();
-            if (Heights() == seen) break;
+            still = Heights() == seen ? still + 1 : 0;
         }
     }
     std::vector<int> Heights() const {

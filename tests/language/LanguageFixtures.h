@@ -66,6 +66,25 @@ inline constexpr const char* Russian = R"(<?xml version="1.0" encoding="utf-8"?>
 </Language>
 )";
 
+// A text as a language file's element content. A reader turns a line break
+// "\r\n" into "\n": the carriage return goes as a character reference.
+inline std::string XmlEscaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '\r')
+            out += "&#13;";
+        else
+            out += c;
+    }
+    return out;
+}
+
 // A pseudo-language, as translation teams use to find texts that do not
 // follow the language: every text wrapped in markers and lengthened by
 // about a third, so that a text shown without the markers has no way to
@@ -96,8 +115,8 @@ class PseudoLanguage {
         if (first == std::string_view::npos) return;
         // The file's base is compared with the shown text without its spaces.
         const std::string_view trimmed = base.substr(first, base.find_last_not_of(' ') - first + 1);
-        entries_ += "    <RID_" + std::to_string(rid) + "><base>" + Escaped(trimmed) + "</base><string>" +
-                    Escaped(PseudoText(trimmed)) + "</string></RID_" + std::to_string(rid) + ">\n";
+        entries_ += "    <RID_" + std::to_string(rid) + "><base>" + XmlEscaped(trimmed) + "</base><string>" +
+                    XmlEscaped(PseudoText(trimmed)) + "</string></RID_" + std::to_string(rid) + ">\n";
     }
     std::string Xml() const {
         return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Language xml:lang=\"en-us\">\n  <All>\n" +
@@ -105,20 +124,6 @@ class PseudoLanguage {
     }
 
   private:
-    static std::string Escaped(std::string_view text) {
-        std::string out;
-        for (const char c : text) {
-            if (c == '&')
-                out += "&amp;";
-            else if (c == '<')
-                out += "&lt;";
-            else if (c == '>')
-                out += "&gt;";
-            else
-                out += c;
-        }
-        return out;
-    }
     std::string entries_;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "SimFixture.h"
+#include "ImageDifferences.h"
 #include "image/FileUtil.h"
 #include "image/Frequency.h"
 #include "image/ItemMap.h"
@@ -46,20 +47,6 @@ constexpr std::size_t Page8 = CloneImage::BlockOffset(8);
 
 bool SameBytes(const CloneImage& a, const CloneImage& b, std::size_t first, std::size_t size) {
     return std::equal(a.data() + first, a.data() + first + size, b.data() + first);
-}
-// The ranges of offsets where two images differ, for messages.
-std::string Differences(const CloneImage& a, const CloneImage& b) {
-    std::string out;
-    for (std::size_t i = 0; i < CloneImage::Size; ++i) {
-        if (a[i] == b[i]) continue;
-        std::size_t last = i;
-        while (last + 1 < CloneImage::Size && a[last + 1] != b[last + 1]) ++last;
-        char text[48];
-        std::snprintf(text, sizeof text, " 0x%04zX-0x%04zX", i, last);
-        out += text;
-        i = last;
-    }
-    return out.empty() ? "equal" : "differ at" + out;
 }
 
 CloneImage LoadShipped(const char* name) {
@@ -133,7 +120,7 @@ TEST_P(ShippedRadioTest, UploadShowsTheFilesRadioAndADownloadOfTheFileSucceeds) 
     constexpr std::size_t kDate = Page8 + 0x100, kHeaderDate = 0x28;
     std::copy_n(radio.data() + kDate, 3, expected.data() + kDate);
     std::copy_n(radio.data() + kDate, 3, expected.data() + kHeaderDate);
-    EXPECT_EQ(radio, expected) << Differences(radio, expected);
+    EXPECT_EQ(radio, expected) << DifferingRanges(radio, expected);
 }
 
 struct Repair {
