@@ -622,7 +622,9 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
         std::string name;
         std::function<void()> run;
     };
-    CloneImage& image = frame->Document().CurrentImage;
+    // The document's image as it is when a screen opens: an earlier screen
+    // (New) may have replaced it.
+    auto image = [this]() -> CloneImage& { return frame->Document().CurrentImage; };
     std::vector<Opener> openers;
     for (const int id : Screens::DialogIds())
         openers.push_back({"command " + std::to_string(id), [this, id] {
@@ -635,15 +637,15 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
     openers.push_back({"Language", [this] { CFileLanguageDlg(frame).ShowModal(); }});
     openers.push_back({"New", [this] { CFileNewDlg(frame, frame->Document()).ShowModal(); }});
     openers.push_back({"password prompt", [this] { CPassInput2Dlg(frame).ShowModal(); }});
-    openers.push_back({"channel information", [this, &image] { CCHInformation(frame, image, 0).ShowModal(); }});
-    openers.push_back({"ANI", [this, &image] { CCHSetupANI(frame, image, 0).ShowModal(); }});
+    openers.push_back({"channel information", [this, image] { CCHInformation(frame, image(), 0).ShowModal(); }});
+    openers.push_back({"ANI", [this, image] { CCHSetupANI(frame, image(), 0).ShowModal(); }});
     for (const int kind : {ChannelPopups::PopupKind::Vox, ChannelPopups::PopupKind::Encryption})
         openers.push_back({"list popup " + std::to_string(kind),
-                           [this, &image, kind] { CChSetupPopup(frame, image, 0, kind).ShowModal(); }});
+                           [this, image, kind] { CChSetupPopup(frame, image(), 0, kind).ShowModal(); }});
     for (const int side : {ChannelPopups::Direction::Decode, ChannelPopups::Direction::Encode})
         openers.push_back({"sub-audio popup " + std::to_string(side),
-                           [this, &image, side] { CChSetupSubAudio(frame, image, 0, side).ShowModal(); }});
-    openers.push_back({"2-tone code popup", [this, &image] { C2ToneCodeSelectPopup(frame, image, 2, 7).ShowModal(); }});
+                           [this, image, side] { CChSetupSubAudio(frame, image(), 0, side).ShowModal(); }});
+    openers.push_back({"2-tone code popup", [this, image] { C2ToneCodeSelectPopup(frame, image(), 2, 7).ShowModal(); }});
     openers.push_back({"ship-mode message", [this] {
                            HShipMessageBox(frame, "", "Time Out Error", dir.path() / "w").ShowModal();
                        }});
