@@ -299,19 +299,9 @@ TEST_F(LanguageAppWinTest, AStoredFileThatFailsAtStartIsReportedOnceAfterTheWind
     EXPECT_EQ(messages.Count(), 0u);
 }
 
-// The pseudo-language made from the program's own tables of the main
-// window: every menu the program builds, in every mode, as it hands it to
-// the translation, and the channel grid's caption, header and lists. Every
-// text the menu bar and the channel grid then show carries its markers.
-TEST_F(LanguageAppWinTest, PseudoLanguageReachesEveryMenuAndChannelGridText) {
-    LanguageFixtures::PseudoLanguage pseudo;
-    std::function<void(const MenuModel&, int)> addMenu = [&](const MenuModel& entries, int key) {
-        for (const MenuEntry& entry : entries) {
-            pseudo.Add(key, entry.text.substr(0, entry.text.find('\t')));
-            if (key != MenuBarTextKey) addMenu(entry.items, key);
-        }
-    };
-    PopupMenu::SetTranslator([&](MenuModel& entries, int key) { addMenu(entries, key); });
+// Builds every menu in every service mode, with the grid's context on and
+// off, so each text the menus can show is asked of the language.
+static void UpdateMenusInEveryContext() {
     for (int mode : {ServiceModes::Normal, ServiceModes::Engineer, ServiceModes::Manufacture})
         for (bool on : {false, true}) {
             MenuContext context;
@@ -325,6 +315,22 @@ TEST_F(LanguageAppWinTest, PseudoLanguageReachesEveryMenuAndChannelGridText) {
                 PopupMenu::Update(kind, menu, context);
             }
         }
+}
+
+// The pseudo-language made from the program's own tables of the main
+// window: every menu the program builds, in every mode, as it hands it to
+// the translation, and the channel grid's caption, header and lists. Every
+// text the menu bar and the channel grid then show carries its markers.
+TEST_F(LanguageAppWinTest, PseudoLanguageReachesEveryMenuAndChannelGridText) {
+    LanguageFixtures::PseudoLanguage pseudo;
+    std::function<void(const MenuModel&, int)> addMenu = [&](const MenuModel& entries, int key) {
+        for (const MenuEntry& entry : entries) {
+            pseudo.Add(key, entry.text.substr(0, entry.text.find('\t')));
+            if (key != MenuBarTextKey) addMenu(entry.items, key);
+        }
+    };
+    PopupMenu::SetTranslator([&](MenuModel& entries, int key) { addMenu(entries, key); });
+    UpdateMenusInEveryContext();
     PopupMenu::SetTranslator(&LanguageSetup::TranslateMenu);
     using namespace ChannelGridCells;
     pseudo.Add(MakeRID(0, DialogId, 0), Caption);
@@ -664,19 +670,7 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
         frame = nullptr;
         Yield();
         MakeFrame();
-        for (int mode : {ServiceModes::Normal, ServiceModes::Engineer, ServiceModes::Manufacture})
-            for (bool on : {false, true}) {
-                MenuContext context;
-                context.serviceMode = mode;
-                context.gridFocused = context.signalingExtended = context.rowMode = context.groupNoInsert = on;
-                for (const auto& item : ChannelGridCells::MainItemMenuTexts)
-                    context.paneItems.emplace_back(item.commandId, item.text);
-                for (int kind = PopupMenu::MainMenu; kind <= PopupMenu::ChannelGridMenu; ++kind) {
-                    MenuModel menu = MainMenuResource();
-                    if (kind == PopupMenu::ViewMenu) menu = MenuModel(menu[DropDown::View].items);
-                    PopupMenu::Update(kind, menu, context);
-                }
-            }
+        UpdateMenusInEveryContext();
         PseudoCheck::ModalWatch watch([](wxDialog&) {});
         for (const Opener& opener : openers) {
             watch.Next();
