@@ -113,12 +113,12 @@ TEST_F(RadioRoadsTest, EnabledChannelMeansInUseWithinTheCapacity) {
     CloneImage image = host.current;
     image[0x2405] = 1;  // 8 channels
     EXPECT_TRUE(RadioRoads::HasEnabledChannel(image));
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], image, 0, 1);
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, 0, 1);
     EXPECT_FALSE(RadioRoads::HasEnabledChannel(image));
     // In use, but beyond the capacity.
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], image, 20, 0);
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, 20, 0);
     EXPECT_FALSE(RadioRoads::HasEnabledChannel(image));
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], image, 7, 0);
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, 7, 0);
     EXPECT_TRUE(RadioRoads::HasEnabledChannel(image));
 }
 
@@ -133,7 +133,7 @@ TEST_F(RadioRoadsTest, GroupTableBeyondTheCapacityDoesNotBlockTheWrite) {
 }
 
 TEST_F(RadioRoadsTest, NoChannelInUseRefusesTheWrite) {
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], host.current, 0, 1);
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, host.current, 0, 1);
     const CloneImage empty = host.current;
     EXPECT_EQ(RadioRoads::Download(host, true), 0);
     EXPECT_TRUE(host.runs.empty());

@@ -230,8 +230,8 @@ TEST(ChannelAccessors, SynthesiserWordsKeepTheirEdgeBits) {
     EXPECT_EQ(image[RecordPosition(2) + 0x16], 0x0F);
     ItemMap::WriteChannelField(fraction, image, 2, 0x2ABCD);
     EXPECT_EQ(ItemMap::ReadChannelField(fraction, image, 2), 0x2ABCDu);
-    EXPECT_EQ(ItemMap::ReadChannelField(ItemMap::ChannelItems[50], image, 2), 0x3u);
-    EXPECT_EQ(ItemMap::ReadChannelField(ItemMap::ChannelItems[52], image, 2), 0xFu);
+    EXPECT_EQ(ItemMap::ReadChannelField(ItemMap::ChannelItem::ChannelRxSynthesiserHighBits, image, 2), 0x3u);
+    EXPECT_EQ(ItemMap::ReadChannelField(ItemMap::ChannelItem::ChannelRxSynthesiserLowNibble, image, 2), 0xFu);
 }
 
 }  // namespace

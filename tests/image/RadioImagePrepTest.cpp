@@ -40,15 +40,15 @@ struct Hardware {
 };
 
 void SetIdentity(CloneImage& image, std::uint32_t typeCode, std::uint32_t versionMinorBcd = 0x90) {
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[2], image, typeCode);
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[0], image, 0x01);
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[1], image, versionMinorBcd);
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[4], image, 0x00);
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[5], image, 0x00);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::RadioTypeCode, image, typeCode);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion1, image, 0x01);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion2, image, versionMinorBcd);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion3, image, 0x00);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion4, image, 0x00);
     // The variant rows of the two models: v band, keypad and display by model.
     const bool zt640 = typeCode == kZT640;
     ItemMap::SetProductType(image, 2);
-    ItemMap::SetSingle(ItemMap::HardwareItems[2], image, 0);
+    ItemMap::SetSingle(ItemMap::HardwareItem::VariantNibble, image, 0);
     ItemMap::SetBandType(image, 3);
     ItemMap::SetFrequencyType(image, 2);
     ItemMap::SetKeypadType(image, zt640 ? 1 : 0);
@@ -61,7 +61,8 @@ void SetHardware(CloneImage& image, const Hardware& hw) {
     ItemMap::SetReferenceXtalFrequency(image, hw.xtalKHz);
     ItemMap::SetFirstIfFrequency(image, hw.ifKHz);
     ItemMap::SetLocalOffset(image, hw.localOffset);
-    for (int k = 0; k < 8; ++k) ItemMap::SetSingle(ItemMap::HardwareItems[86 + k], image, hw.divider);
+    for (int k = 0; k < 8; ++k)
+        ItemMap::SetSingle(ItemMap::HardwareItem::SynthesiserReferences[k], image, hw.divider);
 }
 
 double ChannelRxMHz(int c) {
@@ -517,7 +518,7 @@ class Mdc1200IdTest : public PrepTest, public ::testing::WithParamInterface<IdCa
 TEST_P(Mdc1200IdTest, RadioKeepsItsPrimaryIdsUnlessOverwritten) {
     const IdCase& c = GetParam();
     CloneImage user = MakeUser(kZT640);
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[1], user, c.userVersionMinor);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion2, user, c.userVersionMinor);
     CloneImageOps::Mdc1200OverWriteFlags()[0] = c.overwriteFlag0;
     const Prepared p = Prepare(user, MakeRadioMemory(kZT640));
     const auto id = [](const CloneImage& image, int s) { return ItemMap::GetMdc1200PrimaryId(image, s); };
@@ -539,7 +540,7 @@ class Mdc1200DefaultsTest : public PrepTest {
         CloneImage defaults;
         defaults.Fill(0x00);
         for (int s = 0; s < 2; ++s) {
-            ItemMap::SetRecord(ItemMap::Mdc1200SystemItems[0], defaults, s, 16, 0x4242);
+            ItemMap::SetRecord(ItemMap::Mdc1200SystemItem::Mdc1200PrimaryId, defaults, s, 16, 0x4242);
             for (std::size_t i = 2; i < 16; ++i)
                 defaults[0x2880 + 16 * s + i] = static_cast<std::uint8_t>(0x60 + i);
         }
