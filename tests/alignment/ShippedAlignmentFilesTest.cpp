@@ -104,8 +104,8 @@ TEST_P(ShippedAlignmentFiles, SignalGeneratorSettingsAreSet) {
         << "receiver tuning: 1.0 kHz tone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedAlignmentFiles, ::testing::ValuesIn(kFiles), [](const auto& info) {
-    const std::string name = info.param;
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedAlignmentFiles, ::testing::ValuesIn(kFiles), [](const auto& test) {
+    const std::string name = test.param;
     return name.substr(0, name.find('.'));
 });
 

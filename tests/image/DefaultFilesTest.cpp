@@ -124,8 +124,8 @@ TEST_P(DefaultFileTest, GridFrequenciesRoundTripThroughTheSynthesiserWords) {
     EXPECT_GT(offered, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generated, DefaultFileTest, ::testing::ValuesIn(kFiles), [](const auto& info) {
-    std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Generated, DefaultFileTest, ::testing::ValuesIn(kFiles), [](const auto& test) {
+    std::string name = test.param.name;
     return name.substr(0, name.find('.'));
 });
 

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{
             "Uhf1k25Divider6", {.divider = 6, .min100kHz = 4000, .max100kHz = 4700}, 400.0, 470.0, 1250},
         RoundTripCase{"Crystal12M8", {.xtalKHz = 12800, .divider = 2}, 136.0, 174.0, 12500}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(UpdateChannelFrequency, SetsTheSameFrequencyFlag) {
     CloneImage image = MakeImage();

@@ -114,7 +114,7 @@ TEST_P(ChannelFieldTest, WritesExactlyItsBitsAndReadsThemBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, ChannelFieldTest, ::testing::ValuesIn(kFields),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 struct AdjustCase {
     const char* name;

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TableCase{"HardwareItems", ItemMap::HardwareItems, 116, 0x2400, 0x24AF, 10, 1, 1},
                       TableCase{"RadioInfoItems", ItemMap::RadioInfoItems, 19, 0x24E8, 0x24FB, 0, 0, 0},
                       TableCase{"SystemItems", ItemMap::SystemItems, 166, 0x2500, 0x2621, 4, 1, 1}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // ---- single accessors, against the item's position and bits --------------
 
@@ -218,7 +218,7 @@ TEST_P(SystemAccessorTest, WritesExactlyItsBitsAndReadsThemBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, SystemAccessorTest, ::testing::ValuesIn(kSystemSingles),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // ---- little-endian numbers ------------------------------------------------
 

@@ -246,9 +246,9 @@ TEST_P(ServiceModeTest, HeaderSwitchesTakeAFixedStateAndTheUsersOwnBits) {
 INSTANTIATE_TEST_SUITE_P(Modes, ServiceModeTest,
                          ::testing::Values(ModeCase{0, kZT610}, ModeCase{1, kZT610}, ModeCase{2, kZT610},
                                            ModeCase{0, kZT640}, ModeCase{1, kZT640}, ModeCase{2, kZT640}),
-                         [](const auto& info) {
-                             return std::string(info.param.typeCode == kZT610 ? "ZT610" : "ZT640") + "Mode" +
-                                    std::to_string(info.param.mode);
+                         [](const auto& test) {
+                             return std::string(test.param.typeCode == kZT610 ? "ZT610" : "ZT640") + "Mode" +
+                                    std::to_string(test.param.mode);
                          });
 
 // Inside the regions that are always carried over, only the bytes the
@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, StampTest,
                                            StampCase{
                                                "VersionAbove99", 0, 0, {123, 7}, true, 0x23, 0x07, false},
                                            StampCase{"Unattended", 0, 4, {1, 23}, false, 0, 0, true}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // ---- group member tables ----------------------------------------------------------------------
 
@@ -388,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(Models, GroupTableTest,
                          ::testing::Values(GroupCase{"ZT610", kZT610, 0, 1}, GroupCase{"ZT640", kZT640, 2, 8},
                                            GroupCase{"UnknownWithDisplay", kUnknownModel, 2, 8},
                                            GroupCase{"UnknownWithoutDisplay", kUnknownModel, 0, 1}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // ---- derived header tables and resets --------------------------------------------------------
 
@@ -456,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GainCase{"LayoutBCapsAt255", kZT640, kZT640, 250, 0, 20, 255},
                       // The user's alignment is read whole (layout B), the radio's in 5 bits.
                       GainCase{"EachImageInItsOwnLayout", kZT610, kZT640, 50, 40, 15, 25}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // ---- synthesiser words ------------------------------------------------------------------------
 
@@ -498,7 +498,7 @@ INSTANTIATE_TEST_SUITE_P(Parameters, SynthTest,
                                            SynthCase{"ReferenceCrystal", {19200, 45100, 1, 128}},
                                            SynthCase{"FirstIf", {12800, 21400, 1, 128}},
                                            SynthCase{"LocalOffset", {12800, 45100, 0, 128}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // ---- MDC1200 primary ids and defaults ---------------------------------------------------------
 
@@ -531,7 +531,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Mdc1200IdTest,
                          ::testing::Values(IdCase{"Firmware190KeepsBoth", 0x90, 0, true, true},
                                            IdCase{"OverwriteFlagTakesTheUsers", 0x90, 1, false, true},
                                            IdCase{"OlderFirmwareTakesTheUsers", 0x89, 0, false, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 class Mdc1200DefaultsTest : public PrepTest {
   protected:
@@ -633,7 +633,7 @@ INSTANTIATE_TEST_SUITE_P(Models, RotaryTest,
                          ::testing::Values(RotaryCase{"ZT610DataIntoZT640", kZT640, kZT610, 1},
                                            RotaryCase{"ZT640DataIntoZT610", kZT610, kZT640, 2},
                                            RotaryCase{"SameModel", kZT640, kZT640, -1}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(PrepTest, SerialNumberCopyTakesExactlyTheSerialBytes) {
     const CloneImage user = MakeUser();
