@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "image/UiUtil.h"
 #include "language/Language.h"
 #include "profile/SettingsFile.h"
 #include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
+#include "ui/WindowPlacementText.h"
 
 AppDialog::AppDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                      long style)

@@ -1,5 +1,6 @@
 #include "ui/UiUtil.h"
 
+#include <pango/pangocairo.h>
 #include <wx/bitmap.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -8,15 +9,15 @@
 #include <wx/ctrlsub.h>
 #include <wx/dataobj.h>
 #include <wx/dc.h>
+#include <wx/event.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/window.h>
-#include <wx/event.h>
-#include <pango/pangocairo.h>
 
+#include "image/ItemListLookup.h"
 #include "language/Language.h"
 #include "ui/GridLogic.h"
 #include "ui/GridParts.h"

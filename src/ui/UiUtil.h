@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "image/ItemList.h"
-#include "image/UiUtil.h"
 #include "ui/ScreenTranslation.h"
 
 class wxItemContainer;
