@@ -205,6 +205,11 @@ int ControlRID(const wxWindow* control) {
     return screen ? screen->Rid(control) : 0;
 }
 
+int ScreenRID(const wxWindow* window) {
+    const Screen* screen = ScreenOf(window);
+    return screen ? MakeRID(screen->sub, screen->dialogId, 0) : 0;
+}
+
 void TranslateScreen(wxWindow* window, int dialogId, int sub) {
     Remember(window, dialogId, std::nullopt, sub);
 }

@@ -1,50 +1,208 @@
 // The help file covers the program: every control and grid column of the
-// main window and of every dialog its menu opens, on every radio variant,
-// has a pair in the help map, and that pair names a topic and a section the
-// compiled help file holds. With ZT_HELP_CENSUS=<file> the test writes the
-// controls it finds to that file (data/help/controls.tsv is made so), which
-// the help sources are generated from.
+// main window, of every dialog its menu opens and of the dialogs those open,
+// on every radio variant, has a pair in the help map, and that pair names a
+// topic and a section the compiled help file holds. The list of controls the
+// help is written from (data/help/controls.tsv) is what the screens hold
+// now: with ZT_HELP_CENSUS=<file> the test writes the controls it finds to
+// that file; without it, a committed list that differs from the screens
+// fails the test.
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
 #include "HelpCensus.h"
+#include "ItemPlaces.h"
 #include "MainFrameFixture.h"
+#include "alignment/ui/CHBaseRXTune.h"
+#include "alignment/ui/CHBaseSQL.h"
+#include "alignment/ui/CHBaseSingle.h"
+#include "alignment/ui/CHBaseSixteen.h"
+#include "alignment/ui/CHBaselineADJ.h"
+#include "app/FileDataDlg.h"
 #include "app/MenuCommands.h"
 #include "app/PassInput2Dlg.h"
 #include "serial/OperationView.h"
+#include "channel/ChannelEditorRules.h"
+#include "channel/ChannelFields.h"
 #include "channel/ChannelGridCells.h"
 #include "channel/ChannelInfoDlg.h"
 #include "channel/ChannelPopups.h"
+#include "channel/GroupAllocationModel.h"
 #include "channel/GroupGrid.h"
 #include "help/ChmFile.h"
+#include "image/ChannelOps.h"
 #include "help/HelpMap.h"
 #include "help/HelpTopics.h"
 #include "help/HelpViewer.h"
 #include "app/CloneEditorView.h"
 #include "profile/SettingsFile.h"
+#include "settings/SettingsDlg.h"
+#include "tone/TwoToneCodeSelectPopup.h"
 #include "ui/MessageService.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Answers every modal dialog that opens: takes its controls, then cancels it.
+// The command that refreshes the committed list of controls.
+constexpr const char* kCensusCommand =
+    "ZT_HELP_CENSUS=$PWD/data/help/controls.tsv scripts/own-display.sh build/tests/app_win_tests "
+    "--gtest_filter=HelpCoverageTest.EveryControlOfEveryScreenHasASectionInTheHelpFile";
+
+// Where the radio keeps what a settings dialog's controls write: each page
+// names the item a control is bound to.
+void AddSettingsPlaces(wxDialog* dialog, std::map<int, std::string>& places) {
+    auto* settings = dynamic_cast<SettingsDlg*>(dialog);
+    if (!settings) return;
+    Settings::SettingsDialogModel& model = settings->Model();
+    for (std::size_t p = 0; p < model.PageCount(); ++p) {
+        const Settings::SettingsPage& page = model.Page(p);
+        for (const Settings::FormControl& control : page.Form().Controls()) {
+            const auto bound = page.Bound(control.id);
+            wxWindow* window = settings->Control(control.id, p);
+            const int rid = window ? ScreenTranslation::ControlRID(window) : 0;
+            if (!bound.set || rid <= 0 || places.count(rid)) continue;
+            const auto found = ItemPlaces::Probe(settings->Image(), bound.set, bound.values);
+            if (!found.empty() && found.size() <= 2) places[rid] = ItemPlaces::Encode(found);
+        }
+    }
+}
+
+// A settings page names each control's caption itself: the census takes it
+// from there rather than from the layout, which may flow a table's rows
+// into columns. A number as caption (a table's row) is named with the
+// heading line above it. A label the layout gave that begins with the
+// caption (a column heading after it) stays.
+void AddSettingsLabels(wxDialog* dialog, std::map<int, HelpCensus::Row>& rows, std::set<int>& done) {
+    auto* settings = dynamic_cast<SettingsDlg*>(dialog);
+    if (!settings) return;
+    Settings::SettingsDialogModel& model = settings->Model();
+    for (std::size_t p = 0; p < model.PageCount(); ++p) {
+        const Settings::SettingsPage& page = model.Page(p);
+        const Settings::SettingsForm& form = page.Form();
+        auto caption = [&form](int id) {
+            const Settings::FormControl* control = id ? form.Find(id) : nullptr;
+            return control && control->kind == Settings::ControlKind::Label
+                       ? HelpCensus::Clean(wxString::FromUTF8(control->caption))
+                       : std::string();
+        };
+        std::string heading;
+        for (const Settings::LayoutRow& line : page.Layout()) {
+            if (line.controlId == 0 && line.beside.empty()) {
+                heading = caption(line.labelId);
+                continue;
+            }
+            std::string shown = caption(line.labelId);
+            std::vector<int> ids{line.controlId};
+            ids.insert(ids.end(), line.beside.begin(), line.beside.end());
+            for (const int id : ids) {
+                if (const std::string text = caption(id); !text.empty()) {
+                    shown = text;
+                    continue;
+                }
+                wxWindow* window = settings->Control(id, p);
+                const int rid = window ? ScreenTranslation::ControlRID(window) : 0;
+                const auto it = rows.find(rid);
+                if (shown.empty() || it == rows.end() || !done.insert(rid).second) continue;
+                HelpCensus::Row& row = it->second;
+                if (row.kind != "choice" && row.kind != "edit" && row.kind != "number") continue;
+                const std::string label =
+                    HelpCensus::IsCaption(shown) || heading.empty() ? shown : heading + " " + shown;
+                if (row.label.rfind(label, 0) != 0) row.label = label;
+            }
+        }
+    }
+}
+
+// The channel fields: each channel's record holds them; the grid column and
+// the channel editor's control that show a field share its place. The
+// bandwidth and the name tag have setters of their own.
+void AddChannelPlaces(const CloneImage& image, std::map<int, std::string>& places) {
+    using Write = std::function<void(CloneImage&, int, std::int32_t)>;
+    const std::pair<int, Write> own[] = {
+        {ChannelGridCells::Col::Bandwidth, [](CloneImage& copy, int channel, std::int32_t v) {
+             Channel::SetBandwidth(copy, channel, v & 3);
+         }},
+        {ChannelGridCells::Col::Tag, [](CloneImage& copy, int channel, std::int32_t v) {
+             Channel::SetTag(copy, channel, v == 0 ? std::string(8, ' ') : std::string(8, static_cast<char>('A' + (v & 15))));
+         }},
+    };
+    for (const auto& [column, write] : own)
+        if (const auto found = ItemPlaces::ProbeRecord(image, write, {0, 1, 2}); !found.empty())
+            places.try_emplace(MakeRID(column, ChannelGridCells::DialogId, ChannelGridCells::GridControlId),
+                               ItemPlaces::Encode(found));
+    for (const ChannelFields::Field& field : ChannelFields::Fields()) {
+        if (!field.set) continue;
+        std::vector<std::int32_t> values;
+        if (field.list)
+            for (const ST_DISPDATA& row : *field.list) {
+                if (row.value == ItemListEnd) break;
+                values.push_back(row.value);
+            }
+        const auto found = ItemPlaces::ProbeRecord(
+            image, [&field](CloneImage& copy, int channel, std::int32_t v) { field.set(copy, channel, v); }, values);
+        if (found.empty()) continue;
+        if (field.column >= 0)
+            places.try_emplace(MakeRID(field.column, ChannelGridCells::DialogId, ChannelGridCells::GridControlId),
+                               ItemPlaces::Encode(found));
+        if (field.controlId >= 0)
+            places.try_emplace(MakeRID(0, ChannelEditor::DialogId, field.controlId), ItemPlaces::Encode(found));
+    }
+}
+
+// Buttons of a dialog that open further screens: the census presses each
+// once (the image editor's address jump).
+struct Opener {
+    int dialogId;
+    int buttonId;
+};
+constexpr Opener kOpeners[] = {{CFileDataDlg::IDD, CFileDataDlg::IDC_JUMP}};
+
+// Answers every modal dialog that opens: takes its controls (and where the
+// radio keeps what they write), opens the screens it leads to, then cancels
+// it.
 class DialogSweeper : public wxTimer {
   public:
-    explicit DialogSweeper(std::map<int, HelpCensus::Row>& rows) : rows_(rows) { Start(40); }
+    DialogSweeper(std::map<int, HelpCensus::Row>& rows, std::map<int, std::string>& places)
+        : rows_(rows), places_(places) {
+        Start(40);
+    }
     void Notify() override {
-        for (wxWindow* w : wxTopLevelWindows) {
-            auto* dialog = dynamic_cast<wxDialog*>(w);
+        // The dialog on top: the one opened last.
+        for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it) {
+            auto* dialog = dynamic_cast<wxDialog*>(*it);
             if (!dialog || !dialog->IsShown() || !dialog->IsModal()) continue;
-            HelpCensus::Collect(dialog, rows_);
-            ++opened;
+            if (seen_.insert(dialog).second) {
+                HelpCensus::Collect(dialog, rows_);
+                AddSettingsLabels(dialog, rows_, labelled_);
+                AddSettingsPlaces(dialog, places_);
+                ++opened;
+            }
+            const int dialogId = ScreenTranslation::ScreenRID(dialog) / 10000 % 1000;
+            for (const Opener& opener : kOpeners) {
+                auto* button = dynamic_cast<wxButton*>(dialog->FindWindow(opener.buttonId));
+                if (opener.dialogId != dialogId || !button || !pressed_.insert(dialog).second) continue;
+                // The screen it opens is modal: opened from the event loop,
+                // not from here; the sweep goes on once it is open.
+                Stop();
+                dialog->CallAfter([this, button] {
+                    Start(40);
+                    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+                    click.SetEventObject(button);
+                    button->ProcessWindowEvent(click);
+                });
+                return;
+            }
+            seen_.erase(dialog);
+            pressed_.erase(dialog);
             dialog->EndModal(wxID_CANCEL);
             return;
         }
@@ -53,6 +211,9 @@ class DialogSweeper : public wxTimer {
 
   private:
     std::map<int, HelpCensus::Row>& rows_;
+    std::map<int, std::string>& places_;
+    std::set<wxDialog*> seen_, pressed_;
+    std::set<int> labelled_;
 };
 
 bool OpensDialog(CommandKind kind) {
@@ -91,7 +252,7 @@ void AddChannelColumnChoices(std::map<int, HelpCensus::Row>& rows) {
         std::string detail;
         for (const ST_DISPDATA& row : *list) {
             if (row.value == ItemListEnd) break;
-            detail += (detail.empty() ? "" : "|") + HelpCensus::Clean(wxString::FromUTF8(row.text));
+            detail += (detail.empty() ? "" : "|") + HelpCensus::Clean(wxString::FromUTF8(row.text), false);
         }
         it->second.detail = detail;
     }
@@ -106,9 +267,56 @@ void CollectGroupGrid(wxWindow* parent, CloneImage& image, std::map<int, HelpCen
     pane->Destroy();
 }
 
+// The alignment dialogs, each kind on the image (their buttons would talk
+// to a radio; their controls are there without one).
+template <class Collect>
+void CollectAlignmentScreens(wxWindow* parent, CloneImage& image, Collect& collect) {
+    const CCHBaselineADJ::ViewFactory noViews;
+    {
+        CCHBaselineADJ main(parent, image, "census.adx", nullptr, noViews);
+        collect(main);
+    }
+    for (int kind : {0, 1}) {
+        CCHBaseMaxDev maxDev(parent, image, kind, nullptr, noViews);
+        collect(maxDev);
+        CCHBaseSubAudioCTCSS ctcss(parent, image, kind, nullptr, noViews);
+        collect(ctcss);
+        CCHBaseSubAudioDCS dcs(parent, image, kind, nullptr, noViews);
+        collect(dcs);
+    }
+    for (int kind : {0, 1, 2, 3}) {
+        CCHBaseTxPower power(parent, image, kind, nullptr, noViews);
+        collect(power);
+    }
+    {
+        CCHBaseRXTune1 rxTune(parent, image, nullptr, noViews);
+        collect(rxTune);
+        CCHBaseFrequency frequency(parent, image, nullptr, noViews);
+        collect(frequency);
+        CCHBaseSeqTone seqTone(parent, image, nullptr, noViews);
+        collect(seqTone);
+        CCHBaseDTMF dtmf(parent, image, nullptr, noViews);
+        collect(dtmf);
+        CCHBaseSQL squelch(parent, image, nullptr, noViews);
+        collect(squelch);
+        Tuning::Request request;
+        CCHBaseRXTune2 search(parent, image, 0, request, nullptr);
+        collect(search);
+        CCHBaseRXTune3 result(parent, request);
+        collect(result);
+    }
+    for (int item = 0; item < 8; ++item) {
+        CCHBaseSQL2 squelchSearch(parent, image, item, nullptr);
+        collect(squelchSearch);
+        CCHBaseSQL3 squelchResult(parent, image, item, Squelch::Levels{});
+        collect(squelchResult);
+    }
+}
+
 // Screens that no menu command of the dialog kinds opens: the New dialog,
-// the progress window of the radio operations, the password prompt and the
-// image editor of the service modes.
+// the progress window of the radio operations, the password prompt, the
+// channel grid's cell windows, the 2-tone code list, the alignment dialogs
+// and the image editor of the service modes (with its address jump).
 void CollectOtherScreens(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows) {
     wxCommandEvent newCommand(wxEVT_MENU, WxCommandId(Cmd::New));
     frame->ProcessWindowEvent(newCommand);
@@ -146,6 +354,11 @@ void CollectOtherScreens(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows
         CChSetupSubAudio codes(frame, image, 0, direction);
         collect(codes);
     }
+    {
+        C2ToneCodeSelectPopup tones(frame, image, 0, 7);
+        collect(tones);
+    }
+    CollectAlignmentScreens(frame, image, collect);
     AppState::AppMode() = 1;
     if (Screens::ImageEditor()) Screens::ImageEditor()(frame, image);
     AppState::AppMode() = 0;
@@ -167,7 +380,7 @@ void CollectMainWindow(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows) 
         rows.insert({rid, row});
         const int asked = MainWindowF1Rid(rid);
         if (asked != rid && !own.count(asked))
-            rows.insert({asked, HelpCensus::Row{asked, row.screen, "alias", "", std::to_string(rid)}});
+            rows.insert({asked, HelpCensus::Row{asked, row.screen, "alias", "", std::to_string(rid), ""}});
     }
 }
 
@@ -181,7 +394,8 @@ TEST_F(HelpCoverageTest, EveryControlOfEveryScreenHasASectionInTheHelpFile) {
     ASSERT_NO_FATAL_FAILURE(OpenFrame());
     ASSERT_NO_FATAL_FAILURE(ShowFrame(wxSize(1300, 740)));
     std::map<int, HelpCensus::Row> rows;
-    DialogSweeper sweeper(rows);
+    std::map<int, std::string> places;
+    DialogSweeper sweeper(rows, places);
     for (const auto& variant : Model::VariantTable) {
         ASSERT_EQ(frame->Document().OpenDocument((program / variant.fileName).string()), 1) << variant.fileName;
         frame->RefreshAllPanes();
@@ -197,11 +411,26 @@ TEST_F(HelpCoverageTest, EveryControlOfEveryScreenHasASectionInTheHelpFile) {
     CollectOtherScreens(frame, rows);
     sweeper.Stop();
     AddChannelColumnChoices(rows);
+    AddChannelPlaces(frame->Document().CurrentImage, places);
+    for (const auto& [rid, place] : places)
+        if (const auto it = rows.find(rid); it != rows.end()) it->second.place = place;
     EXPECT_GT(sweeper.opened, 30);
 
     if (const char* census = std::getenv("ZT_HELP_CENSUS")) {
-        HelpCensus::Write(census, rows);
+        std::ofstream out(census);
+        HelpCensus::Write(out, rows);
         return;
+    }
+    // The committed list is the screens' own: a control added, changed or
+    // gone since it was written shows here.
+    const auto differences = HelpCensus::Differences(
+        HelpCensus::Read((fs::path(ZT_SOURCE_DIR) / "data" / "help" / "controls.tsv").string()), rows);
+    if (!differences.empty()) {
+        std::string shown;
+        for (std::size_t i = 0; i < differences.size() && i < 40; ++i) shown += differences[i] + "\n";
+        ADD_FAILURE() << "data/help/controls.tsv differs from the program's screens in " << differences.size()
+                      << " lines:\n"
+                      << shown << "Refresh it from the screens (then rebuild):\n    " << kCensusCommand;
     }
 
     const auto file = ChmFile::Open(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
@@ -235,6 +464,12 @@ std::string ExpectedAnchor(int rid) {
 bool F1ShowsSection(wxWindow* control, int rid, std::string& shown) {
     const std::string anchor = ExpectedAnchor(rid);
     if (anchor.empty()) return false;
+    // The help window of the last F1 holds the keyboard until it goes.
+    if (CHelpViewer* viewer = CHelpViewer::Current()) {
+        viewer->Destroy();
+        RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; });
+        RealInput::Settle(50);
+    }
     if (control && !RealInput::Focus(control)) {
         shown = "no focus";
         return false;
@@ -271,19 +506,6 @@ std::vector<std::pair<wxWindow*, int>> Sample(wxWindow* window, int (*asked)(int
     return {all.front(), all[all.size() / 2], all.back()};
 }
 
-// Dialogs whose own F1 handling does not yet ask the control's RID: the
-// column choice dialog has no F1 handling; Group Allocation asks OK and
-// Cancel under the toolkit's ids instead of its template's; File Convert
-// answers its lists with the first one's section; the tone system windows
-// answer their button bar (a template of its own) and the 5-tone set-up
-// options with the window's topic; Configure answers its Cancel and Help
-// buttons with its first control's section.
-bool F1Pending(int rid) {
-    const int dialog = rid / 10000 % 1000, control = rid % 10000;
-    return dialog == 634 || (dialog == 601 && (control == 1 || control == 1096)) || dialog == 616 ||
-           (dialog == 602 && (control == 1096 || control == 2450)) || dialog == 628 || (dialog == 625 && (control == 1070 || control == 1071));
-}
-
 // Presses F1 on a sample of each modal dialog's controls, then cancels it.
 class DialogF1 : public wxTimer {
   public:
@@ -296,7 +518,6 @@ class DialogF1 : public wxTimer {
             busy_ = true;
             RealInput::Settle(60);
             for (auto [control, rid] : Sample(dialog)) {
-                if (F1Pending(rid)) continue;
                 std::string shown;
                 ++pressed;
                 if (!F1ShowsSection(control, rid, shown))
@@ -331,6 +552,159 @@ TEST_F(HelpCoverageTest, F1OnControlsOfEveryDialogShowsTheirSections) {
     EXPECT_GT(f1.pressed, 40);
     for (const std::string& fault : f1.faults) ADD_FAILURE() << fault;
     if (CHelpViewer* viewer = CHelpViewer::Current()) viewer->Destroy();
+}
+
+// Runs `body` on the modal dialog that `open` shows, then cancels it.
+class OnModalDialog : public wxTimer {
+  public:
+    explicit OnModalDialog(std::function<void(wxDialog&)> body) : body_(std::move(body)) { Start(60); }
+    void Notify() override {
+        if (done || busy_) return;
+        for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it) {
+            auto* dialog = dynamic_cast<wxDialog*>(*it);
+            if (!dialog || !dialog->IsShown() || !dialog->IsModal()) continue;
+            busy_ = true;
+            RealInput::Settle(60);
+            body_(*dialog);
+            done = true;
+            dialog->EndModal(wxID_CANCEL);
+            busy_ = false;
+            return;
+        }
+    }
+    bool done = false;
+
+  private:
+    std::function<void(wxDialog&)> body_;
+    bool busy_ = false;
+};
+
+// The control of `window` that its screen knows by `rid`.
+wxWindow* ControlByRid(wxWindow* window, int rid) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        if (HelpCensus::IsHelpControl(child) && ScreenTranslation::ControlRID(child) == rid) return child;
+        if (wxWindow* found = ControlByRid(child, rid)) return found;
+    }
+    return nullptr;
+}
+
+// The title of the section a topic path ("page.htm#anchor") names in the
+// compiled help file.
+std::string SectionTitle(const std::string& topic) {
+    const auto file = ChmFile::Open(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
+    const auto hash = topic.find('#');
+    if (!file || hash == std::string::npos) return {};
+    std::string page = topic.substr(0, hash);
+    std::replace(page.begin(), page.end(), '\\', '/');
+    const auto text = file->Read(page);
+    const std::string mark = "name=\"" + topic.substr(hash + 1) + "\"></a>";
+    const auto at = text ? text->find(mark) : std::string::npos;
+    if (at == std::string::npos) return {};
+    const auto from = at + mark.size();
+    return text->substr(from, text->find("</h3>", from) - from);
+}
+
+// Controls that lie in a pane of a template of its own (the tone windows'
+// button bar and set-up view), controls made with the toolkit's ids, and
+// dialogs translated by their own routines (the alignment dialogs): F1 on
+// each shows the control's own section.
+TEST_F(HelpCoverageTest, F1OnControlsOfNestedScreensShowsTheirOwnSections) {
+    ASSERT_NO_FATAL_FAILURE(OpenFrame());
+    Help::SetHelpFilePath(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
+    ASSERT_NO_FATAL_FAILURE(ShowFrame(wxSize(1300, 740)));
+    CloneImage image = frame->Document().CurrentImage;
+    auto command = [this](int id) { return [this, id] { frame->RunCommand(id); }; };
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        std::vector<int> rids;
+    } cases[] = {
+        {"Visible Items", command(Cmd::VisibleItems), {6340001, 6340002}},
+        {"Group Allocation", command(Cmd::GroupAllocation), {6010001, 6011096}},
+        {"File Convert", command(Cmd::FileConvert), {6162101, 6162102, 6162103, 6162104, 6162105}},
+        {"Configure", command(Cmd::Configure), {6022101, 6021096, 6022450}},
+        {"2-Tone System", command(Cmd::TwoToneSystem), {6280001, 6281096, 6282450}},
+        {"5-Tone System", command(Cmd::FiveToneSystem), {6251070, 6251071, 6280001}},
+        {"Alignment",
+         [&] {
+             CCHBaselineADJ dialog(frame, image, "help.adx", nullptr, {});
+             dialog.ShowModal();
+         },
+         {2052403, 2052101, 2050001}},
+        {"Max Deviation alignment",
+         [&] {
+             CCHBaseMaxDev dialog(frame, image, 0, nullptr, {});
+             dialog.ShowModal();
+         },
+         {2770001, 2770002}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> faults;
+        OnModalDialog f1([&](wxDialog& dialog) {
+            for (const int rid : c.rids) {
+                wxWindow* control = ControlByRid(&dialog, rid);
+                std::string shown;
+                if (!control)
+                    faults.push_back("RID " + std::to_string(rid) + ": no such control");
+                else if (!F1ShowsSection(control, rid, shown))
+                    faults.push_back("RID " + std::to_string(rid) + " shows " + shown);
+            }
+        });
+        c.open();
+        EXPECT_TRUE(f1.done) << c.what;
+        for (const std::string& fault : faults) ADD_FAILURE() << c.what << ": " << fault;
+        if (CHelpViewer* viewer = CHelpViewer::Current()) viewer->Destroy();
+        RealInput::Settle(50);
+    }
+}
+
+// The Group Allocation grid asks a cell's topic by what the cell holds: a
+// group's tag, its Group Scan mark, and a member's channel, name tag, "SC"
+// and "P", in whichever group; F1 shows the section of that kind of cell.
+TEST_F(HelpCoverageTest, F1InTheGroupAllocationGridShowsTheSectionOfTheCellsKind) {
+    ASSERT_NO_FATAL_FAILURE(OpenFrame());
+    Help::SetHelpFilePath(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
+    ASSERT_NO_FATAL_FAILURE(ShowFrame(wxSize(1300, 740)));
+    using namespace ZoneAllocation;
+    // Cells of each kind, in the first and the second group.
+    const struct {
+        int row, col, key;
+    } cells[] = {
+        {TagRow, 1, 1},           {GroupScanRow, 6, 2},     {FirstPositionRow, 1, 3}, {FirstPositionRow + 2, 7, 4},
+        {FirstPositionRow, 3, 5}, {FirstPositionRow, 9, 6}, {HeadingRow, 2, 4},
+    };
+    std::vector<std::string> faults;
+    OnModalDialog f1([&](wxDialog& dialog) {
+        auto* grid = dynamic_cast<CVSFlexGrid*>(dialog.FindWindow(1013));
+        if (!grid) return faults.push_back("no grid");
+        for (const auto& cell : cells) {
+            const int rid = MakeRID(cell.key, 601, 1013);
+            const std::string* topic = Help::Map().Topic(rid);
+            const TitleCell title = HelpKeyTitle(cell.key);
+            const std::string expected = grid->GetTextMatrix(title.row, title.col);
+            if (!topic || SectionTitle(*topic) != expected) {
+                faults.push_back("RID " + std::to_string(rid) + ": the help names it \"" +
+                                 (topic ? SectionTitle(*topic) : std::string("no pair")) + "\", not \"" + expected +
+                                 "\"");
+                continue;
+            }
+            RealInput::ClickCell(*grid, cell.row, cell.col);
+            if (!RealInput::WaitFor([&] { return grid->GetRow() == cell.row && grid->GetCol() == cell.col; })) {
+                faults.push_back("cell " + std::to_string(cell.row) + "," + std::to_string(cell.col) + " not reached");
+                continue;
+            }
+            std::string shown;
+            if (!F1ShowsSection(nullptr, rid, shown))
+                faults.push_back("cell " + std::to_string(cell.row) + "," + std::to_string(cell.col) + " shows " +
+                                 shown + " for RID " + std::to_string(rid));
+            if (CHelpViewer* viewer = CHelpViewer::Current()) viewer->Destroy();
+            RealInput::Settle(50);
+        }
+    });
+    frame->RunCommand(Cmd::GroupAllocation);
+    EXPECT_TRUE(f1.done);
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
 // F1 in the main window: on the channel grid's cells and on the panes'
