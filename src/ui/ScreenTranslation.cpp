@@ -38,6 +38,7 @@ struct TemplateButtonIds {
 constexpr TemplateButtonIds kTemplateButtonIds[] = {
     {142, 1, 2},     // channel information
     {223, 1, 1096},  // ANI
+    {405, 1, 1096},  // 5-tone table
     {227, 1, 1096},  // list popups
     {601, 1, 1096},  // group allocation
     {603, 1, 1096},  // new

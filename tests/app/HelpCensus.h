@@ -109,7 +109,8 @@ inline wxStaticText* HeadingAbove(wxWindow* parent, const wxRect& r) {
         if (!text || !text->IsShown() || !IsCaption(Clean(text->GetLabel()))) continue;
         const wxRect t = text->GetRect();
         const int centre = t.x + t.width / 2;
-        if (t.y + t.height <= r.y + 2 && centre >= r.x && centre <= r.x + r.width && r.y - t.y < gap) {
+        if (t.y + t.height <= r.y + 2 && centre >= r.x && centre <= r.x + r.width && t.width <= 2 * r.width &&
+            r.y - t.y < gap) {
             gap = r.y - t.y;
             above = text;
         }
@@ -171,6 +172,23 @@ inline std::string RowTitle(wxWindow* control) {
     return heading ? Clean(heading->GetLabel()) + " " + number : number;
 }
 
+// The nearest caption on the left of a control in the same row; null.
+inline wxStaticText* CaptionLeft(wxWindow* control) {
+    const wxRect r = control->GetRect();
+    wxStaticText* left = nullptr;
+    int leftGap = 1 << 30;
+    for (wxWindow* sibling : control->GetParent()->GetChildren()) {
+        auto* text = dynamic_cast<wxStaticText*>(sibling);
+        if (!text || !text->IsShown() || !IsCaption(Clean(text->GetLabel())) || r.width <= 0) continue;
+        const wxRect t = text->GetRect();
+        if (SameRow(t, r) && t.x + t.width <= r.x + 4 && r.x - (t.x + t.width) < leftGap) {
+            leftGap = r.x - (t.x + t.width);
+            left = text;
+        }
+    }
+    return left;
+}
+
 // The text beside a control: the nearest caption on its left in the same
 // row, else the heading of its column, with the row of a table of controls
 // where it lies in one; a control that is not laid out (hidden on this
@@ -182,17 +200,7 @@ inline std::string LabelBeside(wxWindow* control) {
     std::string label;
     if (control->IsShown()) {
         const wxRect r = control->GetRect();
-        wxStaticText* left = nullptr;
-        int leftGap = 1 << 30;
-        for (wxWindow* sibling : parent->GetChildren()) {
-            auto* text = dynamic_cast<wxStaticText*>(sibling);
-            if (!text || !text->IsShown() || !IsCaption(Clean(text->GetLabel())) || r.width <= 0) continue;
-            const wxRect t = text->GetRect();
-            if (SameRow(t, r) && t.x + t.width <= r.x + 4 && r.x - (t.x + t.width) < leftGap) {
-                leftGap = r.x - (t.x + t.width);
-                left = text;
-            }
-        }
+        wxStaticText* left = CaptionLeft(control);
         const std::string row = RowTitle(control);
         wxStaticText* heading = HeadingAbove(parent, r);
         const std::string head = heading ? Clean(heading->GetLabel()) : std::string();
@@ -280,9 +288,11 @@ inline Row Describe(wxWindow* w) {
     }
     if (row.label.empty()) {
         row.label = LabelBeside(w);
-    } else if (w->IsShown()) {
+    } else if (w->IsShown() && InTableColumn(w)) {
         // The same button on every row of a table: told apart by its row.
-        if (const std::string title = RowTitle(w); !title.empty()) row.label += ", " + title;
+        std::string title = RowTitle(w);
+        if (wxStaticText* caption = title.empty() ? CaptionLeft(w) : nullptr) title = Clean(caption->GetLabel());
+        if (!title.empty()) row.label += ", " + title;
     }
     return row;
 }

@@ -26,7 +26,9 @@
 #include "alignment/ui/CHBaseSingle.h"
 #include "alignment/ui/CHBaseSixteen.h"
 #include "alignment/ui/CHBaselineADJ.h"
+#include "app/FileConvDlg.h"
 #include "app/FileDataDlg.h"
+#include "app/HShipMessageBox.h"
 #include "app/MenuCommands.h"
 #include "app/PassInput2Dlg.h"
 #include "serial/OperationView.h"
@@ -42,8 +44,11 @@
 #include "help/HelpMap.h"
 #include "help/HelpTopics.h"
 #include "help/HelpViewer.h"
+#include "help/RelatedItemPane.h"
 #include "app/CloneEditorView.h"
 #include "profile/SettingsFile.h"
+#include "settings/CustomCode.h"
+#include "settings/KeyFunction.h"
 #include "settings/SettingsDlg.h"
 #include "tone/TwoToneCodeSelectPopup.h"
 #include "ui/MessageService.h"
@@ -164,7 +169,7 @@ struct Opener {
     int dialogId;
     int buttonId;
 };
-constexpr Opener kOpeners[] = {{CFileDataDlg::IDD, CFileDataDlg::IDC_JUMP}};
+constexpr Opener kOpeners[] = {{CFileDataDlg::IDD, CFileDataDlg::IDC_JUMP}, {CFileConvModelDlg::IDD, wxID_OK}};
 
 // Answers every modal dialog that opens: takes its controls (and where the
 // radio keeps what they write), opens the screens it leads to, then cancels
@@ -176,6 +181,13 @@ class DialogSweeper : public wxTimer {
         Start(40);
     }
     void Notify() override {
+        // A dialog that ended by itself (its next step was cancelled) is gone.
+        auto open = [](wxDialog* dialog) {
+            return std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), dialog) != wxTopLevelWindows.end() &&
+                   dialog->IsShown() && dialog->IsModal();
+        };
+        std::erase_if(seen_, [&](wxDialog* d) { return !open(d); });
+        std::erase_if(pressed_, [&](wxDialog* d) { return !open(d); });
         // The dialog on top: the one opened last.
         for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it) {
             auto* dialog = dynamic_cast<wxDialog*>(*it);
@@ -208,6 +220,8 @@ class DialogSweeper : public wxTimer {
         }
     }
     int opened = 0;
+    // The settings controls whose captions the census took from their pages.
+    std::set<int>& Labelled() { return labelled_; }
 
   private:
     std::map<int, HelpCensus::Row>& rows_;
@@ -258,11 +272,10 @@ void AddChannelColumnChoices(std::map<int, HelpCensus::Row>& rows) {
     }
 }
 
-// The group grid has no way in from the main window; it is made as a pane
-// of its own.
-void CollectGroupGrid(wxWindow* parent, CloneImage& image, std::map<int, HelpCensus::Row>& rows) {
-    auto* pane = new CZoneList(image);
-    ASSERT_TRUE(pane->CreatePane(parent, CZoneList::IDD));
+// The group grid has no way in from the main window, and the related-items
+// pane shows only in a service mode; each is made as a pane of its own.
+void CollectPane(wxWindow* parent, HPainBaseDlg* pane, int templateId, std::map<int, HelpCensus::Row>& rows) {
+    ASSERT_TRUE(pane->CreatePane(parent, templateId));
     HelpCensus::Collect(pane->GetParent(), rows);
     pane->Destroy();
 }
@@ -317,7 +330,8 @@ void CollectAlignmentScreens(wxWindow* parent, CloneImage& image, Collect& colle
 // the progress window of the radio operations, the password prompt, the
 // channel grid's cell windows, the 2-tone code list, the alignment dialogs
 // and the image editor of the service modes (with its address jump).
-void CollectOtherScreens(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows) {
+void CollectOtherScreens(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows, std::set<int>& labelled,
+                         std::map<int, std::string>& places) {
     wxCommandEvent newCommand(wxEVT_MENU, WxCommandId(Cmd::New));
     frame->ProcessWindowEvent(newCommand);
     RealInput::Settle(20);
@@ -359,6 +373,26 @@ void CollectOtherScreens(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows
         collect(tones);
     }
     CollectAlignmentScreens(frame, image, collect);
+    // The custom type code of the Marketing window (its button shows in the
+    // service modes), the key functions of mobile radios, the ship mode's
+    // message box and the related-items pane of the service modes.
+    {
+        CustomCode::Block block{};
+        CCustomCodeEditDlg code(frame, block);
+        collect(code);
+    }
+    {
+        SettingsDlg mobileKeys(frame, CKeyFunctionDlgM::MakeDialog(), image);
+        collect(mobileKeys);
+        AddSettingsLabels(&mobileKeys, rows, labelled);
+        AddSettingsPlaces(&mobileKeys, places);
+    }
+    {
+        HShipMessageBox ship(frame, "Ship", "Writing", {});
+        collect(ship);
+    }
+    ASSERT_NO_FATAL_FAILURE(
+        CollectPane(frame, new CRelatedItem(CRelatedItem::ProgramFile({})), CRelatedItem::IDD, rows));
     AppState::AppMode() = 1;
     if (Screens::ImageEditor()) Screens::ImageEditor()(frame, image);
     AppState::AppMode() = 0;
@@ -401,14 +435,14 @@ TEST_F(HelpCoverageTest, EveryControlOfEveryScreenHasASectionInTheHelpFile) {
         frame->RefreshAllPanes();
         RealInput::Settle(60);
         CollectMainWindow(frame, rows);
-        ASSERT_NO_FATAL_FAILURE(CollectGroupGrid(frame, frame->Document().CurrentImage, rows));
+        ASSERT_NO_FATAL_FAILURE(CollectPane(frame, new CZoneList(frame->Document().CurrentImage), CZoneList::IDD, rows));
         for (const CommandRow& command : CommandTable()) {
             if (!OpensDialog(command.kind)) continue;
             frame->RunCommand(command.id);
             RealInput::Settle(20);
         }
     }
-    CollectOtherScreens(frame, rows);
+    CollectOtherScreens(frame, rows, sweeper.Labelled(), places);
     sweeper.Stop();
     AddChannelColumnChoices(rows);
     AddChannelPlaces(frame->Document().CurrentImage, places);

@@ -107,8 +107,8 @@ HelpWords::Notes& ControlNotes() {
 }
 
 std::string Title(const Control& c) {
-    if (!c.label.empty()) return c.label;
     if (const HelpWords::Note* note = ControlNotes().Find(c.rid); note && !note->title.empty()) return note->title;
+    if (!c.label.empty()) return c.label;
     const int id = ControlOf(c.rid);
     if (c.kind == "column") return "Column " + std::to_string(SubOf(c.rid));
     if (c.kind == "tabs") return "Tabs";
@@ -141,7 +141,12 @@ std::string Section(const Control& c, const std::string& page) {
     std::string s = "<h3><a name=\"" + Anchor(c.rid) + "\"></a>" + Html(Title(c)) + "</h3>\n<p>";
     const HelpWords::Note* note = ControlNotes().Find(c.rid);
     if (note) s += Html(note->text);
-    if (!note || !note->only) s += (note ? " " : "") + Html(HelpWords::Describe(c));
+    // A button's note says what it does; the generic sentence adds nothing.
+    if (!note || (!note->only && c.kind != "button")) {
+        Control named = c;
+        named.label = Title(c);
+        s += (note ? " " : "") + Html(HelpWords::Describe(named));
+    }
     if (const std::string place = HelpWords::PlaceSentence(c.place); !place.empty()) s += " " + Html(place);
     if (c.kind == "tabs") {
         // "name=dialog" per page: a link to each page's topic.

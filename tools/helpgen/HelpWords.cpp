@@ -222,7 +222,9 @@ std::string Describe(const Control& c) {
     if (c.kind == "option")
         return "Choose this option to use " + what + "; the other options of its group are then off.";
     if (c.kind == "choice")
-        return choices.empty() ? "Choose " + what + " from its list." : "Set " + what + " to " + choices + ".";
+        return choices.empty() ? "Choose " + what + " from its list, which the window fills from the radio's data "
+                                 "and its other settings."
+                               : "Set " + what + " to " + choices + ".";
     if (c.kind == "list") {
         std::string s = "The list of " + what + "; select a row to work on it.";
         if (!choices.empty()) s += " A row holds " + choices + ".";
