@@ -50,6 +50,8 @@
 #include "settings/CustomCode.h"
 #include "settings/KeyFunction.h"
 #include "settings/SettingsDlg.h"
+#include "tone/ToneGridView.h"
+#include "tone/ToneSystemWnd.h"
 #include "tone/TwoToneCodeSelectPopup.h"
 #include "ui/MessageService.h"
 
@@ -420,6 +422,12 @@ void CollectMainWindow(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows) 
 
 class HelpCoverageTest : public MainFrameFixture {
   protected:
+    // The main window as after start-up, with the help file the build makes.
+    void OpenWithHelp() {
+        ASSERT_NO_FATAL_FAILURE(OpenFrame());
+        Help::SetHelpFilePath(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
+        ASSERT_NO_FATAL_FAILURE(ShowFrame(wxSize(1300, 740)));
+    }
     ScriptedMessageService messages;
     ScopedMessageService scoped{messages};
 };
@@ -492,18 +500,23 @@ std::string ExpectedAnchor(int rid) {
     return topic->substr(topic->find('#') + 1);
 }
 
+// The help window of the last F1 covers the window below and holds the
+// keyboard until it goes.
+void CloseHelpWindow() {
+    if (CHelpViewer* viewer = CHelpViewer::Current()) {
+        viewer->Destroy();
+        RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; });
+        RealInput::Settle(50);
+    }
+}
+
 // F1 with the keyboard focus on `control`; true when the help window shows
 // the control's section.
 // A null control: F1 where the focus is.
 bool F1ShowsSection(wxWindow* control, int rid, std::string& shown) {
     const std::string anchor = ExpectedAnchor(rid);
     if (anchor.empty()) return false;
-    // The help window of the last F1 holds the keyboard until it goes.
-    if (CHelpViewer* viewer = CHelpViewer::Current()) {
-        viewer->Destroy();
-        RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; });
-        RealInput::Settle(50);
-    }
+    CloseHelpWindow();
     if (control && !RealInput::Focus(control)) {
         shown = "no focus";
         return false;
@@ -572,9 +585,7 @@ class DialogF1 : public wxTimer {
 };
 
 TEST_F(HelpCoverageTest, F1OnControlsOfEveryDialogShowsTheirSections) {
-    ASSERT_NO_FATAL_FAILURE(OpenFrame());
-    Help::SetHelpFilePath(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
-    ASSERT_NO_FATAL_FAILURE(ShowFrame(wxSize(1300, 740)));
+    ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
     DialogF1 f1;
     for (const CommandRow& command : CommandTable()) {
         if (!OpensDialog(command.kind)) continue;
@@ -613,6 +624,17 @@ class OnModalDialog : public wxTimer {
     bool busy_ = false;
 };
 
+// Runs `body` on the modal dialog that `open` shows, then cancels it; the
+// faults `body` found.
+using Faults = std::vector<std::string>;
+Faults FaultsInDialog(const std::function<void()>& open, const std::function<void(wxDialog&, Faults&)>& body) {
+    Faults faults;
+    OnModalDialog script([&](wxDialog& dialog) { body(dialog, faults); });
+    open();
+    if (!script.done) faults.push_back("no dialog opened");
+    return faults;
+}
+
 // The control of `window` that its screen knows by `rid`.
 wxWindow* ControlByRid(wxWindow* window, int rid) {
     for (wxWindow* child : window->GetChildren()) {
@@ -644,9 +666,7 @@ std::string SectionTitle(const std::string& topic) {
 // dialogs translated by their own routines (the alignment dialogs): F1 on
 // each shows the control's own section.
 TEST_F(HelpCoverageTest, F1OnControlsOfNestedScreensShowsTheirOwnSections) {
-    ASSERT_NO_FATAL_FAILURE(OpenFrame());
-    Help::SetHelpFilePath(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
-    ASSERT_NO_FATAL_FAILURE(ShowFrame(wxSize(1300, 740)));
+    ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
     CloneImage image = frame->Document().CurrentImage;
     auto command = [this](int id) { return [this, id] { frame->RunCommand(id); }; };
     const struct {
@@ -674,22 +694,17 @@ TEST_F(HelpCoverageTest, F1OnControlsOfNestedScreensShowsTheirOwnSections) {
          {2770001, 2770002}},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> faults;
-        OnModalDialog f1([&](wxDialog& dialog) {
+        const Faults faults = FaultsInDialog(c.open, [&](wxDialog& dialog, Faults& found) {
             for (const int rid : c.rids) {
                 wxWindow* control = ControlByRid(&dialog, rid);
                 std::string shown;
                 if (!control)
-                    faults.push_back("RID " + std::to_string(rid) + ": no such control");
+                    found.push_back("RID " + std::to_string(rid) + ": no such control");
                 else if (!F1ShowsSection(control, rid, shown))
-                    faults.push_back("RID " + std::to_string(rid) + " shows " + shown);
+                    found.push_back("RID " + std::to_string(rid) + " shows " + shown);
             }
         });
-        c.open();
-        EXPECT_TRUE(f1.done) << c.what;
         for (const std::string& fault : faults) ADD_FAILURE() << c.what << ": " << fault;
-        if (CHelpViewer* viewer = CHelpViewer::Current()) viewer->Destroy();
-        RealInput::Settle(50);
     }
 }
 
@@ -697,9 +712,7 @@ TEST_F(HelpCoverageTest, F1OnControlsOfNestedScreensShowsTheirOwnSections) {
 // group's tag, its Group Scan mark, and a member's channel, name tag, "SC"
 // and "P", in whichever group; F1 shows the section of that kind of cell.
 TEST_F(HelpCoverageTest, F1InTheGroupAllocationGridShowsTheSectionOfTheCellsKind) {
-    ASSERT_NO_FATAL_FAILURE(OpenFrame());
-    Help::SetHelpFilePath(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
-    ASSERT_NO_FATAL_FAILURE(ShowFrame(wxSize(1300, 740)));
+    ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
     using namespace ZoneAllocation;
     // Cells of each kind, in the first and the second group.
     const struct {
@@ -708,45 +721,67 @@ TEST_F(HelpCoverageTest, F1InTheGroupAllocationGridShowsTheSectionOfTheCellsKind
         {TagRow, 1, 1},           {GroupScanRow, 6, 2},     {FirstPositionRow, 1, 3}, {FirstPositionRow + 2, 7, 4},
         {FirstPositionRow, 3, 5}, {FirstPositionRow, 9, 6}, {HeadingRow, 2, 4},
     };
-    std::vector<std::string> faults;
-    OnModalDialog f1([&](wxDialog& dialog) {
+    const auto open = [this] { frame->RunCommand(Cmd::GroupAllocation); };
+    const Faults faults = FaultsInDialog(open, [&](wxDialog& dialog, Faults& found) {
         auto* grid = dynamic_cast<CVSFlexGrid*>(dialog.FindWindow(1013));
-        if (!grid) return faults.push_back("no grid");
+        if (!grid) return found.push_back("no grid");
         for (const auto& cell : cells) {
             const int rid = MakeRID(cell.key, 601, 1013);
             const std::string* topic = Help::Map().Topic(rid);
             const TitleCell title = HelpKeyTitle(cell.key);
             const std::string expected = grid->GetTextMatrix(title.row, title.col);
             if (!topic || SectionTitle(*topic) != expected) {
-                faults.push_back("RID " + std::to_string(rid) + ": the help names it \"" +
+                found.push_back("RID " + std::to_string(rid) + ": the help names it \"" +
                                  (topic ? SectionTitle(*topic) : std::string("no pair")) + "\", not \"" + expected +
                                  "\"");
                 continue;
             }
+            CloseHelpWindow();
             RealInput::ClickCell(*grid, cell.row, cell.col);
             if (!RealInput::WaitFor([&] { return grid->GetRow() == cell.row && grid->GetCol() == cell.col; })) {
-                faults.push_back("cell " + std::to_string(cell.row) + "," + std::to_string(cell.col) + " not reached");
+                found.push_back("cell " + std::to_string(cell.row) + "," + std::to_string(cell.col) + " not reached");
                 continue;
             }
             std::string shown;
             if (!F1ShowsSection(nullptr, rid, shown))
-                faults.push_back("cell " + std::to_string(cell.row) + "," + std::to_string(cell.col) + " shows " +
+                found.push_back("cell " + std::to_string(cell.row) + "," + std::to_string(cell.col) + " shows " +
                                  shown + " for RID " + std::to_string(rid));
-            if (CHelpViewer* viewer = CHelpViewer::Current()) viewer->Destroy();
-            RealInput::Settle(50);
         }
     });
-    frame->RunCommand(Cmd::GroupAllocation);
-    EXPECT_TRUE(f1.done);
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+// The help row of the 5-tone window follows the cursor through the set-up
+// view, a pane of a template of its own: each column shows its section.
+TEST_F(HelpCoverageTest, TheToneWindowsHelpRowFollowsTheSetUpViewsColumns) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
+    const auto open = [this] { frame->RunCommand(Cmd::FiveToneSystem); };
+    const Faults faults = FaultsInDialog(open, [&](wxDialog& dialog, Faults& found) {
+        auto* window = dynamic_cast<CDialogDmy*>(&dialog);
+        if (!window || !window->View(0)) return found.push_back("no 5-tone window");
+        RealInput::Click(window->FindWindow(CDialogDmy::IDC_HELP));
+        if (!RealInput::WaitFor([&] { return window->HelpVisible() && window->HelpTopics()->IsShownOnScreen(); }))
+            return found.push_back("the help row does not show");
+        CVSFlexGrid& grid = window->View(0)->Grid();
+        for (int col = 1; col < std::min(grid.GetCols(), 7); ++col) {
+            const std::string anchor = ExpectedAnchor(MakeRID(col, 625, grid.GetId()));
+            if (anchor.empty()) {
+                found.push_back("column " + std::to_string(col) + " has no section");
+                continue;
+            }
+            RealInput::ClickCell(grid, grid.GetFixedRows(), col);
+            auto shown = [&] { return window->HelpTopics()->View()->GetOpenedAnchor().utf8_string(); };
+            if (!RealInput::WaitFor([&] { return shown() == anchor; }))
+                found.push_back("column " + std::to_string(col) + " shows #" + shown() + ", not #" + anchor);
+        }
+    });
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
 // F1 in the main window: on the channel grid's cells and on the panes'
 // controls.
 TEST_F(HelpCoverageTest, F1InTheMainWindowShowsTheSectionOfTheFocusedItem) {
-    ASSERT_NO_FATAL_FAILURE(OpenFrame());
-    Help::SetHelpFilePath(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
-    ASSERT_NO_FATAL_FAILURE(ShowFrame(wxSize(1300, 740)));
+    ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
     CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
     ASSERT_TRUE(grid);
     for (int col : {0, 3, ChannelGridCells::Col::RxFrequency, ChannelGridCells::Col::Squelch}) {
@@ -757,8 +792,7 @@ TEST_F(HelpCoverageTest, F1InTheMainWindowShowsTheSectionOfTheFocusedItem) {
                                                                   ChannelGridCells::GridControlId), shown))
             << "column " << col << ": " << shown;
         // The help window must not cover the next cell.
-        if (CHelpViewer* viewer = CHelpViewer::Current()) viewer->Destroy();
-        RealInput::Settle(50);
+        CloseHelpWindow();
     }
     int pressed = 0;
     for (auto [control, rid] : Sample(frame, &MainWindowF1Rid)) {
@@ -775,9 +809,7 @@ TEST_F(HelpCoverageTest, F1InTheMainWindowShowsTheSectionOfTheFocusedItem) {
 // logged.
 TEST_F(HelpCoverageTest, TheHelpPaneFollowsTheFocusThroughTheChannelGrid) {
     WriteProfileInt("HelpScreen", "Visible", 1);
-    ASSERT_NO_FATAL_FAILURE(OpenFrame());
-    Help::SetHelpFilePath(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
-    ASSERT_NO_FATAL_FAILURE(ShowFrame(wxSize(1300, 740)));
+    ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
     auto* help = dynamic_cast<CHelpTopics*>(frame->MainView()->HelpPane());
     CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
     ASSERT_TRUE(help && grid);
