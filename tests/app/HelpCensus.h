@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <typeinfo>
 #include <map>
@@ -35,6 +36,8 @@
 #include <vector>
 
 #include "language/Language.h"
+#include "ui/EditRules.h"
+#include "ui/HEdit.h"
 #include "ui/HelpKeys.h"
 #include "ui/PaneFramework.h"
 #include "ui/ScreenTranslation.h"
@@ -237,6 +240,26 @@ inline std::string Joined(const wxItemContainer& list) {
     return out;
 }
 
+// What an edit takes: a range "min..max" of numbers, else "hex N", "dtmf N",
+// "tag N" or "text N" (N characters at most); empty when it says nothing.
+inline std::string EditDetail(const PageControlSpec& spec) {
+    auto number = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", v);
+        return std::string(text);
+    };
+    const bool numeric = spec.kind == EditKind::Decimal || spec.kind == EditKind::DecimalNumber ||
+                         spec.kind == EditKind::Frequency;
+    if (numeric && (spec.min != 0 || spec.max != 0)) return number(spec.min) + ".." + number(spec.max);
+    if (spec.digits == 0) return {};
+    const std::string n = " " + std::to_string(spec.digits);
+    if (spec.kind == EditKind::Hex) return "hex" + n;
+    if (spec.kind == EditKind::Dtmf) return "dtmf" + n;
+    if (spec.kind == EditKind::NameTag) return "tag" + n;
+    if (spec.kind == EditKind::Any || spec.kind == EditKind::Ascii) return "text" + n;
+    return {};
+}
+
 inline Row Describe(wxWindow* w) {
     Row row;
     if (auto* check = dynamic_cast<wxCheckBox*>(w)) {
@@ -267,6 +290,9 @@ inline Row Describe(wxWindow* w) {
     } else if (auto* bar = dynamic_cast<wxScrollBar*>(w)) {
         row.kind = "bar";
         row.detail = "0.." + std::to_string(bar->GetRange() - bar->GetThumbSize());
+    } else if (auto* edit = dynamic_cast<HEditBase*>(w)) {
+        row.kind = "edit";
+        row.detail = EditDetail(edit->EditConfig());
     } else if (dynamic_cast<wxTextCtrl*>(w)) {
         row.kind = "edit";
     } else if (auto* book = dynamic_cast<wxBookCtrlBase*>(w)) {

@@ -23,7 +23,11 @@ TEST(HelpWords, ChoicesSayTheRangeUnitAndStepOfNumbersElseTheChoicesThemselves) 
         {"1|2|3", "one of \"1\", \"2\" or \"3\""},
         {"1 sec|2 min|3 sec|4 sec", "one of \"1 sec\", \"2 min\", \"3 sec\" or \"4 sec\""},
         {"0 sec|6 sec|20 sec|60 sec", "one of \"0 sec\", \"6 sec\", \"20 sec\" or \"60 sec\""},
-        {"4|3|2|1", "one of \"4\", \"3\", \"2\" or \"1\""},
+        {"3|2|1", "one of \"3\", \"2\" or \"1\""},
+        // a falling run has the same range
+        {"2|1|0|-1|-2", "a value from -2 to 2"},
+        // a mark column: a tick (no text) or a dash
+        {"-|", "a tick or a dash"},
         {"1:GE-Star|2:MDC1200|3:DTMF", "one of \"1:GE-Star\", \"2:MDC1200\" or \"3:DTMF\""},
         // empty rows are not choices; one choice is named alone
         {"||None(ZT-610)|LCD(ZT-640)", "one of \"None(ZT-610)\" or \"LCD(ZT-640)\""},
@@ -61,6 +65,10 @@ TEST(HelpWords, PlaceSentenceNamesTheMemoryByteAndBits) {
         {"E 0x020", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(HelpWords::PlaceSentence(c.place), c.said) << c.place;
+    // A record that holds a channel says so.
+    EXPECT_EQ(HelpWords::PlaceSentence("P0 0x007 1 0x03 +64", "channel"),
+              "Kept in the radio's flash memory at page 0, byte 0x007, bits 0-1 for the first channel; each further "
+              "channel's lies 64 bytes on.");
 }
 
 TEST(HelpWords, NotesByRidWinOverNotesByRangesWhichHoldOnlyControls) {

@@ -145,9 +145,13 @@ std::string Section(const Control& c, const std::string& page) {
     if (!note || (!note->only && c.kind != "button")) {
         Control named = c;
         named.label = Title(c);
-        s += (note ? " " : "") + Html(HelpWords::Describe(named));
+        const std::string words = HelpWords::Describe(named, note != nullptr);
+        s += (note && !words.empty() ? " " : "") + Html(words);
     }
-    if (const std::string place = HelpWords::PlaceSentence(c.place); !place.empty()) s += " " + Html(place);
+    // The channel grid and the channel editor show fields of the channel records.
+    const bool channel = DialogOf(c.rid) == 134 || DialogOf(c.rid) == 143;
+    if (const std::string place = HelpWords::PlaceSentence(c.place, channel ? "channel" : "record"); !place.empty())
+        s += " " + Html(place);
     if (c.kind == "tabs") {
         // "name=dialog" per page: a link to each page's topic.
         std::string links;

@@ -1,5 +1,6 @@
 #include "HelpWords.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -64,8 +65,10 @@ std::string WithUnit(const std::string& number, const std::string& unit) {
 // 5 min", or for uneven steps over many values "one of 50 values from 67.0
 // to 254.1 Hz"; empty when the numbers are not such a run, or are a few
 // uneven ones that read better one by one.
-std::string NumberRange(const std::vector<Number>& numbers, bool cut) {
+std::string NumberRange(std::vector<Number> numbers, bool cut) {
     if (numbers.size() < 4) return {};
+    // A list may run downwards (offsets from +15 to -15); the range is the same.
+    if (numbers.front().value > numbers.back().value) std::reverse(numbers.begin(), numbers.end());
     const std::string& unit = numbers.front().unit;
     int decimals = 0;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -163,6 +166,8 @@ std::string Choices(const std::string& detail) {
         if (!part.empty()) parts.push_back(part);
     }
     if (parts.empty()) return {};
+    // A mark: a tick (an empty text) or a dash.
+    if (parts.size() == 1 && parts[0] == "-" && detail.find('|') != std::string::npos) return "a tick or a dash";
     // Numbers of one unit, with a few named choices (off, no limit) beside them.
     std::vector<Number> numbers;
     std::vector<std::string> named;
@@ -183,7 +188,7 @@ std::string Choices(const std::string& detail) {
     return quoted.size() == 1 ? quoted.front() : "one of " + Joined(quoted, "or");
 }
 
-std::string PlaceSentence(const std::string& place) {
+std::string PlaceSentence(const std::string& place, const std::string& record) {
     std::vector<Place> places;
     for (const std::string& text : Split(place, ';')) {
         const auto p = ParsePlace(text);
@@ -202,13 +207,13 @@ std::string PlaceSentence(const std::string& place) {
     }
     std::string out = "Kept in the radio's " + memory + " at " + Joined(wheres, "and");
     // A field of numbered records: the first record's place and the step.
-    if (places.size() == 1 && places[0].stride)
-        out += " for the first record; each further record's lies " + std::to_string(places[0].stride) +
-               " bytes on";
+    if (places.front().stride)
+        out += " for the first " + record + "; each further " + record + "'s lies " +
+               std::to_string(places.front().stride) + " bytes on";
     return out + ".";
 }
 
-std::string Describe(const Control& c) {
+std::string Describe(const Control& c, bool noted) {
     const int id = ControlOf(c.rid);
     const std::string what = c.label.empty() ? "this setting" : Quoted(c.label);
     const std::string choices = Choices(c.detail);
@@ -242,12 +247,26 @@ std::string Describe(const Control& c) {
         return "Drag the bar, or click its arrows, to set " + what + " from " + c.detail.substr(0, dots) + " to " +
                c.detail.substr(dots + 2) + ".";
     }
-    if (c.kind == "edit") return "Type " + what + " into the box.";
+    if (c.kind == "edit") {
+        // What the box takes: a range of numbers, or a kind of text and its length.
+        if (const auto dots = c.detail.find(".."); dots != std::string::npos)
+            return "Type " + what + " as a number from " + c.detail.substr(0, dots) + " to " +
+                   c.detail.substr(dots + 2) + ".";
+        const auto space = c.detail.find(' ');
+        const std::string type = c.detail.substr(0, space);
+        const std::string length = space == std::string::npos ? std::string() : c.detail.substr(space + 1);
+        if (type == "hex") return "Type " + what + " as up to " + length + " hexadecimal digits (0-9 and A-F).";
+        if (type == "dtmf") return "Type " + what + " as up to " + length + " DTMF digits: 0-9, A-D, * and #.";
+        if (type == "tag")
+            return "Type " + what + ", up to " + length + " characters; characters the radio cannot show are not taken.";
+        if (type == "text") return "Type " + what + ", up to " + length + " characters.";
+        return "Type " + what + " into the box.";
+    }
     if (c.kind == "tabs") return "The tabs switch between the pages of this window.";
     if (c.kind == "page") return "Shows the help topic of the item you are working on.";
     if (c.kind == "column") {
-        std::string s = "Each row of the grid has a cell for " + what + ".";
-        if (!choices.empty()) s += " A cell takes " + choices + ".";
+        std::string s = noted ? std::string() : "Each row of the grid has a cell for " + what + ".";
+        if (!choices.empty()) s += (s.empty() ? "" : " ") + std::string("A cell takes ") + choices + ".";
         return s;
     }
     if (c.kind == "cells") return "The cells of the grid that hold " + what + ".";

@@ -29,12 +29,14 @@ std::vector<std::string> Split(const std::string& text, char separator);
 std::string Choices(const std::string& detail);
 
 // Where the radio keeps the control's value, from the census's place
-// ("E 0x1A4 1 0x0F", "P9 0x010 2 0xFFFF", a record field "... +64", places
-// joined by ";"), as a sentence; empty when the place is empty or unknown.
-std::string PlaceSentence(const std::string& place);
+// ("E 0x1A4 1 0x0F", "P9 0x010 2 0xFFFF", a field of numbered records
+// "... +64", places joined by ";"), as a sentence; `record` names what a
+// record holds ("channel"). Empty when the place is empty or unknown.
+std::string PlaceSentence(const std::string& place, const std::string& record = "record");
 
-// The sentences of a control's section (without its note).
-std::string Describe(const Control& control);
+// The sentences of a control's section (without its note); `noted`: a note
+// already says what the control is.
+std::string Describe(const Control& control, bool noted = false);
 
 // What data/help/notes.tsv says about a control: a sentence or two of what
 // it sets, a title for a control that shows no label, and whether the note
