@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/html/htmlcell.h>
+#include <wx/html/htmlwin.h>
 #include <wx/timer.h>
 
 #include <chrono>
@@ -500,6 +502,20 @@ std::string ExpectedAnchor(int rid) {
     return topic->substr(topic->find('#') + 1);
 }
 
+// Whether the help window shows the section `anchor` begins, not only has
+// it opened: the section's start lies in the part of the page in view.
+bool SectionInView(wxHtmlWindow& html, const std::string& anchor) {
+    const wxHtmlContainerCell* page = html.GetInternalRepresentation();
+    const wxString name = wxString::FromUTF8(anchor);
+    const wxHtmlCell* cell = page ? page->Find(wxHTML_COND_ISANCHOR, &name) : nullptr;
+    if (!cell) return false;
+    int x = 0, y = 0, unitX = 0, unitY = 0;
+    html.GetViewStart(&x, &y);
+    html.GetScrollPixelsPerUnit(&unitX, &unitY);
+    const int top = y * unitY, at = cell->GetAbsPos().y;
+    return at >= top && at < top + html.GetClientSize().y;
+}
+
 // The help window of the last F1 covers the window below and holds the
 // keyboard until it goes.
 void CloseHelpWindow() {
@@ -524,12 +540,14 @@ bool F1ShowsSection(wxWindow* control, int rid, std::string& shown) {
     wxUIActionSimulator().Char(WXK_F1);
     const bool ok = RealInput::WaitFor([&] {
         CHelpViewer* viewer = CHelpViewer::Current();
-        return viewer && viewer->Html()->GetOpenedAnchor().utf8_string() == anchor;
+        return viewer && viewer->Html()->GetOpenedAnchor().utf8_string() == anchor &&
+               SectionInView(*viewer->Html(), anchor);
     }, 2000);
     CHelpViewer* viewer = CHelpViewer::Current();
     shown = viewer ? viewer->Html()->GetOpenedPage().utf8_string() + " #" +
                          viewer->Html()->GetOpenedAnchor().utf8_string()
                    : "no help window";
+    if (viewer && !ok && viewer->Html()->GetOpenedAnchor().utf8_string() == anchor) shown += " out of view";
     return ok;
 }
 

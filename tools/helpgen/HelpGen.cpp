@@ -141,8 +141,9 @@ std::string Section(const Control& c, const std::string& page) {
     std::string s = "<h3><a name=\"" + Anchor(c.rid) + "\"></a>" + Html(Title(c)) + "</h3>\n<p>";
     const HelpWords::Note* note = ControlNotes().Find(c.rid);
     if (note) s += Html(note->text);
-    // A button's note says what it does; the generic sentence adds nothing.
-    if (!note || (!note->only && c.kind != "button")) {
+    // A button's or an option's note says what it does; the generic sentence
+    // adds nothing.
+    if (!note || (!note->only && c.kind != "button" && c.kind != "option")) {
         Control named = c;
         named.label = Title(c);
         const std::string words = HelpWords::Describe(named, note != nullptr);
