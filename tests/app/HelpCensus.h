@@ -242,21 +242,21 @@ inline std::string Joined(const wxItemContainer& list) {
 
 // What an edit takes: a range "min..max" of numbers, else "hex N", "dtmf N",
 // "tag N" or "text N" (N characters at most); empty when it says nothing.
-inline std::string EditDetail(const PageControlSpec& spec) {
+inline std::string EditDetail(const PageControlSpec& config) {
     auto number = [](double v) {
         char text[32];
         std::snprintf(text, sizeof text, "%g", v);
         return std::string(text);
     };
-    const bool numeric = spec.kind == EditKind::Decimal || spec.kind == EditKind::DecimalNumber ||
-                         spec.kind == EditKind::Frequency;
-    if (numeric && (spec.min != 0 || spec.max != 0)) return number(spec.min) + ".." + number(spec.max);
-    if (spec.digits == 0) return {};
-    const std::string n = " " + std::to_string(spec.digits);
-    if (spec.kind == EditKind::Hex) return "hex" + n;
-    if (spec.kind == EditKind::Dtmf) return "dtmf" + n;
-    if (spec.kind == EditKind::NameTag) return "tag" + n;
-    if (spec.kind == EditKind::Any || spec.kind == EditKind::Ascii) return "text" + n;
+    const bool numeric = config.kind == EditKind::Decimal || config.kind == EditKind::DecimalNumber ||
+                         config.kind == EditKind::Frequency;
+    if (numeric && (config.min != 0 || config.max != 0)) return number(config.min) + ".." + number(config.max);
+    if (config.digits == 0) return {};
+    const std::string n = " " + std::to_string(config.digits);
+    if (config.kind == EditKind::Hex) return "hex" + n;
+    if (config.kind == EditKind::Dtmf) return "dtmf" + n;
+    if (config.kind == EditKind::NameTag) return "tag" + n;
+    if (config.kind == EditKind::Any || config.kind == EditKind::Ascii) return "text" + n;
     return {};
 }
 
