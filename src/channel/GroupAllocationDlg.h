@@ -70,7 +70,6 @@ class CZoneAllocationDlg : public AppDialog, public CZoneAllocationPrint {
     void OnKeyPressEdit(FlexGridEvent& event);
     void OnAfterEdit(FlexGridEvent& event);
     void OnGridKey(wxKeyEvent& event);
-    void ShowHelpForKey() override;
     void SavePlacement();
 
     CloneImage& image_;

@@ -188,12 +188,13 @@ TEST_F(AllocationWin, TheMenuCommandWritesTheWorkingCopyOnlyOnOk) {
 }
 
 // F1 on the grid asks for the help of the current cell's kind (here a
-// group's tag row, sub-index 1).
+// group's tag row, sub-index 1), where the help has a topic for it.
 TEST_F(AllocationWin, F1OnTheGridAsksForTheCellsTopic) {
     auto& hooks = UiHooks::Current();
     const UiHooks::Hooks saved = hooks;
     std::vector<int> asked;
     hooks.openHelp = [&asked](wxWindow*, int rid) { asked.push_back(rid); };
+    hooks.hasHelpTopic = [](int) { return true; };
     RunOnCopy([](CZoneAllocationDlg& dialog) {
         ShowAndWaitMapped(&dialog);
         CVSFlexGrid* grid = dialog.Grid();
