@@ -21,7 +21,7 @@ namespace Col = ChannelGridCells::Col;
 using ChannelGridCells::ColumnCount;
 using ChannelGridCells::FixedRows;
 using ChannelGridCells::RowsPerGroup;
-namespace CellKind = ChannelTables::CellKind;
+namespace CellKind = GridView::CellKind;
 
 namespace {
 
@@ -232,7 +232,7 @@ void ChannelList::FillRow(int row) {
                     GridCellPictures::Get(inUse ? GridCellPictures::Check : GridCellPictures::CheckGrey);
             grid_->SetCellRangePicture(row, c, row, c, picture);
         }
-        if (text.empty() && ChannelGridCells::Spec(c).list) empty.push_back({row, c});
+        if (text.empty() && !ChannelGridCells::Spec(c).list.empty()) empty.push_back({row, c});
     }
     for (const auto& cell : empty) {
         grid_->SetTextMatrix(cell.row, cell.col, "");
@@ -363,15 +363,15 @@ bool ChannelList::CellTakesInput(int row, int column) const {
 bool ChannelList::DoGesture(Gesture gesture, int row, int column) {
     if (!IsDataRow(row) || column < 0 || column >= ColumnCount) return false;
     const int action = UiUtil::GestureAction(ChannelGridCells::Spec(column).Gestures(), gesture);
-    if (action == ChannelTables::CellAction::None) return false;
+    if (action == GridView::CellAction::None) return false;
     RunAction(action, row, column);
     return true;
 }
 
 void ChannelList::RunAction(int action, int row, int column) {
-    using namespace ChannelTables::CellAction;
+    using namespace GridView::CellAction;
     switch (action) {
-        case ToggleInUse:
+        case Own:
             if (column != Col::Number || !CellTakesInput(row, column)) return;
             ChannelGridEdit::CycleCellValue(image_, ChannelOfRow(row), column,
                                             grid_->GetTextMatrix(row, column));
@@ -385,7 +385,7 @@ void ChannelList::RunAction(int action, int row, int column) {
             if (CellTakesInput(row, column)) GridParts::EditCellAt(*grid_, row, column);
             return;
         case Cycle:
-        case CycleCheck: {
+        case Toggle: {
             const int oldPriority = ChannelGridEdit::PriorityPosition(image_, ShownGroup());
             bool changed = false;
             for (int r : SelectedDataRows()) {
@@ -401,7 +401,7 @@ void ChannelList::RunAction(int action, int row, int column) {
             NotifyChanged();
             return;
         }
-        case Dialog:
+        case Popup:
             OpenCellDialog(row, column);
             return;
         default:

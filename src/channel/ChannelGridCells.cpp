@@ -78,9 +78,9 @@ ItemList ShownList(ItemList list) {
 }
 
 std::string ClearedMarkText(int column) {
-    const ItemList* list = column == Col::Ani ? &GridBlankMarkList : Spec(column).list;
-    if (!list || list->empty() || (*list)[0].value == ItemListEnd) return "-";
-    return ShownList(*list)[0].text;
+    const ItemList list = column == Col::Ani ? GridBlankMarkList : Spec(column).list;
+    if (list.empty() || list[0].value == ItemListEnd) return "-";
+    return ShownList(list)[0].text;
 }
 
 const std::array<MainItemText, 21> MainItemMenuTexts = {{
@@ -128,7 +128,7 @@ std::string SubAudioText(const Channel::SubAudio& s, bool decode) {
 
 }  // namespace
 
-const GridColumnSpec& Spec(int column) {
+const GridView::GridColumnSpec& Spec(int column) {
     return ChannelGridColumns[std::clamp(column, 0, ColumnCount)];
 }
 
@@ -209,7 +209,7 @@ std::string FormatCellText(const CloneImage& image, int column, int channel) {
     // The fields the grid shares with the channel editor: their list text.
     if (const auto* field = ChannelFields::ForColumn(column); field && field->list)
         return Lookup(ShownList(*field->list), static_cast<std::uint32_t>(field->get(image, channel)));
-    const ItemList list = Spec(column).list ? ShownList(*Spec(column).list) : ItemList();
+    const ItemList list = ShownList(Spec(column).list);
     switch (column) {
         case Col::Number:
             return std::to_string(channel + 1);

@@ -19,6 +19,7 @@
 namespace ChannelGridEdit {
 
 using namespace ChannelTables;
+namespace CellKind = GridView::CellKind;
 namespace Col = ChannelGridCells::Col;
 
 namespace {
@@ -47,10 +48,9 @@ int ListLength(ItemList list) {
 RowList ColumnRows(const CloneImage& image, int channel, int column, bool forCell) {
     if (column == Col::SignalingNumber)
         return ChannelGridCells::SignalingNumberRows(image, channel, forCell, true);
-    const ItemList* spec = ChannelGridCells::Spec(column).list;
     RowList rows;
-    if (spec) {
-        const ItemList list = ChannelGridCells::ShownList(*spec);
+    if (const ItemList spec = ChannelGridCells::Spec(column).list; !spec.empty()) {
+        const ItemList list = ChannelGridCells::ShownList(spec);
         rows.assign(list.begin(), list.begin() + ListLength(list));
     }
     rows.push_back({ItemListEnd, "", ""});
@@ -144,7 +144,7 @@ bool AcceptsInput(const CloneImage& image, int channel, int column) {
 
 void ParseCellText(CloneImage& image, int channel, int column, std::string_view text) {
     if (channel < 0 || channel >= ItemMap::ChannelCount) return;
-    const int value = ChannelGridCells::Spec(column).list ? ListValue(image, channel, column, text) : 0;
+    const int value = !ChannelGridCells::Spec(column).list.empty() ? ListValue(image, channel, column, text) : 0;
     // The fields the grid shares with the channel editor.
     if (const auto* field = ChannelFields::ForColumn(column)) {
         field->set(image, channel, value);
@@ -291,9 +291,9 @@ KeyFilter FilterEditKey(int column, int key, std::string_view editorText, int ca
 
 std::vector<std::string> DropDownRows(const CloneImage& image, int column) {
     std::vector<std::string> rows;
-    const ItemList* spec = ChannelGridCells::Spec(column).list;
-    if (!spec) return rows;
-    const ItemList list = ChannelGridCells::ShownList(*spec);
+    const ItemList spec = ChannelGridCells::Spec(column).list;
+    if (spec.empty()) return rows;
+    const ItemList list = ChannelGridCells::ShownList(spec);
     const int productType = Model::ProductType(image);
     const bool offerBt = (productType != 2 || Version::Compare(image, 1, 13, 4, 0) >= 0) &&
                          (productType != 0 || Version::Compare(image, 1, 14, 4, 0) >= 0);
@@ -323,9 +323,9 @@ EditStart BeginCellEdit(const CloneImage& image, int channel, int column, std::s
         case CellKind::Text:
             start.cycleFirst =
                 column == Col::TxFrequency && (cellText.empty() || cellText == EmptyFrequencyText);
-            start.maxLength = spec.editKind;
+            start.maxLength = spec.maxLength;
             break;
-        case CellKind::List:
+        case CellKind::DropDown:
             start.dropDown = DropDownRows(image, column);
             break;
         default:
@@ -378,8 +378,8 @@ Commit CommitCellText(CloneImage& image, int channel, int column, std::string_vi
 
 std::string CellCopyText(int column, std::string_view cellText) {
     const auto& spec = ChannelGridCells::Spec(column);
-    if (spec.kind == CellKind::Check && spec.list)
-        return CheckCopyText(ChannelGridCells::ShownList(*spec.list), cellText);
+    if (spec.kind == CellKind::Check && !spec.list.empty())
+        return CheckCopyText(ChannelGridCells::ShownList(spec.list), cellText);
     return std::string(cellText);
 }
 
@@ -389,14 +389,14 @@ std::optional<std::string> CellPasteText(const CloneImage& image, int channel, i
     const auto& spec = ChannelGridCells::Spec(column);
     switch (spec.kind) {
         case CellKind::Value:
-        case CellKind::List: {
-            if (!spec.list) return std::nullopt;
+        case CellKind::DropDown: {
+            if (spec.list.empty()) return std::nullopt;
             const RowList rows = ColumnRows(image, channel, column, true);
             if (UiUtil::FindTableRow(AsItemList(rows), clip) < 0) return std::nullopt;
             return std::string(clip);
         }
         case CellKind::Check:
-            return CheckPasteText(ChannelGridCells::ShownList(*spec.list), clip);
+            return CheckPasteText(ChannelGridCells::ShownList(spec.list), clip);
         case CellKind::Text:
             if (column == Col::RxFrequency || column == Col::TxFrequency) {
                 if (column == Col::TxFrequency && (clip.empty() || clip == EmptyFrequencyText))

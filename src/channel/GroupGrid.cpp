@@ -30,7 +30,7 @@ constexpr int kCheckColumns[] = {Col::Scan, Col::Priority, -1};
 int ActionOf(int col, int kind) {
     if (col < 0 || col >= ColumnCount) return 0;
     const auto& spec = ZoneGridColumns[col];
-    return kind == 0 ? spec.spaceAction : kind == 1 ? spec.dblClickAction : spec.enterAction;
+    return kind == 0 ? spec.spaceAction : kind == 1 ? spec.doubleClickAction : spec.enterAction;
 }
 
 }  // namespace
@@ -219,7 +219,7 @@ void CZoneList::OnStartEdit(FlexGridEvent& event) {
         return;
     }
     grid_->SetColorProperty45(kWhite);
-    grid_->SetEditMaxLength(ZoneGridColumns[Col::Channel].editKind);
+    grid_->SetEditMaxLength(ZoneGridColumns[Col::Channel].maxLength);
 }
 
 void CZoneList::OnKeyPressEdit(FlexGridEvent& event) {
@@ -246,10 +246,10 @@ void CZoneList::OnAfterEdit(FlexGridEvent& event) {
 void CZoneList::Gesture(int kind, int row, int col) {
     if (!grid_ || row < HeaderRows || row >= grid_->GetRows()) return;
     switch (ActionOf(col, kind)) {
-        case 2:
+        case GridView::CellAction::Edit:
             if (CanStartEdit(col)) GridParts::EditCellAt(*grid_, row, col);
             break;
-        case 4: {
+        case GridView::CellAction::Cycle: {
             auto rows = SelectedDataRows();
             if (rows.empty()) rows.push_back(row);
             bool changed = false;
@@ -264,10 +264,10 @@ void CZoneList::Gesture(int kind, int row, int col) {
             if (changed) Changed();
             break;
         }
-        case 5:
+        case GridView::CellAction::Toggle:
             for (int r : SelectedDataRows()) FillRow(r);
             break;
-        case 6:
+        case GridView::CellAction::Popup:
             OpenInfo(row);
             break;
         default:

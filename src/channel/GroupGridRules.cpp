@@ -19,17 +19,17 @@ using ChannelTables::GridBlankMarkInvertedList;
 using ChannelTables::GridBlankMarkList;
 
 // clang-format off
-const std::array<ChannelTables::GridColumnSpec, ColumnCount + 1> ZoneGridColumns = {{
-    {0, 0, 480, nullptr, 1, 0, 1, 1, 1, 0},
-    {1, 0, 480, nullptr, 2, 3, 2, 2, 2, 0},
-    {2, 0, 480, &BandwidthList, 1, 0, 4, 4, 4, 0},
-    {3, 0, 1500, nullptr, 2, 12, 2, 2, 2, 0},
-    {4, 0, 540, nullptr, 1, 0, 6, 6, 6, 0},
-    {5, 0, 1200, nullptr, 2, 9, 2, 2, 2, 0},
-    {6, 0, 1200, nullptr, 2, 9, 4, 2, 2, 0},
-    {7, 0, 405, &GridBlankMarkInvertedList, 5, 0, 5, 5, 5, 0},
-    {8, 0, 405, &GridBlankMarkList, 5, 0, 5, 5, 5, 0},
-    {-1, -1, 0, nullptr, 0, 0, 0, 0, 0, 0},
+const std::array<GridView::GridColumnSpec, ColumnCount + 1> ZoneGridColumns = {{
+    {0, 0, 480, {}, 1, 0, 1, 1, 1, 0},
+    {1, 0, 480, {}, 2, 3, 2, 2, 2, 0},
+    {2, 0, 480, BandwidthList, 1, 0, 4, 4, 4, 0},
+    {3, 0, 1500, {}, 2, 12, 2, 2, 2, 0},
+    {4, 0, 540, {}, 1, 0, 6, 6, 6, 0},
+    {5, 0, 1200, {}, 2, 9, 2, 2, 2, 0},
+    {6, 0, 1200, {}, 2, 9, 4, 2, 2, 0},
+    {7, 0, 405, GridBlankMarkInvertedList, 5, 0, 5, 5, 5, 0},
+    {8, 0, 405, GridBlankMarkList, 5, 0, 5, 5, 5, 0},
+    {-1, -1, 0, {}, 0, 0, 0, 0, 0, 0},
 }};
 // clang-format on
 

@@ -31,7 +31,7 @@ inline constexpr int Number = 0, Channel = 1, Bandwidth = 2, Tag = 3, Info = 4, 
 
 // One row per column ({column, 0, width, list, kind, maximum editor length,
 // Space / double-click / Enter / click actions}), then the end row.
-extern const std::array<ChannelTables::GridColumnSpec, ColumnCount + 1> ZoneGridColumns;
+extern const std::array<GridView::GridColumnSpec, ColumnCount + 1> ZoneGridColumns;
 // The two header rows' texts of a column; equal texts merge.
 std::string HeaderText(int headerRow, int column);
 

@@ -16,6 +16,7 @@
 #include "signalling/SignallingLists.h"
 #include "tone/ToneGridPrint.h"
 #include "tone/ToneSample.h"
+#include "ui/UiUtil.h"
 
 using namespace GridView;
 using namespace SignallingLists;
@@ -61,63 +62,57 @@ std::string IdText(const CloneImage& image, int record) {
 
 // ---- the columns ------------------------------------------------------------------------------
 
-GridColumn ToGridColumn(int col, const ColumnRow& row, const KeyTriggers& on) {
-    GridColumn c{col, 0, static_cast<int>(row.width), row.list, CellKind::ReadOnly, 0, 0, 0, 0, 0};
-    auto when = [](bool allowed, int action) { return allowed ? action : Action::Consume; };
+GridColumnSpec ToGridColumn(int col, const ColumnRow& row, const KeyTriggers& on) {
+    GridColumnSpec c{col, 0, static_cast<int>(row.width), row.list, CellKind::ReadOnly, 0, 0, 0, 0, 0};
+    auto when = [](bool allowed, int action) { return allowed ? action : CellAction::None; };
     switch (row.kind) {
         case 1:
             if (col == Col::CallNo) {
                 // Typed only so that a pasted row reaches the column and marks
                 // its record in use; the number itself is never edited.
-                c.kind = CellKind::Typed;
-                c.spaceAction = when(on.space, Action::Select);
-                c.doubleClickAction = when(on.doubleClick, Action::Select);
-                c.enterAction = Action::PassOn3;
+                c.kind = CellKind::Text;
+                c.spaceAction = when(on.space, CellAction::Popup);
+                c.doubleClickAction = when(on.doubleClick, CellAction::Popup);
+                c.enterAction = CellAction::GridList;
             } else {  // Tone Play
-                c.spaceAction = when(on.space, Action::PassOn);
-                c.doubleClickAction = when(on.doubleClick, Action::PassOn);
-                c.enterAction = when(on.enter, Action::PassOn);
+                c.spaceAction = when(on.space, CellAction::Own);
+                c.doubleClickAction = when(on.doubleClick, CellAction::Own);
+                c.enterAction = when(on.enter, CellAction::Own);
             }
             break;
         case 2:
-            c.kind = CellKind::Typed;
-            c.editLength = col == Col::Id ? 4 : 8;
-            c.spaceAction = c.doubleClickAction = c.enterAction = Action::Edit;
+            c.kind = CellKind::Text;
+            c.maxLength = col == Col::Id ? 4 : 8;
+            c.spaceAction = c.doubleClickAction = c.enterAction = CellAction::Edit;
             break;
         case 3:
             c.kind = CellKind::DropDown;
-            c.spaceAction = when(on.space, Action::Edit);
-            c.doubleClickAction = when(on.doubleClick, Action::Edit);
-            c.enterAction = when(on.enter, Action::PassOn3);
+            c.spaceAction = when(on.space, CellAction::Edit);
+            c.doubleClickAction = when(on.doubleClick, CellAction::Edit);
+            c.enterAction = when(on.enter, CellAction::GridList);
             break;
         case 5:
             c.kind = CellKind::Check;
             // Only ACK Exp is stored; ID Status and the system cells are read-only.
             if (col == Col::AckExp) {
-                c.spaceAction = when(on.space, Action::Toggle);
-                c.doubleClickAction = when(on.doubleClick, Action::Toggle);
-                c.enterAction = when(on.enter, Action::Toggle);
+                c.spaceAction = when(on.space, CellAction::Toggle);
+                c.doubleClickAction = when(on.doubleClick, CellAction::Toggle);
+                c.enterAction = when(on.enter, CellAction::Toggle);
             }
             break;
     }
     return c;
 }
 
-const std::array<GridColumn, Cols>& GridColumns() {
+const std::array<GridColumnSpec, Cols>& GridColumns() {
     static const auto columns = [] {
-        std::array<GridColumn, Cols> out{};
+        std::array<GridColumnSpec, Cols> out{};
         for (int c = 0; c < Cols; ++c)
             out[static_cast<std::size_t>(c)] =
                 ToGridColumn(c, Columns()[static_cast<std::size_t>(c)], Triggers()[static_cast<std::size_t>(c)]);
         return out;
     }();
     return columns;
-}
-
-constexpr ColumnStates Same(std::uint8_t state) {
-    ColumnStates s{};
-    for (auto& b : s) b = state;
-    return s;
 }
 
 // Call Type, ID Status and the system columns are kept but hidden; TAG shows
@@ -127,7 +122,7 @@ const std::array<ColumnStates, Cols>& States() {
         std::array<ColumnStates, Cols> out{};
         for (int c = 0; c < Cols; ++c) {
             const bool hidden = c == Col::Type || c == Col::IdStatus || c >= Col::FirstSystem;
-            out[static_cast<std::size_t>(c)] = Same(hidden ? 3 : c == Col::Tag ? 5 : 0);
+            out[static_cast<std::size_t>(c)] = StatesInVariants(hidden ? 3 : c == Col::Tag ? 5 : 0);
         }
         return out;
     }();
@@ -352,7 +347,7 @@ ViewSpec MakeSpec(int setupType) {
 // ---- the grid page --------------------------------------------------------------------------------
 
 CMDC1200CallDlg::CMDC1200CallDlg(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder)
-    : CToneGridView(parent, MakeSpec(Mdc1200::SetupType()), image, IDC_GRID, Section, IDD),
+    : CGridView(parent, MakeSpec(Mdc1200::SetupType()), image, IDC_GRID, Section, IDD),
       programFolder_(std::move(programFolder)) {
     SetName("MDC1200 Call List");
     model_.adjustEdit = [this](int r, int c, GridViewModel::EditStart& e) { AdjustEdit(r, c, e); };
@@ -389,7 +384,7 @@ std::vector<int> CMDC1200CallDlg::TargetRows(int row) const {
 }
 
 bool CMDC1200CallDlg::RunAction(int action, int row, int col) {
-    if (col == Col::CallNo && action == Action::Select) {
+    if (col == Col::CallNo && action == CellAction::Popup) {
         // Every selected row takes the opposite of the current row's state.
         const std::uint32_t notInUse = InUse(row) ? 1 : 0;
         for (int r : TargetRows(row)) {
@@ -398,7 +393,7 @@ bool CMDC1200CallDlg::RunAction(int action, int row, int col) {
         }
         return true;
     }
-    if (col == Col::TonePlay && action == Action::PassOn) {
+    if (col == Col::TonePlay && action == CellAction::Own) {
         const auto path = RingToneSample(model_.Image(), model_.RecordOf(row), programFolder_);
         if (!path.empty()) {
             if (!player_) player_ = ToneSample::MakePlayer();
@@ -406,7 +401,7 @@ bool CMDC1200CallDlg::RunAction(int action, int row, int col) {
         }
         return true;
     }
-    if (action == Action::Toggle) {
+    if (action == CellAction::Toggle) {
         for (int r : TargetRows(row)) {
             if (!InUse(r) || !locks_.Editable(r, col)) continue;
             model_.CycleCell(r, col);
@@ -414,8 +409,8 @@ bool CMDC1200CallDlg::RunAction(int action, int row, int col) {
         }
         return true;
     }
-    if (action == Action::Edit && (!InUse(row) || !locks_.Editable(row, col))) return false;
-    return CToneGridView::RunAction(action, row, col);
+    if (action == CellAction::Edit && (!InUse(row) || !locks_.Editable(row, col))) return false;
+    return CGridView::RunAction(action, row, col);
 }
 
 void CMDC1200CallDlg::EnterKey() {
@@ -426,7 +421,7 @@ void CMDC1200CallDlg::EnterKey() {
     const int row = grid_->GetRow(), col = grid_->GetCol();
     if (!model_.IsDataRow(row)) return;
     const int action = model_.ActionOf(col, Gesture::Enter);
-    if (action == Action::PassOn3 && model_.Column(col).kind == CellKind::DropDown) {
+    if (action == CellAction::GridList && model_.Column(col).kind == CellKind::DropDown) {
         if (InUse(row)) grid_->EditCell();  // with its drop-down list
         return;
     }
@@ -443,8 +438,8 @@ std::filesystem::path CMDC1200CallDlg::RingToneSample(const CloneImage& image, i
 }
 
 const wxBitmap* CMDC1200CallDlg::PictureOf(int, int col, const std::string& text) const {
-    if (col == Col::TonePlay) return &TonePlayPicture();
-    if (model_.Column(col).kind == CellKind::Check && text == kChecked) return &ToneTickPicture();
+    if (col == Col::TonePlay) return &GridPlayPicture();
+    if (model_.Column(col).kind == CellKind::Check && text == kChecked) return &UiUtil::TickPicture();
     return nullptr;
 }
 

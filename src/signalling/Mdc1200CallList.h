@@ -16,9 +16,9 @@
 #include <string>
 
 #include "settings/SettingsPage.h"
-#include "tone/GridViewModel.h"
 #include "tone/Phrase.h"
-#include "tone/ToneGridView.h"
+#include "ui/GridView.h"
+#include "ui/GridViewModel.h"
 #include "ui/PrintableScreen.h"
 
 class SettingsDlg;
@@ -73,7 +73,7 @@ GridView::ViewSpec MakeSpec(int setupType);
 }  // namespace Mdc1200Call
 
 // The grid page (template 651, grid 1013).
-class CMDC1200CallDlg : public CToneGridView {
+class CMDC1200CallDlg : public CGridView {
   public:
     enum { IDD = 651, IDC_GRID = 1013 };
     static constexpr const char* Section = "MDC1200_Call";

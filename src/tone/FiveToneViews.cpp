@@ -117,14 +117,10 @@ char32_t TagKey(char32_t key) {
 }
 
 constexpr ColumnStates AllStates(std::uint8_t s) {
-    ColumnStates a{};
-    for (auto& x : a) x = s;
-    return a;
+    return StatesInVariants(s);
 }
 constexpr ColumnStates Variant0(std::uint8_t s) {
-    ColumnStates a{};
-    a[0] = a[1] = a[2] = s;
-    return a;
+    return StatesInVariants(s, 0, 0);
 }
 
 HeaderSpanRows Covered(int rows, int cols) {
@@ -144,23 +140,23 @@ std::string Sprintf(const char* format, double value, const char* unit = "") {
 
 // ---- the system view ------------------------------------------------------------------
 // clang-format off
-constexpr GridColumn kSystemColumns[] = {
+constexpr GridColumnSpec kSystemColumns[] = {
     {0, 0, 510, {}, CellKind::ReadOnly, 0, 0, 0, 0, 0},
-    {1, 0, 720, {}, CellKind::ListValue, 0, 0, 6, 6, 0},
-    {2, 0, 615, {}, CellKind::ListValue, 0, 0, 6, 6, 0},
-    {3, 0, 720, {}, CellKind::ListValue, 0, 0, 6, 6, 0},
-    {4, 0, 615, {}, CellKind::ListValue, 0, 0, 6, 6, 0},
-    {5, 0, 405, {}, CellKind::ListValue, 0, 0, 6, 6, 0},
-    {6, 0, 615, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {7, 0, 720, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
+    {1, 0, 720, {}, CellKind::Value, 0, 0, 6, 6, 0},
+    {2, 0, 615, {}, CellKind::Value, 0, 0, 6, 6, 0},
+    {3, 0, 720, {}, CellKind::Value, 0, 0, 6, 6, 0},
+    {4, 0, 615, {}, CellKind::Value, 0, 0, 6, 6, 0},
+    {5, 0, 405, {}, CellKind::Value, 0, 0, 6, 6, 0},
+    {6, 0, 615, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {7, 0, 720, {}, CellKind::Value, 0, 4, 4, 4, 0},
     {8, 0, 510, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {9, 0, 615, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {10, 0, 930, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
+    {9, 0, 615, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {10, 0, 930, {}, CellKind::Value, 0, 4, 4, 4, 0},
     {11, 0, 615, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {12, 0, 510, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {13, 0, 615, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {14, 0, 615, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {15, 0, 1140, {}, CellKind::Typed, 5, 2, 2, 2, 0},
+    {15, 0, 1140, {}, CellKind::Text, 5, 2, 2, 2, 0},
     {16, 0, 615, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {17, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {18, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
@@ -173,8 +169,8 @@ constexpr GridColumn kSystemColumns[] = {
 };
 // clang-format on
 
-std::vector<GridColumn> SystemColumns(ItemList formats) {
-    std::vector<GridColumn> out(std::begin(kSystemColumns), std::end(kSystemColumns));
+std::vector<GridColumnSpec> SystemColumns(ItemList formats) {
+    std::vector<GridColumnSpec> out(std::begin(kSystemColumns), std::end(kSystemColumns));
     const ItemList lists[] = {{},
                               formats,
                               FiveToneRepeaterCodeList,
@@ -202,8 +198,8 @@ bool HasRepeaterCode(const CloneImage& image, int r) {
 }
 
 ViewSpec MakeSystemSpec(bool tp40) {
-    static const std::vector<GridColumn> withTp40 = SystemColumns(FiveToneFormatList);
-    static const std::vector<GridColumn> withoutTp40 = SystemColumns(FiveToneFormatListNoTp40);
+    static const std::vector<GridColumnSpec> withTp40 = SystemColumns(FiveToneFormatList);
+    static const std::vector<GridColumnSpec> withoutTp40 = SystemColumns(FiveToneFormatListNoTp40);
     static const std::vector<ColumnStates> states = [] {
         std::vector<ColumnStates> s(SystemCol::Count, ColumnStates{});
         s[SystemCol::Backup] = AllStates(3);
@@ -319,11 +315,11 @@ ViewSpec MakeSystemSpec(bool tp40) {
 
 // ---- the encode view ------------------------------------------------------------------
 // clang-format off
-constexpr GridColumn kEncodeColumns[] = {
+constexpr GridColumnSpec kEncodeColumns[] = {
     {0, 0, 510, {}, CellKind::ReadOnly, 0, 0, 0, 0, 0},
-    {1, 0, 825, {}, CellKind::Typed, 8, 2, 2, 2, 0},
-    {2, 0, 1035, {}, CellKind::Typed, 8, 2, 2, 2, 0},
-    {3, 0, 615, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
+    {1, 0, 825, {}, CellKind::Text, 8, 2, 2, 2, 0},
+    {2, 0, 1035, {}, CellKind::Text, 8, 2, 2, 2, 0},
+    {3, 0, 615, {}, CellKind::Value, 0, 4, 4, 4, 0},
     {4, 0, 510, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {5, 0, 510, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {6, 0, 615, {}, CellKind::Check, 0, 5, 5, 5, 0},
@@ -342,8 +338,8 @@ constexpr GridColumn kEncodeColumns[] = {
 // clang-format on
 
 ViewSpec MakeEncodeSpec() {
-    static const std::vector<GridColumn> columns = [] {
-        std::vector<GridColumn> out(std::begin(kEncodeColumns), std::end(kEncodeColumns));
+    static const std::vector<GridColumnSpec> columns = [] {
+        std::vector<GridColumnSpec> out(std::begin(kEncodeColumns), std::end(kEncodeColumns));
         out[3].list = FiveToneEncodeMuteModeList;
         for (int c = 4; c <= 9; ++c) out[static_cast<std::size_t>(c)].list = CheckMarkListActiveLow;
         for (int c = 10; c <= 17; ++c) out[static_cast<std::size_t>(c)].list = CheckMarkList;
@@ -416,29 +412,29 @@ ViewSpec MakeEncodeSpec() {
 
 // ---- the decode view ------------------------------------------------------------------
 // clang-format off
-constexpr GridColumn kDecodeColumns[] = {
+constexpr GridColumnSpec kDecodeColumns[] = {
     {0, 0, 510, {}, CellKind::ReadOnly, 0, 0, 0, 0, 0},
-    {1, 0, 825, {}, CellKind::Typed, 8, 2, 2, 2, 0},
-    {2, 0, 1035, {}, CellKind::Typed, 8, 2, 2, 2, 0},
+    {1, 0, 825, {}, CellKind::Text, 8, 2, 2, 2, 0},
+    {2, 0, 1035, {}, CellKind::Text, 8, 2, 2, 2, 0},
     {3, 0, 825, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {4, 0, 1245, {}, CellKind::ListValue, 0, 0, 6, 6, 0},
-    {5, 0, 825, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {6, 0, 720, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {7, 0, 720, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {8, 0, 720, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {9, 0, 825, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
+    {4, 0, 1245, {}, CellKind::Value, 0, 0, 6, 6, 0},
+    {5, 0, 825, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {6, 0, 720, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {7, 0, 720, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {8, 0, 720, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {9, 0, 825, {}, CellKind::Value, 0, 4, 4, 4, 0},
     {10, 0, 615, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {11, 0, 510, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {12, 0, 1290, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {13, 0, 825, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {14, 0, 825, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
+    {12, 0, 1290, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {13, 0, 825, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {14, 0, 825, {}, CellKind::Value, 0, 4, 4, 4, 0},
     {15, 0, 825, {}, CellKind::DropDown, 0, 3, 3, 3, 0},
     {16, 0, 615, {}, CellKind::DropDown, 0, 3, 3, 3, 3},
-    {17, 0, 615, {}, CellKind::ListValue, 0, 1, 1, 1, 0},
-    {18, 0, 615, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {19, 0, 615, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {20, 0, 615, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {21, 0, 615, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
+    {17, 0, 615, {}, CellKind::Value, 0, 1, 1, 1, 0},
+    {18, 0, 615, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {19, 0, 615, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {20, 0, 615, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {21, 0, 615, {}, CellKind::Value, 0, 4, 4, 4, 0},
 };
 // clang-format on
 
@@ -525,8 +521,8 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
         for (int c : {13, 18, 19, 20, 21}) s[static_cast<std::size_t>(c)] = AllStates(3);
         return s;
     }();
-    static const std::vector<GridColumn> columns = [transpond] {
-        std::vector<GridColumn> out(std::begin(kDecodeColumns), std::end(kDecodeColumns));
+    static const std::vector<GridColumnSpec> columns = [transpond] {
+        std::vector<GridColumnSpec> out(std::begin(kDecodeColumns), std::end(kDecodeColumns));
         const ItemList lists[] = {{},
                                   {},
                                   {},

@@ -93,13 +93,13 @@ char32_t TagKey(char32_t key) {
 
 // ---- the system view ----------------------------------------------------------
 // clang-format off
-constexpr GridColumn kSystemColumns[] = {
+constexpr GridColumnSpec kSystemColumns[] = {
     {0, 0, 510, {}, CellKind::ReadOnly, 0, 0, 0, 0, 0},
     {1, 0, 1245, {}, CellKind::DropDown, 0, 3, 3, 3, 0},
     {2, 0, 615, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {3, 0, 615, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {4, 0, 615, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {5, 0, 720, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
+    {4, 0, 615, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {5, 0, 720, {}, CellKind::Value, 0, 4, 4, 4, 0},
     {6, 0, 510, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {7, 1, 510, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {8, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
@@ -110,25 +110,21 @@ constexpr GridColumn kSystemColumns[] = {
     {13, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {14, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {15, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {16, 0, 1035, {}, CellKind::Typed, 5, 2, 2, 2, 0},
-    {17, 0, 1035, {}, CellKind::Typed, 5, 2, 2, 2, 0},
-    {18, 0, 1035, {}, CellKind::Typed, 5, 2, 2, 2, 0},
+    {16, 0, 1035, {}, CellKind::Text, 5, 2, 2, 2, 0},
+    {17, 0, 1035, {}, CellKind::Text, 5, 2, 2, 2, 0},
+    {18, 0, 1035, {}, CellKind::Text, 5, 2, 2, 2, 0},
 };
 // clang-format on
 
 constexpr ColumnStates kAllStates(std::uint8_t s) {
-    ColumnStates a{};
-    for (auto& x : a) x = s;
-    return a;
+    return StatesInVariants(s);
 }
 constexpr ColumnStates kVariant0(std::uint8_t s) {
-    ColumnStates a{};
-    a[0] = a[1] = a[2] = s;
-    return a;
+    return StatesInVariants(s, 0, 0);
 }
 
-std::vector<GridColumn> WithLists(std::span<const GridColumn> table, std::vector<ItemList> lists) {
-    std::vector<GridColumn> out(table.begin(), table.end());
+std::vector<GridColumnSpec> WithLists(std::span<const GridColumnSpec> table, std::vector<ItemList> lists) {
+    std::vector<GridColumnSpec> out(table.begin(), table.end());
     for (std::size_t i = 0; i < out.size() && i < lists.size(); ++i) out[i].list = lists[i];
     return out;
 }
@@ -139,7 +135,7 @@ HeaderSpanRows Covered(int rows, int cols) {
 }
 
 ViewSpec MakeSystemSpec() {
-    static const std::vector<GridColumn> columns = WithLists(
+    static const std::vector<GridColumnSpec> columns = WithLists(
         kSystemColumns, {{},
                          TwoToneSystemCallCodeList,
                          CheckMarkListActiveLow,
@@ -222,15 +218,15 @@ ViewSpec MakeSystemSpec() {
 }
 
 // ---- the encode view ----------------------------------------------------------
-constexpr GridColumn kEncodeColumns[] = {
+constexpr GridColumnSpec kEncodeColumns[] = {
     {0, 0, 510, {}, CellKind::ReadOnly, 0, 0, 0, 0, 0},
-    {1, 0, 1035, {}, CellKind::Typed, 8, 2, 2, 2, 0},
-    {2, 0, 615, {}, CellKind::ListValue, 0, 0, 6, 6, 0},
-    {3, 0, 615, {}, CellKind::ListValue, 0, 0, 6, 6, 0},
+    {1, 0, 1035, {}, CellKind::Text, 8, 2, 2, 2, 0},
+    {2, 0, 615, {}, CellKind::Value, 0, 0, 6, 6, 0},
+    {3, 0, 615, {}, CellKind::Value, 0, 0, 6, 6, 0},
 };
 
 ViewSpec MakeEncodeSpec() {
-    static const std::vector<GridColumn> columns =
+    static const std::vector<GridColumnSpec> columns =
         WithLists(kEncodeColumns, {{}, {}, TwoToneEncodeToneList, TwoToneEncodeToneList});
     static const std::vector<ColumnStates> states = {ColumnStates{}, kAllStates(5), ColumnStates{},
                                                      ColumnStates{}};
@@ -266,18 +262,18 @@ ViewSpec MakeEncodeSpec() {
 
 // ---- the decode view ----------------------------------------------------------
 // Action 3 passes the key on to the grid; 1 plays the sample.
-constexpr GridColumn kDecodeColumns[] = {
+constexpr GridColumnSpec kDecodeColumns[] = {
     {0, 0, 510, {}, CellKind::ReadOnly, 0, 3, 3, 3, 0},
-    {1, 0, 1035, {}, CellKind::Typed, 8, 2, 2, 2, 0},
-    {2, 0, 615, {}, CellKind::ListValue, 0, 3, 6, 6, 0},
-    {3, 0, 615, {}, CellKind::ListValue, 0, 3, 6, 6, 0},
-    {4, 0, 720, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {5, 0, 720, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {6, 0, 825, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {7, 0, 825, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
+    {1, 0, 1035, {}, CellKind::Text, 8, 2, 2, 2, 0},
+    {2, 0, 615, {}, CellKind::Value, 0, 3, 6, 6, 0},
+    {3, 0, 615, {}, CellKind::Value, 0, 3, 6, 6, 0},
+    {4, 0, 720, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {5, 0, 720, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {6, 0, 825, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {7, 0, 825, {}, CellKind::Value, 0, 4, 4, 4, 0},
     {8, 0, 825, {}, CellKind::DropDown, 0, 3, 3, 3, 0},
     {9, 0, 615, {}, CellKind::DropDown, 0, 3, 3, 3, 0},
-    {10, 0, 615, {}, CellKind::ListValue, 0, 1, 1, 1, 0},
+    {10, 0, 615, {}, CellKind::Value, 0, 1, 1, 1, 0},
 };
 
 constexpr int kLedMode = 30, kLedA = 31, kLedB = 32, kAlertMode = 33;
@@ -298,7 +294,7 @@ void WriteAlertMode(CloneImage& image, int r, std::uint32_t value) {
 }
 
 ViewSpec MakeDecodeSpec() {
-    static const std::vector<GridColumn> columns =
+    static const std::vector<GridColumnSpec> columns =
         WithLists(kDecodeColumns, {{}, {}, TwoToneDecodeToneList, TwoToneDecodeToneList, TwoToneCallDisplayList,
                                    TwoToneAfMuteList, TwoToneDecodeLedList, TwoToneAlertModeList,
                                    TwoToneAlertRepeatList, TwoToneBeepList, {}});

@@ -368,10 +368,10 @@ TEST_F(LanguageAppWinTest, PseudoLanguageReachesEveryMenuAndChannelGridText) {
     ASSERT_NE(grid, nullptr);
     for (int c = 0; c < ColumnCount; ++c) {
         for (int r = 0; r < FixedRows; ++r) check("grid header", grid->GetTextMatrix(r, c));
-        const ItemList* list = Spec(c).list;
+        const ItemList list = Spec(c).list;
         const bool keyed =
             std::any_of(ChannelTables::ChannelGridListKeys.begin(), ChannelTables::ChannelGridListKeys.end(),
-                        [list](const auto& key) { return key.list == list; });
+                        [list](const auto& key) { return key.list->data() == list.data(); });
         if (!keyed && c != Col::SignalingNumber) continue;
         for (int r = FixedRows; r < FixedRows + RowsPerGroup; ++r)
             check("grid cell", grid->GetTextMatrix(r, c));

@@ -71,7 +71,7 @@ TEST(GroupGridKeys, EditorFilterAndEditableColumns) {
     for (const Case& c : cases)
         EXPECT_EQ(FilterEditKey(c.column, c.key), c.result) << c.column << " " << int(c.key);
     for (int col = 0; col < ColumnCount; ++col) EXPECT_EQ(CanStartEdit(col), col == Col::Channel) << col;
-    EXPECT_EQ(ZoneGridColumns[ColumnCount].fieldId, -1);
+    EXPECT_EQ(ZoneGridColumns[ColumnCount].column, -1);
     EXPECT_EQ(HeaderText(0, Col::Rx), "Frequency");
     EXPECT_EQ(HeaderText(1, Col::Tx), "TX");
     EXPECT_EQ(HeaderText(0, Col::Channel), HeaderText(1, Col::Channel));

@@ -43,10 +43,10 @@ using ToneSystemWin = SystemWindowTest<CDialogDmy::Window2Tone>;
 TEST_F(ToneSystemWin, EditsInEachViewReachTheDocumentOnOk) {
     const CloneImage before = document;
     const int result = Run([](CDialogDmy& window) {
-        CToneGridView& systems = *window.View(0);
-        CToneGridView& encode = *window.View(1);
-        CToneGridView& decode = *window.View(2);
-        auto cell = [](CToneGridView& v, int row, int col) { return v.Grid().GetTextMatrix(row, col); };
+        CGridView& systems = *window.View(0);
+        CGridView& encode = *window.View(1);
+        CGridView& decode = *window.View(2);
+        auto cell = [](CGridView& v, int row, int col) { return v.Grid().GetTextMatrix(row, col); };
         // Systems: Space toggles the Duty check of system 2.
         Key(systems, H + 1, SystemCol::Duty, WXK_SPACE, [&] { return cell(systems, H + 1, SystemCol::Duty) == " "; });
         // A tone period typed with a decimal comma.
@@ -80,8 +80,8 @@ TEST_F(ToneSystemWin, EditsInEachViewReachTheDocumentOnOk) {
 TEST_F(ToneSystemWin, CancelLeavesTheDocumentByteForByte) {
     const CloneImage before = document;
     const int result = Run([](CDialogDmy& window) {
-        CToneGridView& systems = *window.View(0);
-        CToneGridView& decode = *window.View(2);
+        CGridView& systems = *window.View(0);
+        CGridView& decode = *window.View(2);
         Key(systems, H, SystemCol::MoniSw, WXK_SPACE,
             [&] { return systems.Grid().GetTextMatrix(H, SystemCol::MoniSw) == "Open"; });
         Key(decode, H, DecodeCol::AlertMode, WXK_SPACE,
@@ -150,7 +150,7 @@ TEST_F(ToneSystemWin, HelpButtonTogglesTheHelpPaneAndTheWindowKeepsItsMinimum) {
 // is drawn again.
 TEST_F(ToneSystemWin, DecodeRowsShowThePlayMarkFromTheStart) {
     Run([&](CDialogDmy& window) {
-        CToneGridView& decode = *window.View(2);
+        CGridView& decode = *window.View(2);
         for (int row = H; row < decode.Model().Rows(); ++row)
             EXPECT_NE(decode.Grid().GetCellPicture(row, DecodeCol::Play), nullptr) << "row " << row;
         window.EndModal(wxID_CANCEL);
@@ -211,7 +211,7 @@ TEST_F(ToneSystemWin, EnterOnAToneCellOpensTheCodePopupAndOnlyItsOkWrites) {
     ItemMap::SetPackBytesLE(document, 3, 10000);  // code 3 is 1000.0 Hz
     document[B10 + 0x220] = 12;                    // encode record 1's 1st tone: outside the list
     const int result = Run([](CDialogDmy& window) {
-        CToneGridView& encode = *window.View(1);
+        CGridView& encode = *window.View(1);
         int popups = 0;
         auto enter = [&](std::function<void(C2ToneCodeSelectPopup&)> act) {
             const int before = popups;
@@ -249,7 +249,7 @@ TEST_F(ToneSystemWin, EnterOnAToneCellOpensTheCodePopupAndOnlyItsOkWrites) {
 // of the window, not only the one clicked.
 TEST_F(ToneSystemWin, AutoGridWidthFromTheContextMenuFitsEveryGrid) {
     Run([](CDialogDmy& window) {
-        CToneGridView& systems = *window.View(0);
+        CGridView& systems = *window.View(0);
         CVSFlexGrid& encode = window.View(1)->Grid();
         encode.SetColWidthTwips(EncodeCol::Tag, 6000);
         Pump();

@@ -176,14 +176,14 @@ TEST_F(SystemGrid, OutOfListCallCodeStaysThroughOkAndIsCopiedToTheHeader) {
 TEST_F(SystemGrid, SpaceCyclesListsAndTogglesChecks) {
     Sys(image, 0, 3) = 0xC0;  // Moni SW "Both"
     view.Refresh();
-    EXPECT_EQ(view.ActionOf(SystemCol::MoniSw, Gesture::Space), Action::Cycle);
+    EXPECT_EQ(view.ActionOf(SystemCol::MoniSw, Gesture::Space), CellAction::Cycle);
     view.CycleCell(H, SystemCol::MoniSw);
     EXPECT_EQ(view.Text(H, SystemCol::MoniSw), "-----");
     EXPECT_EQ(Sys(image, 0, 3) & 0xC0, 0);
     view.CycleCell(H, SystemCol::DecodeCode1);  // ticked (0) -> not ticked (1)
     EXPECT_EQ(Sys(image, 0, 14) & 0x01, 1);
-    EXPECT_EQ(view.ActionOf(SystemCol::CallCode, Gesture::Enter), Action::PassOn3);
-    EXPECT_EQ(view.ActionOf(0, Gesture::Space), Action::Consume);
+    EXPECT_EQ(view.ActionOf(SystemCol::CallCode, Gesture::Enter), CellAction::GridList);
+    EXPECT_EQ(view.ActionOf(0, Gesture::Space), CellAction::None);
 }
 
 TEST_F(SystemGrid, EditorsFollowTheColumnKinds) {
@@ -232,8 +232,8 @@ TEST(EncodeGrid, ToneCellsShowFrequenciesAndOkLeavesUntouchedCodes) {
     EXPECT_TRUE(view.PasteCell(H + 2, EncodeCol::Tone2nd, "-"));
     EXPECT_EQ(B10(image, 0x222 + 32), 255);
     EXPECT_FALSE(view.PasteCell(H + 2, EncodeCol::Tone2nd, "999.0"));
-    EXPECT_EQ(view.ActionOf(EncodeCol::Tone1st, Gesture::DoubleClick), Action::Select);
-    EXPECT_EQ(view.ActionOf(EncodeCol::Tone1st, Gesture::Space), Action::Consume);
+    EXPECT_EQ(view.ActionOf(EncodeCol::Tone1st, Gesture::DoubleClick), CellAction::Popup);
+    EXPECT_EQ(view.ActionOf(EncodeCol::Tone1st, Gesture::Space), CellAction::None);
 }
 
 TEST(DecodeGrid, LedAlertAndRepeatRules) {

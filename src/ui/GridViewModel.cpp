@@ -1,4 +1,4 @@
-#include "tone/GridViewModel.h"
+#include "ui/GridViewModel.h"
 
 #include <algorithm>
 
@@ -19,12 +19,6 @@ std::optional<std::int32_t> NextListValue(ItemList list, std::string_view text) 
     const int at = UiUtil::FindTableRow(rows, text);
     if (at < 0 || at + 1 >= static_cast<int>(rows.size())) return rows[0].value;
     return rows[static_cast<std::size_t>(at) + 1].value;
-}
-
-int ColumnState(std::span<const ColumnStates> states, int col, int variant, int mode) {
-    if (col < 0 || col >= static_cast<int>(states.size())) return 0;
-    if (variant < 0 || variant > 4 || mode < 0 || mode > 2) return 0;
-    return states[static_cast<std::size_t>(col)][static_cast<std::size_t>(variant * 3 + mode)];
 }
 
 HeaderSpanRows SpansWithoutHidden(HeaderSpanRows spans, const std::vector<bool>& hidden) {
@@ -163,18 +157,17 @@ void GridViewModel::CycleCell(int row, int col) {
 }
 
 int GridViewModel::ActionOf(int col, Gesture gesture) const {
-    if (col < 0 || col >= Cols()) return Action::Consume;
-    const GridColumn& c = Column(col);
-    return UiUtil::GestureAction({c.spaceAction, c.doubleClickAction, c.enterAction, c.clickAction}, gesture);
+    if (col < 0 || col >= Cols()) return CellAction::None;
+    return Column(col).ActionOf(gesture);
 }
 
 GridViewModel::EditStart GridViewModel::BeginEdit(int row, int col) const {
     EditStart e;
     if (!IsDataRow(row) || col < 0 || col >= Cols() || !IsCellShown(row, col)) return e;
-    const GridColumn& c = Column(col);
-    if (c.kind == CellKind::Typed) {
+    const GridColumnSpec& c = Column(col);
+    if (c.kind == CellKind::Text) {
         e.allowed = true;
-        e.maxLength = c.editLength;
+        e.maxLength = c.maxLength;
         e.text = Text(row, col);
     } else if (c.kind == CellKind::DropDown) {
         e.allowed = true;
@@ -197,7 +190,7 @@ char32_t GridViewModel::FilterKey(int col, char32_t key) const {
 
 std::string GridViewModel::CopyCellText(int row, int col) const {
     const std::string text = Text(row, col);
-    const GridColumn& c = Column(col);
+    const GridColumnSpec& c = Column(col);
     if (c.kind != CellKind::Check || !spec_.printListOf) return text;
     const ItemList rows = ListRows(c.list);
     const int at = UiUtil::FindTableRow(rows, text);
@@ -223,11 +216,11 @@ std::string GridViewModel::CopyRows(const std::vector<int>& rows) const {
 
 bool GridViewModel::PasteCell(int row, int col, std::string_view text) {
     if (!IsDataRow(row) || col < 0 || col >= Cols() || !IsCellShown(row, col)) return false;
-    const GridColumn& c = Column(col);
+    const GridColumnSpec& c = Column(col);
     switch (c.kind) {
         case CellKind::ReadOnly:
             return false;
-        case CellKind::Typed:
+        case CellKind::Text:
             SetText(row, col, text);
             return CommitCell(row, col);
         case CellKind::Check: {
@@ -251,7 +244,8 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.push_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) break;
         start = at + 1;
     }
@@ -285,7 +279,7 @@ void GridViewModel::PasteRows(std::string_view text, int currentRow, const std::
 
 std::vector<std::pair<int, int>> GridViewModel::DefaultWidths() const {
     std::vector<std::pair<int, int>> widths;
-    for (const auto& c : spec_.columns) widths.emplace_back(c.widthGeneration, c.defaultWidth);
+    for (const auto& c : spec_.columns) widths.emplace_back(c.widthGroup, c.width);
     return widths;
 }
 

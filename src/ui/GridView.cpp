@@ -1,4 +1,4 @@
-#include "tone/ToneGridView.h"
+#include "ui/GridView.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dc.h>
@@ -14,15 +14,13 @@
 
 using namespace GridView;
 
-void AppendToneGridMenu(wxMenu& menu, bool rowCommands) {
+void AppendGridViewMenu(wxMenu& menu, bool rowCommands) {
     GridParts::AppendClipboardItems(menu, rowCommands);
     menu.AppendSeparator();
-    menu.Append(CToneGridView::ID_AUTO_GRID_WIDTH, "&Auto Grid Width");
+    menu.Append(CGridView::ID_AUTO_GRID_WIDTH, "&Auto Grid Width");
 }
 
-const wxBitmap& ToneTickPicture() { return UiUtil::TickPicture(); }
-
-const wxBitmap& TonePlayPicture() {
+const wxBitmap& GridPlayPicture() {
     static const wxBitmap picture = GridParts::DrawCellPicture(
         [](wxDC& dc) {
             dc.SetPen(*wxBLACK_PEN);
@@ -34,25 +32,29 @@ const wxBitmap& TonePlayPicture() {
     return picture;
 }
 
-CToneGridView::CToneGridView(wxWindow* parent, const ViewSpec& spec, CloneImage& image, int gridId,
-                             std::string section, int formId)
-    : wxPanel(parent, wxID_ANY), model_(spec, image), gridId_(gridId), section_(std::move(section)), formId_(formId) {
+CGridView::CGridView(wxWindow* parent, const ViewSpec& spec, CloneImage& image, int gridId,
+                     std::string section, int formId)
+    : wxPanel(parent, wxID_ANY),
+      model_(spec, image),
+      gridId_(gridId),
+      section_(std::move(section)),
+      formId_(formId) {
     grid_ = GridParts::FillWithGrid(this, gridId);
     Setup();
     RefreshGrid();
 }
 
-CToneGridView::~CToneGridView() {
+CGridView::~CGridView() {
     SaveWidths();
 }
 
-void CToneGridView::SaveWidths() {
+void CGridView::SaveWidths() {
     if (widthsSaved_ || !grid_) return;
     widthsSaved_ = true;
     WindowPlacement::SaveGridWidths(*grid_, section_);
 }
 
-void CToneGridView::Setup() {
+void CGridView::Setup() {
     grid_->SetRedraw(false);
     grid_->SetRows(model_.Rows());
     grid_->SetCols(model_.Cols());
@@ -62,7 +64,8 @@ void CToneGridView::Setup() {
     // The header in the language, under the one RID of the form's grid.
     std::vector<std::vector<std::string>> header(static_cast<std::size_t>(model_.HeaderRows()));
     for (int r = 0; r < model_.HeaderRows(); ++r)
-        for (int c = 0; c < model_.Cols(); ++c) header[static_cast<std::size_t>(r)].push_back(model_.Text(r, c));
+        for (int c = 0; c < model_.Cols(); ++c)
+            header[static_cast<std::size_t>(r)].push_back(model_.Text(r, c));
     ScreenTranslation::TranslateGridHeader(*grid_, formId_, &header);
     std::vector<WindowPlacement::WidthDefault> widths;
     for (auto [generation, twips] : model_.DefaultWidths()) widths.push_back({generation, twips});
@@ -92,7 +95,7 @@ void CToneGridView::Setup() {
             e.cancel = true;
             return;
         }
-        if (model_.Column(e.col).kind == CellKind::Typed) {
+        if (model_.Column(e.col).kind == CellKind::Text) {
             const std::string& text = start.text;
             grid_->SetTextMatrix(e.row, e.col, text);
             grid_->SetEditMaxLength(start.maxLength);
@@ -121,7 +124,7 @@ void CToneGridView::Setup() {
         if (model_.IsDataRow(e.row)) Gesture(Gesture::DoubleClick, e.row, e.col);
     });
     grid_->Bind(FLEXGRID_CLICK, [this](FlexGridEvent& e) {
-        if (!model_.IsDataRow(e.row) || model_.ActionOf(e.col, Gesture::Click) == Action::Consume) {
+        if (!model_.IsDataRow(e.row) || model_.ActionOf(e.col, Gesture::Click) == CellAction::None) {
             e.Skip();
             return;
         }
@@ -145,21 +148,21 @@ void CToneGridView::Setup() {
     });
     grid_->Bind(FLEXGRID_START_DRAG, [this](FlexGridEvent& e) { OnStartDrag(e); });
     grid_->Bind(FLEXGRID_DRAG_DROP, [this](FlexGridEvent& e) { OnDrop(e); });
-    grid_->Bind(wxEVT_KEY_DOWN, &CToneGridView::OnGridKey, this);
+    grid_->Bind(wxEVT_KEY_DOWN, &CGridView::OnGridKey, this);
     // Auto Grid Width goes on to the window, which fits all its grids.
-    GridParts::BindContextMenu(*grid_, *this, [](wxMenu& menu) { AppendToneGridMenu(menu, true); });
+    GridParts::BindContextMenu(*grid_, *this, [](wxMenu& menu) { AppendGridViewMenu(menu, true); });
     GridParts::BindClipboardCommands(
         *this, {[this] { RowCopy(); }, [this] { RowPaste(); }, [this] { Copy(); }, [this] { Paste(); }});
 }
 
-void CToneGridView::TellColumnHelp() {
+void CGridView::TellColumnHelp() {
     if (!columnHelp_ || !grid_->IsShownOnScreen()) return;
     wxWindow* focus = wxWindow::FindFocus();
     if (focus != grid_ && !grid_->IsDescendant(focus)) return;
     columnHelp_(gridId_, std::max(0, grid_->GetCol()));
 }
 
-void CToneGridView::RefreshGrid() {
+void CGridView::RefreshGrid() {
     model_.Refresh();
     grid_->SetRedraw(false);
     for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) ShowRowFromModel(r);
@@ -167,17 +170,17 @@ void CToneGridView::RefreshGrid() {
     grid_->SetRedraw(true);
 }
 
-void CToneGridView::RefreshRow(int row) {
+void CGridView::RefreshRow(int row) {
     model_.RefreshRow(row);
     ShowRowFromModel(row);
 }
 
-const wxBitmap* CToneGridView::PictureOf(int, int col, const std::string& text) const {
+const wxBitmap* CGridView::PictureOf(int, int col, const std::string& text) const {
     if (model_.Column(col).kind != CellKind::Check) return nullptr;
-    return text.empty() || text == "-" ? nullptr : &ToneTickPicture();
+    return text.empty() || text == "-" ? nullptr : &UiUtil::TickPicture();
 }
 
-void CToneGridView::ShowRowFromModel(int row) {
+void CGridView::ShowRowFromModel(int row) {
     for (int c = 0; c < model_.Cols(); ++c) {
         const std::string text = model_.Text(row, c);
         grid_->SetTextMatrix(row, c, text);
@@ -186,29 +189,29 @@ void CToneGridView::ShowRowFromModel(int row) {
     RowShown(row);
 }
 
-void CToneGridView::CommitAllCells() {
+void CGridView::CommitAllCells() {
     grid_->SetRedraw(false);
     model_.CommitChangedCells();
     for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) ShowRowFromModel(r);
     grid_->SetRedraw(true);
 }
 
-std::vector<int> CToneGridView::SelectedDataRows() const {
+std::vector<int> CGridView::SelectedDataRows() const {
     auto rows = GridParts::SelectedRowsIn(*grid_, model_.HeaderRows(), model_.Rows());
     if (rows.empty() && model_.IsDataRow(grid_->GetRow())) rows.push_back(grid_->GetRow());
     return rows;
 }
 
-bool CToneGridView::RunAction(int action, int row, int col) {
+bool CGridView::RunAction(int action, int row, int col) {
     switch (action) {
-        case Action::PassOn:
-        case Action::PassOn3:
+        case CellAction::Own:
+        case CellAction::GridList:
             return false;
-        case Action::Edit:
+        case CellAction::Edit:
             GridParts::EditCellAt(*grid_, row, col);
             return true;
-        case Action::Cycle:
-        case Action::Toggle:
+        case CellAction::Cycle:
+        case CellAction::Toggle:
             for (int r : SelectedDataRows()) {
                 model_.CycleCell(r, col);
                 ShowRowFromModel(r);
@@ -219,11 +222,11 @@ bool CToneGridView::RunAction(int action, int row, int col) {
     }
 }
 
-void CToneGridView::Gesture(GridView::Gesture gesture, int row, int col) {
+void CGridView::Gesture(GridView::Gesture gesture, int row, int col) {
     RunAction(model_.ActionOf(col, gesture), row, col);
 }
 
-void CToneGridView::OnGridKey(wxKeyEvent& event) {
+void CGridView::OnGridKey(wxKeyEvent& event) {
     // Keys of an open editor are the grid's: Enter ends the edit.
     if (grid_->IsCellEditControlShown()) {
         event.Skip();
@@ -247,7 +250,7 @@ void CToneGridView::OnGridKey(wxKeyEvent& event) {
     }
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
         const int action = model_.ActionOf(col, Gesture::Enter);
-        if (action == Action::PassOn3 && model_.Column(col).kind == CellKind::DropDown) {
+        if (action == CellAction::GridList && model_.Column(col).kind == CellKind::DropDown) {
             grid_->EditCell();  // the grid edits the cell with its drop-down list
             return;
         }
@@ -278,13 +281,13 @@ void WriteClipboard(const std::string& text) {
 }
 }  // namespace
 
-void CToneGridView::Copy() {
+void CGridView::Copy() {
     if (grid_->GetCol() == 0) return RowCopy();
     if (!model_.IsDataRow(grid_->GetRow())) return;
     WriteClipboard(model_.CopyCellText(grid_->GetRow(), grid_->GetCol()));
 }
 
-void CToneGridView::Paste() {
+void CGridView::Paste() {
     if (grid_->GetCol() == 0) return RowPaste();
     const int row = grid_->GetRow();
     std::string text;
@@ -293,11 +296,11 @@ void CToneGridView::Paste() {
     RefreshRow(row);
 }
 
-void CToneGridView::RowCopy() {
+void CGridView::RowCopy() {
     WriteClipboard(model_.CopyRows(SelectedDataRows()));
 }
 
-void CToneGridView::RowPaste() {
+void CGridView::RowPaste() {
     std::string text;
     if (!ReadClipboard(text) || text.empty()) return;
     grid_->SetRedraw(false);
@@ -307,14 +310,14 @@ void CToneGridView::RowPaste() {
     grid_->Refresh();
 }
 
-void CToneGridView::AutoGridWidth() {
+void CGridView::AutoGridWidth() {
     grid_->AutoSizeColumns(0, -1);
 }
 
-void CToneGridView::OnStartDrag(FlexGridEvent& event) {
+void CGridView::OnStartDrag(FlexGridEvent& event) {
     event.Skip();
 }
 
-void CToneGridView::OnDrop(FlexGridEvent& event) {
+void CGridView::OnDrop(FlexGridEvent& event) {
     event.Skip();
 }

@@ -5,7 +5,7 @@
 // model does the rest: the cell texts of the whole grid, invalid cells, the
 // key and mouse actions, in-place edit rules, commits, the clipboard forms of
 // cells and rows, hidden columns, default widths and the printed header
-// spans. CToneGridView (tone/ToneGridView.h) shows it in a CVSFlexGrid.
+// spans. CGridView (ui/GridView.h) shows it in a CVSFlexGrid.
 //
 // Rows and columns are the grid's: the header rows come first, record r is
 // row HeaderRows() + r.
@@ -23,35 +23,9 @@
 #include "image/CloneImage.h"
 #include "image/ItemList.h"
 #include "image/UiUtil.h"
+#include "ui/GridColumnSpec.h"
 
 namespace GridView {
-
-// What a cell holds and how it is changed.
-namespace CellKind {
-inline constexpr int ReadOnly = 0, ListValue = 1, Typed = 2, DropDown = 3, Check = 5;
-}
-// What a key or mouse gesture does in a column. Codes 0 and 1-6 as the
-// column tables give them; a view may give its own meaning to 1 and 6.
-namespace Action {
-inline constexpr int Consume = 0, PassOn = 1, Edit = 2, PassOn3 = 3, Cycle = 4, Toggle = 5, Select = 6;
-}
-using Gesture = UiUtil::GridGesture;
-
-// One column of a grid view: ten fields, the table ends with column -1.
-struct GridColumn {
-    int column;
-    int widthGeneration;  // 1 for a column added after the first layout
-    int defaultWidth;     // twips
-    ItemList list;        // values and texts, or empty
-    int kind;
-    int editLength;  // typed text
-    int spaceAction, doubleClickAction, enterAction, clickAction;
-};
-
-// Availability of one column: a state per (variant 0-4, service mode 0-2) at
-// index variant x 3 + mode. States 1, 3 and 4 hide the column; what 2 and 5
-// mean is the view's rule.
-using ColumnStates = std::array<std::uint8_t, 15>;
 
 struct CellValue {
     std::string text;
@@ -85,8 +59,8 @@ struct HeaderSpan {
 using HeaderSpanRows = std::vector<std::vector<HeaderSpan>>;
 
 struct ViewSpec {
-    std::span<const GridColumn> columns;   // one row per column, from column 0
-    std::span<const ColumnStates> states;  // one row per column
+    std::span<const GridColumnSpec> columns;  // one row per column, from column 0
+    std::span<const ColumnStates> states;     // one row per column
     int headerRows = 3;
     int records = 8;
     // Header texts: headers[row][col].
@@ -107,9 +81,6 @@ struct ViewSpec {
     // does not is neither edited, stepped, pasted nor committed.
     std::function<bool(int record, int col)> cellShown;
 };
-
-// The state byte of (column, variant, mode), 0 outside the table.
-int ColumnState(std::span<const ColumnStates> states, int col, int variant, int mode);
 
 // Corrects a header span layout for hidden columns (from the last to the
 // first): a hidden column covered from its left shortens the covering cell; a
@@ -132,8 +103,10 @@ class GridViewModel {
     int Cols() const { return static_cast<int>(spec_.columns.size()); }
     bool IsDataRow(int row) const { return row >= HeaderRows() && row < Rows(); }
     int RecordOf(int row) const { return row - HeaderRows(); }
-    const GridColumn& Column(int col) const { return spec_.columns[static_cast<std::size_t>(col)]; }
-    bool IsCellShown(int row, int col) const { return !spec_.cellShown || spec_.cellShown(RecordOf(row), col); }
+    const GridColumnSpec& Column(int col) const { return spec_.columns[static_cast<std::size_t>(col)]; }
+    bool IsCellShown(int row, int col) const {
+        return !spec_.cellShown || spec_.cellShown(RecordOf(row), col);
+    }
 
     // ---- cells ---------------------------------------------------------------
     std::string Text(int row, int col) const;

@@ -1,30 +1,30 @@
 #pragma once
-// CToneGridView: the thin window half of the grid-view framework. It shows a
+// CGridView: the thin window half of the grid-view framework. It shows a
 // GridView::GridViewModel in a CVSFlexGrid and turns the grid's keys, clicks,
 // edits, clipboard commands and column widths into the model's operations.
-// The views of the tone screens derive from it and add only the actions that
-// are their own (popups, playback, drag and drop).
+// The views of the tone and signalling screens derive from it and add only
+// the actions that are their own (popups, playback, drag and drop).
 #include <wx/panel.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "tone/GridViewModel.h"
+#include "ui/GridViewModel.h"
 #include "ui/VSFlexGrid.h"
 
 class wxMenu;
 
-class CToneGridView : public wxPanel {
+class CGridView : public wxPanel {
   public:
     // The row commands and the window's "Auto Grid Width" command of the
     // context menu (menu ids stay below 0x7fff).
     static constexpr int ID_ROW_COPY = 0x7E01, ID_ROW_PASTE = 0x7E02, ID_AUTO_GRID_WIDTH = 0x7E03;
     // `section`: where the column widths are kept; `formId`: the view's form,
     // whose grid RID translates the header (the view's help goes by its grid id).
-    CToneGridView(wxWindow* parent, const GridView::ViewSpec& spec, CloneImage& image, int gridId,
-                  std::string section, int formId);
-    ~CToneGridView() override;
+    CGridView(wxWindow* parent, const GridView::ViewSpec& spec, CloneImage& image, int gridId,
+              std::string section, int formId);
+    ~CGridView() override;
 
     GridView::GridViewModel& Model() { return model_; }
     CVSFlexGrid& Grid() { return *grid_; }
@@ -50,7 +50,7 @@ class CToneGridView : public wxPanel {
 
   protected:
     // A gesture's action on a data row; false lets the grid go on with the
-    // key. The base runs edit (2), cycle (4) and toggle (5).
+    // key. The base runs edit, cycle and toggle.
     virtual bool RunAction(int action, int row, int col);
     // Drag and drop between views; the base does nothing. A view that is a
     // drag source answers true: a click on the number of a selected row then
@@ -82,10 +82,9 @@ class CToneGridView : public wxPanel {
     std::function<void(int, int)> columnHelp_;
 };
 
-// The context menu of the tone grids: Row Copy, Row Paste, Copy, Paste and
+// The context menu of the grid views: Row Copy, Row Paste, Copy, Paste and
 // Auto Grid Width; the row commands are greyed where the screen has none.
-void AppendToneGridMenu(wxMenu& menu, bool rowCommands);
+void AppendGridViewMenu(wxMenu& menu, bool rowCommands);
 
-// The tick of the check cells and the play mark of sample cells.
-const wxBitmap& ToneTickPicture();
-const wxBitmap& TonePlayPicture();
+// The play mark of the cells that play a sample.
+const wxBitmap& GridPlayPicture();
