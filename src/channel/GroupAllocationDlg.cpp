@@ -168,10 +168,11 @@ void CZoneAllocationDlg::RenderGrid() {
     for (int row = 0; row < GridRows; ++row) {
         for (int col = 0; col < GridCols; ++col) {
             if (ColumnAt(col).kind == KindSeparator) continue;
-            // The headings are the program's texts, in the language under the grid's RID.
-            const bool heading = row == 0 || row == HeadingRow || (col == 0 && row < FirstPositionRow);
+            // The titles are the program's texts, in the language under the grid's RID.
             const std::string text = model_->CellText(row, col);
-            grid_->SetTextMatrix(row, col, heading ? LangTable::TranslateRow(MakeRID(0, IDD, IDC_GRID), text) : text);
+            grid_->SetTextMatrix(
+                row, col,
+                IsTitleCell(row, col) ? LangTable::TranslateRow(MakeRID(0, IDD, IDC_GRID), text) : text);
             if (row == 0 || col == 0) continue;
             const auto look = model_->CellLook(row, col);
             grid_->SetCellRangeBackColor(row, col, row, col, look.back);

@@ -34,6 +34,8 @@ inline constexpr int Positions = 16;
 inline constexpr int Channels = 128;
 inline constexpr int NoMember = 0xFFFF;
 
+// The dialog's template and its grid: the RIDs of its texts.
+inline constexpr int DialogId = 601, GridId = 1013;
 inline constexpr int GridRows = 20;
 inline constexpr int GridCols = 41;
 inline constexpr int TagRow = 1;
@@ -93,6 +95,12 @@ Cell Classify(int row, int col, int groupCount);
 int ColumnOf(int group, CellKind kind);
 inline int RowOf(int position) {
     return FirstPositionRow + position;
+}
+// Whether the cell shows one of the program's titles (row 0, the
+// "Position" row and the row titles of column 0), which follow the
+// language, rather than the radio's data.
+inline bool IsTitleCell(int row, int col) {
+    return row == 0 || row == HeadingRow || (col == 0 && row < FirstPositionRow);
 }
 
 // A "CH No." text: empty gives NoMember; whole decimal digits give the

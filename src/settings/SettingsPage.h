@@ -180,6 +180,7 @@ class SettingsPage : public RuleChecks {
 
 // A dialog: its template, caption and settings section, and its pages. A
 // container shows its pages under tabs (control 1130).
+inline constexpr int TabControlId = 1130;
 struct DialogSpec {
     int idd;
     std::string caption;
