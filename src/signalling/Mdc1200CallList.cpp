@@ -335,6 +335,8 @@ ViewSpec MakeSpec(int setupType) {
         return true;
     };
     v.printListOf = [](ItemList) -> ItemList { return kCheckCopyList; };
+    v.listRids = {{Mdc1200CallTypeList, MakeRID(0, CMDC1200CallDlg::IDD, 3301)},
+                  {Mdc1200RingToneTemplate, MakeRID(0, CMDC1200CallDlg::IDD, 3302)}};
     v.keyFilter = [](int col, char32_t key) -> char32_t {
         if (col == Col::Id) return HexKey(key);
         if (col == Col::Tag) return CurrentTagCharRule().NormalizeChar(key);
@@ -369,7 +371,7 @@ void CMDC1200CallDlg::AdjustEdit(int row, int col, GridViewModel::EditStart& e) 
         e.allowed = false;
         return;
     }
-    if (col == Col::Id && model_.Text(row, Col::Type) == Mdc1200GroupText) {
+    if (col == Col::Id && model_.ProgramText(Col::Type, model_.Text(row, Col::Type)) == Mdc1200GroupText) {
         // A Group ID is edited as its last three digits.
         e.maxLength = 3;
         if (e.text.size() > 3) e.text = e.text.substr(e.text.size() - 3);

@@ -23,13 +23,13 @@ bool ChooseFromPopup(CGridView& view, int row, int col, const std::string& capti
     auto& model = view.Model();
     const ItemList rows = ListRows(model.Column(col).list);
     if (rows.empty()) return false;
-    const int at = UiUtil::FindTableRow(rows, model.Text(row, col));
+    const int at = UiUtil::FindTableRow(rows, model.ProgramText(col, model.Text(row, col)));
     const std::int32_t current = at < 0 ? -1 : rows[static_cast<std::size_t>(at)].value;
     int chosen = -1;
     if (CPopupDlg::Popup(&view, caption, model.Column(col).list, current, std::nullopt, chosen, key) != wxID_OK)
         return false;
     if (chosen < 0 || chosen >= static_cast<int>(rows.size())) return false;
-    model.SetText(row, col, rows[static_cast<std::size_t>(chosen)].text);
+    model.SetText(row, col, model.ShownText(col, rows[static_cast<std::size_t>(chosen)].text));
     model.CommitCell(row, col);
     view.RefreshRow(row);
     return true;

@@ -10,6 +10,7 @@
 #include "image/RadioImagePrep.h"
 #include "image/TagCharRule.h"
 #include "image/UiUtil.h"
+#include "language/Language.h"
 #include "tone/FiveToneLists.h"
 #include "tone/ToneTables.h"
 #include "tone/TwoToneViews.h"
@@ -127,6 +128,18 @@ HeaderSpanRows Covered(int rows, int cols) {
     return HeaderSpanRows(static_cast<std::size_t>(rows),
                           std::vector<HeaderSpan>(static_cast<std::size_t>(cols), HeaderSpan{0, 0}));
 }
+
+// The system view's form keys the lists of the whole window.
+constexpr int SystemRid(int control) {
+    return MakeRID(0, SystemFormId, control);
+}
+constexpr int DecodeRid(int control) {
+    return MakeRID(0, DecodeFormId, control);
+}
+// The rows that name a system in a popup's caption, and the decode view's
+// group row.
+constexpr int GroupCaptionRid = SystemRid(3901), FormatCaptionRid = SystemRid(3902), CodeCaptionRid = SystemRid(3903),
+              TranspondCaptionRid = SystemRid(3904), SystemNoRid = SystemRid(3905);
 
 bool HiddenState(int state) {
     return state == 1 || state == 3 || state == 4;
@@ -310,6 +323,14 @@ ViewSpec MakeSystemSpec(bool tp40) {
     // The repeater format is written only while the system has a repeater
     // code: a pasted row sets the code first.
     v.pasteLastColumn = SystemCol::RepeaterTable;
+    v.listRids = {{formats, SystemRid(3301)},
+                  {FiveToneRepeaterCodeList, SystemRid(3302)},
+                  {FiveToneEncodeCodeList, SystemRid(3303)},
+                  {FiveToneMonitorSwitchList, SystemRid(3304)},
+                  {FiveToneChannelSwitchList, SystemRid(3305)},
+                  {FiveToneIdFlowList, SystemRid(3306)},
+                  {FiveToneAniTransmitList, SystemRid(3307)},
+                  {FiveToneAutoResetTimeList, SystemRid(3310)}};
     return v;
 }
 
@@ -402,6 +423,7 @@ ViewSpec MakeEncodeSpec() {
         return true;
     };
     v.printListOf = ToneTables::CheckPrintTwin;
+    v.listRids = {{FiveToneEncodeMuteModeList, MakeRID(0, EncodeFormId, 3301)}};
     v.keyFilter = [](int col, char32_t key) -> char32_t {
         if (col == EncodeCol::Code) return CodeKey(key);
         if (col == EncodeCol::Tag) return TagKey(key);
@@ -659,6 +681,19 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
         return true;
     };
     v.cellShown = [rows](int r, int col) { return !(r == rows - 1 && GroupHides(col)); };
+    v.listRids = {{transpond, DecodeRid(3301)},
+                  {FiveToneDecodeIdDisplayList, DecodeRid(3302)},
+                  {FiveToneDecodeCallDisplayList, DecodeRid(3303)},
+                  {FiveToneDecodeMuteModeList, DecodeRid(3304)},
+                  {FiveToneDecodeScanList, DecodeRid(3305)},
+                  {FiveToneDecodeStunList, DecodeRid(3306)},
+                  {FiveToneDecodeLedModeList, DecodeRid(3307)},
+                  {FiveToneDecodeLedColorList, DecodeRid(3308)},
+                  {FiveToneDecodeAlertModeList, DecodeRid(3309)},
+                  {FiveToneDecodeAlertRepeatList, DecodeRid(3310)},
+                  {FiveToneDecodeBeepList, DecodeRid(3311)},
+                  {FiveToneDecodeAccControlList, DecodeRid(3312)},
+                  {FiveToneGroupCaptionList, GroupCaptionRid, 0}};  // the group row's number
     v.printListOf = ToneTables::CheckPrintTwin;
     v.keyFilter = [](int col, char32_t key) -> char32_t {
         if (col == DecodeCol::Code) return CodeKey(key);
@@ -724,21 +759,21 @@ void UpdateDerivedItems(CloneImage& image) {
 
 std::string SystemPopupCaption(int col, int record) {
     const ItemList formats = ListRows(FiveToneFormatCaptionList), codes = ListRows(FiveToneCodeCaptionList);
-    const char* caption = nullptr;
+    std::string caption;
     switch (col) {
-        case SystemCol::RepeaterTable: caption = formats[0].text; break;
-        case SystemCol::CallIdTable: caption = formats[1].text; break;
-        case SystemCol::RepeaterCode: caption = codes[0].text; break;
-        case SystemCol::CallCode: caption = codes[1].text; break;
-        case SystemCol::IdCode: caption = codes[2].text; break;
+        case SystemCol::RepeaterTable: caption = LangTable::TranslateRow(FormatCaptionRid, formats[0].text); break;
+        case SystemCol::CallIdTable: caption = LangTable::TranslateRow(FormatCaptionRid, formats[1].text); break;
+        case SystemCol::RepeaterCode: caption = LangTable::TranslateRow(CodeCaptionRid, codes[0].text); break;
+        case SystemCol::CallCode: caption = LangTable::TranslateRow(CodeCaptionRid, codes[1].text); break;
+        case SystemCol::IdCode: caption = LangTable::TranslateRow(CodeCaptionRid, codes[2].text); break;
         default: return {};
     }
-    return std::string(caption) + " (" + FindNameById(ListRows(FiveToneSystemNoList), record + 1) + ")";
+    return caption + " (" + LangTable::TranslateRow(SystemNoRid, FindNameById(ListRows(FiveToneSystemNoList), record + 1)) + ")";
 }
 
 std::string TranspondPopupCaption(int record) {
-    return std::string(ListRows(FiveToneTranspondCaptionList)[0].text) + " (" +
-           FindNameById(ListRows(FiveToneSystemNoList), record + 1) + ")";
+    return LangTable::TranslateRow(TranspondCaptionRid, ListRows(FiveToneTranspondCaptionList)[0].text) + " (" +
+           LangTable::TranslateRow(SystemNoRid, FindNameById(ListRows(FiveToneSystemNoList), record + 1)) + ")";
 }
 
 int DecodeRecordOf(const GridViewModel& decode, int row) {
@@ -775,7 +810,7 @@ bool DropOnSystem(GridViewModel& system, const DragState& drag, int row, int col
             if (!system.IsDataRow(target)) break;
             std::string text = FindNameByIdOrEmpty(list, static_cast<std::int32_t>(item) - 1);
             if (text.empty()) text = list[0].text;
-            system.SetText(target, col, text);
+            system.SetText(target, col, system.ShownText(col, text));
             changed |= system.CommitCell(target, col);
             ++target;
         }

@@ -11,6 +11,7 @@
 #include "image/Model.h"
 #include "image/TagCharRule.h"
 #include "image/UiUtil.h"
+#include "language/Language.h"
 #include "tone/ToneTables.h"
 
 namespace TwoToneViews {
@@ -209,6 +210,10 @@ ViewSpec MakeSystemSpec() {
         return true;
     };
     v.printListOf = CheckPrintTwin;
+    v.listRids = {{TwoToneSystemCallCodeList, MakeRID(0, SystemFormId, 3301)},
+                  {TwoToneMonitorSwitchList, MakeRID(0, SystemFormId, 3303)},
+                  {TwoToneChannelSwitchList, MakeRID(0, SystemFormId, 3304)},
+                  {TwoTonePeriodUnitList, MakeRID(0, SystemFormId, 3305)}};
     v.keyFilter = [](int col, char32_t key) -> char32_t {
         if (col >= SystemCol::Period1st && col <= SystemCol::PeriodGroup)
             return (key >= '0' && key <= '9') || key == '.' || key == ',' ? key : 0;
@@ -256,6 +261,7 @@ ViewSpec MakeEncodeSpec() {
         if (col == EncodeCol::Tag) return !Model::IsPlainKind(image);
         return true;
     };
+    v.listRids = {{TwoToneEncodeToneList, MakeRID(0, EncodeFormId, 3301)}};
     v.keyFilter = [](int col, char32_t key) { return col == EncodeCol::Tag ? TagKey(key) : key; };
     return v;
 }
@@ -372,6 +378,13 @@ ViewSpec MakeDecodeSpec() {
         }
         return true;
     };
+    v.listRids = {{TwoToneDecodeToneList, MakeRID(0, DecodeFormId, 3301)},
+                  {TwoToneCallDisplayList, MakeRID(0, DecodeFormId, 3302)},
+                  {TwoToneAfMuteList, MakeRID(0, DecodeFormId, 3303)},
+                  {TwoToneDecodeLedList, MakeRID(0, DecodeFormId, 3304)},
+                  {TwoToneAlertModeList, MakeRID(0, DecodeFormId, 3306)},
+                  {TwoToneAlertRepeatList, MakeRID(0, DecodeFormId, 3307)},
+                  {TwoToneBeepList, MakeRID(0, DecodeFormId, 3308)}};
     v.keyFilter = [](int col, char32_t key) { return col == DecodeCol::Tag ? TagKey(key) : key; };
     return v;
 }
@@ -440,7 +453,7 @@ bool DropOnSystem(GridViewModel& system, const DragPayload& payload, int row, in
             const std::string text =
                 FindNameByIdOrEmpty(ListRows(TwoToneSystemCallCodeList), static_cast<std::int32_t>(b) - 1);
             if (!text.empty()) {
-                system.SetText(target, SystemCol::CallCode, text);
+                system.SetText(target, SystemCol::CallCode, system.ShownText(SystemCol::CallCode, text));
                 changed |= system.CommitCell(target, SystemCol::CallCode);
             }
             ++target;

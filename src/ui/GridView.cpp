@@ -5,8 +5,10 @@
 #include <wx/menu.h>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
+#include "language/Language.h"
 #include "ui/GridParts.h"
 #include "ui/ScreenTranslation.h"
 #include "ui/UiUtil.h"
@@ -32,6 +34,26 @@ const wxBitmap& GridPlayPicture() {
     return picture;
 }
 
+namespace {
+
+// The views open now: a change of language shows each of them in the new one.
+std::set<CGridView*>& OpenViews() {
+    static std::set<CGridView*> views;
+    return views;
+}
+
+void ListenToLanguage() {
+    static bool listening = false;
+    if (listening) return;
+    listening = true;
+    Lang::AddLanguageListener([] {
+        for (CGridView* view : std::vector<CGridView*>(OpenViews().begin(), OpenViews().end()))
+            if (OpenViews().count(view)) view->Retranslate();
+    });
+}
+
+}  // namespace
+
 CGridView::CGridView(wxWindow* parent, const ViewSpec& spec, CloneImage& image, int gridId,
                      std::string section, int formId)
     : wxPanel(parent, wxID_ANY),
@@ -42,10 +64,28 @@ CGridView::CGridView(wxWindow* parent, const ViewSpec& spec, CloneImage& image, 
     grid_ = GridParts::FillWithGrid(this, gridId);
     Setup();
     RefreshGrid();
+    ListenToLanguage();
+    OpenViews().insert(this);
 }
 
 CGridView::~CGridView() {
+    OpenViews().erase(this);
     SaveWidths();
+}
+
+void CGridView::Retranslate() {
+    ShowHeader();
+    RefreshGrid();
+}
+
+void CGridView::ShowHeader() {
+    // The header in the language, under the one RID of the form's grid.
+    std::vector<std::vector<std::string>> header(static_cast<std::size_t>(model_.HeaderRows()));
+    for (int r = 0; r < model_.HeaderRows(); ++r)
+        for (int c = 0; c < model_.Cols(); ++c)
+            header[static_cast<std::size_t>(r)].push_back(model_.Text(r, c));
+    ScreenTranslation::TranslateGridHeader(*grid_, formId_, &header);
+    grid_->WidenColumnsToRows(0, model_.HeaderRows() - 1);
 }
 
 void CGridView::SaveWidths() {
@@ -61,12 +101,6 @@ void CGridView::Setup() {
     grid_->SetFixedRows(model_.HeaderRows());
     grid_->SetFixedCols(0);
     grid_->SetFontSize(8.25 * WindowPlacement::LoadFontSize());
-    // The header in the language, under the one RID of the form's grid.
-    std::vector<std::vector<std::string>> header(static_cast<std::size_t>(model_.HeaderRows()));
-    for (int r = 0; r < model_.HeaderRows(); ++r)
-        for (int c = 0; c < model_.Cols(); ++c)
-            header[static_cast<std::size_t>(r)].push_back(model_.Text(r, c));
-    ScreenTranslation::TranslateGridHeader(*grid_, formId_, &header);
     std::vector<WindowPlacement::WidthDefault> widths;
     for (auto [generation, twips] : model_.DefaultWidths()) widths.push_back({generation, twips});
     WindowPlacement::LoadGridWidths(*grid_, section_, widths);
@@ -83,7 +117,7 @@ void CGridView::Setup() {
     for (int c = 0; c < model_.Cols(); ++c) grid_->SetMergeCol(c, true);
     for (int r = 1; r < model_.HeaderRows(); ++r) grid_->SetRowHeightTwips(r, grid_->GetRowHeightTwips(0));
     grid_->SetRedraw(true);
-    grid_->WidenColumnsToRows(0, model_.HeaderRows() - 1);
+    ShowHeader();
 
     grid_->Bind(FLEXGRID_BEFORE_EDIT, [this](FlexGridEvent& e) {
         grid_->SetComboList("");
@@ -165,8 +199,8 @@ void CGridView::TellColumnHelp() {
 void CGridView::RefreshGrid() {
     model_.Refresh();
     grid_->SetRedraw(false);
-    for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) ShowRowFromModel(r);
     for (int c = 0; c < model_.Cols(); ++c) grid_->SetColHidden(c, model_.IsColumnHidden(c));
+    ShowRowsFromModel();
     grid_->SetRedraw(true);
 }
 
@@ -180,7 +214,7 @@ const wxBitmap* CGridView::PictureOf(int, int col, const std::string& text) cons
     return text.empty() || text == "-" ? nullptr : &UiUtil::TickPicture();
 }
 
-void CGridView::ShowRowFromModel(int row) {
+void CGridView::ShowCells(int row) {
     for (int c = 0; c < model_.Cols(); ++c) {
         const std::string text = model_.Text(row, c);
         grid_->SetTextMatrix(row, c, text);
@@ -189,10 +223,25 @@ void CGridView::ShowRowFromModel(int row) {
     RowShown(row);
 }
 
+// A column too narrow for a text it shows now grows to it: a width kept from
+// shorter texts (another language, a shorter value) cuts nothing. A column
+// wide enough keeps the width it has.
+void CGridView::ShowRowFromModel(int row) {
+    ShowCells(row);
+    grid_->WidenColumnsToRows(row, row);
+}
+
+// The headings count again: a heading that shared a merged cell with a
+// column now hidden stands alone in its column.
+void CGridView::ShowRowsFromModel() {
+    for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) ShowCells(r);
+    grid_->WidenColumnsToRows(0, model_.Rows() - 1);
+}
+
 void CGridView::CommitAllCells() {
     grid_->SetRedraw(false);
     model_.CommitChangedCells();
-    for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) ShowRowFromModel(r);
+    ShowRowsFromModel();
     grid_->SetRedraw(true);
 }
 
@@ -305,7 +354,7 @@ void CGridView::RowPaste() {
     if (!ReadClipboard(text) || text.empty()) return;
     grid_->SetRedraw(false);
     model_.PasteRows(text, grid_->GetRow(), SelectedDataRows());
-    for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) ShowRowFromModel(r);
+    ShowRowsFromModel();
     grid_->SetRedraw(true);
     grid_->Refresh();
 }

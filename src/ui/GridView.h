@@ -32,6 +32,9 @@ class CGridView : public wxPanel {
 
     // Every cell from the image, hidden columns and pictures included.
     void RefreshGrid();
+    // The header and every cell in the language now in force (run for every
+    // open view after a change of language).
+    void Retranslate();
     void RefreshRow(int row);
     // The window's OK pass.
     virtual void CommitAllCells();
@@ -63,13 +66,17 @@ class CGridView : public wxPanel {
     // After a row was shown from the model: views whose rows have states of
     // their own (colours, locked cells) show them here.
     virtual void RowShown(int /*row*/) {}
+    // A row's cells from the model; its column widths grow to its texts.
     void ShowRowFromModel(int row);
+    void ShowRowsFromModel();
 
     GridView::GridViewModel model_;
     CVSFlexGrid* grid_ = nullptr;
 
   private:
     void Setup();
+    void ShowHeader();
+    void ShowCells(int row);
     void Gesture(GridView::Gesture gesture, int row, int col);
     void OnGridKey(wxKeyEvent& event);
     std::vector<int> SelectedDataRows() const;

@@ -4,6 +4,7 @@
 
 #include "image/Model.h"
 #include "image/UiUtil.h"
+#include "language/Language.h"
 
 namespace GridView {
 
@@ -69,7 +70,80 @@ void GridViewModel::SetText(int row, int col, std::string_view text) {
 CellValue GridViewModel::Format(int record, int col) const {
     const auto& b = spec_.bindings[static_cast<std::size_t>(col)];
     if (!b.format) return {};
-    return b.format(*image_, record);
+    CellValue v = b.format(*image_, record);
+    v.text = ShownText(col, v.text);
+    return v;
+}
+
+// ---- the language -------------------------------------------------------------
+
+namespace {
+
+bool HasLetter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
+// `text` with every `word` replaced by `by`, when the word is in it and what
+// is left around it holds no letter (a number and its unit); else nothing.
+std::optional<std::string> ReplaceUnit(std::string_view text, std::string_view word, std::string_view by) {
+    if (word.empty() || !HasLetter(word) || text.find(word) == std::string_view::npos) return std::nullopt;
+    std::string rest, replaced;
+    for (std::size_t at = 0;;) {
+        const std::size_t found = text.find(word, at);
+        rest += text.substr(at, found - at);
+        replaced += text.substr(at, found - at);
+        if (found == std::string_view::npos) break;
+        replaced += by;
+        at = found + word.size();
+    }
+    if (HasLetter(rest)) return std::nullopt;
+    return replaced;
+}
+
+}  // namespace
+
+const std::vector<GridViewModel::ShownRow>& GridViewModel::ShownRows(int col) const {
+    const int generation = Lang::LanguageGeneration();
+    const bool print = PrintTextMode();
+    if (shownRows_.size() != static_cast<std::size_t>(Cols()) || shownGeneration_ != generation ||
+        shownForPrint_ != print) {
+        shownRows_.assign(static_cast<std::size_t>(Cols()), {});
+        for (int c = 0; c < Cols(); ++c) {
+            auto& rows = shownRows_[static_cast<std::size_t>(c)];
+            const ItemList own = Column(c).list;
+            for (const ListRid& key : spec_.listRids) {
+                const bool applies = key.column < 0 ? !own.empty() && key.list.data() == own.data() : key.column == c;
+                if (!applies) continue;
+                for (const ST_DISPDATA& row : ListRows(key.list)) {
+                    const std::string program = row.text ? row.text : "";
+                    rows.push_back({program, LangTable::TranslateRow(key.rid, program)});
+                }
+            }
+        }
+        shownGeneration_ = generation;
+        shownForPrint_ = print;
+    }
+    return shownRows_[static_cast<std::size_t>(col)];
+}
+
+std::string GridViewModel::ShownText(int col, std::string_view programText) const {
+    if (col < 0 || col >= Cols()) return std::string(programText);
+    const auto& rows = ShownRows(col);
+    for (const ShownRow& row : rows)
+        if (row.program == programText) return row.shown;
+    for (const ShownRow& row : rows)
+        if (auto text = ReplaceUnit(programText, row.program, row.shown)) return *text;
+    return std::string(programText);
+}
+
+std::string GridViewModel::ProgramText(int col, std::string_view shownText) const {
+    if (col < 0 || col >= Cols()) return std::string(shownText);
+    const auto& rows = ShownRows(col);
+    for (const ShownRow& row : rows)
+        if (row.shown == shownText) return row.program;
+    for (const ShownRow& row : rows)
+        if (auto text = ReplaceUnit(shownText, row.shown, row.program)) return *text;
+    return std::string(shownText);
 }
 
 void GridViewModel::FormatRow(int row) {
@@ -107,7 +181,15 @@ std::vector<bool> GridViewModel::HiddenColumns() const {
     return hidden;
 }
 
-std::optional<std::uint32_t> GridViewModel::Parse(int col, std::string_view text) const {
+std::optional<std::uint32_t> GridViewModel::Parse(int col, std::string_view shown) const {
+    // A program text the column shows as another text is no text of the
+    // column: it stands for nothing, as any other text it does not show.
+    const auto& shownRows = ShownRows(col);
+    const auto is = [shown](const std::string& text) { return text == shown; };
+    if (std::none_of(shownRows.begin(), shownRows.end(), [&](const ShownRow& r) { return is(r.shown); }) &&
+        std::any_of(shownRows.begin(), shownRows.end(), [&](const ShownRow& r) { return is(r.program); }))
+        return std::nullopt;
+    const std::string text = ProgramText(col, shown);
     const auto& b = spec_.bindings[static_cast<std::size_t>(col)];
     if (b.parse) return b.parse(*image_, text);
     const ItemList rows = ListRows(Column(col).list);
@@ -146,7 +228,7 @@ void GridViewModel::CommitChangedCells() {
 void GridViewModel::CycleCell(int row, int col) {
     if (!IsDataRow(row) || col < 0 || col >= Cols() || !IsCellShown(row, col)) return;
     const auto& b = spec_.bindings[static_cast<std::size_t>(col)];
-    const std::string text = Text(row, col);
+    const std::string text = ProgramText(col, Text(row, col));
     if (b.cycle) {
         b.cycle(*image_, RecordOf(row), text);
     } else if (b.write) {
@@ -178,6 +260,17 @@ GridViewModel::EditStart GridViewModel::BeginEdit(int row, int col) const {
         }
     }
     if (adjustEdit) adjustEdit(row, col, e);
+    // The drop-down offers the rows as the cells show them.
+    if (!e.comboList.empty()) {
+        std::string shown;
+        for (std::size_t at = 0; at <= e.comboList.size();) {
+            const std::size_t end = std::min(e.comboList.find('|', at), e.comboList.size());
+            if (at) shown += '|';
+            shown += ShownText(col, std::string_view(e.comboList).substr(at, end - at));
+            at = end + 1;
+        }
+        e.comboList = std::move(shown);
+    }
     return e;
 }
 
@@ -193,7 +286,7 @@ std::string GridViewModel::CopyCellText(int row, int col) const {
     const GridColumnSpec& c = Column(col);
     if (c.kind != CellKind::Check || !spec_.printListOf) return text;
     const ItemList rows = ListRows(c.list);
-    const int at = UiUtil::FindTableRow(rows, text);
+    const int at = UiUtil::FindTableRow(rows, ProgramText(col, text));
     const ItemList print = ListRows(spec_.printListOf(c.list));
     if (at < 0 || at >= static_cast<int>(print.size())) return text;
     return print[static_cast<std::size_t>(at)].text;
@@ -228,7 +321,7 @@ bool GridViewModel::PasteCell(int row, int col, std::string_view text) {
             const int at = UiUtil::FindTableRow(ListRows(spec_.printListOf(c.list)), text);
             const ItemList rows = ListRows(c.list);
             if (at < 0 || at >= static_cast<int>(rows.size())) return false;
-            SetText(row, col, rows[static_cast<std::size_t>(at)].text);
+            SetText(row, col, ShownText(col, rows[static_cast<std::size_t>(at)].text));
             return CommitCell(row, col);
         }
         default:

@@ -9,6 +9,13 @@
 //
 // Rows and columns are the grid's: the header rows come first, record r is
 // row HeaderRows() + r.
+//
+// The bindings work in the program's own texts; the model shows their list
+// texts in the language (ListRid), and reads what the user typed, pasted or
+// chose back into program texts before a binding parses or steps it. So a
+// value reached through its translated text is the value its program text
+// stands for, and the cells, the clipboard and the printout hold what the
+// screen shows.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -50,6 +57,16 @@ struct ColumnBinding {
     std::function<bool(CloneImage&, int record, std::string_view text)> store;
 };
 
+// A list a view shows in the language: its rows are translated under the
+// one RID of the control that shows them. `column` -1: in every column whose
+// list it is; else in that column only, whose cells show the list's texts
+// beside (or instead of) those of the column's own list.
+struct ListRid {
+    ItemList list;
+    int rid = 0;
+    int column = -1;
+};
+
 // The printed header: {rowspan, colspan} per header cell; rowspan 0 marks a
 // cell covered by another.
 struct HeaderSpan {
@@ -80,6 +97,9 @@ struct ViewSpec {
     // Whether a record's cell holds anything; empty: every cell. A cell that
     // does not is neither edited, stepped, pasted nor committed.
     std::function<bool(int record, int col)> cellShown;
+    // The lists shown in the language; a list named by none shows the
+    // program's texts.
+    std::vector<ListRid> listRids;
 };
 
 // Corrects a header span layout for hidden columns (from the last to the
@@ -155,6 +175,15 @@ class GridViewModel {
     // every selected row); only lines with exactly Cols() fields are pasted.
     void PasteRows(std::string_view text, int currentRow, const std::vector<int>& selectedRows);
 
+    // ---- the language ---------------------------------------------------------
+    // The text a column shows for a program text: the translation of its list
+    // row, else, for a number with a list word as its unit ("0.50 sec"), the
+    // number with the word translated; any other text as it is. Follows the
+    // language in force (and its print texts while a printout is built).
+    std::string ShownText(int col, std::string_view programText) const;
+    // The program text behind a text the column shows (the reverse).
+    std::string ProgramText(int col, std::string_view shownText) const;
+
     // ---- widths and print ---------------------------------------------------
     std::vector<std::pair<int, int>> DefaultWidths() const;  // {generation, twips}
     // Header spans with hidden columns taken out.
@@ -163,6 +192,13 @@ class GridViewModel {
   private:
     std::optional<std::uint32_t> Parse(int col, std::string_view text) const;
     CellValue Format(int record, int col) const;
+    // One list row of a column: its program text and the text shown for it.
+    struct ShownRow {
+        std::string program, shown;
+    };
+    // The translated rows of every column, made again when the language or
+    // the print mode changed since they were made.
+    const std::vector<ShownRow>& ShownRows(int col) const;
     void FormatRow(int row);
 
     ViewSpec spec_;
@@ -170,6 +206,9 @@ class GridViewModel {
     int serviceMode_;
     std::vector<std::vector<std::string>> cells_;  // data rows only
     std::set<std::pair<int, int>> invalid_;
+    mutable std::vector<std::vector<ShownRow>> shownRows_;
+    mutable int shownGeneration_ = -1;
+    mutable bool shownForPrint_ = false;
 };
 
 // Value of the list row after the one whose text is `text` (wrapping; the

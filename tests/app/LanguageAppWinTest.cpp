@@ -796,13 +796,6 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
         // The channel grid's filter and level lists (HPF, SPL, LPF) have no RID.
         {"main window #1063", "Low"},
         {"export page [", "Low"},
-        // The tone windows' grid cells and drop-down rows show their lists'
-        // program texts; the grids' columns keep their saved widths. The
-        // printed views' cells are the same texts.
-        {"command 32849 #101", nullptr},
-        {"command 32852 #101", nullptr},
-        {"export page [«2-Tone System", nullptr},
-        {"export page [«5-Tone System", nullptr},
     };
     std::vector<int> used(std::size(kOpen), 0);
     auto allowed = [&](const std::string& finding, bool cut) {

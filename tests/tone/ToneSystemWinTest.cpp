@@ -3,12 +3,14 @@
 // Cancel and an OK without edits leave the document byte for byte.
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/clipbrd.h>
 #include <wx/listbox.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -299,4 +301,127 @@ TEST_F(ToneSystemWin, CodePopupTextsAndHelpFollowTheColumnKind) {
     }
     hooks = saved;
     EXPECT_EQ(asked, (std::vector<int>{MakeRID(7, 227, 0), MakeRID(8, 227, C2ToneCodeSelectPopup::IDC_LIST)}));
+}
+
+namespace {
+
+std::string ClipboardText() {
+    std::string text;
+    if (!wxTheClipboard->Open()) return text;
+    wxTextDataObject data;
+    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
+        wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    return data.GetText().utf8_string();
+}
+
+// German texts of the lists the keys below reach, longer than their columns.
+constexpr const char* kGermanLists = R"(  <Dialog167>
+    <RID_1673303><base>-----</base><string>keine Überwachung</string></RID_1673303>
+    <RID_1673303><base>Open</base><string>Offen beim Ruf</string></RID_1673303>
+    <RID_1673303><base>Close</base><string>Geschlossen beim Ruf</string></RID_1673303>
+    <RID_1673303><base>Both</base><string>Offen und geschlossen</string></RID_1673303>
+    <RID_1673305><base>sec</base><string>Sekunden</string></RID_1673305>
+  </Dialog167>
+  <Dialog169>
+    <RID_1693303><base>-----</base><string>unverändert</string></RID_1693303>
+    <RID_1693303><base>Close</base><string>stumm</string></RID_1693303>
+    <RID_1693303><base>Open</base><string>hörbar</string></RID_1693303>
+    <RID_1693307><base>Endless</base><string>endlos</string></RID_1693307>
+    <RID_1693307><base>3 times</base><string>dreimal</string></RID_1693307>
+    <RID_1693307><base>10 times</base><string>zehnmal</string></RID_1693307>
+    <RID_1693307><base>15 times</base><string>fünfzehnmal</string></RID_1693307>
+  </Dialog169>
+)";
+
+}  // namespace
+
+// A language loaded while the window is open shows at once in its cells,
+// drop-down rows and copies, and a column its texts outgrow widens to them;
+// the same keys then store the very bytes they store in the program's own
+// texts, a pasted translated text included. OK without edits under the
+// language changes nothing.
+TEST_F(ToneSystemWin, ALanguageShowsInTheOpenWindowAndKeysStoreWhatTheyStoreInEnglish) {
+    document[B10 + 0x1A0 + 4] |= 0x30;  // decode record 1 alerts in Repeat mode
+    // AF Mute of decode record 3 "Close", of record 5 "-----".
+    document[B10 + 0x1A0 + 32 + 2] = static_cast<std::uint8_t>((document[B10 + 0x1A0 + 32 + 2] & 0xFC) | 1);
+    document[B10 + 0x1A0 + 64 + 2] &= 0xFC;
+    const CloneImage start = document;
+    std::string copied[2];
+    // The same keys in each language: Space steps Moni SW and AF Mute, a
+    // tone period is typed, an AF Mute cell is copied and pasted below.
+    auto edit = [&](CDialogDmy& window, int pass) {
+        CGridView& systems = *window.View(0);
+        CGridView& decode = *window.View(2);
+        auto cell = [](CGridView& v, int row, int col) { return v.Grid().GetTextMatrix(row, col); };
+        const std::string moni = cell(systems, H + 1, SystemCol::MoniSw);
+        Key(systems, H + 1, SystemCol::MoniSw, WXK_SPACE, [&] { return cell(systems, H + 1, SystemCol::MoniSw) != moni; });
+        Key(systems, H, SystemCol::Period1st, WXK_RETURN, [&] { return systems.Grid().IsCellEditControlShown(); });
+        Type(systems, "1,5");
+        Key(systems, H, SystemCol::Period1st, WXK_RETURN, [&] { return !systems.Grid().IsCellEditControlShown(); });
+        Pump();
+        EXPECT_EQ(cell(systems, H, SystemCol::Period1st), pass == 0 ? "1.50 sec" : "1.50 Sekunden");
+        const std::string mute = cell(decode, H + 2, DecodeCol::AfMute);
+        Key(decode, H + 2, DecodeCol::AfMute, WXK_SPACE, [&] { return cell(decode, H + 2, DecodeCol::AfMute) != mute; });
+        for (int attempt = 0; attempt < 5 && ClipboardText() != cell(decode, H + 2, DecodeCol::AfMute); ++attempt) {
+            Aim(decode, H + 2, DecodeCol::AfMute);
+            RealInput::Key('C', wxMOD_CONTROL);
+            Pump();
+        }
+        copied[pass] = ClipboardText();
+        for (int attempt = 0; attempt < 5 && cell(decode, H + 4, DecodeCol::AfMute) != copied[pass]; ++attempt) {
+            Aim(decode, H + 4, DecodeCol::AfMute);
+            RealInput::Key('V', wxMOD_CONTROL);
+            Pump();
+        }
+        EXPECT_EQ(cell(decode, H + 4, DecodeCol::AfMute), copied[pass]);
+        Press(Button(window, wxID_OK), [&] { return window.GetReturnCode() != 0; });
+    };
+
+    // The program's own texts.
+    ASSERT_EQ(Run([&](CDialogDmy& window) { edit(window, 0); }), wxID_OK);
+    const CloneImage english = document;
+    EXPECT_NE(english, start);
+
+    // The language, loaded once the window shows.
+    document = start;
+    const int result = Run([&](CDialogDmy& window) {
+        CGridView& systems = *window.View(0);
+        CGridView& decode = *window.View(2);
+        CVSFlexGrid& grid = systems.Grid();
+        const std::string moni = grid.GetTextMatrix(H, SystemCol::MoniSw);
+        const int width = grid.GetColSize(SystemCol::MoniSw);
+        const LanguageFixtures::ScopedLanguage german(kGermanLists);
+        ASSERT_TRUE(german.Loaded());
+        Pump();
+        const std::map<std::string, std::string> shown{{"-----", "keine Überwachung"}, {"Open", "Offen beim Ruf"},
+                                                       {"Close", "Geschlossen beim Ruf"}, {"Both", "Offen und geschlossen"}};
+        ASSERT_TRUE(shown.count(moni)) << moni;
+        EXPECT_EQ(grid.GetTextMatrix(H, SystemCol::MoniSw), shown.at(moni));
+        EXPECT_GT(grid.GetColSize(SystemCol::MoniSw), width);
+        for (int row = H; row < systems.Model().Rows(); ++row) {
+            wxFont font = grid.GetCellFont(row, SystemCol::MoniSw);
+            int w = 0, h = 0;
+            grid.GetTextExtent(wxString::FromUTF8(grid.GetTextMatrix(row, SystemCol::MoniSw)), &w, &h, nullptr, nullptr, &font);
+            EXPECT_LE(w, grid.GetColSize(SystemCol::MoniSw)) << "row " << row << " cut off";
+        }
+        // The drop-down offers the rows as the cells show them.
+        Key(decode, H, DecodeCol::AlertRepeat, WXK_RETURN, [&] { return decode.Grid().IsCellEditControlShown(); });
+        EXPECT_EQ(decode.Grid().GetComboList(), "endlos|dreimal|zehnmal|fünfzehnmal");
+        Key(decode, H, DecodeCol::AlertRepeat, WXK_ESCAPE, [&] { return !decode.Grid().IsCellEditControlShown(); });
+        edit(window, 1);
+    });
+    ASSERT_EQ(result, wxID_OK);
+    EXPECT_EQ(copied[0], "Open");
+    EXPECT_EQ(copied[1], "hörbar");
+    EXPECT_EQ(english[B10 + 0x1A0 + 64 + 2] & 0x03, 3) << "pasted";
+    EXPECT_EQ(document, english) << "the translated texts stored other bytes";
+
+    // OK without edits under the language.
+    const LanguageFixtures::ScopedLanguage german(kGermanLists);
+    ASSERT_TRUE(german.Loaded());
+    document = start;
+    ASSERT_EQ(Run([](CDialogDmy& window) { Press(Button(window, wxID_OK), [&] { return window.GetReturnCode() != 0; }); }),
+              wxID_OK);
+    EXPECT_EQ(document, start);
 }
