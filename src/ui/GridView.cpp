@@ -199,8 +199,17 @@ void CGridView::TellColumnHelp() {
 void CGridView::RefreshGrid() {
     model_.Refresh();
     grid_->SetRedraw(false);
-    for (int c = 0; c < model_.Cols(); ++c) grid_->SetColHidden(c, model_.IsColumnHidden(c));
+    bool hiddenChanged = false;
+    for (int c = 0; c < model_.Cols(); ++c) {
+        const bool hidden = model_.IsColumnHidden(c);
+        if (grid_->IsColShown(c) != hidden) continue;
+        hiddenChanged = true;
+        grid_->SetColHidden(c, hidden);
+    }
     ShowRowsFromModel();
+    // A column shown again fits the texts it took meanwhile; a heading that
+    // shared a merged cell with a column now hidden stands alone.
+    if (hiddenChanged) grid_->WidenColumnsToRows(0, model_.Rows() - 1);
     grid_->SetRedraw(true);
 }
 
@@ -214,10 +223,13 @@ const wxBitmap* CGridView::PictureOf(int, int col, const std::string& text) cons
     return text.empty() || text == "-" ? nullptr : &UiUtil::TickPicture();
 }
 
-void CGridView::ShowCells(int row) {
+void CGridView::ShowCells(int row, std::vector<std::pair<int, int>>& changed) {
     for (int c = 0; c < model_.Cols(); ++c) {
         const std::string text = model_.Text(row, c);
-        grid_->SetTextMatrix(row, c, text);
+        if (grid_->GetTextMatrix(row, c) != text) {
+            grid_->SetTextMatrix(row, c, text);
+            changed.emplace_back(row, c);
+        }
         grid_->SetCellRangePicture(row, c, row, c, PictureOf(row, c, text));
     }
     RowShown(row);
@@ -225,17 +237,18 @@ void CGridView::ShowCells(int row) {
 
 // A column too narrow for a text it shows now grows to it: a width kept from
 // shorter texts (another language, a shorter value) cuts nothing. A column
-// wide enough keeps the width it has.
+// wide enough keeps the width it has, and only texts that changed are
+// measured.
 void CGridView::ShowRowFromModel(int row) {
-    ShowCells(row);
-    grid_->WidenColumnsToRows(row, row);
+    std::vector<std::pair<int, int>> changed;
+    ShowCells(row, changed);
+    grid_->WidenColumnsToCells(changed);
 }
 
-// The headings count again: a heading that shared a merged cell with a
-// column now hidden stands alone in its column.
 void CGridView::ShowRowsFromModel() {
-    for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) ShowCells(r);
-    grid_->WidenColumnsToRows(0, model_.Rows() - 1);
+    std::vector<std::pair<int, int>> changed;
+    for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) ShowCells(r, changed);
+    grid_->WidenColumnsToCells(changed);
 }
 
 void CGridView::CommitAllCells() {

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/GridViewModel.h"
 #include "ui/VSFlexGrid.h"
@@ -76,7 +78,7 @@ class CGridView : public wxPanel {
   private:
     void Setup();
     void ShowHeader();
-    void ShowCells(int row);
+    void ShowCells(int row, std::vector<std::pair<int, int>>& changed);
     void Gesture(GridView::Gesture gesture, int row, int col);
     void OnGridKey(wxKeyEvent& event);
     std::vector<int> SelectedDataRows() const;
