@@ -23,6 +23,7 @@
 #include "image/ItemsTone.h"
 #include "image/TestHost.h"
 #include "language/LanguageFixtures.h"
+#include "profile/SettingsFile.h"
 #include "ui/UiHooks.h"
 #include "ui/MessageService.h"
 #include "tone/ToneSystemWnd.h"
@@ -417,11 +418,29 @@ TEST_F(ToneSystemWin, ALanguageShowsInTheOpenWindowAndKeysStoreWhatTheyStoreInEn
     EXPECT_EQ(english[B10 + 0x1A0 + 64 + 2] & 0x03, 3) << "pasted";
     EXPECT_EQ(document, english) << "the translated texts stored other bytes";
 
-    // OK without edits under the language.
+    // OK without edits under the language. Of the stored widths, a Moni SW
+    // column wider than its texts stays as the user left it; a Call Code
+    // column too narrow for its texts grows to them.
     const LanguageFixtures::ScopedLanguage german(kGermanLists);
     ASSERT_TRUE(german.Loaded());
+    std::string widths;
+    for (int c = 0; c < 19; ++c)
+        widths += std::string(c == SystemCol::MoniSw ? "6000" : c == SystemCol::CallCode ? "300" : "600") + ",";
+    WriteProfileString("Tone2_System", "Grid_Width", widths);
     document = start;
-    ASSERT_EQ(Run([](CDialogDmy& window) { Press(Button(window, wxID_OK), [&] { return window.GetReturnCode() != 0; }); }),
+    ASSERT_EQ(Run([](CDialogDmy& window) {
+                  CVSFlexGrid& grid = window.View(0)->Grid();
+                  EXPECT_NEAR(grid.GetColWidthTwips(SystemCol::MoniSw), 6000, 15);
+                  EXPECT_GT(grid.GetColWidthTwips(SystemCol::CallCode), 600);
+                  for (int row = H; row < window.View(0)->Model().Rows(); ++row) {
+                      wxFont font = grid.GetCellFont(row, SystemCol::CallCode);
+                      int w = 0, h = 0;
+                      grid.GetTextExtent(wxString::FromUTF8(grid.GetTextMatrix(row, SystemCol::CallCode)), &w, &h,
+                                         nullptr, nullptr, &font);
+                      EXPECT_LE(w, grid.GetColSize(SystemCol::CallCode)) << "row " << row << " cut off";
+                  }
+                  Press(Button(window, wxID_OK), [&] { return window.GetReturnCode() != 0; });
+              }),
               wxID_OK);
     EXPECT_EQ(document, start);
 }
