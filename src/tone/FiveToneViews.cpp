@@ -129,7 +129,9 @@ HeaderSpanRows Covered(int rows, int cols) {
                           std::vector<HeaderSpan>(static_cast<std::size_t>(cols), HeaderSpan{0, 0}));
 }
 
-// The system view's form keys the lists of the whole window.
+// The keys of the lists the system view's form translates (its columns' and
+// those of the popup captions and the decode view's group row) and of the
+// decode view's columns.
 constexpr int SystemRid(int control) {
     return MakeRID(0, SystemFormId, control);
 }

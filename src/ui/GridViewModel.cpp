@@ -126,24 +126,24 @@ const std::vector<GridViewModel::ShownRow>& GridViewModel::ShownRows(int col) co
     return shownRows_[static_cast<std::size_t>(col)];
 }
 
-std::string GridViewModel::ShownText(int col, std::string_view programText) const {
-    if (col < 0 || col >= Cols()) return std::string(programText);
+std::string GridViewModel::MapText(int col, std::string_view text, bool toShown) const {
+    if (col < 0 || col >= Cols()) return std::string(text);
+    const auto from = toShown ? &ShownRow::program : &ShownRow::shown;
+    const auto to = toShown ? &ShownRow::shown : &ShownRow::program;
     const auto& rows = ShownRows(col);
     for (const ShownRow& row : rows)
-        if (row.program == programText) return row.shown;
+        if (row.*from == text) return row.*to;
     for (const ShownRow& row : rows)
-        if (auto text = ReplaceUnit(programText, row.program, row.shown)) return *text;
-    return std::string(programText);
+        if (auto replaced = ReplaceUnit(text, row.*from, row.*to)) return *replaced;
+    return std::string(text);
+}
+
+std::string GridViewModel::ShownText(int col, std::string_view programText) const {
+    return MapText(col, programText, true);
 }
 
 std::string GridViewModel::ProgramText(int col, std::string_view shownText) const {
-    if (col < 0 || col >= Cols()) return std::string(shownText);
-    const auto& rows = ShownRows(col);
-    for (const ShownRow& row : rows)
-        if (row.shown == shownText) return row.program;
-    for (const ShownRow& row : rows)
-        if (auto text = ReplaceUnit(shownText, row.shown, row.program)) return *text;
-    return std::string(shownText);
+    return MapText(col, shownText, false);
 }
 
 void GridViewModel::FormatRow(int row) {

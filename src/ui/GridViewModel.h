@@ -199,6 +199,8 @@ class GridViewModel {
     // The translated rows of every column, made again when the language or
     // the print mode changed since they were made.
     const std::vector<ShownRow>& ShownRows(int col) const;
+    // ShownText (toShown) or ProgramText.
+    std::string MapText(int col, std::string_view text, bool toShown) const;
     void FormatRow(int row);
 
     ViewSpec spec_;

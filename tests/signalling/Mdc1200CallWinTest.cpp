@@ -3,8 +3,6 @@
 // edited bytes, Cancel and a second OK write nothing, values without a row
 // survive; rows in use, locked ALL Call IDs, row copy and paste, playback
 // and the printout.
-#include <wx/clipbrd.h>
-
 #include <tuple>
 
 #include "RealInput.h"
@@ -49,20 +47,8 @@ struct Mdc1200CallWin : SettingsWin {
         }
         EXPECT_TRUE(done()) << "key " << key << " on " << row << "," << col << " had no effect";
     }
-    static std::string Clipboard() {
-        std::string text;
-        if (!wxTheClipboard->Open()) return text;
-        wxTextDataObject data;
-        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
-            wxTheClipboard->GetData(data);
-        wxTheClipboard->Close();
-        return data.GetText().utf8_string();
-    }
-    static void SetClipboard(const std::string& text) {
-        ASSERT_TRUE(wxTheClipboard->Open());
-        wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
-        wxTheClipboard->Close();
-    }
+    static std::string Clipboard() { return RealInput::ClipboardText(); }
+    static void SetClipboard(const std::string& text) { ASSERT_TRUE(RealInput::SetClipboardText(text)); }
     static std::vector<std::string> Fields(const std::string& line) {
         std::vector<std::string> fields;
         std::size_t start = 0;

@@ -3,7 +3,6 @@
 // Cancel and an OK without edits leave the document byte for byte.
 #include <gtest/gtest.h>
 #include <wx/button.h>
-#include <wx/clipbrd.h>
 #include <wx/listbox.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -306,16 +305,6 @@ TEST_F(ToneSystemWin, CodePopupTextsAndHelpFollowTheColumnKind) {
 
 namespace {
 
-std::string ClipboardText() {
-    std::string text;
-    if (!wxTheClipboard->Open()) return text;
-    wxTextDataObject data;
-    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
-        wxTheClipboard->GetData(data);
-    wxTheClipboard->Close();
-    return data.GetText().utf8_string();
-}
-
 // German texts of the lists the keys below reach, longer than their columns.
 constexpr const char* kGermanLists = R"(  <Dialog167>
     <RID_1673303><base>-----</base><string>keine Überwachung</string></RID_1673303>
@@ -364,12 +353,12 @@ TEST_F(ToneSystemWin, ALanguageShowsInTheOpenWindowAndKeysStoreWhatTheyStoreInEn
         EXPECT_EQ(cell(systems, H, SystemCol::Period1st), pass == 0 ? "1.50 sec" : "1.50 Sekunden");
         const std::string mute = cell(decode, H + 2, DecodeCol::AfMute);
         Key(decode, H + 2, DecodeCol::AfMute, WXK_SPACE, [&] { return cell(decode, H + 2, DecodeCol::AfMute) != mute; });
-        for (int attempt = 0; attempt < 5 && ClipboardText() != cell(decode, H + 2, DecodeCol::AfMute); ++attempt) {
+        for (int attempt = 0; attempt < 5 && RealInput::ClipboardText() != cell(decode, H + 2, DecodeCol::AfMute); ++attempt) {
             Aim(decode, H + 2, DecodeCol::AfMute);
             RealInput::Key('C', wxMOD_CONTROL);
             Pump();
         }
-        copied[pass] = ClipboardText();
+        copied[pass] = RealInput::ClipboardText();
         for (int attempt = 0; attempt < 5 && cell(decode, H + 4, DecodeCol::AfMute) != copied[pass]; ++attempt) {
             Aim(decode, H + 4, DecodeCol::AfMute);
             RealInput::Key('V', wxMOD_CONTROL);
