@@ -158,7 +158,9 @@ class GridViewModel {
         std::string text;       // the editor's text (typed kinds)
         std::string comboList;  // "a|b|c" for the drop-down kind
     };
-    // What the editor of a cell starts with; views adjust it by their hook.
+    // What the editor of a cell starts with; views adjust it by their hook,
+    // which sees the drop-down rows in program texts (the rows are shown in
+    // the language after it).
     EditStart BeginEdit(int row, int col) const;
     std::function<void(int row, int col, EditStart&)> adjustEdit;
     // A key typed in the editor: 0 drops it. Backspace, Enter and Escape pass,
