@@ -11,6 +11,7 @@
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
 #include "image/TagCharRule.h"
+#include "ui/GridViewModel.h"
 
 namespace ZoneAllocation {
 
@@ -365,7 +366,7 @@ std::string zone_allocation_grid::CopyText(int row, int col) const {
     if (mark && IsGroupEnabled(cell.group) && cell.position < positions_) {
         const bool on = cell.kind == CellKind::Scan ? ScanOn(cell.group, cell.position)
                                                     : Priority(cell.group) == cell.position;
-        return ChannelTables::CheckCopyText(MarkList, on ? MarkOnText : MarkOffText);
+        return GridView::CheckCopyText(MarkList, ChannelTables::CheckTwinList(MarkList), on ? MarkOnText : MarkOffText);
     }
     return CellText(row, col);
 }
@@ -384,7 +385,7 @@ bool zone_allocation_grid::Paste(const Cell& cell, std::string_view text) {
             return RenameMember(cell.group, cell.position, text);
         case CellKind::Scan:
         case CellKind::Priority: {
-            const auto shown = ChannelTables::CheckPasteText(MarkList, text);
+            const auto shown = GridView::CheckPasteText(MarkList, ChannelTables::CheckTwinList(MarkList), text);
             if (!shown) return false;
             const bool want = *shown == MarkOnText;
             const bool on = cell.kind == CellKind::Scan ? ScanOn(cell.group, cell.position)
