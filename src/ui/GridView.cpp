@@ -46,7 +46,7 @@ void GridViewControl::AttachGrid(CVSFlexGrid& grid) {
     grid_->Bind(FLEXGRID_KEY_PRESS_EDIT, [this](FlexGridEvent& e) {
         const std::string text = grid_->GetStringProperty91();
         const KeyFilter filtered = model_.FilterKey(
-            e.col, static_cast<char32_t>(e.key), {text, grid_->GetEditSelStart(), grid_->GetEditSelLength()});
+            e.col, static_cast<char32_t>(e.key), {text, grid_->GetEditSelStart(), grid_->GetEditSelLength(), e.row});
         if (filtered.replaceText) grid_->SetStringProperty91(*filtered.replaceText);
         e.key = static_cast<int>(filtered.key);
     });

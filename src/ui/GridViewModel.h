@@ -61,6 +61,7 @@ struct EditorState {
     std::string_view text;
     int caret = 0;
     int selection = 0;  // the length of the selected text
+    int row = -1;       // the grid row edited, for a view whose cells differ by row
 };
 
 // What a key typed into an editor does: `key` 0 drops it, else it is the
