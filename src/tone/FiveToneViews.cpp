@@ -58,33 +58,23 @@ void WriteCode(int field, CloneImage& image, int r, std::uint32_t stride, std::u
     ItemMap::WriteImageField(ItemMap::Tone5CodeItems[field], image, static_cast<std::uint32_t>(r), stride, v);
 }
 
-CellValue ListText(ItemList list, std::uint32_t value) {
-    const std::string text = FindNameByIdOrEmpty(ListRows(list), static_cast<std::int32_t>(value));
-    if (text.empty()) return {{}, true};
-    return {text, false};
-}
-
 ColumnBinding SysField(ItemList list, int field) {
-    ColumnBinding b;
-    b.format = [list, field](const CloneImage& image, int r) { return ListText(list, ReadSys(field, image, r)); };
-    b.write = [field](CloneImage& image, int r, std::uint32_t v) { WriteSys(field, image, r, v); };
-    return b;
+    return ListBinding(
+        list, [field](const CloneImage& image, int r) { return ReadSys(field, image, r); },
+        [field](CloneImage& image, int r, std::uint32_t v) { WriteSys(field, image, r, v); });
 }
 
 ColumnBinding CodeField(ItemList list, int field, std::uint32_t stride) {
-    ColumnBinding b;
-    b.format = [list, field, stride](const CloneImage& image, int r) {
-        return ListText(list, ReadCode(field, image, r, stride));
-    };
-    b.write = [field, stride](CloneImage& image, int r, std::uint32_t v) { WriteCode(field, image, r, stride, v); };
-    return b;
+    return ListBinding(
+        list, [field, stride](const CloneImage& image, int r) { return ReadCode(field, image, r, stride); },
+        [field, stride](CloneImage& image, int r, std::uint32_t v) { WriteCode(field, image, r, stride, v); });
 }
 
+// The record numbers; the group record shows its caption.
 ColumnBinding Number(std::string groupText = {}, int groupRecord = -1) {
-    ColumnBinding b;
-    b.format = [groupText, groupRecord](const CloneImage&, int r) {
-        if (r == groupRecord) return CellValue{groupText, false};
-        return CellValue{std::to_string(r + 1), false};
+    ColumnBinding b = RecordNumberBinding();
+    b.format = [groupText, groupRecord, number = b.format](const CloneImage& image, int r) {
+        return r == groupRecord ? CellValue{groupText, false} : number(image, r);
     };
     return b;
 }
@@ -256,7 +246,7 @@ ViewSpec MakeSystemSpec(bool tp40) {
     auto& repeaterTable = v.bindings[1];
     repeaterTable.format = [formats](const CloneImage& image, int r) {
         if (!HasRepeaterCode(image, r)) return CellValue{};
-        return ListText(formats, ReadSys(Sys::RepeaterFormat, image, r));
+        return ListCell(formats, ReadSys(Sys::RepeaterFormat, image, r));
     };
     repeaterTable.write = [](CloneImage& image, int r, std::uint32_t value) {
         if (HasRepeaterCode(image, r)) WriteSys(Sys::RepeaterFormat, image, r, value);
@@ -274,7 +264,7 @@ ViewSpec MakeSystemSpec(bool tp40) {
     // stepping it changes nothing; the stored bits stay as they are.
     idFlow.format = [](const CloneImage& image, int r) {
         const bool isTp40 = ReadSys(Sys::CallIdFormat, image, r) == 11;
-        return ListText(FiveToneIdFlowList, isTp40 ? 1u : ReadSys(Sys::IdFlow, image, r));
+        return ListCell(FiveToneIdFlowList, isTp40 ? 1u : ReadSys(Sys::IdFlow, image, r));
     };
     idFlow.cycle = [](CloneImage& image, int r, std::string_view text) {
         if (ReadSys(Sys::CallIdFormat, image, r) == 11) return;
@@ -318,10 +308,10 @@ ViewSpec MakeSystemSpec(bool tp40) {
             SysField(CheckMarkListActiveLow, Sys::DecodeCode1 + k);
 
     v.printListOf = ToneTables::CheckPrintTwin;
-    v.keyFilter = [](int col, char32_t key) -> char32_t {
+    v.keyFilter = ByCharacter([](int col, char32_t key) -> char32_t {
         if (col == SystemCol::AutoResetTime) return (key >= '0' && key <= '9') || key == '.' || key == ',' ? key : 0;
         return key < 0x80 ? key : 0;
-    };
+    });
     // The repeater format is written only while the system has a repeater
     // code: a pasted row sets the code first.
     v.pasteLastColumn = SystemCol::RepeaterTable;
@@ -333,6 +323,7 @@ ViewSpec MakeSystemSpec(bool tp40) {
                   {FiveToneIdFlowList, SystemRid(3306)},
                   {FiveToneAniTransmitList, SystemRid(3307)},
                   {FiveToneAutoResetTimeList, SystemRid(3310)}};
+    v.adjustEdit = AdjustSystemEdit;
     return v;
 }
 
@@ -426,11 +417,11 @@ ViewSpec MakeEncodeSpec() {
     };
     v.printListOf = ToneTables::CheckPrintTwin;
     v.listRids = {{FiveToneEncodeMuteModeList, MakeRID(0, EncodeFormId, 3301)}};
-    v.keyFilter = [](int col, char32_t key) -> char32_t {
+    v.keyFilter = ByCharacter([](int col, char32_t key) -> char32_t {
         if (col == EncodeCol::Code) return CodeKey(key);
         if (col == EncodeCol::Tag) return TagKey(key);
         return key;
-    };
+    });
     return v;
 }
 
@@ -604,14 +595,14 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
     };
     b[3] = CodeField(CheckMarkListActiveLow, Dec::TranspondTxLed, DecodeStride);
     b[4].format = [](const CloneImage& image, int r) {
-        return ListText(FiveToneTranspondCodeList(), TranspondValue(image, r));
+        return ListCell(FiveToneTranspondCodeList(), TranspondValue(image, r));
     };
     b[4].write = WriteTranspond;
     b[5] = CodeField(FiveToneDecodeIdDisplayList, Dec::DecIdDisp, DecodeStride);
     b[6] = CodeField(FiveToneDecodeCallDisplayList, Dec::CallDisp, DecodeStride);
     b[7] = CodeField(FiveToneDecodeMuteModeList, Dec::MuteMode, DecodeStride);
     b[8].format = [](const CloneImage& image, int r) {
-        return ListText(FiveToneDecodeScanList, ScanShown(image, ReadCode(Dec::Scan, image, r, DecodeStride)));
+        return ListCell(FiveToneDecodeScanList, ScanShown(image, ReadCode(Dec::Scan, image, r, DecodeStride)));
     };
     b[8].write = [](CloneImage& image, int r, std::uint32_t value) {
         WriteCode(Dec::Scan, image, r, DecodeStride, ScanStored(image, value));
@@ -622,7 +613,7 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
     b[12].format = [](const CloneImage& image, int r) {
         const std::uint32_t mode = ReadCode(Dec::LedMode, image, r, DecodeStride);
         // Modes 2 and 4-7 have no row: such a cell stays invalid (and unwritten).
-        return ListText(FiveToneDecodeLedModeList, mode == 0 && LedColour(image, r) == 0 ? 255u : mode);
+        return ListCell(FiveToneDecodeLedModeList, mode == 0 && LedColour(image, r) == 0 ? 255u : mode);
     };
     b[12].write = WriteLedMode;
     b[12].cycle = [](CloneImage& image, int r, std::string_view text) {
@@ -635,7 +626,7 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
     b[13].format = [](const CloneImage& image, int r) {
         const std::uint32_t mode = ReadCode(Dec::LedMode, image, r, DecodeStride), colour = LedColour(image, r);
         if (mode == 0 || colour == 0) return CellValue{ListRows(FiveToneDecodeLedColorNoneList)[0].text, false};
-        return ListText(FiveToneDecodeLedColorList, colour);
+        return ListCell(FiveToneDecodeLedColorList, colour);
     };
     b[13].write = [](CloneImage& image, int r, std::uint32_t value) {
         if (LedColour(image, r) != 0) WriteLedColour(image, r, value);
@@ -657,13 +648,13 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
     b[15].format = [](const CloneImage& image, int r) {
         if (ReadCode(Dec::AlertMode, image, r, DecodeStride) != 3)
             return CellValue{FiveToneDecodeNotApplicableText, false};
-        return ListText(FiveToneDecodeAlertRepeatList, ReadCode(Dec::AlertRepeat, image, r, DecodeStride));
+        return ListCell(FiveToneDecodeAlertRepeatList, ReadCode(Dec::AlertRepeat, image, r, DecodeStride));
     };
     b[15].write = [](CloneImage& image, int r, std::uint32_t value) {
         if (ReadCode(Dec::AlertMode, image, r, DecodeStride) == 3) WriteCode(Dec::AlertRepeat, image, r, DecodeStride, value);
     };
     b[16].format = [](const CloneImage& image, int r) {
-        return ListText(FiveToneDecodeBeepList, BeepShown(image, ReadCode(Dec::Beep, image, r, DecodeStride)));
+        return ListCell(FiveToneDecodeBeepList, BeepShown(image, ReadCode(Dec::Beep, image, r, DecodeStride)));
     };
     b[16].write = [](CloneImage& image, int r, std::uint32_t value) {
         WriteCode(Dec::Beep, image, r, DecodeStride, BeepShown(image, value));
@@ -682,7 +673,6 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
             return !Model::IsPlainKind(image);
         return true;
     };
-    v.cellShown = [rows](int r, int col) { return !(r == rows - 1 && GroupHides(col)); };
     v.listRids = {{transpond, DecodeRid(3301)},
                   {FiveToneDecodeIdDisplayList, DecodeRid(3302)},
                   {FiveToneDecodeCallDisplayList, DecodeRid(3303)},
@@ -696,12 +686,14 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
                   {FiveToneDecodeBeepList, DecodeRid(3311)},
                   {FiveToneDecodeAccControlList, DecodeRid(3312)},
                   {FiveToneGroupCaptionList, GroupCaptionRid, 0}};  // the group row's number
+    v.takesInput = [rows](const CloneImage&, int r, int col) { return !(r == rows - 1 && GroupHides(col)); };
     v.printListOf = ToneTables::CheckPrintTwin;
-    v.keyFilter = [](int col, char32_t key) -> char32_t {
+    v.keyFilter = ByCharacter([](int col, char32_t key) -> char32_t {
         if (col == DecodeCol::Code) return CodeKey(key);
         if (col == DecodeCol::Tag) return TagKey(key);
         return key;
-    };
+    });
+    v.adjustEdit = AdjustDecodeEdit;
     return v;
 }
 
@@ -835,7 +827,7 @@ std::filesystem::path SampleFile(const CloneImage& image, int record, const std:
 }
 
 bool IsDecodeCellShown(const GridViewModel& view, int row, int col) {
-    return view.IsCellShown(row, col);
+    return view.TakesInput(row, col);
 }
 
 void AdjustSystemEdit(const GridViewModel& view, int row, int col, GridViewModel::EditStart& e) {
@@ -857,7 +849,7 @@ void AdjustDecodeEdit(const GridViewModel& view, int row, int col, GridViewModel
         for (const auto& r : ListRows(FiveToneDecodeBeepList)) {
             if (r.value >= 8) break;
             if (!e.comboList.empty()) e.comboList += '|';
-            e.comboList += r.text;
+            e.comboList += view.ShownText(col, r.text);
         }
     }
 }

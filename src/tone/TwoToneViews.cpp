@@ -34,24 +34,11 @@ void Write(int ordinal, CloneImage& image, int record, std::uint32_t value) {
     ItemMap::WriteImageField(Item(ordinal), image, static_cast<std::uint32_t>(record), RecordStride, value);
 }
 
-CellValue ListText(ItemList list, std::uint32_t value) {
-    const std::string text = FindNameByIdOrEmpty(ListRows(list), static_cast<std::int32_t>(value));
-    if (text.empty()) return {{}, true};
-    return {text, false};
-}
-
 // A column bound to one field through its list.
 ColumnBinding ListField(ItemList list, int ordinal) {
-    ColumnBinding b;
-    b.format = [list, ordinal](const CloneImage& image, int r) { return ListText(list, Read(ordinal, image, r)); };
-    b.write = [ordinal](CloneImage& image, int r, std::uint32_t v) { Write(ordinal, image, r, v); };
-    return b;
-}
-
-ColumnBinding RecordNumber() {
-    ColumnBinding b;
-    b.format = [](const CloneImage&, int r) { return CellValue{std::to_string(r + 1), false}; };
-    return b;
+    return ListBinding(
+        list, [ordinal](const CloneImage& image, int r) { return Read(ordinal, image, r); },
+        [ordinal](CloneImage& image, int r, std::uint32_t v) { Write(ordinal, image, r, v); });
 }
 
 // Tone period: steps of 50 ms, shown in seconds; typed as seconds.
@@ -190,7 +177,7 @@ ViewSpec MakeSystemSpec() {
     v.headerSpans = spans;
 
     v.bindings.resize(19);
-    v.bindings[0] = RecordNumber();
+    v.bindings[0] = RecordNumberBinding();
     v.bindings[1] = ListField(TwoToneSystemCallCodeList, 6);
     v.bindings[2] = ListField(CheckMarkListActiveLow, 7);
     v.bindings[3] = ListField(CheckMarkList, 8);
@@ -214,11 +201,12 @@ ViewSpec MakeSystemSpec() {
                   {TwoToneMonitorSwitchList, MakeRID(0, SystemFormId, 3303)},
                   {TwoToneChannelSwitchList, MakeRID(0, SystemFormId, 3304)},
                   {TwoTonePeriodUnitList, MakeRID(0, SystemFormId, 3305)}};
-    v.keyFilter = [](int col, char32_t key) -> char32_t {
+    v.keyFilter = ByCharacter([](int col, char32_t key) -> char32_t {
         if (col >= SystemCol::Period1st && col <= SystemCol::PeriodGroup)
             return (key >= '0' && key <= '9') || key == '.' || key == ',' ? key : 0;
         return key;
-    };
+    });
+    v.adjustEdit = AdjustSystemEdit;
     return v;
 }
 
@@ -247,7 +235,7 @@ ViewSpec MakeEncodeSpec() {
     for (int c = 0; c < 4; ++c) spans[1][static_cast<std::size_t>(c)] = {2, 1};
     v.headerSpans = spans;
     v.bindings.resize(4);
-    v.bindings[0] = RecordNumber();
+    v.bindings[0] = RecordNumberBinding();
     v.bindings[1].format = [](const CloneImage& image, int r) {
         return CellValue{ItemMap::GetTone2EncodeTag(image, r), false};
     };
@@ -262,7 +250,7 @@ ViewSpec MakeEncodeSpec() {
         return true;
     };
     v.listRids = {{TwoToneEncodeToneList, MakeRID(0, EncodeFormId, 3301)}};
-    v.keyFilter = [](int col, char32_t key) { return col == EncodeCol::Tag ? TagKey(key) : key; };
+    v.keyFilter = ByCharacter([](int col, char32_t key) { return col == EncodeCol::Tag ? TagKey(key) : key; });
     return v;
 }
 
@@ -328,7 +316,7 @@ ViewSpec MakeDecodeSpec() {
     v.headerSpans = spans;
 
     v.bindings.resize(11);
-    v.bindings[0] = RecordNumber();
+    v.bindings[0] = RecordNumberBinding();
     v.bindings[1].format = [](const CloneImage& image, int r) {
         return CellValue{ItemMap::GetTone2DecodeTag(image, r), false};
     };
@@ -344,7 +332,7 @@ ViewSpec MakeDecodeSpec() {
         const std::uint32_t a = Read(kLedMode, image, r);
         const std::uint32_t value =
             a != 0 ? a : (Read(kLedA, image, r) == 0 && Read(kLedB, image, r) == 0 ? 255u : 0u);
-        return ListText(TwoToneDecodeLedList, value);
+        return ListCell(TwoToneDecodeLedList, value);
     };
     led.write = WriteLed;
     led.cycle = [](CloneImage& image, int r, std::string_view text) {
@@ -362,7 +350,7 @@ ViewSpec MakeDecodeSpec() {
     auto& repeat = v.bindings[8];
     repeat.format = [](const CloneImage& image, int r) {
         if (Read(kAlertMode, image, r) != 3) return CellValue{TwoToneNotApplicableText, false};
-        return ListText(TwoToneAlertRepeatList, ItemMap::GetTone2DecodeAlertRepeat(image, r));
+        return ListCell(TwoToneAlertRepeatList, ItemMap::GetTone2DecodeAlertRepeat(image, r));
     };
     repeat.write = [](CloneImage& image, int r, std::uint32_t value) {
         if (Read(kAlertMode, image, r) == 3) ItemMap::SetTone2DecodeAlertRepeat(image, r, value);
@@ -385,7 +373,8 @@ ViewSpec MakeDecodeSpec() {
                   {TwoToneAlertModeList, MakeRID(0, DecodeFormId, 3306)},
                   {TwoToneAlertRepeatList, MakeRID(0, DecodeFormId, 3307)},
                   {TwoToneBeepList, MakeRID(0, DecodeFormId, 3308)}};
-    v.keyFilter = [](int col, char32_t key) { return col == DecodeCol::Tag ? TagKey(key) : key; };
+    v.keyFilter = ByCharacter([](int col, char32_t key) { return col == DecodeCol::Tag ? TagKey(key) : key; });
+    v.adjustEdit = AdjustDecodeEdit;
     return v;
 }
 
@@ -501,7 +490,7 @@ void AdjustDecodeEdit(const GridViewModel& view, int row, int col, GridViewModel
         for (const auto& r : ListRows(TwoToneBeepList)) {
             if (r.value >= 8) continue;
             if (!e.comboList.empty()) e.comboList += '|';
-            e.comboList += r.text;
+            e.comboList += view.ShownText(col, r.text);
         }
     }
 }

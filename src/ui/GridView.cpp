@@ -34,6 +34,159 @@ const wxBitmap& GridPlayPicture() {
     return picture;
 }
 
+// ---- GridViewControl -------------------------------------------------------------
+
+GridViewControl::GridViewControl(const ViewSpec& spec, CloneImage& image) : model_(spec, image) {}
+
+void GridViewControl::AttachGrid(CVSFlexGrid& grid) {
+    grid_ = &grid;
+    grid_->Bind(FLEXGRID_BEFORE_EDIT, [this](FlexGridEvent& e) {
+        grid_->SetComboList("");
+        e.Skip();
+    });
+    grid_->Bind(FLEXGRID_START_EDIT, [this](FlexGridEvent& e) { StartEdit(e); });
+    grid_->Bind(FLEXGRID_KEY_PRESS_EDIT, [this](FlexGridEvent& e) {
+        const std::string text = grid_->GetStringProperty91();
+        const KeyFilter filtered = model_.FilterKey(
+            e.col, static_cast<char32_t>(e.key), {text, grid_->GetEditSelStart(), grid_->GetEditSelLength(), e.row});
+        if (filtered.replaceText) grid_->SetStringProperty91(*filtered.replaceText);
+        e.key = static_cast<int>(filtered.key);
+    });
+    // The grid reports the end of an edit once the cell holds the editor's text.
+    grid_->Bind(FLEXGRID_AFTER_EDIT, [this](FlexGridEvent& e) {
+        if (model_.IsDataRow(e.row)) EndEdit(e.row, e.col);
+    });
+    // A double click that ran an action is not the grid's any more.
+    grid_->Bind(FLEXGRID_DBL_CLICK, [this](FlexGridEvent& e) {
+        if (Gesture(Gesture::DoubleClick, e.row, e.col)) e.cancel = true;
+    });
+    grid_->Bind(FLEXGRID_CLICK, [this](FlexGridEvent& e) {
+        if (!model_.IsDataRow(e.row) || model_.ActionOf(e.col, Gesture::Click) == CellAction::None) {
+            e.Skip();
+            return;
+        }
+        Gesture(Gesture::Click, e.row, e.col);
+    });
+}
+
+void GridViewControl::StartEdit(FlexGridEvent& e) {
+    EditStart start = model_.BeginEdit(e.row, e.col);
+    if (!start.allowed) {
+        e.cancel = true;
+        return;
+    }
+    if (start.stepFirst) {
+        // The step makes the value the editor starts from.
+        model_.CycleCell(e.row, e.col);
+        ShowRowFromModel(e.row);
+        CellsChanged({e.row}, e.col, false);
+        start = model_.BeginEdit(e.row, e.col);
+    }
+    grid_->SetColorProperty45(0xFFFFFF);
+    if (model_.Column(e.col).kind == CellKind::Text) {
+        // Only a text of the view's own goes into the cell: the cell may hold
+        // an edit that is not committed yet.
+        if (start.text != model_.Text(e.row, e.col)) grid_->SetTextMatrix(e.row, e.col, start.text);
+        grid_->SetEditMaxLength(start.maxLength);
+        grid_->SetEditSelStart(0);
+        grid_->SetEditSelLength(static_cast<int>(start.text.size()));
+    } else {
+        grid_->SetComboList(start.comboList);
+    }
+}
+
+void GridViewControl::EndEdit(int row, int col) {
+    model_.SetText(row, col, grid_->GetTextMatrix(row, col));
+    const bool stored = model_.CommitEdit(row, col);
+    ShowRowFromModel(row);
+    if (stored) CellsChanged({row}, col, true);
+}
+
+void GridViewControl::RefreshRow(int row) {
+    model_.RefreshRow(row);
+    ShowRowFromModel(row);
+}
+
+const wxBitmap* GridViewControl::PictureOf(int, int col, const std::string& text) const {
+    if (model_.Column(col).kind != CellKind::Check) return nullptr;
+    return text.empty() || text == "-" ? nullptr : &UiUtil::TickPicture();
+}
+
+void GridViewControl::ShowCells(int row, std::vector<std::pair<int, int>>& changed) {
+    for (int c = 0; c < model_.Cols(); ++c) {
+        const std::string text = model_.Text(row, c);
+        if (grid_->GetTextMatrix(row, c) != text) {
+            grid_->SetTextMatrix(row, c, text);
+            changed.emplace_back(row, c);
+        }
+        grid_->SetCellRangePicture(row, c, row, c, PictureOf(row, c, text));
+    }
+    RowShown(row);
+}
+
+void GridViewControl::ShowRowFromModel(int row) {
+    std::vector<std::pair<int, int>> changed;
+    ShowCells(row, changed);
+    CellsShown(changed);
+}
+
+void GridViewControl::ShowRowsFromModel() {
+    std::vector<std::pair<int, int>> changed;
+    for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) ShowCells(r, changed);
+    CellsShown(changed);
+}
+
+std::vector<int> GridViewControl::SelectedDataRows() const {
+    auto rows = GridParts::SelectedRowsIn(*grid_, model_.HeaderRows(), model_.Rows());
+    if (rows.empty() && model_.IsDataRow(grid_->GetRow())) rows.push_back(grid_->GetRow());
+    return rows;
+}
+
+bool GridViewControl::RunAction(int action, int row, int col) {
+    switch (action) {
+        case CellAction::Own:
+        case CellAction::GridList:
+            return false;
+        case CellAction::Edit:
+            GridParts::EditCellAt(*grid_, row, col);
+            return true;
+        case CellAction::Cycle:
+        case CellAction::Toggle: {
+            std::vector<int> stepped;
+            for (int r : SelectedDataRows()) {
+                if (model_.CycleCell(r, col)) stepped.push_back(r);
+                ShowRowFromModel(r);
+            }
+            if (!stepped.empty()) CellsChanged(stepped, col, false);
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+bool GridViewControl::Gesture(GridView::Gesture gesture, int row, int col) {
+    if (!model_.IsDataRow(row) || col < 0 || col >= model_.Cols()) return false;
+    const int action = model_.ActionOf(col, gesture);
+    if (gesture == Gesture::Enter && action == CellAction::GridList &&
+        model_.Column(col).kind == CellKind::DropDown) {
+        GridParts::EditCellAt(*grid_, row, col);  // the grid edits the cell with its drop-down list
+        return true;
+    }
+    return RunAction(action, row, col);
+}
+
+bool GridViewControl::GestureKey(const wxKeyEvent& event) {
+    if (event.ControlDown()) return false;
+    const int key = event.GetKeyCode();
+    const int row = grid_->GetRow(), col = grid_->GetCol();
+    if (key == WXK_SPACE) return Gesture(Gesture::Space, row, col);
+    if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) return Gesture(Gesture::Enter, row, col);
+    return false;
+}
+
+// ---- CGridView ----------------------------------------------------------------------
+
 namespace {
 
 // The views open now: a change of language shows each of them in the new one.
@@ -54,14 +207,22 @@ void ListenToLanguage() {
 
 }  // namespace
 
+// A column too narrow for a text it shows now grows to it: a width kept from
+// shorter texts (another language, a shorter value) cuts nothing. A column
+// wide enough keeps the width it has, and only texts that changed are
+// measured.
+void CGridView::CellsShown(const std::vector<std::pair<int, int>>& changed) {
+    grid_->WidenColumnsToCells(changed);
+}
+
 CGridView::CGridView(wxWindow* parent, const ViewSpec& spec, CloneImage& image, int gridId,
                      std::string section, int formId)
     : wxPanel(parent, wxID_ANY),
-      model_(spec, image),
+      GridViewControl(spec, image),
       gridId_(gridId),
       section_(std::move(section)),
       formId_(formId) {
-    grid_ = GridParts::FillWithGrid(this, gridId);
+    AttachGrid(*GridParts::FillWithGrid(this, gridId));
     Setup();
     RefreshGrid();
     ListenToLanguage();
@@ -119,51 +280,6 @@ void CGridView::Setup() {
     grid_->SetRedraw(true);
     ShowHeader();
 
-    grid_->Bind(FLEXGRID_BEFORE_EDIT, [this](FlexGridEvent& e) {
-        grid_->SetComboList("");
-        e.Skip();
-    });
-    grid_->Bind(FLEXGRID_START_EDIT, [this](FlexGridEvent& e) {
-        const auto start = model_.BeginEdit(e.row, e.col);
-        if (!start.allowed) {
-            e.cancel = true;
-            return;
-        }
-        if (model_.Column(e.col).kind == CellKind::Text) {
-            const std::string& text = start.text;
-            grid_->SetTextMatrix(e.row, e.col, text);
-            grid_->SetEditMaxLength(start.maxLength);
-            grid_->SetEditSelStart(0);
-            grid_->SetEditSelLength(static_cast<int>(text.size()));
-        } else {
-            grid_->SetColorProperty45(0xFFFFFF);
-            grid_->SetComboList(start.comboList);
-        }
-    });
-    grid_->Bind(FLEXGRID_KEY_PRESS_EDIT, [this](FlexGridEvent& e) {
-        e.key = static_cast<int>(model_.FilterKey(e.col, static_cast<char32_t>(e.key)));
-    });
-    grid_->Bind(FLEXGRID_AFTER_EDIT, [this](FlexGridEvent& e) {
-        if (!model_.IsDataRow(e.row)) return;
-        // The grid puts the editor's text into the cell once this event has
-        // been handled: commit after it.
-        const int row = e.row, col = e.col;
-        CallAfter([this, row, col] {
-            model_.SetText(row, col, grid_->GetTextMatrix(row, col));
-            model_.CommitCell(row, col);
-            ShowRowFromModel(row);
-        });
-    });
-    grid_->Bind(FLEXGRID_DBL_CLICK, [this](FlexGridEvent& e) {
-        if (model_.IsDataRow(e.row)) Gesture(Gesture::DoubleClick, e.row, e.col);
-    });
-    grid_->Bind(FLEXGRID_CLICK, [this](FlexGridEvent& e) {
-        if (!model_.IsDataRow(e.row) || model_.ActionOf(e.col, Gesture::Click) == CellAction::None) {
-            e.Skip();
-            return;
-        }
-        Gesture(Gesture::Click, e.row, e.col);
-    });
     grid_->Bind(FLEXGRID_SEL_CHANGE, [this](FlexGridEvent& e) {
         TellColumnHelp();
         e.Skip();
@@ -213,79 +329,11 @@ void CGridView::RefreshGrid() {
     grid_->SetRedraw(true);
 }
 
-void CGridView::RefreshRow(int row) {
-    model_.RefreshRow(row);
-    ShowRowFromModel(row);
-}
-
-const wxBitmap* CGridView::PictureOf(int, int col, const std::string& text) const {
-    if (model_.Column(col).kind != CellKind::Check) return nullptr;
-    return text.empty() || text == "-" ? nullptr : &UiUtil::TickPicture();
-}
-
-void CGridView::ShowCells(int row, std::vector<std::pair<int, int>>& changed) {
-    for (int c = 0; c < model_.Cols(); ++c) {
-        const std::string text = model_.Text(row, c);
-        if (grid_->GetTextMatrix(row, c) != text) {
-            grid_->SetTextMatrix(row, c, text);
-            changed.emplace_back(row, c);
-        }
-        grid_->SetCellRangePicture(row, c, row, c, PictureOf(row, c, text));
-    }
-    RowShown(row);
-}
-
-// A column too narrow for a text it shows now grows to it: a width kept from
-// shorter texts (another language, a shorter value) cuts nothing. A column
-// wide enough keeps the width it has, and only texts that changed are
-// measured.
-void CGridView::ShowRowFromModel(int row) {
-    std::vector<std::pair<int, int>> changed;
-    ShowCells(row, changed);
-    grid_->WidenColumnsToCells(changed);
-}
-
-void CGridView::ShowRowsFromModel() {
-    std::vector<std::pair<int, int>> changed;
-    for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) ShowCells(r, changed);
-    grid_->WidenColumnsToCells(changed);
-}
-
 void CGridView::CommitAllCells() {
     grid_->SetRedraw(false);
     model_.CommitChangedCells();
     ShowRowsFromModel();
     grid_->SetRedraw(true);
-}
-
-std::vector<int> CGridView::SelectedDataRows() const {
-    auto rows = GridParts::SelectedRowsIn(*grid_, model_.HeaderRows(), model_.Rows());
-    if (rows.empty() && model_.IsDataRow(grid_->GetRow())) rows.push_back(grid_->GetRow());
-    return rows;
-}
-
-bool CGridView::RunAction(int action, int row, int col) {
-    switch (action) {
-        case CellAction::Own:
-        case CellAction::GridList:
-            return false;
-        case CellAction::Edit:
-            GridParts::EditCellAt(*grid_, row, col);
-            return true;
-        case CellAction::Cycle:
-        case CellAction::Toggle:
-            for (int r : SelectedDataRows()) {
-                model_.CycleCell(r, col);
-                ShowRowFromModel(r);
-            }
-            return true;
-        default:
-            return true;
-    }
-}
-
-void CGridView::Gesture(GridView::Gesture gesture, int row, int col) {
-    RunAction(model_.ActionOf(col, gesture), row, col);
 }
 
 void CGridView::OnGridKey(wxKeyEvent& event) {
@@ -306,17 +354,8 @@ void CGridView::OnGridKey(wxKeyEvent& event) {
         event.Skip();
         return;
     }
-    if (key == WXK_SPACE) {
-        if (!RunAction(model_.ActionOf(col, Gesture::Space), row, col)) event.Skip();
-        return;
-    }
-    if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
-        const int action = model_.ActionOf(col, Gesture::Enter);
-        if (action == CellAction::GridList && model_.Column(col).kind == CellKind::DropDown) {
-            grid_->EditCell();  // the grid edits the cell with its drop-down list
-            return;
-        }
-        if (!RunAction(action, row, col)) event.Skip();
+    if (key == WXK_SPACE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
+        if (!GestureKey(event)) event.Skip();
         return;
     }
     if (key == WXK_F2 && model_.BeginEdit(row, col).allowed) {

@@ -1,6 +1,10 @@
 #include "ui/GridViewModel.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "image/Model.h"
 #include "image/UiUtil.h"
@@ -20,6 +24,76 @@ std::optional<std::int32_t> NextListValue(ItemList list, std::string_view text) 
     const int at = UiUtil::FindTableRow(rows, text);
     if (at < 0 || at + 1 >= static_cast<int>(rows.size())) return rows[0].value;
     return rows[static_cast<std::size_t>(at) + 1].value;
+}
+
+CellValue ListCell(ItemList list, std::uint32_t value) {
+    const std::string text = FindNameByIdOrEmpty(ListRows(list), static_cast<std::int32_t>(value));
+    if (text.empty()) return {{}, true};
+    return {text, false};
+}
+
+ColumnBinding ListBinding(ItemList list, std::function<std::uint32_t(const CloneImage&, int record)> read,
+                          std::function<void(CloneImage&, int record, std::uint32_t value)> write) {
+    ColumnBinding b;
+    b.format = [list, read = std::move(read)](const CloneImage& image, int record) {
+        return ListCell(list, read(image, record));
+    };
+    b.write = std::move(write);
+    return b;
+}
+
+ColumnBinding RecordNumberBinding() {
+    ColumnBinding b;
+    b.format = [](const CloneImage&, int record) { return CellValue{std::to_string(record + 1), false}; };
+    return b;
+}
+
+std::string CheckCopyText(ItemList list, ItemList twin, std::string_view cellText) {
+    const int at = UiUtil::FindTableRow(ListRows(list), cellText);
+    const ItemList print = ListRows(twin);
+    if (at < 0 || at >= static_cast<int>(print.size())) return std::string(cellText);
+    return print[static_cast<std::size_t>(at)].text;
+}
+
+std::optional<std::string> CheckPasteText(ItemList list, ItemList twin, std::string_view pasted) {
+    const int at = UiUtil::FindTableRow(ListRows(twin), pasted);
+    const ItemList rows = ListRows(list);
+    if (at < 0 || at >= static_cast<int>(rows.size())) return std::nullopt;
+    return rows[static_cast<std::size_t>(at)].text;
+}
+
+namespace {
+
+// One translation of a list: its texts and the rows that point at them.
+struct Translation {
+    int generation;
+    std::vector<std::string> texts;
+    std::vector<ST_DISPDATA> rows;
+};
+
+}  // namespace
+
+ItemList TranslatedList(ItemList list, int rid) {
+    // Screen and print texts apart; the versions of older languages stay.
+    static std::mutex guard;
+    static std::map<std::tuple<const ST_DISPDATA*, int, bool>, std::deque<Translation>> made;
+    const std::lock_guard lock(guard);
+    auto& versions = made[{list.data(), rid, PrintTextMode()}];
+    const int generation = Lang::LanguageGeneration();
+    if (versions.empty() || versions.back().generation != generation) {
+        Translation& t = versions.emplace_back(Translation{generation, {}, {}});
+        const ItemList rows = ListRows(list);
+        for (const ST_DISPDATA& row : rows) t.texts.push_back(LangTable::TranslateRow(rid, row.text ? row.text : ""));
+        for (std::size_t i = 0; i < rows.size(); ++i) t.rows.push_back({rows[i].value, t.texts[i].c_str(), rows[i].text});
+        t.rows.push_back({ItemListEnd, "", ""});
+    }
+    return versions.back().rows;
+}
+
+KeyFilterHook ByCharacter(std::function<char32_t(int col, char32_t key)> filter) {
+    return [filter = std::move(filter)](int col, char32_t key, const EditorState&) {
+        return KeyFilter{filter(col, key), std::nullopt};
+    };
 }
 
 HeaderSpanRows SpansWithoutHidden(HeaderSpanRows spans, const std::vector<bool>& hidden) {
@@ -51,6 +125,21 @@ GridViewModel::GridViewModel(const ViewSpec& spec, CloneImage& image, int servic
     cells_.assign(static_cast<std::size_t>(spec_.records), std::vector<std::string>(spec_.columns.size()));
 }
 
+void GridViewModel::SetRecords(int records) {
+    spec_.records = std::max(0, records);
+    cells_.assign(static_cast<std::size_t>(spec_.records), std::vector<std::string>(spec_.columns.size()));
+    invalid_.clear();
+}
+
+ItemList GridViewModel::ShownList(int col) const {
+    const ItemList list = Column(col).list;
+    if (list.empty()) return list;
+    for (const ListRid& key : spec_.listRids)
+        if (key.list.data() == list.data() && (key.column < 0 || key.column == col))
+            return TranslatedList(list, key.rid);
+    return list;
+}
+
 std::string GridViewModel::Text(int row, int col) const {
     if (col < 0 || col >= Cols() || row < 0) return {};
     if (row < HeaderRows()) {
@@ -59,12 +148,12 @@ std::string GridViewModel::Text(int row, int col) const {
         return col < static_cast<int>(line.size()) ? line[static_cast<std::size_t>(col)] : std::string{};
     }
     if (row >= Rows()) return {};
-    return cells_[static_cast<std::size_t>(RecordOf(row))][static_cast<std::size_t>(col)];
+    return cells_[static_cast<std::size_t>(row - HeaderRows())][static_cast<std::size_t>(col)];
 }
 
 void GridViewModel::SetText(int row, int col, std::string_view text) {
     if (!IsDataRow(row) || col < 0 || col >= Cols()) return;
-    cells_[static_cast<std::size_t>(RecordOf(row))][static_cast<std::size_t>(col)] = std::string(text);
+    CellsOf(row)[static_cast<std::size_t>(col)] = std::string(text);
 }
 
 CellValue GridViewModel::Format(int record, int col) const {
@@ -114,10 +203,9 @@ const std::vector<GridViewModel::ShownRow>& GridViewModel::ShownRows(int col) co
             for (const ListRid& key : spec_.listRids) {
                 const bool applies = key.column < 0 ? !own.empty() && key.list.data() == own.data() : key.column == c;
                 if (!applies) continue;
-                for (const ST_DISPDATA& row : ListRows(key.list)) {
-                    const std::string program = row.text ? row.text : "";
-                    rows.push_back({program, LangTable::TranslateRow(key.rid, program)});
-                }
+                const ItemList program = ListRows(key.list), shown = ListRows(TranslatedList(key.list, key.rid));
+                for (std::size_t i = 0; i < program.size() && i < shown.size(); ++i)
+                    rows.push_back({program[i].text ? program[i].text : "", shown[i].text});
             }
         }
         shownGeneration_ = generation;
@@ -127,7 +215,7 @@ const std::vector<GridViewModel::ShownRow>& GridViewModel::ShownRows(int col) co
 }
 
 std::string GridViewModel::MapText(int col, std::string_view text, bool toShown) const {
-    if (col < 0 || col >= Cols()) return std::string(text);
+    if (col < 0 || col >= Cols() || spec_.bindingsInLanguage) return std::string(text);
     const auto from = toShown ? &ShownRow::program : &ShownRow::shown;
     const auto to = toShown ? &ShownRow::shown : &ShownRow::program;
     const auto& rows = ShownRows(col);
@@ -189,22 +277,21 @@ std::optional<std::uint32_t> GridViewModel::Parse(int col, std::string_view show
     if (std::none_of(shownRows.begin(), shownRows.end(), [&](const ShownRow& r) { return is(r.shown); }) &&
         std::any_of(shownRows.begin(), shownRows.end(), [&](const ShownRow& r) { return is(r.program); }))
         return std::nullopt;
-    const std::string text = ProgramText(col, shown);
     const auto& b = spec_.bindings[static_cast<std::size_t>(col)];
-    if (b.parse) return b.parse(*image_, text);
-    const ItemList rows = ListRows(Column(col).list);
-    const int at = UiUtil::FindTableRow(rows, text);
+    if (b.parse) return b.parse(*image_, ProgramText(col, shown));
+    const ItemList rows = ListRows(ShownList(col));
+    const int at = UiUtil::FindTableRow(rows, shown);
     if (at < 0) return std::nullopt;
     return static_cast<std::uint32_t>(rows[static_cast<std::size_t>(at)].value);
 }
 
 bool GridViewModel::CommitCell(int row, int col) {
     if (!IsDataRow(row) || col < 0 || col >= Cols()) return false;
-    if (Column(col).kind == CellKind::ReadOnly || !IsCellShown(row, col)) return false;
+    if (Column(col).kind == CellKind::ReadOnly || !TakesInput(row, col)) return false;
     const auto& b = spec_.bindings[static_cast<std::size_t>(col)];
     bool stored = false;
     if (b.store) {
-        stored = b.store(*image_, RecordOf(row), Text(row, col));
+        stored = b.store(*image_, RecordOf(row), ProgramText(col, Text(row, col)));
     } else if (b.write) {
         if (auto value = Parse(col, Text(row, col))) {
             b.write(*image_, RecordOf(row), *value);
@@ -215,27 +302,44 @@ bool GridViewModel::CommitCell(int row, int col) {
     return stored;
 }
 
-void GridViewModel::CommitChangedCells() {
-    for (int row = HeaderRows(); row < Rows(); ++row) {
-        for (int c = 0; c < Cols(); ++c) {
-            CellValue shown = Format(RecordOf(row), c);
-            if (shown.invalid) shown.text.clear();
-            if (Text(row, c) != shown.text) CommitCell(row, c);
-        }
-    }
+std::string GridViewModel::ImageText(int row, int col) const {
+    CellValue shown = Format(RecordOf(row), col);
+    if (shown.invalid) shown.text.clear();
+    return shown.text;
 }
 
-void GridViewModel::CycleCell(int row, int col) {
-    if (!IsDataRow(row) || col < 0 || col >= Cols() || !IsCellShown(row, col)) return;
+bool GridViewModel::CommitEdit(int row, int col) {
+    if (spec_.unchangedEditsStoreNothing && IsDataRow(row) && col >= 0 && col < Cols()) {
+        // Storing an unchanged text again could still change the record
+        // (a text that stands for several fields).
+        const std::string text = Text(row, col), shown = ImageText(row, col);
+        const EditStart start = BeginEditOf(row, col, shown);
+        if (text == shown || (start.allowed && text == start.text)) {
+            RefreshRow(row);
+            return false;
+        }
+    }
+    return CommitCell(row, col);
+}
+
+void GridViewModel::CommitChangedCells() {
+    for (int row = HeaderRows(); row < Rows(); ++row)
+        for (int c = 0; c < Cols(); ++c)
+            if (Text(row, c) != ImageText(row, c)) CommitCell(row, c);
+}
+
+bool GridViewModel::CycleCell(int row, int col) {
+    if (!IsDataRow(row) || col < 0 || col >= Cols() || !TakesInput(row, col)) return false;
     const auto& b = spec_.bindings[static_cast<std::size_t>(col)];
-    const std::string text = ProgramText(col, Text(row, col));
+    if (!b.cycle && !b.write) return false;
+    const std::string text = Text(row, col);
     if (b.cycle) {
-        b.cycle(*image_, RecordOf(row), text);
-    } else if (b.write) {
-        if (auto next = NextListValue(Column(col).list, text))
-            b.write(*image_, RecordOf(row), static_cast<std::uint32_t>(*next));
+        b.cycle(*image_, RecordOf(row), ProgramText(col, text));
+    } else if (auto next = NextListValue(ShownList(col), text)) {
+        b.write(*image_, RecordOf(row), static_cast<std::uint32_t>(*next));
     }
     RefreshRow(row);
+    return true;
 }
 
 int GridViewModel::ActionOf(int col, Gesture gesture) const {
@@ -244,52 +348,41 @@ int GridViewModel::ActionOf(int col, Gesture gesture) const {
 }
 
 GridViewModel::EditStart GridViewModel::BeginEdit(int row, int col) const {
+    return BeginEditOf(row, col, Text(row, col));
+}
+
+GridViewModel::EditStart GridViewModel::BeginEditOf(int row, int col, std::string cellText) const {
     EditStart e;
-    if (!IsDataRow(row) || col < 0 || col >= Cols() || !IsCellShown(row, col)) return e;
+    if (!IsDataRow(row) || col < 0 || col >= Cols() || !TakesInput(row, col)) return e;
     const GridColumnSpec& c = Column(col);
     if (c.kind == CellKind::Text) {
         e.allowed = true;
         e.maxLength = c.maxLength;
-        e.text = Text(row, col);
+        e.text = std::move(cellText);
     } else if (c.kind == CellKind::DropDown) {
         e.allowed = true;
-        e.text = Text(row, col);
-        for (const auto& r : ListRows(c.list)) {
+        e.text = std::move(cellText);
+        for (const auto& r : ListRows(ShownList(col))) {
             if (!e.comboList.empty()) e.comboList += '|';
             e.comboList += r.text;
         }
     }
-    if (adjustEdit) adjustEdit(row, col, e);
-    // The drop-down offers the rows as the cells show them.
-    if (!e.comboList.empty()) {
-        std::string shown;
-        for (std::size_t at = 0; at <= e.comboList.size();) {
-            const std::size_t end = std::min(e.comboList.find('|', at), e.comboList.size());
-            if (at) shown += '|';
-            shown += ShownText(col, std::string_view(e.comboList).substr(at, end - at));
-            at = end + 1;
-        }
-        e.comboList = std::move(shown);
-    }
+    if (spec_.adjustEdit) spec_.adjustEdit(*this, row, col, e);
     return e;
 }
 
-char32_t GridViewModel::FilterKey(int col, char32_t key) const {
-    if (key == 8 || key == 13 || key == 27) return key;
-    if (key == 9) return 0;
-    if (spec_.keyFilter) return spec_.keyFilter(col, key);
-    return key;
+KeyFilter GridViewModel::FilterKey(int col, char32_t key, const EditorState& editor) const {
+    if (key == 8 || key == 13 || key == 27) return {key, std::nullopt};
+    if (key == 9) return {};
+    if (spec_.keyFilter) return spec_.keyFilter(col, key, editor);
+    return {key, std::nullopt};
 }
 
 std::string GridViewModel::CopyCellText(int row, int col) const {
     const std::string text = Text(row, col);
     const GridColumnSpec& c = Column(col);
     if (c.kind != CellKind::Check || !spec_.printListOf) return text;
-    const ItemList rows = ListRows(c.list);
-    const int at = UiUtil::FindTableRow(rows, ProgramText(col, text));
-    const ItemList print = ListRows(spec_.printListOf(c.list));
-    if (at < 0 || at >= static_cast<int>(print.size())) return text;
-    return print[static_cast<std::size_t>(at)].text;
+    return CheckCopyText(ShownList(col), spec_.printListOf(c.list), text);
 }
 
 std::string GridViewModel::CopyRows(const std::vector<int>& rows) const {
@@ -307,28 +400,35 @@ std::string GridViewModel::CopyRows(const std::vector<int>& rows) const {
     return out;
 }
 
-bool GridViewModel::PasteCell(int row, int col, std::string_view text) {
-    if (!IsDataRow(row) || col < 0 || col >= Cols() || !IsCellShown(row, col)) return false;
+bool GridViewModel::Accepts(int row, int col, std::string_view text) const {
+    const auto& b = spec_.bindings[static_cast<std::size_t>(col)];
+    if (b.accepts) return b.accepts(*image_, RecordOf(row), ProgramText(col, text));
+    return Column(col).kind == CellKind::Text || Parse(col, text).has_value();
+}
+
+std::optional<std::string> GridViewModel::PasteText(int row, int col, std::string_view text) const {
+    if (!IsDataRow(row) || col < 0 || col >= Cols() || !TakesInput(row, col)) return std::nullopt;
     const GridColumnSpec& c = Column(col);
     switch (c.kind) {
         case CellKind::ReadOnly:
-            return false;
+            return std::nullopt;
         case CellKind::Text:
-            SetText(row, col, text);
-            return CommitCell(row, col);
-        case CellKind::Check: {
-            if (!spec_.printListOf) return false;
-            const int at = UiUtil::FindTableRow(ListRows(spec_.printListOf(c.list)), text);
-            const ItemList rows = ListRows(c.list);
-            if (at < 0 || at >= static_cast<int>(rows.size())) return false;
-            SetText(row, col, ShownText(col, rows[static_cast<std::size_t>(at)].text));
-            return CommitCell(row, col);
-        }
+            if (!Accepts(row, col, text)) return std::nullopt;
+            return std::string(text);
+        case CellKind::Check:
+            if (!spec_.printListOf) return std::nullopt;
+            return CheckPasteText(ShownList(col), spec_.printListOf(c.list), text);
         default:
-            if (text.empty() || !Parse(col, text)) return false;
-            SetText(row, col, text);
-            return CommitCell(row, col);
+            if (text.empty() || !Accepts(row, col, text)) return std::nullopt;
+            return std::string(text);
     }
+}
+
+bool GridViewModel::PasteCell(int row, int col, std::string_view text) {
+    const auto shown = PasteText(row, col, text);
+    if (!shown) return false;
+    SetText(row, col, *shown);
+    return CommitEdit(row, col);
 }
 
 namespace {

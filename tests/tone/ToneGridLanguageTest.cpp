@@ -106,13 +106,8 @@ std::vector<std::pair<int, const char*>> Preparation(View view) {
     }
 }
 
-// A view's model as its window sets it up (the edit rules), refreshed and
-// prepared on its first two rows.
+// A view's model refreshed and prepared on its first two rows.
 void Prepare(View view, GridViewModel& model) {
-    if (view == View::TwoDecode)
-        model.adjustEdit = [&model](int r, int c, GridViewModel::EditStart& e) { Two::AdjustDecodeEdit(model, r, c, e); };
-    if (view == View::FiveDecode)
-        model.adjustEdit = [&model](int r, int c, GridViewModel::EditStart& e) { Five::AdjustDecodeEdit(model, r, c, e); };
     model.Refresh();
     for (int row : {H, H + 1})
         for (auto [col, text] : Preparation(view)) {
