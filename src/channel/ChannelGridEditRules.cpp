@@ -7,6 +7,7 @@
 #include "channel/ChannelGridCells.h"
 #include "channel/ChannelTables.h"
 #include "image/ChannelOps.h"
+#include "image/ItemListLookup.h"
 #include "image/ItemMap.h"
 #include "image/ItemsChannel.h"
 #include "image/ItemsHeader.h"
@@ -14,7 +15,6 @@
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
 #include "image/TagCharRule.h"
-#include "image/UiUtil.h"
 #include "language/Language.h"
 
 namespace ChannelGridEdit {
@@ -64,10 +64,10 @@ RowList ColumnRows(const CloneImage& image, int channel, int column, bool forCel
 int ListValue(const CloneImage& image, int channel, int column, std::string_view text) {
     RowList rows = ColumnRows(image, channel, column, false);
     if (rows.size() <= 1) return 0;
-    int row = UiUtil::FindTableRow(AsItemList(rows), text);
+    int row = FindTableRow(AsItemList(rows), text);
     if (row < 0 && column == Col::SignalingNumber) {
         rows = ColumnRows(image, channel, column, true);
-        row = UiUtil::FindTableRow(AsItemList(rows), text);
+        row = FindTableRow(AsItemList(rows), text);
     }
     return rows[std::max(row, 0)].value;
 }
@@ -133,7 +133,7 @@ void ParseSubAudio(CloneImage& image, int channel, int column, std::string_view 
 }
 
 void SetInUse(CloneImage& image, int channel, bool inUse) {
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], image, channel, inUse ? 0 : 1);
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, channel, inUse ? 0 : 1);
     Zone::RefreshValidBits(image);
 }
 
@@ -224,7 +224,7 @@ void CycleCellValue(CloneImage& image, int channel, int column, std::string_view
     const int count = static_cast<int>(rows.size()) - 1;
     if (count <= 0) return;
     const ItemList list = AsItemList(rows);
-    int next = (UiUtil::FindTableRow(list, currentText) + 1) % count;
+    int next = (FindTableRow(list, currentText) + 1) % count;
     if (column == Col::TxPower && Model::IsSpecialVariant(image) && rows[next].value == 1)
         next = (next + 1) % count;
     ParseCellText(image, channel, column, rows[next].text);
@@ -395,7 +395,7 @@ bool AcceptsPaste(const CloneImage& image, int channel, int column, std::string_
     switch (ChannelGridCells::Spec(column).kind) {
         case CellKind::Value:
         case CellKind::DropDown:
-            return UiUtil::FindTableRow(AsItemList(ColumnRows(image, channel, column, true)), clip) >= 0;
+            return FindTableRow(AsItemList(ColumnRows(image, channel, column, true)), clip) >= 0;
         case CellKind::Text:
             if (column != Col::RxFrequency && column != Col::TxFrequency) return true;
             if (column == Col::TxFrequency && (clip.empty() || clip == EmptyFrequencyText)) return true;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "image/UiUtil.h"
+#include "image/ItemListLookup.h"
 
 namespace ChannelTables {
 

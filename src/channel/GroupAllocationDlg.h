@@ -76,7 +76,6 @@ class CZoneAllocationDlg : public AppDialog, public CZoneAllocationPrint, public
     void BuildGrid();
     ZoneAllocation::Cell CellAt(int row, int col) const;
     void OnGridKey(wxKeyEvent& event);
-    void ShowHelpForKey() override;
     void SavePlacement();
 
     CloneImage& image_;

@@ -95,6 +95,29 @@ struct Cell {
 // The allocation cell at (row, col); groups at or above `groupCount` hold
 // none.
 Cell Classify(int row, int col, int groupCount);
+// The help key of a cell (the sub-index of its help topic): the row says
+// what the title rows hold, the column within the group what the heading
+// and position rows hold. Every group asks the same topics.
+inline constexpr int HelpKeyCount = 7;
+constexpr int HelpKey(int row, int col) {
+    if (row == TagRow) return 1;
+    if (row == GroupScanRow) return 2;
+    if (row >= HeadingRow && row < GridRows && col > 0 && col < GridCols && (col - 1) % 5 < 4)
+        return 3 + (col - 1) % 5;
+    return 0;
+}
+// A cell whose title names the cells of help key `key`: the row title of
+// the title rows, the heading of the columns ("CH No." ... "P"); the grid's
+// corner for the rest.
+struct TitleCell {
+    int row, col;
+};
+constexpr TitleCell HelpKeyTitle(int key) {
+    if (key == 1) return {TagRow, 0};
+    if (key == 2) return {GroupScanRow, 0};
+    if (key >= 3 && key < HelpKeyCount) return {HeadingRow, key - 2};
+    return {0, 0};
+}
 // The grid column of a group's cell kind (ChannelNo, Tag, Scan, Priority;
 // GroupTag and GroupScan use the first column of the group).
 int ColumnOf(int group, CellKind kind);

@@ -47,13 +47,13 @@ ZoneAllocationPrinter::ZoneAllocationPrinter(const CloneImage& image) {
     model_.SetNumberWord(LangTable::TranslateCommonWord("No."));
     model_.FillFromImage(image);
     for (int g = 0; g < Groups; ++g)
-        groupValid_[g] = ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItems[1], image, g) == 0;
+        groupValid_[g] = ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, g) == 0;
 }
 
 ZoneAllocationPrinter::ZoneAllocationPrinter(const zone_allocation_grid& model, const CloneImage& image)
     : model_(model) {
     for (int g = 0; g < Groups; ++g)
-        groupValid_[g] = ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItems[1], image, g) == 0;
+        groupValid_[g] = ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, g) == 0;
 }
 
 std::string ZoneAllocationPrinter::TitleHtml(std::string_view windowText) {

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "image/ItemList.h"
-#include "image/UiUtil.h"
+#include "ui/GridGesture.h"
 
 namespace GridView {
 

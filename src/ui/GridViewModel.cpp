@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "image/Model.h"
-#include "image/UiUtil.h"
+#include "image/ItemListLookup.h"
 #include "language/Language.h"
 
 namespace GridView {
@@ -21,7 +21,7 @@ ItemList ListRows(ItemList list) {
 std::optional<std::int32_t> NextListValue(ItemList list, std::string_view text) {
     const ItemList rows = ListRows(list);
     if (rows.empty()) return std::nullopt;
-    const int at = UiUtil::FindTableRow(rows, text);
+    const int at = FindTableRow(rows, text);
     if (at < 0 || at + 1 >= static_cast<int>(rows.size())) return rows[0].value;
     return rows[static_cast<std::size_t>(at) + 1].value;
 }
@@ -49,14 +49,14 @@ ColumnBinding RecordNumberBinding() {
 }
 
 std::string CheckCopyText(ItemList list, ItemList twin, std::string_view cellText) {
-    const int at = UiUtil::FindTableRow(ListRows(list), cellText);
+    const int at = FindTableRow(ListRows(list), cellText);
     const ItemList print = ListRows(twin);
     if (at < 0 || at >= static_cast<int>(print.size())) return std::string(cellText);
     return print[static_cast<std::size_t>(at)].text;
 }
 
 std::optional<std::string> CheckPasteText(ItemList list, ItemList twin, std::string_view pasted) {
-    const int at = UiUtil::FindTableRow(ListRows(twin), pasted);
+    const int at = FindTableRow(ListRows(twin), pasted);
     const ItemList rows = ListRows(list);
     if (at < 0 || at >= static_cast<int>(rows.size())) return std::nullopt;
     return rows[static_cast<std::size_t>(at)].text;
@@ -280,7 +280,7 @@ std::optional<std::uint32_t> GridViewModel::Parse(int col, std::string_view show
     const auto& b = spec_.bindings[static_cast<std::size_t>(col)];
     if (b.parse) return b.parse(*image_, ProgramText(col, shown));
     const ItemList rows = ListRows(ShownList(col));
-    const int at = UiUtil::FindTableRow(rows, shown);
+    const int at = FindTableRow(rows, shown);
     if (at < 0) return std::nullopt;
     return static_cast<std::uint32_t>(rows[static_cast<std::size_t>(at)].value);
 }

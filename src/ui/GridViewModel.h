@@ -32,7 +32,7 @@
 
 #include "image/CloneImage.h"
 #include "image/ItemList.h"
-#include "image/UiUtil.h"
+#include "image/ItemListLookup.h"
 #include "ui/GridColumnSpec.h"
 
 namespace GridView {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "image/UiUtil.h"
+#include "image/ItemListLookup.h"
 #include "ui/GridViewModel.h"
 #include "tone/ToneTables.h"
 
