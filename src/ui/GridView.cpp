@@ -32,14 +32,146 @@ const wxBitmap& GridPlayPicture() {
     return picture;
 }
 
+// ---- GridViewControl --------------------------------------------------------------
+
+GridViewControl::GridViewControl(const ViewSpec& spec, CloneImage& image) : model_(spec, image) {}
+
+GridViewControl::GridViewControl(const ViewSpec& spec) : model_(spec) {}
+
+void GridViewControl::AttachGrid(CVSFlexGrid& grid) {
+    grid_ = &grid;
+    grid_->Bind(FLEXGRID_BEFORE_EDIT, [this](FlexGridEvent& e) {
+        grid_->SetComboList("");
+        e.Skip();
+    });
+    grid_->Bind(FLEXGRID_START_EDIT, [this](FlexGridEvent& e) { StartEdit(e); });
+    grid_->Bind(FLEXGRID_KEY_PRESS_EDIT, [this](FlexGridEvent& e) {
+        e.key = static_cast<int>(model_.FilterKey(e.col, static_cast<char32_t>(e.key)));
+    });
+    // The grid reports the end of an edit once the cell holds the editor's text.
+    grid_->Bind(FLEXGRID_AFTER_EDIT, [this](FlexGridEvent& e) {
+        if (model_.IsDataRow(e.row)) EndEdit(e.row, e.col);
+    });
+    grid_->Bind(FLEXGRID_DBL_CLICK, [this](FlexGridEvent& e) { Gesture(Gesture::DoubleClick, e.row, e.col); });
+    grid_->Bind(FLEXGRID_CLICK, [this](FlexGridEvent& e) {
+        if (!model_.IsDataRow(e.row) || model_.ActionOf(e.col, Gesture::Click) == CellAction::None) {
+            e.Skip();
+            return;
+        }
+        Gesture(Gesture::Click, e.row, e.col);
+    });
+}
+
+void GridViewControl::StartEdit(FlexGridEvent& e) {
+    const auto start = model_.BeginEdit(e.row, e.col);
+    if (!start.allowed) {
+        e.cancel = true;
+        return;
+    }
+    if (model_.Column(e.col).kind == CellKind::Text) {
+        grid_->SetTextMatrix(e.row, e.col, start.text);
+        grid_->SetEditMaxLength(start.maxLength);
+        grid_->SetEditSelStart(0);
+        grid_->SetEditSelLength(static_cast<int>(start.text.size()));
+    } else {
+        grid_->SetColorProperty45(0xFFFFFF);
+        grid_->SetComboList(start.comboList);
+    }
+}
+
+void GridViewControl::EndEdit(int row, int col) {
+    model_.SetText(row, col, grid_->GetTextMatrix(row, col));
+    model_.CommitCell(row, col);
+    ShowCommittedRows(row, col);
+}
+
+void GridViewControl::RefreshGrid() {
+    model_.Refresh();
+    grid_->SetRedraw(false);
+    for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) ShowRowFromModel(r);
+    for (int c = 0; c < model_.Cols(); ++c) grid_->SetColHidden(c, model_.IsColumnHidden(c));
+    grid_->SetRedraw(true);
+}
+
+void GridViewControl::RefreshRow(int row) {
+    model_.RefreshRow(row);
+    ShowRowFromModel(row);
+}
+
+const wxBitmap* GridViewControl::PictureOf(int, int col, const std::string& text) const {
+    if (model_.Column(col).kind != CellKind::Check) return nullptr;
+    return text.empty() || text == "-" ? nullptr : &UiUtil::TickPicture();
+}
+
+void GridViewControl::ShowRowFromModel(int row) {
+    for (int c = 0; c < model_.Cols(); ++c) {
+        const std::string text = model_.Text(row, c);
+        grid_->SetTextMatrix(row, c, text);
+        grid_->SetCellRangePicture(row, c, row, c, PictureOf(row, c, text));
+    }
+    RowShown(row);
+}
+
+void GridViewControl::ShowCommittedRows(int row, int col) {
+    ShowRowFromModel(row);
+    for (int follower : model_.FollowingRows(row, col)) ShowRowFromModel(follower);
+}
+
+std::vector<int> GridViewControl::SelectedDataRows() const {
+    auto rows = GridParts::SelectedRowsIn(*grid_, model_.HeaderRows(), model_.Rows());
+    if (rows.empty() && model_.IsDataRow(grid_->GetRow())) rows.push_back(grid_->GetRow());
+    return rows;
+}
+
+bool GridViewControl::RunAction(int action, int row, int col) {
+    switch (action) {
+        case CellAction::Own:
+        case CellAction::GridList:
+            return false;
+        case CellAction::Edit:
+            GridParts::EditCellAt(*grid_, row, col);
+            return true;
+        case CellAction::Cycle:
+        case CellAction::Toggle:
+            for (int r : SelectedDataRows()) {
+                model_.CycleCell(r, col);
+                ShowRowFromModel(r);
+            }
+            return true;
+        default:
+            return true;
+    }
+}
+
+bool GridViewControl::Gesture(GridView::Gesture gesture, int row, int col) {
+    if (!model_.IsDataRow(row) || col < 0 || col >= model_.Cols()) return false;
+    return RunAction(model_.ActionOf(col, gesture), row, col);
+}
+
+bool GridViewControl::GestureKey(const wxKeyEvent& event) {
+    if (event.ControlDown()) return false;
+    const int key = event.GetKeyCode(), row = grid_->GetRow(), col = grid_->GetCol();
+    if (key == WXK_SPACE) return Gesture(Gesture::Space, row, col);
+    if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) return false;
+    if (model_.IsDataRow(row) && model_.ActionOf(col, Gesture::Enter) == CellAction::GridList &&
+        model_.Column(col).kind == CellKind::DropDown) {
+        grid_->EditCell();  // the grid edits the cell with its drop-down list
+        return true;
+    }
+    return Gesture(Gesture::Enter, row, col);
+}
+
+// ---- CGridView ----------------------------------------------------------------------
+
 CGridView::CGridView(wxWindow* parent, const ViewSpec& spec, CloneImage& image, int gridId,
-                     std::string section, int formId)
+                     std::string section, int formId, GridViewOptions options)
     : wxPanel(parent, wxID_ANY),
-      model_(spec, image),
+      GridViewControl(spec, image),
       gridId_(gridId),
       section_(std::move(section)),
-      formId_(formId) {
-    grid_ = GridParts::FillWithGrid(this, gridId);
+      formId_(formId),
+      options_(options) {
+    AttachGrid(*GridParts::FillWithGrid(this, gridId));
     Setup();
     RefreshGrid();
 }
@@ -59,7 +191,7 @@ void CGridView::Setup() {
     grid_->SetRows(model_.Rows());
     grid_->SetCols(model_.Cols());
     grid_->SetFixedRows(model_.HeaderRows());
-    grid_->SetFixedCols(0);
+    grid_->SetFixedCols(model_.Spec().headerCols);
     grid_->SetFontSize(8.25 * WindowPlacement::LoadFontSize());
     // The header in the language, under the one RID of the form's grid.
     std::vector<std::vector<std::string>> header(static_cast<std::size_t>(model_.HeaderRows()));
@@ -83,53 +215,8 @@ void CGridView::Setup() {
     for (int c = 0; c < model_.Cols(); ++c) grid_->SetMergeCol(c, true);
     for (int r = 1; r < model_.HeaderRows(); ++r) grid_->SetRowHeightTwips(r, grid_->GetRowHeightTwips(0));
     grid_->SetRedraw(true);
-    grid_->WidenColumnsToRows(0, model_.HeaderRows() - 1);
+    if (options_.widenToHeaders) grid_->WidenColumnsToRows(0, model_.HeaderRows() - 1);
 
-    grid_->Bind(FLEXGRID_BEFORE_EDIT, [this](FlexGridEvent& e) {
-        grid_->SetComboList("");
-        e.Skip();
-    });
-    grid_->Bind(FLEXGRID_START_EDIT, [this](FlexGridEvent& e) {
-        const auto start = model_.BeginEdit(e.row, e.col);
-        if (!start.allowed) {
-            e.cancel = true;
-            return;
-        }
-        if (model_.Column(e.col).kind == CellKind::Text) {
-            const std::string& text = start.text;
-            grid_->SetTextMatrix(e.row, e.col, text);
-            grid_->SetEditMaxLength(start.maxLength);
-            grid_->SetEditSelStart(0);
-            grid_->SetEditSelLength(static_cast<int>(text.size()));
-        } else {
-            grid_->SetColorProperty45(0xFFFFFF);
-            grid_->SetComboList(start.comboList);
-        }
-    });
-    grid_->Bind(FLEXGRID_KEY_PRESS_EDIT, [this](FlexGridEvent& e) {
-        e.key = static_cast<int>(model_.FilterKey(e.col, static_cast<char32_t>(e.key)));
-    });
-    grid_->Bind(FLEXGRID_AFTER_EDIT, [this](FlexGridEvent& e) {
-        if (!model_.IsDataRow(e.row)) return;
-        // The grid puts the editor's text into the cell once this event has
-        // been handled: commit after it.
-        const int row = e.row, col = e.col;
-        CallAfter([this, row, col] {
-            model_.SetText(row, col, grid_->GetTextMatrix(row, col));
-            model_.CommitCell(row, col);
-            ShowRowFromModel(row);
-        });
-    });
-    grid_->Bind(FLEXGRID_DBL_CLICK, [this](FlexGridEvent& e) {
-        if (model_.IsDataRow(e.row)) Gesture(Gesture::DoubleClick, e.row, e.col);
-    });
-    grid_->Bind(FLEXGRID_CLICK, [this](FlexGridEvent& e) {
-        if (!model_.IsDataRow(e.row) || model_.ActionOf(e.col, Gesture::Click) == CellAction::None) {
-            e.Skip();
-            return;
-        }
-        Gesture(Gesture::Click, e.row, e.col);
-    });
     grid_->Bind(FLEXGRID_SEL_CHANGE, [this](FlexGridEvent& e) {
         TellColumnHelp();
         e.Skip();
@@ -150,7 +237,7 @@ void CGridView::Setup() {
     grid_->Bind(FLEXGRID_DRAG_DROP, [this](FlexGridEvent& e) { OnDrop(e); });
     grid_->Bind(wxEVT_KEY_DOWN, &CGridView::OnGridKey, this);
     // Auto Grid Width goes on to the window, which fits all its grids.
-    GridParts::BindContextMenu(*grid_, *this, [](wxMenu& menu) { AppendGridViewMenu(menu, true); });
+    GridParts::BindContextMenu(*grid_, *this, [this](wxMenu& menu) { AppendGridViewMenu(menu, options_.rowCommands); });
     GridParts::BindClipboardCommands(
         *this, {[this] { RowCopy(); }, [this] { RowPaste(); }, [this] { Copy(); }, [this] { Paste(); }});
 }
@@ -162,68 +249,11 @@ void CGridView::TellColumnHelp() {
     columnHelp_(gridId_, std::max(0, grid_->GetCol()));
 }
 
-void CGridView::RefreshGrid() {
-    model_.Refresh();
-    grid_->SetRedraw(false);
-    for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) ShowRowFromModel(r);
-    for (int c = 0; c < model_.Cols(); ++c) grid_->SetColHidden(c, model_.IsColumnHidden(c));
-    grid_->SetRedraw(true);
-}
-
-void CGridView::RefreshRow(int row) {
-    model_.RefreshRow(row);
-    ShowRowFromModel(row);
-}
-
-const wxBitmap* CGridView::PictureOf(int, int col, const std::string& text) const {
-    if (model_.Column(col).kind != CellKind::Check) return nullptr;
-    return text.empty() || text == "-" ? nullptr : &UiUtil::TickPicture();
-}
-
-void CGridView::ShowRowFromModel(int row) {
-    for (int c = 0; c < model_.Cols(); ++c) {
-        const std::string text = model_.Text(row, c);
-        grid_->SetTextMatrix(row, c, text);
-        grid_->SetCellRangePicture(row, c, row, c, PictureOf(row, c, text));
-    }
-    RowShown(row);
-}
-
 void CGridView::CommitAllCells() {
     grid_->SetRedraw(false);
     model_.CommitChangedCells();
     for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) ShowRowFromModel(r);
     grid_->SetRedraw(true);
-}
-
-std::vector<int> CGridView::SelectedDataRows() const {
-    auto rows = GridParts::SelectedRowsIn(*grid_, model_.HeaderRows(), model_.Rows());
-    if (rows.empty() && model_.IsDataRow(grid_->GetRow())) rows.push_back(grid_->GetRow());
-    return rows;
-}
-
-bool CGridView::RunAction(int action, int row, int col) {
-    switch (action) {
-        case CellAction::Own:
-        case CellAction::GridList:
-            return false;
-        case CellAction::Edit:
-            GridParts::EditCellAt(*grid_, row, col);
-            return true;
-        case CellAction::Cycle:
-        case CellAction::Toggle:
-            for (int r : SelectedDataRows()) {
-                model_.CycleCell(r, col);
-                ShowRowFromModel(r);
-            }
-            return true;
-        default:
-            return true;
-    }
-}
-
-void CGridView::Gesture(GridView::Gesture gesture, int row, int col) {
-    RunAction(model_.ActionOf(col, gesture), row, col);
 }
 
 void CGridView::OnGridKey(wxKeyEvent& event) {
@@ -237,24 +267,17 @@ void CGridView::OnGridKey(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     if (ctrl && (key == 'C' || key == WXK_INSERT)) return Copy();
     if (ctrl && key == 'V') return Paste();
-    if (ctrl && key == 'Y') return RowCopy();
-    if (ctrl && key == 'T') return RowPaste();
+    if (ctrl && (key == 'Y' || key == 'T')) {
+        if (options_.rowCommands) key == 'Y' ? RowCopy() : RowPaste();
+        return;
+    }
     if (event.ShiftDown() && key == WXK_INSERT) return Paste();
     if (!model_.IsDataRow(row) || ctrl) {
         event.Skip();
         return;
     }
-    if (key == WXK_SPACE) {
-        if (!RunAction(model_.ActionOf(col, Gesture::Space), row, col)) event.Skip();
-        return;
-    }
-    if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
-        const int action = model_.ActionOf(col, Gesture::Enter);
-        if (action == CellAction::GridList && model_.Column(col).kind == CellKind::DropDown) {
-            grid_->EditCell();  // the grid edits the cell with its drop-down list
-            return;
-        }
-        if (!RunAction(action, row, col)) event.Skip();
+    if (key == WXK_SPACE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
+        if (!GestureKey(event)) event.Skip();
         return;
     }
     if (key == WXK_F2 && model_.BeginEdit(row, col).allowed) {
@@ -289,11 +312,12 @@ void CGridView::Copy() {
 
 void CGridView::Paste() {
     if (grid_->GetCol() == 0) return RowPaste();
-    const int row = grid_->GetRow();
+    const int row = grid_->GetRow(), col = grid_->GetCol();
     std::string text;
     if (!model_.IsDataRow(row) || !ReadClipboard(text)) return;
-    model_.PasteCell(row, grid_->GetCol(), text);
-    RefreshRow(row);
+    model_.PasteCell(row, col, text);
+    model_.RefreshRow(row);
+    ShowCommittedRows(row, col);
 }
 
 void CGridView::RowCopy() {

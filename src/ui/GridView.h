@@ -1,21 +1,90 @@
 #pragma once
-// CGridView: the thin window half of the grid-view framework. It shows a
-// GridView::GridViewModel in a CVSFlexGrid and turns the grid's keys, clicks,
-// edits, clipboard commands and column widths into the model's operations.
-// The views of the tone and signalling screens derive from it and add only
-// the actions that are their own (popups, playback, drag and drop).
+// The thin window half of the grid-view framework.
+//
+// GridViewControl shows a GridView::GridViewModel in a CVSFlexGrid that its
+// window made, and turns the grid's edits, clicks, double clicks and the
+// Space and Enter keys into the model's operations: it starts, filters and
+// commits the in-place editors, runs the column's action of a gesture and
+// shows rows from the model with their pictures. A window that lays out a
+// grid of its own (a dialog) builds on it and adds only what is its own.
+//
+// CGridView is the grid view of the tone and signalling screens: a panel
+// with one grid on a GridViewControl, its column widths kept in the
+// settings, the clipboard commands for cells and rows and a context menu.
+// Their views derive from it and add only the actions that are their own
+// (popups, playback, drag and drop).
 #include <wx/panel.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/GridViewModel.h"
 #include "ui/VSFlexGrid.h"
 
 class wxMenu;
 
-class CGridView : public wxPanel {
+class GridViewControl {
+  public:
+    GridViewControl(const GridView::ViewSpec& spec, CloneImage& image);
+    // A view of data that is not the image's (see GridViewModel).
+    explicit GridViewControl(const GridView::ViewSpec& spec);
+    virtual ~GridViewControl() = default;
+    GridViewControl(const GridViewControl&) = delete;
+    GridViewControl& operator=(const GridViewControl&) = delete;
+
+    GridView::GridViewModel& Model() { return model_; }
+    const GridView::GridViewModel& Model() const { return model_; }
+    CVSFlexGrid& Grid() { return *grid_; }
+
+    // Every cell from the image, hidden columns and pictures included.
+    void RefreshGrid();
+    void RefreshRow(int row);
+    // Runs the action the column gives the gesture on a data cell; false
+    // leaves the gesture to the grid.
+    bool Gesture(GridView::Gesture gesture, int row, int col);
+    // Space and Enter (without Ctrl) on the current cell; false when the key
+    // is the grid's.
+    bool GestureKey(const wxKeyEvent& event);
+    // The selected data rows, the cursor row when none is selected.
+    std::vector<int> SelectedDataRows() const;
+
+  protected:
+    // Binds the grid's edit events, clicks and double clicks.
+    void AttachGrid(CVSFlexGrid& grid);
+    // A gesture's action on a data row; false lets the grid go on with the
+    // key. The base opens the editor (Edit), steps every selected row (Cycle,
+    // Toggle), leaves Own and GridList to the grid and does nothing else.
+    virtual bool RunAction(int action, int row, int col);
+    // The picture of a cell; the base shows the tick in checked check cells.
+    virtual const wxBitmap* PictureOf(int row, int col, const std::string& text) const;
+    // After a row was shown from the model: views whose rows have states of
+    // their own (colours, locked cells) show them here.
+    virtual void RowShown(int /*row*/) {}
+    // The end of an in-place edit: the editor's text is committed and the
+    // rows it changed are shown again.
+    virtual void EndEdit(int row, int col);
+    void ShowRowFromModel(int row);
+    // The row of a committed cell and the rows that follow the commit.
+    void ShowCommittedRows(int row, int col);
+
+    GridView::GridViewModel model_;
+    CVSFlexGrid* grid_ = nullptr;
+
+  private:
+    void StartEdit(FlexGridEvent& event);
+};
+
+// How a CGridView differs from the tone views: without row commands (Row
+// Copy and Row Paste greyed, their keys doing nothing), without widening its
+// columns to the header texts when it is built.
+struct GridViewOptions {
+    bool rowCommands = true;
+    bool widenToHeaders = true;
+};
+
+class CGridView : public wxPanel, public GridViewControl {
   public:
     // The row commands and the window's "Auto Grid Width" command of the
     // context menu (menu ids stay below 0x7fff).
@@ -23,16 +92,11 @@ class CGridView : public wxPanel {
     // `section`: where the column widths are kept; `formId`: the view's form,
     // whose grid RID translates the header (the view's help goes by its grid id).
     CGridView(wxWindow* parent, const GridView::ViewSpec& spec, CloneImage& image, int gridId,
-              std::string section, int formId);
+              std::string section, int formId, GridViewOptions options = {});
     ~CGridView() override;
 
-    GridView::GridViewModel& Model() { return model_; }
-    CVSFlexGrid& Grid() { return *grid_; }
     int GridId() const { return gridId_; }
 
-    // Every cell from the image, hidden columns and pictures included.
-    void RefreshGrid();
-    void RefreshRow(int row);
     // The window's OK pass.
     virtual void CommitAllCells();
     // Edit commands: Copy and Paste work on rows while the current column is
@@ -49,35 +113,22 @@ class CGridView : public wxPanel {
     void SetColumnHelp(std::function<void(int gridId, int column)> show) { columnHelp_ = std::move(show); }
 
   protected:
-    // A gesture's action on a data row; false lets the grid go on with the
-    // key. The base runs edit, cycle and toggle.
-    virtual bool RunAction(int action, int row, int col);
     // Drag and drop between views; the base does nothing. A view that is a
     // drag source answers true: a click on the number of a selected row then
     // starts dragging the selected rows.
     virtual bool IsDragSource() const { return false; }
     virtual void OnStartDrag(FlexGridEvent& event);
     virtual void OnDrop(FlexGridEvent& event);
-    // The picture of a cell; the base shows the tick in checked check cells.
-    virtual const wxBitmap* PictureOf(int row, int col, const std::string& text) const;
-    // After a row was shown from the model: views whose rows have states of
-    // their own (colours, locked cells) show them here.
-    virtual void RowShown(int /*row*/) {}
-    void ShowRowFromModel(int row);
-
-    GridView::GridViewModel model_;
-    CVSFlexGrid* grid_ = nullptr;
 
   private:
     void Setup();
-    void Gesture(GridView::Gesture gesture, int row, int col);
     void OnGridKey(wxKeyEvent& event);
-    std::vector<int> SelectedDataRows() const;
     void TellColumnHelp();
 
     int gridId_;
     std::string section_;
     int formId_;
+    GridViewOptions options_;
     bool widthsSaved_ = false;
     std::function<void(int, int)> columnHelp_;
 };

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -62,6 +63,9 @@ struct ViewSpec {
     std::span<const GridColumnSpec> columns;  // one row per column, from column 0
     std::span<const ColumnStates> states;     // one row per column
     int headerRows = 3;
+    // Leading columns shown as headers (captions of the rows): never the
+    // cursor's, always in view.
+    int headerCols = 0;
     int records = 8;
     // Header texts: headers[row][col].
     std::vector<std::vector<std::string>> headers;
@@ -80,6 +84,10 @@ struct ViewSpec {
     // Whether a record's cell holds anything; empty: every cell. A cell that
     // does not is neither edited, stepped, pasted nor committed.
     std::function<bool(int record, int col)> cellShown;
+    // Records whose cells follow a commit of (record, col) (a field that
+    // another field's value sets): formatted again with the committed row.
+    // Empty: none.
+    std::function<std::vector<int>(int record, int col)> followingRecords;
 };
 
 // Corrects a header span layout for hidden columns (from the last to the
@@ -91,6 +99,10 @@ HeaderSpanRows SpansWithoutHidden(HeaderSpanRows spans, const std::vector<bool>&
 class GridViewModel {
   public:
     GridViewModel(const ViewSpec& spec, CloneImage& image, int serviceMode = 0);
+    // A view of data that is not the radio image's (a block a dialog was
+    // handed): its bindings reach that data themselves; the image they are
+    // handed is a blank one the model keeps.
+    explicit GridViewModel(const ViewSpec& spec);
 
     const ViewSpec& Spec() const { return spec_; }
     CloneImage& Image() { return *image_; }
@@ -121,11 +133,17 @@ class GridViewModel {
     std::vector<bool> HiddenColumns() const;
 
     // ---- storing ------------------------------------------------------------
-    // Stores the cell's text (parse, write) and redraws the row from the
-    // image; false when the text stands for no value or nothing is bound.
+    // Stores the cell's text (parse, write) and redraws the row (and the
+    // rows that follow the cell) from the image; false when the text stands
+    // for no value or nothing is bound.
     bool CommitCell(int row, int col);
+    // The data rows a commit of the cell redraws besides its own.
+    std::vector<int> FollowingRows(int row, int col) const;
     // The OK pass: commits the cells whose text differs from what the image
-    // shows, so that untouched cells are never rewritten.
+    // shows, so that untouched cells are never rewritten. The cells are
+    // found before any is stored and each is stored with its own text, so
+    // that one commit that redraws another cell does not lose what was
+    // typed there.
     void CommitChangedCells();
     // Actions 4 and 5 on one row.
     void CycleCell(int row, int col);
@@ -161,12 +179,14 @@ class GridViewModel {
     HeaderSpanRows PrintHeaderSpans() const;
 
   private:
+    GridViewModel(const ViewSpec& spec, std::shared_ptr<CloneImage> blank);
     std::optional<std::uint32_t> Parse(int col, std::string_view text) const;
     CellValue Format(int record, int col) const;
     void FormatRow(int row);
 
     ViewSpec spec_;
     CloneImage* image_;
+    std::shared_ptr<CloneImage> ownImage_;  // the blank image of a view without one
     int serviceMode_;
     std::vector<std::vector<std::string>> cells_;  // data rows only
     std::set<std::pair<int, int>> invalid_;
