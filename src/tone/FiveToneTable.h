@@ -51,9 +51,10 @@ std::span<const GridView::GridColumnSpec> Columns();
 bool IsEditable(const CloneImage& image, int serviceMode, int row, int col);
 // TP40 is hidden in the normal mode unless header byte 3 is 2.
 bool IsColumnHidden(const CloneImage& image, int serviceMode, int col);
-// The table of `image` in `serviceMode`. An edited cell is stored at once:
-// out-of-range numbers are clamped, a tone period sets its gap period too
-// (one and a half times the tone, in steps of 5 ms).
+// The table of `image` (the image its model is given) in `serviceMode`. An
+// edited cell is stored at once: out-of-range numbers are clamped, a tone
+// period sets its gap period too (one and a half times the tone, in steps of
+// 5 ms).
 GridView::ViewSpec MakeSpec(const CloneImage& image, int serviceMode);
 // The editor of a row: its length limit.
 void AdjustEdit(int row, GridView::GridViewModel::EditStart& start);
