@@ -1,11 +1,11 @@
 #pragma once
-// The window-free half of every grid view of the tone and signalling screens.
-// A view gives its column table, its per-column state table, its header texts
-// and, per column, how a record's cell is formatted, parsed and written; this
-// model does the rest: the cell texts of the whole grid, invalid cells, the
-// key and mouse actions, in-place edit rules, commits, the clipboard forms of
-// cells and rows, hidden columns, default widths and the printed header
-// spans. CGridView (ui/GridView.h) shows it in a CVSFlexGrid.
+// The window-free half of every grid view. A view gives its column table, its
+// per-column state table, its header texts and, per column, how a record's
+// cell is formatted, parsed and written; this model does the rest: the cell
+// texts of the whole grid, invalid cells, the key and mouse actions, in-place
+// edit rules, commits, the clipboard forms of cells and rows, hidden columns,
+// default widths and the printed header spans. GridViewControl
+// (ui/GridView.h) shows it in a CVSFlexGrid.
 //
 // Rows and columns are the grid's: the header rows come first, record r is
 // row HeaderRows() + r.
