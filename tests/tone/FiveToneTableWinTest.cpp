@@ -3,6 +3,7 @@
 // tone), overlapping USER decode bands keep the dialog open, Cancel and an OK
 // without edits leave the document byte for byte.
 #include <gtest/gtest.h>
+#include <wx/clipbrd.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -67,6 +68,34 @@ void TypeInto(C5ToneTableDlg& dialog, int row, int col, const char* text) {
     }
 }
 
+// Ctrl+`key` on a cell until `done` holds.
+void CtrlKeyOn(C5ToneTableDlg& dialog, int row, int col, int key, const std::function<bool()>& done) {
+    CVSFlexGrid& grid = dialog.Grid();
+    for (int attempt = 0; attempt < 5 && !done(); ++attempt) {
+        grid.SetRow(row);
+        grid.SetCol(col);
+        ASSERT_TRUE(Focus(&grid));
+        RealInput::Key(key, wxMOD_CONTROL);
+        Pump();
+    }
+}
+
+std::string ClipboardText() {
+    std::string text;
+    if (!wxTheClipboard->Open()) return text;
+    wxTextDataObject data;
+    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
+        wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    return data.GetText().utf8_string();
+}
+
+void SetClipboardText(const std::string& text) {
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+    wxTheClipboard->Close();
+}
+
 void Ok(C5ToneTableDlg& dialog, const std::function<bool()>& done) {
     Press(dialog.FindWindow(wxID_OK), done);
 }
@@ -122,6 +151,53 @@ TEST_F(FiveToneTableWin, CancelAndOkWithoutEditsLeaveTheDocument) {
                   wxID_OK);
         EXPECT_TRUE(Differences(odd, document).empty()) << "pass " << pass;
     }
+}
+
+// Ctrl+V pastes a whole number into a cell that takes input (a tone period
+// with its gap), nothing else; Ctrl+C copies a cell; the table has no row
+// commands.
+TEST_F(FiveToneTableWin, CellsCopyAndPasteThroughTheClipboard) {
+    const CloneImage before = document;
+    Run([](C5ToneTableDlg& dialog) {
+        CVSFlexGrid& grid = dialog.Grid();
+        SetClipboardText("80");
+        CtrlKeyOn(dialog, TonePeriodRow, UserColumn, 'V',
+                  [&] { return grid.GetTextMatrix(TonePeriodRow, UserColumn) == "80"; });
+        EXPECT_EQ(grid.GetTextMatrix(TonePeriodRow, UserColumn), "80");
+        EXPECT_EQ(grid.GetTextMatrix(GapPeriodRow, UserColumn), "120");
+        EXPECT_EQ(ItemMap::GetTone5TonePeriod(dialog.Model().Image(), 13), 80u);
+
+        CtrlKeyOn(dialog, GapPeriodRow, UserColumn, 'C', [] { return ClipboardText() == "120"; });
+        EXPECT_EQ(ClipboardText(), "120");
+
+        // Not a whole number; a shaded standard tone; a row command.
+        const CloneImage working = dialog.Model().Image();
+        const std::string tone = grid.GetTextMatrix(1, UserColumn), standard = grid.GetTextMatrix(1, 1);
+        const auto pasteOn = [&](int row, int col, const char* text) {
+            SetClipboardText(text);
+            grid.SetRow(row);
+            grid.SetCol(col);
+            ASSERT_TRUE(Focus(&grid));
+            RealInput::Key('V', wxMOD_CONTROL);
+            Pump();
+        };
+        pasteOn(1, UserColumn, "12a");
+        pasteOn(1, 1, "1500");
+        // A whole row of numbers, as a row command would take it.
+        std::string row = "x";
+        for (int c = 1; c < Cols; ++c) row += "\t99";
+        SetClipboardText(row);
+        grid.SetRow(TonePeriodRow);
+        grid.SetCol(2);
+        ASSERT_TRUE(Focus(&grid));
+        RealInput::Key('T', wxMOD_CONTROL);
+        Pump();
+        EXPECT_EQ(grid.GetTextMatrix(1, UserColumn), tone);
+        EXPECT_EQ(grid.GetTextMatrix(1, 1), standard);
+        EXPECT_TRUE(dialog.Model().Image() == working);
+        Press(dialog.FindWindow(C5ToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
+    });
+    EXPECT_EQ(document, before);
 }
 
 // Escape in an open cell editor drops that cell's edit only; Escape on the
