@@ -135,7 +135,7 @@ ViewSpec MakeSpec() {
         };
         v.bindings.push_back(byte);
     }
-    v.keyFilter = [](int, char32_t key) { return static_cast<char32_t>(FilterCellKey(static_cast<int>(key))); };
+    v.keyFilter = ByCharacter([](int, char32_t key) { return static_cast<char32_t>(FilterCellKey(static_cast<int>(key))); });
     return v;
 }
 

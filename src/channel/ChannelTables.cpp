@@ -262,19 +262,6 @@ const ItemList& CheckTwinList(ItemList columnList) {
     return columnList.data() == GridBlankMarkList.data() ? GridCheckMarkList : GridCheckMarkInvertedList;
 }
 
-std::string CheckCopyText(ItemList columnList, std::string_view cellText) {
-    const int row = UiUtil::FindTableRow(columnList, cellText);
-    const ItemList& twin = CheckTwinList(columnList);
-    if (row < 0 || row >= ListLength(twin)) return std::string(cellText);
-    return twin[row].text;
-}
-
-std::optional<std::string> CheckPasteText(ItemList columnList, std::string_view pasted) {
-    const int row = UiUtil::FindTableRow(CheckTwinList(columnList), pasted);
-    if (row < 0 || row >= ListLength(columnList)) return std::nullopt;
-    return std::string(columnList[row].text);
-}
-
 // ---- information pane --------------------------------------------------------------
 
 std::array<ControlItemListPair, ChannelInfoControlCount> ChannelInfoControlLists = {{
@@ -387,11 +374,6 @@ std::uint8_t ChannelGridStateData::CellFlag(int row, int col) const {
 ChannelGridStateData& ChannelGridState() {
     static ChannelGridStateData state;
     return state;
-}
-
-std::vector<ST_CELL>& ChannelGridEmptyCells() {
-    static std::vector<ST_CELL> cells;
-    return cells;
 }
 
 std::vector<ST_CELL>& ZoneGridCells() {

@@ -118,12 +118,6 @@ extern const std::array<ListKey, 10> ChannelGridListKeys;
 // The clipboard twin of a check column's list: GridCheckMarkList for
 // GridBlankMarkList, GridCheckMarkInvertedList for every other list.
 const ItemList& CheckTwinList(ItemList columnList);
-// A check cell's clipboard text: the twin's text of the row (by index) whose
-// text is the cell's; the cell text itself when no row has it.
-std::string CheckCopyText(ItemList columnList, std::string_view cellText);
-// What a check cell shows for a pasted text: the column list's text of the
-// twin row the paste names; nothing when the paste names none.
-std::optional<std::string> CheckPasteText(ItemList columnList, std::string_view pasted);
 
 // ---- the information pane's combo boxes ----------------------------------------
 
@@ -187,8 +181,7 @@ struct ChannelGridStateData {
 };
 ChannelGridStateData& ChannelGridState();
 
-// Cells blanked after a channel row is filled, and the group grid's cells.
-std::vector<ST_CELL>& ChannelGridEmptyCells();
+// The group grid's cells.
 std::vector<ST_CELL>& ZoneGridCells();
 
 // The group grid's flags: 9 x 64, all 1.

@@ -33,6 +33,11 @@ bool RecordInUse(const CloneImage& image, int record) {
     return ItemMap::GetMdc1200CallNotInUse(image, record) == 0;
 }
 
+// The Call ID of an "ALL Call" record is locked.
+bool IdLocked(const CloneImage& image, int record) {
+    return ItemMap::GetMdc1200CallType(image, record) == TypeAllCall;
+}
+
 std::string ListText(ItemList list, std::uint32_t value, bool& invalid) {
     for (const ST_DISPDATA& row : list) {
         if (row.value == ItemListEnd) break;
@@ -108,8 +113,8 @@ const std::array<GridColumnSpec, Cols>& GridColumns() {
     static const auto columns = [] {
         std::array<GridColumnSpec, Cols> out{};
         for (int c = 0; c < Cols; ++c)
-            out[static_cast<std::size_t>(c)] =
-                ToGridColumn(c, Columns()[static_cast<std::size_t>(c)], Triggers()[static_cast<std::size_t>(c)]);
+            out[static_cast<std::size_t>(c)] = ToGridColumn(c, Columns()[static_cast<std::size_t>(c)],
+                                                            Triggers()[static_cast<std::size_t>(c)]);
         return out;
     }();
     return columns;
@@ -334,10 +339,23 @@ ViewSpec MakeSpec(int setupType) {
         return true;
     };
     v.printListOf = [](ItemList) -> ItemList { return kCheckCopyList; };
-    v.keyFilter = [](int col, char32_t key) -> char32_t {
+    v.keyFilter = ByCharacter([](int col, char32_t key) -> char32_t {
         if (col == Col::Id) return HexKey(key);
         if (col == Col::Tag) return CurrentTagCharRule().NormalizeChar(key);
         return key;
+    });
+    v.adjustEdit = [](const GridViewModel& view, int row, int col, EditStart& e) {
+        const int record = view.RecordOf(row);
+        if (col == Col::CallNo || !RecordInUse(view.Image(), record) ||
+            (col == Col::Id && IdLocked(view.Image(), record))) {
+            e.allowed = false;
+            return;
+        }
+        if (col == Col::Id && view.Text(row, Col::Type) == Mdc1200GroupText) {
+            // A Group ID is edited as its last three digits.
+            e.maxLength = 3;
+            if (e.text.size() > 3) e.text = e.text.substr(e.text.size() - 3);
+        }
     };
     return v;
 }
@@ -350,7 +368,6 @@ CMDC1200CallDlg::CMDC1200CallDlg(wxWindow* parent, CloneImage& image, std::files
     : CGridView(parent, MakeSpec(Mdc1200::SetupType()), image, IDC_GRID, Section, IDD),
       programFolder_(std::move(programFolder)) {
     SetName("MDC1200 Call List");
-    model_.adjustEdit = [this](int r, int c, GridViewModel::EditStart& e) { AdjustEdit(r, c, e); };
     for (int r = 0; r < Records; ++r)
         shownIds_[static_cast<std::size_t>(r)] =
             ItemMap::GetMdc1200CallId(image, r) | (ItemMap::GetMdc1200CallType(image, r) << 16);
@@ -363,17 +380,6 @@ bool CMDC1200CallDlg::InUse(int row) const {
     return model_.IsDataRow(row) && RecordInUse(model_.Image(), model_.RecordOf(row));
 }
 
-void CMDC1200CallDlg::AdjustEdit(int row, int col, GridViewModel::EditStart& e) const {
-    if (col == Col::CallNo || !InUse(row) || !locks_.Editable(row, col)) {
-        e.allowed = false;
-        return;
-    }
-    if (col == Col::Id && model_.Text(row, Col::Type) == Mdc1200GroupText) {
-        // A Group ID is edited as its last three digits.
-        e.maxLength = 3;
-        if (e.text.size() > 3) e.text = e.text.substr(e.text.size() - 3);
-    }
-}
 
 std::vector<int> CMDC1200CallDlg::TargetRows(int row) const {
     std::vector<int> rows;
@@ -418,14 +424,7 @@ void CMDC1200CallDlg::EnterKey() {
         grid_->DisableCellEditControl();
         return;
     }
-    const int row = grid_->GetRow(), col = grid_->GetCol();
-    if (!model_.IsDataRow(row)) return;
-    const int action = model_.ActionOf(col, Gesture::Enter);
-    if (action == CellAction::GridList && model_.Column(col).kind == CellKind::DropDown) {
-        if (InUse(row)) grid_->EditCell();  // with its drop-down list
-        return;
-    }
-    RunAction(action, row, col);
+    Gesture(GridView::Gesture::Enter, grid_->GetRow(), grid_->GetCol());
 }
 
 std::filesystem::path CMDC1200CallDlg::RingToneSample(const CloneImage& image, int record,
@@ -449,7 +448,7 @@ void CMDC1200CallDlg::RowShown(int row) {
     const int record = model_.RecordOf(row);
     const std::uint32_t type = ItemMap::GetMdc1200CallType(image, record);
     const std::uint32_t id = ItemMap::GetMdc1200CallId(image, record);
-    locks_.Lock(row, Col::Id, type == TypeAllCall);
+    locks_.Lock(row, Col::Id, IdLocked(image, record));
 
     const bool inUse = InUse(row);
     grid_->SetCellRangeForeColor(row, 0, row, Cols - 1, inUse ? 0x000000 : GreyText);

@@ -98,7 +98,6 @@ class CMDC1200CallDlg : public CGridView {
   private:
     bool InUse(int row) const;
     std::vector<int> TargetRows(int row) const;
-    void AdjustEdit(int row, int col, GridView::GridViewModel::EditStart& e) const;
 
     Mdc1200Call::CellLocks locks_;
     std::filesystem::path programFolder_;

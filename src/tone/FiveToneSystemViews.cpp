@@ -40,7 +40,6 @@ bool ChooseFromPopup(CGridView& view, int row, int col, const std::string& capti
 C5ToneSystemView1::C5ToneSystemView1(wxWindow* parent, CloneImage& image, int serviceMode)
     : CGridView(parent, SystemSpec(image, serviceMode), image, SystemGridId, "Tone5_System", SystemFormId) {
     SetName("5-Tone System");
-    model_.adjustEdit = [this](int r, int c, GridViewModel::EditStart& e) { AdjustSystemEdit(model_, r, c, e); };
     standard_ = new wxRadioButton(this, IDC_STANDARD, "Standard Setup Item", wxDefaultPosition, wxDefaultSize,
                                   wxRB_GROUP);
     advanced_ = new wxRadioButton(this, IDC_ADVANCED, "Advanced Setup Item");
@@ -109,12 +108,11 @@ void C5ToneSystemView2::OnStartDrag(FlexGridEvent& event) {
 C5ToneSystemView3::C5ToneSystemView3(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder)
     : CSampleDecodeView(parent, DecodeSpec(image), image, DecodeGridId, "Tone5_Decode", DecodeFormId,
                         std::move(programFolder), DecodeCol::Play) {
-    model_.adjustEdit = [this](int r, int c, GridViewModel::EditStart& e) { AdjustDecodeEdit(model_, r, c, e); };
     RefreshGrid();  // pictures of the play column
 }
 
 bool C5ToneSystemView3::RunAction(int action, int row, int col) {
-    if (!model_.IsCellShown(row, col)) return false;
+    if (!model_.TakesInput(row, col)) return false;
     switch (action) {
         case CellAction::Own:  // play
             if (col == DecodeCol::Play) PlayToneSample(row);

@@ -125,11 +125,7 @@ bool IsColumnHidden(const CloneImage& image, int serviceMode, int col) {
     return col == Tp40Column && serviceMode == 0 && image[3] != 2;
 }
 
-void AdjustEdit(int row, GridViewModel::EditStart& start) {
-    start.maxLength = EditLength(row);
-}
-
-ViewSpec MakeSpec(const CloneImage& image, int serviceMode) {
+ViewSpec MakeSpec(int serviceMode) {
     ViewSpec v;
     v.columns = Columns();
     v.headerRows = HeaderRows;
@@ -148,11 +144,11 @@ ViewSpec MakeSpec(const CloneImage& image, int serviceMode) {
         v.bindings.push_back(b);
     }
     v.shown = [serviceMode](const CloneImage& im, int col, int) { return !IsColumnHidden(im, serviceMode, col); };
-    const CloneImage* shownImage = &image;
-    v.cellShown = [shownImage, serviceMode](int record, int col) {
-        return IsEditable(*shownImage, serviceMode, record + 1, col);
+    v.takesInput = [serviceMode](const CloneImage& im, int record, int col) {
+        return IsEditable(im, serviceMode, record + 1, col);
     };
-    v.keyFilter = [](int, char32_t key) -> char32_t { return key >= '0' && key <= '9' ? key : 0; };
+    v.adjustEdit = [](const GridViewModel&, int row, int, EditStart& start) { start.maxLength = EditLength(row); };
+    v.keyFilter = ByCharacter([](int, char32_t key) -> char32_t { return key >= '0' && key <= '9' ? key : 0; });
     // The gap period follows the tone period.
     v.followingRecords = [](int record, int) {
         return record + 1 == TonePeriodRow ? std::vector<int>{GapPeriodRow - 1} : std::vector<int>{};

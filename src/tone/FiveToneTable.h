@@ -51,13 +51,11 @@ std::span<const GridView::GridColumnSpec> Columns();
 bool IsEditable(const CloneImage& image, int serviceMode, int row, int col);
 // TP40 is hidden in the normal mode unless header byte 3 is 2.
 bool IsColumnHidden(const CloneImage& image, int serviceMode, int col);
-// The table of `image` (the image its model is given) in `serviceMode`. An
-// edited cell is stored at once: out-of-range numbers are clamped, a tone
-// period sets its gap period too (one and a half times the tone, in steps of
-// 5 ms).
-GridView::ViewSpec MakeSpec(const CloneImage& image, int serviceMode);
-// The editor of a row: its length limit.
-void AdjustEdit(int row, GridView::GridViewModel::EditStart& start);
+// The table in `serviceMode`. An edited cell is stored at once: out-of-range
+// numbers are clamped, a tone period sets its gap period too (one and a half
+// times the tone, in steps of 5 ms). Editors take digits, as many as the
+// row's length limit.
+GridView::ViewSpec MakeSpec(int serviceMode);
 
 // USER tones (0-15) whose decode bands overlap another's, at the decode
 // precision of the image, from the texts the table shows; empty when the

@@ -36,10 +36,9 @@ bool SameTones(const CloneImage& a, const CloneImage& b) {
 class TableView : public CGridView {
   public:
     TableView(wxWindow* parent, CloneImage& working, int serviceMode)
-        : CGridView(parent, MakeSpec(working, serviceMode), working, C5ToneTableDlg::IDC_GRID,
+        : CGridView(parent, MakeSpec(serviceMode), working, C5ToneTableDlg::IDC_GRID,
                     C5ToneTableDlg::Section, C5ToneTableDlg::IDD, {.rowCommands = false, .widenToHeaders = false}),
           serviceMode_(serviceMode) {
-        model_.adjustEdit = [](int row, int, GridView::GridViewModel::EditStart& start) { AdjustEdit(row, start); };
         grid_->SetMinColWidthTwips(300);
         // The rows again, now with their captions and shades (the base
         // showed them while this view was not yet built).
@@ -169,7 +168,7 @@ class TablePrintScreen : public PrintableScreen {
     explicit TablePrintScreen(const CloneImage& image)
         : PrintableScreen(FiveToneTable::DialogId),
           image_(image),
-          model_(MakeSpec(image_, Host().ServiceMode()), image_) {
+          model_(MakeSpec(Host().ServiceMode()), image_) {
         model_.Refresh();
     }
     std::string& GetHtml(std::string& out, PrintContext, bool* moreToCome, bool) override {

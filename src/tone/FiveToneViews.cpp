@@ -303,13 +303,14 @@ ViewSpec MakeSystemSpec(bool tp40) {
             SysField(CheckMarkListActiveLow, Sys::DecodeCode1 + k);
 
     v.printListOf = ToneTables::CheckPrintTwin;
-    v.keyFilter = [](int col, char32_t key) -> char32_t {
+    v.keyFilter = ByCharacter([](int col, char32_t key) -> char32_t {
         if (col == SystemCol::AutoResetTime) return (key >= '0' && key <= '9') || key == '.' || key == ',' ? key : 0;
         return key < 0x80 ? key : 0;
-    };
+    });
     // The repeater format is written only while the system has a repeater
     // code: a pasted row sets the code first.
     v.pasteLastColumn = SystemCol::RepeaterTable;
+    v.adjustEdit = AdjustSystemEdit;
     return v;
 }
 
@@ -402,11 +403,11 @@ ViewSpec MakeEncodeSpec() {
         return true;
     };
     v.printListOf = ToneTables::CheckPrintTwin;
-    v.keyFilter = [](int col, char32_t key) -> char32_t {
+    v.keyFilter = ByCharacter([](int col, char32_t key) -> char32_t {
         if (col == EncodeCol::Code) return CodeKey(key);
         if (col == EncodeCol::Tag) return TagKey(key);
         return key;
-    };
+    });
     return v;
 }
 
@@ -658,13 +659,14 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
             return !Model::IsPlainKind(image);
         return true;
     };
-    v.cellShown = [rows](int r, int col) { return !(r == rows - 1 && GroupHides(col)); };
+    v.takesInput = [rows](const CloneImage&, int r, int col) { return !(r == rows - 1 && GroupHides(col)); };
     v.printListOf = ToneTables::CheckPrintTwin;
-    v.keyFilter = [](int col, char32_t key) -> char32_t {
+    v.keyFilter = ByCharacter([](int col, char32_t key) -> char32_t {
         if (col == DecodeCol::Code) return CodeKey(key);
         if (col == DecodeCol::Tag) return TagKey(key);
         return key;
-    };
+    });
+    v.adjustEdit = AdjustDecodeEdit;
     return v;
 }
 
@@ -798,7 +800,7 @@ std::filesystem::path SampleFile(const CloneImage& image, int record, const std:
 }
 
 bool IsDecodeCellShown(const GridViewModel& view, int row, int col) {
-    return view.IsCellShown(row, col);
+    return view.TakesInput(row, col);
 }
 
 void AdjustSystemEdit(const GridViewModel& view, int row, int col, GridViewModel::EditStart& e) {

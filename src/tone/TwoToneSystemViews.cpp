@@ -28,7 +28,6 @@ bool SelectToneCode(CGridView& view, int row, int kind) {
 C2ToneSystemView1::C2ToneSystemView1(wxWindow* parent, CloneImage& image)
     : CGridView(parent, SystemSpec(), image, SystemGridId, "Tone2_System", SystemFormId) {
     SetName("2-Tone System");
-    model_.adjustEdit = [this](int r, int c, GridViewModel::EditStart& e) { AdjustSystemEdit(model_, r, c, e); };
 }
 
 void C2ToneSystemView1::CommitAllCells() {
@@ -70,7 +69,6 @@ void C2ToneSystemView2::OnStartDrag(FlexGridEvent& event) {
 C2ToneSystemView3::C2ToneSystemView3(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder)
     : CSampleDecodeView(parent, DecodeSpec(), image, DecodeGridId, "Tone2_Decode", DecodeFormId,
                         std::move(programFolder), DecodeCol::Play) {
-    model_.adjustEdit = [this](int r, int c, GridViewModel::EditStart& e) { AdjustDecodeEdit(model_, r, c, e); };
     RefreshGrid();  // pictures of the play column
 }
 

@@ -209,11 +209,12 @@ ViewSpec MakeSystemSpec() {
         return true;
     };
     v.printListOf = CheckPrintTwin;
-    v.keyFilter = [](int col, char32_t key) -> char32_t {
+    v.keyFilter = ByCharacter([](int col, char32_t key) -> char32_t {
         if (col >= SystemCol::Period1st && col <= SystemCol::PeriodGroup)
             return (key >= '0' && key <= '9') || key == '.' || key == ',' ? key : 0;
         return key;
-    };
+    });
+    v.adjustEdit = AdjustSystemEdit;
     return v;
 }
 
@@ -256,7 +257,7 @@ ViewSpec MakeEncodeSpec() {
         if (col == EncodeCol::Tag) return !Model::IsPlainKind(image);
         return true;
     };
-    v.keyFilter = [](int col, char32_t key) { return col == EncodeCol::Tag ? TagKey(key) : key; };
+    v.keyFilter = ByCharacter([](int col, char32_t key) { return col == EncodeCol::Tag ? TagKey(key) : key; });
     return v;
 }
 
@@ -372,7 +373,8 @@ ViewSpec MakeDecodeSpec() {
         }
         return true;
     };
-    v.keyFilter = [](int col, char32_t key) { return col == DecodeCol::Tag ? TagKey(key) : key; };
+    v.keyFilter = ByCharacter([](int col, char32_t key) { return col == DecodeCol::Tag ? TagKey(key) : key; });
+    v.adjustEdit = AdjustDecodeEdit;
     return v;
 }
 

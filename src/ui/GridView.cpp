@@ -32,7 +32,7 @@ const wxBitmap& GridPlayPicture() {
     return picture;
 }
 
-// ---- GridViewControl --------------------------------------------------------------
+// ---- GridViewControl -------------------------------------------------------------
 
 GridViewControl::GridViewControl(const ViewSpec& spec, CloneImage& image) : model_(spec, image) {}
 
@@ -46,13 +46,20 @@ void GridViewControl::AttachGrid(CVSFlexGrid& grid) {
     });
     grid_->Bind(FLEXGRID_START_EDIT, [this](FlexGridEvent& e) { StartEdit(e); });
     grid_->Bind(FLEXGRID_KEY_PRESS_EDIT, [this](FlexGridEvent& e) {
-        e.key = static_cast<int>(model_.FilterKey(e.col, static_cast<char32_t>(e.key)));
+        const std::string text = grid_->GetStringProperty91();
+        const KeyFilter filtered = model_.FilterKey(
+            e.col, static_cast<char32_t>(e.key), {text, grid_->GetEditSelStart(), grid_->GetEditSelLength(), e.row});
+        if (filtered.replaceText) grid_->SetStringProperty91(*filtered.replaceText);
+        e.key = static_cast<int>(filtered.key);
     });
     // The grid reports the end of an edit once the cell holds the editor's text.
     grid_->Bind(FLEXGRID_AFTER_EDIT, [this](FlexGridEvent& e) {
         if (model_.IsDataRow(e.row)) EndEdit(e.row, e.col);
     });
-    grid_->Bind(FLEXGRID_DBL_CLICK, [this](FlexGridEvent& e) { Gesture(Gesture::DoubleClick, e.row, e.col); });
+    // A double click that ran an action is not the grid's any more.
+    grid_->Bind(FLEXGRID_DBL_CLICK, [this](FlexGridEvent& e) {
+        if (Gesture(Gesture::DoubleClick, e.row, e.col)) e.cancel = true;
+    });
     grid_->Bind(FLEXGRID_CLICK, [this](FlexGridEvent& e) {
         if (!model_.IsDataRow(e.row) || model_.ActionOf(e.col, Gesture::Click) == CellAction::None) {
             e.Skip();
@@ -63,26 +70,36 @@ void GridViewControl::AttachGrid(CVSFlexGrid& grid) {
 }
 
 void GridViewControl::StartEdit(FlexGridEvent& e) {
-    const auto start = model_.BeginEdit(e.row, e.col);
+    EditStart start = model_.BeginEdit(e.row, e.col);
     if (!start.allowed) {
         e.cancel = true;
         return;
     }
+    if (start.stepFirst) {
+        // The step makes the value the editor starts from.
+        model_.CycleCell(e.row, e.col);
+        ShowRowFromModel(e.row);
+        CellsChanged({e.row}, e.col, false);
+        start = model_.BeginEdit(e.row, e.col);
+    }
+    grid_->SetColorProperty45(0xFFFFFF);
     if (model_.Column(e.col).kind == CellKind::Text) {
-        grid_->SetTextMatrix(e.row, e.col, start.text);
+        // Only a text of the view's own goes into the cell: the cell may hold
+        // an edit that is not committed yet.
+        if (start.text != model_.Text(e.row, e.col)) grid_->SetTextMatrix(e.row, e.col, start.text);
         grid_->SetEditMaxLength(start.maxLength);
         grid_->SetEditSelStart(0);
         grid_->SetEditSelLength(static_cast<int>(start.text.size()));
     } else {
-        grid_->SetColorProperty45(0xFFFFFF);
         grid_->SetComboList(start.comboList);
     }
 }
 
 void GridViewControl::EndEdit(int row, int col) {
     model_.SetText(row, col, grid_->GetTextMatrix(row, col));
-    model_.CommitCell(row, col);
+    const bool stored = model_.CommitEdit(row, col);
     ShowCommittedRows(row, col);
+    if (stored) CellsChanged({row}, col, true);
 }
 
 void GridViewControl::RefreshGrid() {
@@ -132,12 +149,15 @@ bool GridViewControl::RunAction(int action, int row, int col) {
             GridParts::EditCellAt(*grid_, row, col);
             return true;
         case CellAction::Cycle:
-        case CellAction::Toggle:
+        case CellAction::Toggle: {
+            std::vector<int> stepped;
             for (int r : SelectedDataRows()) {
-                model_.CycleCell(r, col);
+                if (model_.CycleCell(r, col)) stepped.push_back(r);
                 ShowRowFromModel(r);
             }
+            if (!stepped.empty()) CellsChanged(stepped, col, false);
             return true;
+        }
         default:
             return true;
     }
@@ -145,20 +165,22 @@ bool GridViewControl::RunAction(int action, int row, int col) {
 
 bool GridViewControl::Gesture(GridView::Gesture gesture, int row, int col) {
     if (!model_.IsDataRow(row) || col < 0 || col >= model_.Cols()) return false;
-    return RunAction(model_.ActionOf(col, gesture), row, col);
+    const int action = model_.ActionOf(col, gesture);
+    if (gesture == Gesture::Enter && action == CellAction::GridList &&
+        model_.Column(col).kind == CellKind::DropDown) {
+        GridParts::EditCellAt(*grid_, row, col);  // the grid edits the cell with its drop-down list
+        return true;
+    }
+    return RunAction(action, row, col);
 }
 
 bool GridViewControl::GestureKey(const wxKeyEvent& event) {
     if (event.ControlDown()) return false;
-    const int key = event.GetKeyCode(), row = grid_->GetRow(), col = grid_->GetCol();
+    const int key = event.GetKeyCode();
+    const int row = grid_->GetRow(), col = grid_->GetCol();
     if (key == WXK_SPACE) return Gesture(Gesture::Space, row, col);
-    if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) return false;
-    if (model_.IsDataRow(row) && model_.ActionOf(col, Gesture::Enter) == CellAction::GridList &&
-        model_.Column(col).kind == CellKind::DropDown) {
-        grid_->EditCell();  // the grid edits the cell with its drop-down list
-        return true;
-    }
-    return Gesture(Gesture::Enter, row, col);
+    if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) return Gesture(Gesture::Enter, row, col);
+    return false;
 }
 
 // ---- CGridView ----------------------------------------------------------------------
@@ -237,7 +259,8 @@ void CGridView::Setup() {
     grid_->Bind(FLEXGRID_DRAG_DROP, [this](FlexGridEvent& e) { OnDrop(e); });
     grid_->Bind(wxEVT_KEY_DOWN, &CGridView::OnGridKey, this);
     // Auto Grid Width goes on to the window, which fits all its grids.
-    GridParts::BindContextMenu(*grid_, *this, [this](wxMenu& menu) { AppendGridViewMenu(menu, options_.rowCommands); });
+    GridParts::BindContextMenu(*grid_, *this,
+                               [this](wxMenu& menu) { AppendGridViewMenu(menu, options_.rowCommands); });
     GridParts::BindClipboardCommands(
         *this, {[this] { RowCopy(); }, [this] { RowPaste(); }, [this] { Copy(); }, [this] { Paste(); }});
 }

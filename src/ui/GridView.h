@@ -1,18 +1,17 @@
 #pragma once
 // The thin window half of the grid-view framework.
 //
-// GridViewControl shows a GridView::GridViewModel in a CVSFlexGrid that its
-// window made, and turns the grid's edits, clicks, double clicks and the
-// Space and Enter keys into the model's operations: it starts, filters and
-// commits the in-place editors, runs the column's action of a gesture and
-// shows rows from the model with their pictures. A window that lays out a
-// grid of its own (a dialog) builds on it and adds only what is its own.
+// GridViewControl shows a GridView::GridViewModel in a CVSFlexGrid and turns
+// the grid's edits, clicks, double clicks and the Space and Enter keys into
+// the model's operations: it starts, filters and commits the in-place
+// editors, runs the column's action of a gesture and shows rows from the
+// model with their pictures. Every grid screen builds on it: its own window
+// (a pane, a dialog or CGridView) makes the grid, lays it out and adds only
+// what is its own (popups, commands, colours, drag and drop).
 //
 // CGridView is the grid view of the tone and signalling screens: a panel
-// with one grid on a GridViewControl, its column widths kept in the
-// settings, the clipboard commands for cells and rows and a context menu.
-// Their views derive from it and add only the actions that are their own
-// (popups, playback, drag and drop).
+// with one grid, its column widths kept in the settings, the clipboard
+// commands for cells and rows and a context menu.
 #include <wx/panel.h>
 
 #include <functional>
@@ -36,16 +35,16 @@ class GridViewControl {
 
     GridView::GridViewModel& Model() { return model_; }
     const GridView::GridViewModel& Model() const { return model_; }
-    CVSFlexGrid& Grid() { return *grid_; }
 
     // Every cell from the image, hidden columns and pictures included.
     void RefreshGrid();
+    // A row again from the image.
     void RefreshRow(int row);
     // Runs the action the column gives the gesture on a data cell; false
     // leaves the gesture to the grid.
     bool Gesture(GridView::Gesture gesture, int row, int col);
-    // Space and Enter (without Ctrl) on the current cell; false when the key
-    // is the grid's.
+    // Space and Enter (without Ctrl) on the current data cell; false when the
+    // key is the grid's.
     bool GestureKey(const wxKeyEvent& event);
     // The selected data rows, the cursor row when none is selected.
     std::vector<int> SelectedDataRows() const;
@@ -55,13 +54,17 @@ class GridViewControl {
     void AttachGrid(CVSFlexGrid& grid);
     // A gesture's action on a data row; false lets the grid go on with the
     // key. The base opens the editor (Edit), steps every selected row (Cycle,
-    // Toggle), leaves Own and GridList to the grid and does nothing else.
+    // Toggle), leaves Own and GridList to the grid and does nothing for None
+    // and Popup.
     virtual bool RunAction(int action, int row, int col);
     // The picture of a cell; the base shows the tick in checked check cells.
     virtual const wxBitmap* PictureOf(int row, int col, const std::string& text) const;
     // After a row was shown from the model: views whose rows have states of
     // their own (colours, locked cells) show them here.
     virtual void RowShown(int /*row*/) {}
+    // After cells of `rows` in column `col` stored a change: `committed` for
+    // an edit or a paste, false for a step.
+    virtual void CellsChanged(const std::vector<int>& /*rows*/, int /*col*/, bool /*committed*/) {}
     // The end of an in-place edit: the editor's text is committed and the
     // rows it changed are shown again.
     virtual void EndEdit(int row, int col);
@@ -95,6 +98,7 @@ class CGridView : public wxPanel, public GridViewControl {
               std::string section, int formId, GridViewOptions options = {});
     ~CGridView() override;
 
+    CVSFlexGrid& Grid() { return *grid_; }
     int GridId() const { return gridId_; }
 
     // The window's OK pass.

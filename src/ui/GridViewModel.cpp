@@ -21,6 +21,26 @@ std::optional<std::int32_t> NextListValue(ItemList list, std::string_view text) 
     return rows[static_cast<std::size_t>(at) + 1].value;
 }
 
+std::string CheckCopyText(ItemList list, ItemList twin, std::string_view cellText) {
+    const int at = UiUtil::FindTableRow(ListRows(list), cellText);
+    const ItemList print = ListRows(twin);
+    if (at < 0 || at >= static_cast<int>(print.size())) return std::string(cellText);
+    return print[static_cast<std::size_t>(at)].text;
+}
+
+std::optional<std::string> CheckPasteText(ItemList list, ItemList twin, std::string_view pasted) {
+    const int at = UiUtil::FindTableRow(ListRows(twin), pasted);
+    const ItemList rows = ListRows(list);
+    if (at < 0 || at >= static_cast<int>(rows.size())) return std::nullopt;
+    return rows[static_cast<std::size_t>(at)].text;
+}
+
+KeyFilterHook ByCharacter(std::function<char32_t(int col, char32_t key)> filter) {
+    return [filter = std::move(filter)](int col, char32_t key, const EditorState&) {
+        return KeyFilter{filter(col, key), std::nullopt};
+    };
+}
+
 HeaderSpanRows SpansWithoutHidden(HeaderSpanRows spans, const std::vector<bool>& hidden) {
     const int cols = static_cast<int>(hidden.size());
     for (int h = cols - 1; h >= 0; --h) {
@@ -56,6 +76,17 @@ GridViewModel::GridViewModel(const ViewSpec& spec, std::shared_ptr<CloneImage> b
     ownImage_ = std::move(blank);
 }
 
+void GridViewModel::SetRecords(int records) {
+    spec_.records = std::max(0, records);
+    cells_.assign(static_cast<std::size_t>(spec_.records), std::vector<std::string>(spec_.columns.size()));
+    invalid_.clear();
+}
+
+ItemList GridViewModel::ShownList(int col) const {
+    const ItemList list = Column(col).list;
+    return spec_.shownList ? spec_.shownList(list) : list;
+}
+
 std::string GridViewModel::Text(int row, int col) const {
     if (col < 0 || col >= Cols() || row < 0) return {};
     if (row < HeaderRows()) {
@@ -64,12 +95,12 @@ std::string GridViewModel::Text(int row, int col) const {
         return col < static_cast<int>(line.size()) ? line[static_cast<std::size_t>(col)] : std::string{};
     }
     if (row >= Rows()) return {};
-    return cells_[static_cast<std::size_t>(RecordOf(row))][static_cast<std::size_t>(col)];
+    return cells_[static_cast<std::size_t>(row - HeaderRows())][static_cast<std::size_t>(col)];
 }
 
 void GridViewModel::SetText(int row, int col, std::string_view text) {
     if (!IsDataRow(row) || col < 0 || col >= Cols()) return;
-    cells_[static_cast<std::size_t>(RecordOf(row))][static_cast<std::size_t>(col)] = std::string(text);
+    CellsOf(row)[static_cast<std::size_t>(col)] = std::string(text);
 }
 
 CellValue GridViewModel::Format(int record, int col) const {
@@ -116,7 +147,7 @@ std::vector<bool> GridViewModel::HiddenColumns() const {
 std::optional<std::uint32_t> GridViewModel::Parse(int col, std::string_view text) const {
     const auto& b = spec_.bindings[static_cast<std::size_t>(col)];
     if (b.parse) return b.parse(*image_, text);
-    const ItemList rows = ListRows(Column(col).list);
+    const ItemList rows = ListRows(ShownList(col));
     const int at = UiUtil::FindTableRow(rows, text);
     if (at < 0) return std::nullopt;
     return static_cast<std::uint32_t>(rows[static_cast<std::size_t>(at)].value);
@@ -124,7 +155,7 @@ std::optional<std::uint32_t> GridViewModel::Parse(int col, std::string_view text
 
 bool GridViewModel::CommitCell(int row, int col) {
     if (!IsDataRow(row) || col < 0 || col >= Cols()) return false;
-    if (Column(col).kind == CellKind::ReadOnly || !IsCellShown(row, col)) return false;
+    if (Column(col).kind == CellKind::ReadOnly || !TakesInput(row, col)) return false;
     const auto& b = spec_.bindings[static_cast<std::size_t>(col)];
     bool stored = false;
     if (b.store) {
@@ -144,10 +175,30 @@ std::vector<int> GridViewModel::FollowingRows(int row, int col) const {
     std::vector<int> rows;
     if (!spec_.followingRecords || !IsDataRow(row)) return rows;
     for (int record : spec_.followingRecords(RecordOf(row), col)) {
-        const int follower = HeaderRows() + record;
+        const int follower = row + (record - RecordOf(row));
         if (follower != row && IsDataRow(follower)) rows.push_back(follower);
     }
     return rows;
+}
+
+std::string GridViewModel::ShownText(int row, int col) const {
+    CellValue shown = Format(RecordOf(row), col);
+    if (shown.invalid) shown.text.clear();
+    return shown.text;
+}
+
+bool GridViewModel::CommitEdit(int row, int col) {
+    if (spec_.unchangedEditsStoreNothing && IsDataRow(row) && col >= 0 && col < Cols()) {
+        // Storing an unchanged text again could still change the record
+        // (a text that stands for several fields).
+        const std::string text = Text(row, col), shown = ShownText(row, col);
+        const EditStart start = BeginEditOf(row, col, shown);
+        if (text == shown || (start.allowed && text == start.text)) {
+            RefreshRow(row);
+            return false;
+        }
+    }
+    return CommitCell(row, col);
 }
 
 void GridViewModel::CommitChangedCells() {
@@ -156,30 +207,27 @@ void GridViewModel::CommitChangedCells() {
         std::string text;
     };
     std::vector<Changed> changed;
-    for (int row = HeaderRows(); row < Rows(); ++row) {
-        for (int c = 0; c < Cols(); ++c) {
-            CellValue shown = Format(RecordOf(row), c);
-            if (shown.invalid) shown.text.clear();
-            if (Text(row, c) != shown.text) changed.push_back({row, c, Text(row, c)});
-        }
-    }
+    for (int row = HeaderRows(); row < Rows(); ++row)
+        for (int c = 0; c < Cols(); ++c)
+            if (Text(row, c) != ShownText(row, c)) changed.push_back({row, c, Text(row, c)});
     for (const Changed& cell : changed) {
         SetText(cell.row, cell.col, cell.text);
         CommitCell(cell.row, cell.col);
     }
 }
 
-void GridViewModel::CycleCell(int row, int col) {
-    if (!IsDataRow(row) || col < 0 || col >= Cols() || !IsCellShown(row, col)) return;
+bool GridViewModel::CycleCell(int row, int col) {
+    if (!IsDataRow(row) || col < 0 || col >= Cols() || !TakesInput(row, col)) return false;
     const auto& b = spec_.bindings[static_cast<std::size_t>(col)];
+    if (!b.cycle && !b.write) return false;
     const std::string text = Text(row, col);
     if (b.cycle) {
         b.cycle(*image_, RecordOf(row), text);
-    } else if (b.write) {
-        if (auto next = NextListValue(Column(col).list, text))
-            b.write(*image_, RecordOf(row), static_cast<std::uint32_t>(*next));
+    } else if (auto next = NextListValue(ShownList(col), text)) {
+        b.write(*image_, RecordOf(row), static_cast<std::uint32_t>(*next));
     }
     RefreshRow(row);
+    return true;
 }
 
 int GridViewModel::ActionOf(int col, Gesture gesture) const {
@@ -188,41 +236,41 @@ int GridViewModel::ActionOf(int col, Gesture gesture) const {
 }
 
 GridViewModel::EditStart GridViewModel::BeginEdit(int row, int col) const {
+    return BeginEditOf(row, col, Text(row, col));
+}
+
+GridViewModel::EditStart GridViewModel::BeginEditOf(int row, int col, std::string cellText) const {
     EditStart e;
-    if (!IsDataRow(row) || col < 0 || col >= Cols() || !IsCellShown(row, col)) return e;
+    if (!IsDataRow(row) || col < 0 || col >= Cols() || !TakesInput(row, col)) return e;
     const GridColumnSpec& c = Column(col);
     if (c.kind == CellKind::Text) {
         e.allowed = true;
         e.maxLength = c.maxLength;
-        e.text = Text(row, col);
+        e.text = std::move(cellText);
     } else if (c.kind == CellKind::DropDown) {
         e.allowed = true;
-        e.text = Text(row, col);
-        for (const auto& r : ListRows(c.list)) {
+        e.text = std::move(cellText);
+        for (const auto& r : ListRows(ShownList(col))) {
             if (!e.comboList.empty()) e.comboList += '|';
             e.comboList += r.text;
         }
     }
-    if (adjustEdit) adjustEdit(row, col, e);
+    if (spec_.adjustEdit) spec_.adjustEdit(*this, row, col, e);
     return e;
 }
 
-char32_t GridViewModel::FilterKey(int col, char32_t key) const {
-    if (key == 8 || key == 13 || key == 27) return key;
-    if (key == 9) return 0;
-    if (spec_.keyFilter) return spec_.keyFilter(col, key);
-    return key;
+KeyFilter GridViewModel::FilterKey(int col, char32_t key, const EditorState& editor) const {
+    if (key == 8 || key == 13 || key == 27) return {key, std::nullopt};
+    if (key == 9) return {};
+    if (spec_.keyFilter) return spec_.keyFilter(col, key, editor);
+    return {key, std::nullopt};
 }
 
 std::string GridViewModel::CopyCellText(int row, int col) const {
     const std::string text = Text(row, col);
     const GridColumnSpec& c = Column(col);
     if (c.kind != CellKind::Check || !spec_.printListOf) return text;
-    const ItemList rows = ListRows(c.list);
-    const int at = UiUtil::FindTableRow(rows, text);
-    const ItemList print = ListRows(spec_.printListOf(c.list));
-    if (at < 0 || at >= static_cast<int>(print.size())) return text;
-    return print[static_cast<std::size_t>(at)].text;
+    return CheckCopyText(ShownList(col), spec_.printListOf(c.list), text);
 }
 
 std::string GridViewModel::CopyRows(const std::vector<int>& rows) const {
@@ -240,28 +288,35 @@ std::string GridViewModel::CopyRows(const std::vector<int>& rows) const {
     return out;
 }
 
-bool GridViewModel::PasteCell(int row, int col, std::string_view text) {
-    if (!IsDataRow(row) || col < 0 || col >= Cols() || !IsCellShown(row, col)) return false;
+bool GridViewModel::Accepts(int row, int col, std::string_view text) const {
+    const auto& b = spec_.bindings[static_cast<std::size_t>(col)];
+    if (b.accepts) return b.accepts(*image_, RecordOf(row), text);
+    return Column(col).kind == CellKind::Text || Parse(col, text).has_value();
+}
+
+std::optional<std::string> GridViewModel::PasteText(int row, int col, std::string_view text) const {
+    if (!IsDataRow(row) || col < 0 || col >= Cols() || !TakesInput(row, col)) return std::nullopt;
     const GridColumnSpec& c = Column(col);
     switch (c.kind) {
         case CellKind::ReadOnly:
-            return false;
+            return std::nullopt;
         case CellKind::Text:
-            SetText(row, col, text);
-            return CommitCell(row, col);
-        case CellKind::Check: {
-            if (!spec_.printListOf) return false;
-            const int at = UiUtil::FindTableRow(ListRows(spec_.printListOf(c.list)), text);
-            const ItemList rows = ListRows(c.list);
-            if (at < 0 || at >= static_cast<int>(rows.size())) return false;
-            SetText(row, col, rows[static_cast<std::size_t>(at)].text);
-            return CommitCell(row, col);
-        }
+            if (!Accepts(row, col, text)) return std::nullopt;
+            return std::string(text);
+        case CellKind::Check:
+            if (!spec_.printListOf) return std::nullopt;
+            return CheckPasteText(ShownList(col), spec_.printListOf(c.list), text);
         default:
-            if (text.empty() || !Parse(col, text)) return false;
-            SetText(row, col, text);
-            return CommitCell(row, col);
+            if (text.empty() || !Accepts(row, col, text)) return std::nullopt;
+            return std::string(text);
     }
+}
+
+bool GridViewModel::PasteCell(int row, int col, std::string_view text) {
+    const auto shown = PasteText(row, col, text);
+    if (!shown) return false;
+    SetText(row, col, *shown);
+    return CommitEdit(row, col);
 }
 
 namespace {

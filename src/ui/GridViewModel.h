@@ -3,12 +3,13 @@
 // per-column state table, its header texts and, per column, how a record's
 // cell is formatted, parsed and written; this model does the rest: the cell
 // texts of the whole grid, invalid cells, the key and mouse actions, in-place
-// edit rules, commits, the clipboard forms of cells and rows, hidden columns,
-// default widths and the printed header spans. GridViewControl
-// (ui/GridView.h) shows it in a CVSFlexGrid.
+// edit rules, the editor's key filter, commits, steps, the clipboard forms of
+// cells and rows, hidden columns, default widths and the printed header
+// spans. GridViewControl (ui/GridView.h) shows it in a CVSFlexGrid.
 //
-// Rows and columns are the grid's: the header rows come first, record r is
-// row HeaderRows() + r.
+// Rows and columns are the grid's: the header rows come first, then one row
+// per record from the first record the view shows (record 0 unless the view
+// shows a window of its records).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -38,9 +39,13 @@ struct CellValue {
 //   parse: the stored value a text stands for, nullopt when none (empty hook:
 //          the value of the column list's first row with that text);
 //   write: stores the value (empty hook: the column stores nothing);
-//   cycle: the step of actions 4 and 5 from the cell's current text (empty
-//          hook: the value of the list row after the current text's row,
-//          wrapping, the first row when the text matches none, then write);
+//   cycle: the step of the cycle and toggle actions from the cell's current
+//          text (empty hook: the value of the list row after the current
+//          text's row, wrapping, the first row when the text matches none,
+//          then write);
+//   accepts: whether a paste may bring the text into the cell (empty hook:
+//          any text into a text cell, a text of the column's list into the
+//          others).
 struct ColumnBinding {
     std::function<CellValue(const CloneImage&, int record)> format;
     std::function<std::optional<std::uint32_t>(const CloneImage&, std::string_view text)> parse;
@@ -49,7 +54,39 @@ struct ColumnBinding {
     // Columns that keep text rather than a value (name tags): stores the text
     // itself; when set, parse and write are not used for commits.
     std::function<bool(CloneImage&, int record, std::string_view text)> store;
+    std::function<bool(const CloneImage&, int record, std::string_view text)> accepts;
 };
+
+// What an in-place editor holds when a key is typed into it.
+struct EditorState {
+    std::string_view text;
+    int caret = 0;
+    int selection = 0;  // the length of the selected text
+    int row = -1;       // the grid row edited, for a view whose cells differ by row
+};
+
+// What a key typed into an editor does: `key` 0 drops it, else it is the
+// character put in; `replaceText` replaces the editor's whole text.
+struct KeyFilter {
+    char32_t key = 0;
+    std::optional<std::string> replaceText;
+    bool operator==(const KeyFilter&) const = default;
+};
+using KeyFilterHook = std::function<KeyFilter(int col, char32_t key, const EditorState& editor)>;
+// A filter that looks at the key alone: `filter` answers the character to
+// put in, 0 to drop the key.
+KeyFilterHook ByCharacter(std::function<char32_t(int col, char32_t key)> filter);
+
+// How the in-place editor of a cell starts.
+struct EditStart {
+    bool allowed = false;
+    bool stepFirst = false;  // the cell takes its step before the editor opens
+    int maxLength = 0;
+    std::string text;       // the editor's text (text cells)
+    std::string comboList;  // "a|b|c" for the drop-down kind
+};
+
+class GridViewModel;
 
 // The printed header: {rowspan, colspan} per header cell; rowspan 0 marks a
 // cell covered by another.
@@ -75,15 +112,25 @@ struct ViewSpec {
     std::function<bool(const CloneImage&, int col, int state)> shown;
     // The print twin of a check column's list (copy and paste texts).
     std::function<ItemList(ItemList checkList)> printListOf;
-    // Characters accepted while typing in a column; empty: every character.
-    // Returns 0 to drop the key, else the character to insert.
-    std::function<char32_t(int col, char32_t key)> keyFilter;
+    // A column's list as the grid shows it (its texts in the language); empty:
+    // the list as it is.
+    std::function<ItemList(ItemList list)> shownList;
+    // What a key typed in a column's editor does (Backspace, Enter, Escape
+    // and Tab never reach it); empty: every key is put in.
+    KeyFilterHook keyFilter;
+    // The view's own edit rules: refuse the edit, or start it with another
+    // text, length or list than the column's (see BeginEdit).
+    std::function<void(const GridViewModel& view, int row, int col, EditStart& start)> adjustEdit;
     // A column whose field a pasted row writes after all the others (it
     // depends on them), -1 for none.
     int pasteLastColumn = -1;
-    // Whether a record's cell holds anything; empty: every cell. A cell that
+    // Whether a record's cell takes input; empty: every cell. A cell that
     // does not is neither edited, stepped, pasted nor committed.
-    std::function<bool(int record, int col)> cellShown;
+    std::function<bool(const CloneImage&, int record, int col)> takesInput;
+    // An edit or a paste that leaves a cell with the text it shows (or the
+    // text its editor started with) stores nothing; without it every
+    // commit stores.
+    bool unchangedEditsStoreNothing = false;
     // Records whose cells follow a commit of (record, col) (a field that
     // another field's value sets): formatted again with the committed row.
     // Empty: none.
@@ -114,11 +161,20 @@ class GridViewModel {
     int Rows() const { return spec_.headerRows + spec_.records; }
     int Cols() const { return static_cast<int>(spec_.columns.size()); }
     bool IsDataRow(int row) const { return row >= HeaderRows() && row < Rows(); }
-    int RecordOf(int row) const { return row - HeaderRows(); }
+    // The record of the first data row, for a view that shows a window of
+    // its records (the channel grid shows the channels of one group); empty:
+    // record 0.
+    std::function<int()> firstRecord;
+    int RecordOf(int row) const { return (firstRecord ? firstRecord() : 0) + row - HeaderRows(); }
+    // A view whose number of data rows follows the image; the rows are
+    // empty until the next Refresh.
+    void SetRecords(int records);
     const GridColumnSpec& Column(int col) const { return spec_.columns[static_cast<std::size_t>(col)]; }
-    bool IsCellShown(int row, int col) const {
-        return !spec_.cellShown || spec_.cellShown(RecordOf(row), col);
+    bool TakesInput(int row, int col) const {
+        return !spec_.takesInput || spec_.takesInput(*image_, RecordOf(row), col);
     }
+    // A column's list as the grid shows it.
+    ItemList ShownList(int col) const;
 
     // ---- cells ---------------------------------------------------------------
     std::string Text(int row, int col) const;
@@ -139,34 +195,38 @@ class GridViewModel {
     bool CommitCell(int row, int col);
     // The data rows a commit of the cell redraws besides its own.
     std::vector<int> FollowingRows(int row, int col) const;
+    // The end of an in-place edit or a paste: CommitCell, unless the view
+    // stores nothing for an unchanged text (then the row is redrawn only).
+    // True when something was stored.
+    bool CommitEdit(int row, int col);
     // The OK pass: commits the cells whose text differs from what the image
     // shows, so that untouched cells are never rewritten. The cells are
     // found before any is stored and each is stored with its own text, so
-    // that one commit that redraws another cell does not lose what was
-    // typed there.
+    // that a commit that redraws a row does not lose what was typed there.
     void CommitChangedCells();
-    // Actions 4 and 5 on one row.
-    void CycleCell(int row, int col);
+    // The cycle and toggle actions on one row; false when the cell takes no
+    // input or has no step.
+    bool CycleCell(int row, int col);
 
     // ---- gestures and in-place editing --------------------------------------
     int ActionOf(int col, Gesture gesture) const;
-    struct EditStart {
-        bool allowed = false;
-        int maxLength = 0;
-        std::string text;       // the editor's text (typed kinds)
-        std::string comboList;  // "a|b|c" for the drop-down kind
-    };
-    // What the editor of a cell starts with; views adjust it by their hook.
+    using EditStart = GridView::EditStart;
+    // What the editor of a cell starts with: text cells their text and
+    // length, drop-down cells the rows of their list, other cells no editor;
+    // then the view's adjustEdit.
     EditStart BeginEdit(int row, int col) const;
-    std::function<void(int row, int col, EditStart&)> adjustEdit;
-    // A key typed in the editor: 0 drops it. Backspace, Enter and Escape pass,
-    // Tab is dropped, the rest goes through the view's filter.
-    char32_t FilterKey(int col, char32_t key) const;
+    // A key typed in the editor: Backspace, Enter and Escape pass, Tab is
+    // dropped, the rest goes through the view's filter.
+    KeyFilter FilterKey(int col, char32_t key, const EditorState& editor = {}) const;
 
     // ---- clipboard ------------------------------------------------------------
     std::string CopyCellText(int row, int col) const;
     // Selected rows' copy texts: cells joined by "\t", rows by "\n".
     std::string CopyRows(const std::vector<int>& rows) const;
+    // The text a clipboard text puts into a cell; nothing when the cell
+    // cannot take it (read-only, no input, not a row of its list, refused by
+    // the column, a check text no row's print twin has).
+    std::optional<std::string> PasteText(int row, int col, std::string_view text) const;
     // A clipboard text into one cell; true when something was stored.
     bool PasteCell(int row, int col, std::string_view text);
     // Lines go to consecutive rows from `currentRow` (a text without "\n" to
@@ -181,8 +241,16 @@ class GridViewModel {
   private:
     GridViewModel(const ViewSpec& spec, std::shared_ptr<CloneImage> blank);
     std::optional<std::uint32_t> Parse(int col, std::string_view text) const;
+    bool Accepts(int row, int col, std::string_view text) const;
+    // BeginEdit on a cell that holds `cellText`.
+    EditStart BeginEditOf(int row, int col, std::string cellText) const;
     CellValue Format(int record, int col) const;
+    // The text the image gives the cell (an invalid value shows empty).
+    std::string ShownText(int row, int col) const;
     void FormatRow(int row);
+    std::vector<std::string>& CellsOf(int row) {
+        return cells_[static_cast<std::size_t>(row - HeaderRows())];
+    }
 
     ViewSpec spec_;
     CloneImage* image_;
@@ -191,6 +259,13 @@ class GridViewModel {
     std::vector<std::vector<std::string>> cells_;  // data rows only
     std::set<std::pair<int, int>> invalid_;
 };
+
+// A check cell's clipboard text: the text of the `twin` row (by index) whose
+// text in `list` is the cell's; the cell text itself when no row has it.
+std::string CheckCopyText(ItemList list, ItemList twin, std::string_view cellText);
+// What a check cell shows for a pasted text: the `list` text of the `twin`
+// row the paste names; nothing when the paste names none.
+std::optional<std::string> CheckPasteText(ItemList list, ItemList twin, std::string_view pasted);
 
 // Value of the list row after the one whose text is `text` (wrapping; the
 // first row when none matches), nullopt for an empty list.

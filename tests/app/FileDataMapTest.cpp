@@ -119,6 +119,6 @@ TEST(FileDataMap, ByteCellsShowAndStoreTheirOwnByte) {
         EXPECT_EQ(grid.Text(row, col), shown);
     }
     EXPECT_FALSE(grid.BeginEdit(GridHeaderRows, AddressColumn).allowed);
-    EXPECT_EQ(grid.FilterKey(FirstByteColumn, U'a'), U'A');
-    EXPECT_EQ(grid.FilterKey(FirstByteColumn, U'g'), 0u);
+    EXPECT_EQ(grid.FilterKey(FirstByteColumn, U'a').key, U'A');
+    EXPECT_EQ(grid.FilterKey(FirstByteColumn, U'g').key, 0u);
 }

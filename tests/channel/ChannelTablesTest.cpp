@@ -8,6 +8,7 @@
 
 #include "channel/ChannelTables.h"
 #include "image/UiUtil.h"
+#include "ui/GridViewModel.h"
 
 using namespace ChannelTables;
 
@@ -303,6 +304,12 @@ TEST(ChannelTables, TranslationKeysInKeyOrder) {
 }
 
 TEST(ChannelTables, CheckCellsCopyAndPasteThroughTheirTwinRowByRow) {
+    auto CheckCopyText = [](ItemList list, std::string_view text) {
+        return GridView::CheckCopyText(list, CheckTwinList(list), text);
+    };
+    auto CheckPasteText = [](ItemList list, std::string_view text) {
+        return GridView::CheckPasteText(list, CheckTwinList(list), text);
+    };
     // Copy: ticked blank becomes "v", "-" stays "-"; by row index, not value.
     EXPECT_EQ(CheckCopyText(GridBlankMarkInvertedList, " "), "v");  // column 11 ticked
     EXPECT_EQ(CheckCopyText(GridBlankMarkInvertedList, "-"), "-");

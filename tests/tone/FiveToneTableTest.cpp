@@ -23,8 +23,7 @@ CloneImage ToneImage() {
 }
 
 GridViewModel Table(CloneImage& image, int serviceMode) {
-    GridViewModel table(MakeSpec(image, serviceMode), image);
-    table.adjustEdit = [](int row, int, GridViewModel::EditStart& start) { AdjustEdit(row, start); };
+    GridViewModel table(MakeSpec(serviceMode), image);
     table.Refresh();
     return table;
 }
@@ -132,8 +131,8 @@ TEST(FiveToneTableModel, EditorsTakeDigitsUpToTheRowsLength) {
         EXPECT_EQ(start.text, table.Text(r.row, UserColumn)) << r.row;
     }
     for (char32_t key : {U'0', U'9', char32_t{8}, char32_t{13}, char32_t{27}})
-        EXPECT_EQ(table.FilterKey(UserColumn, key), key);
-    for (char32_t key : {U'a', U'-', U'.', U' ', char32_t{9}, char32_t{0xE4}}) EXPECT_EQ(table.FilterKey(UserColumn, key), 0u);
+        EXPECT_EQ(table.FilterKey(UserColumn, key).key, key);
+    for (char32_t key : {U'a', U'-', U'.', U' ', char32_t{9}, char32_t{0xE4}}) EXPECT_EQ(table.FilterKey(UserColumn, key).key, 0u);
 }
 
 // Paste takes a whole decimal number into a cell that takes input, nothing

@@ -195,10 +195,10 @@ TEST_F(SystemGrid, EditorsFollowTheColumnKinds) {
     EXPECT_EQ(e.maxLength, 5);
     EXPECT_FALSE(view.BeginEdit(H, SystemCol::Duty).allowed);
     EXPECT_FALSE(view.BeginEdit(H, 0).allowed);
-    EXPECT_EQ(view.FilterKey(SystemCol::Period1st, U'a'), 0u);
-    EXPECT_EQ(view.FilterKey(SystemCol::Period1st, U','), U',');
-    EXPECT_EQ(view.FilterKey(SystemCol::Period1st, 9), 0u);  // Tab
-    EXPECT_EQ(view.FilterKey(SystemCol::Period1st, 8), 8u);  // Backspace
+    EXPECT_EQ(view.FilterKey(SystemCol::Period1st, U'a').key, 0u);
+    EXPECT_EQ(view.FilterKey(SystemCol::Period1st, U',').key, U',');
+    EXPECT_EQ(view.FilterKey(SystemCol::Period1st, 9).key, 0u);  // Tab
+    EXPECT_EQ(view.FilterKey(SystemCol::Period1st, 8).key, 8u);  // Backspace
 }
 
 // ---- encode and decode views ---------------------------------------------------
@@ -239,7 +239,6 @@ TEST(EncodeGrid, ToneCellsShowFrequenciesAndOkLeavesUntouchedCodes) {
 TEST(DecodeGrid, LedAlertAndRepeatRules) {
     CloneImage image = ToneFixture::ClearedImage();
     GridViewModel view(DecodeSpec(), image);
-    view.adjustEdit = [&](int r, int c, GridViewModel::EditStart& e) { AdjustDecodeEdit(view, r, c, e); };
     view.Refresh();
     std::uint8_t& led = B10(image, 0x1A3);
     EXPECT_EQ(view.Text(H, DecodeCol::DecodeLed), "OFF");  // mode 0, both bits 0
@@ -273,7 +272,6 @@ TEST(DecodeGrid, BeepListAndSampleFiles) {
     CloneImage image = ToneFixture::ClearedImage();
     ItemMap::SetProductType(image, 1);
     GridViewModel view(DecodeSpec(), image);
-    view.adjustEdit = [&](int r, int c, GridViewModel::EditStart& e) { AdjustDecodeEdit(view, r, c, e); };
     view.Refresh();
     EXPECT_EQ(view.BeginEdit(H, DecodeCol::Beep).comboList, "-|A|B|C|D|E|F|G");
 
