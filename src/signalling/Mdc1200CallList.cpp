@@ -38,15 +38,6 @@ bool IdLocked(const CloneImage& image, int record) {
     return ItemMap::GetMdc1200CallType(image, record) == TypeAllCall;
 }
 
-std::string ListText(ItemList list, std::uint32_t value, bool& invalid) {
-    for (const ST_DISPDATA& row : list) {
-        if (row.value == ItemListEnd) break;
-        if (row.value == static_cast<std::int32_t>(value)) return row.text;
-    }
-    invalid = true;
-    return {};
-}
-
 // The whole text as a hexadecimal number of at most four digits.
 std::optional<std::uint32_t> Hex(std::string_view text) {
     std::uint32_t value = 0;
@@ -147,9 +138,7 @@ ColumnBinding Number() {
 ColumnBinding Type() {
     ColumnBinding b;
     b.format = [](const CloneImage& image, int record) {
-        CellValue v;
-        v.text = ListText(Mdc1200CallTypeList, ItemMap::GetMdc1200CallType(image, record), v.invalid);
-        return v;
+        return ListCell(Mdc1200CallTypeList, ItemMap::GetMdc1200CallType(image, record));
     };
     // The call ID follows the new type: FFFF for "ALL Call", E in front for "Group".
     b.write = [](CloneImage& image, int record, std::uint32_t type) {
@@ -216,9 +205,7 @@ ColumnBinding AckExp() {
 ColumnBinding RingTone() {
     ColumnBinding b;
     b.format = [](const CloneImage& image, int record) {
-        CellValue v;
-        v.text = ListText(Mdc1200RingToneTemplate, ItemMap::GetMdc1200CallRingTone(image, record), v.invalid);
-        return v;
+        return ListCell(Mdc1200RingToneTemplate, ItemMap::GetMdc1200CallRingTone(image, record));
     };
     b.write = [](CloneImage& image, int record, std::uint32_t tone) {
         if (RecordInUse(image, record)) ItemMap::SetMdc1200CallRingTone(image, record, tone);

@@ -57,33 +57,23 @@ void WriteCode(int field, CloneImage& image, int r, std::uint32_t stride, std::u
     ItemMap::WriteImageField(ItemMap::Tone5CodeItems[field], image, static_cast<std::uint32_t>(r), stride, v);
 }
 
-CellValue ListText(ItemList list, std::uint32_t value) {
-    const std::string text = FindNameByIdOrEmpty(ListRows(list), static_cast<std::int32_t>(value));
-    if (text.empty()) return {{}, true};
-    return {text, false};
-}
-
 ColumnBinding SysField(ItemList list, int field) {
-    ColumnBinding b;
-    b.format = [list, field](const CloneImage& image, int r) { return ListText(list, ReadSys(field, image, r)); };
-    b.write = [field](CloneImage& image, int r, std::uint32_t v) { WriteSys(field, image, r, v); };
-    return b;
+    return ListBinding(
+        list, [field](const CloneImage& image, int r) { return ReadSys(field, image, r); },
+        [field](CloneImage& image, int r, std::uint32_t v) { WriteSys(field, image, r, v); });
 }
 
 ColumnBinding CodeField(ItemList list, int field, std::uint32_t stride) {
-    ColumnBinding b;
-    b.format = [list, field, stride](const CloneImage& image, int r) {
-        return ListText(list, ReadCode(field, image, r, stride));
-    };
-    b.write = [field, stride](CloneImage& image, int r, std::uint32_t v) { WriteCode(field, image, r, stride, v); };
-    return b;
+    return ListBinding(
+        list, [field, stride](const CloneImage& image, int r) { return ReadCode(field, image, r, stride); },
+        [field, stride](CloneImage& image, int r, std::uint32_t v) { WriteCode(field, image, r, stride, v); });
 }
 
+// The record numbers; the group record shows its caption.
 ColumnBinding Number(std::string groupText = {}, int groupRecord = -1) {
-    ColumnBinding b;
-    b.format = [groupText, groupRecord](const CloneImage&, int r) {
-        if (r == groupRecord) return CellValue{groupText, false};
-        return CellValue{std::to_string(r + 1), false};
+    ColumnBinding b = RecordNumberBinding();
+    b.format = [groupText, groupRecord, number = b.format](const CloneImage& image, int r) {
+        return r == groupRecord ? CellValue{groupText, false} : number(image, r);
     };
     return b;
 }
@@ -241,7 +231,7 @@ ViewSpec MakeSystemSpec(bool tp40) {
     auto& repeaterTable = v.bindings[1];
     repeaterTable.format = [formats](const CloneImage& image, int r) {
         if (!HasRepeaterCode(image, r)) return CellValue{};
-        return ListText(formats, ReadSys(Sys::RepeaterFormat, image, r));
+        return ListCell(formats, ReadSys(Sys::RepeaterFormat, image, r));
     };
     repeaterTable.write = [](CloneImage& image, int r, std::uint32_t value) {
         if (HasRepeaterCode(image, r)) WriteSys(Sys::RepeaterFormat, image, r, value);
@@ -259,7 +249,7 @@ ViewSpec MakeSystemSpec(bool tp40) {
     // stepping it changes nothing; the stored bits stay as they are.
     idFlow.format = [](const CloneImage& image, int r) {
         const bool isTp40 = ReadSys(Sys::CallIdFormat, image, r) == 11;
-        return ListText(FiveToneIdFlowList, isTp40 ? 1u : ReadSys(Sys::IdFlow, image, r));
+        return ListCell(FiveToneIdFlowList, isTp40 ? 1u : ReadSys(Sys::IdFlow, image, r));
     };
     idFlow.cycle = [](CloneImage& image, int r, std::string_view text) {
         if (ReadSys(Sys::CallIdFormat, image, r) == 11) return;
@@ -581,14 +571,14 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
     };
     b[3] = CodeField(CheckMarkListActiveLow, Dec::TranspondTxLed, DecodeStride);
     b[4].format = [](const CloneImage& image, int r) {
-        return ListText(FiveToneTranspondCodeList(), TranspondValue(image, r));
+        return ListCell(FiveToneTranspondCodeList(), TranspondValue(image, r));
     };
     b[4].write = WriteTranspond;
     b[5] = CodeField(FiveToneDecodeIdDisplayList, Dec::DecIdDisp, DecodeStride);
     b[6] = CodeField(FiveToneDecodeCallDisplayList, Dec::CallDisp, DecodeStride);
     b[7] = CodeField(FiveToneDecodeMuteModeList, Dec::MuteMode, DecodeStride);
     b[8].format = [](const CloneImage& image, int r) {
-        return ListText(FiveToneDecodeScanList, ScanShown(image, ReadCode(Dec::Scan, image, r, DecodeStride)));
+        return ListCell(FiveToneDecodeScanList, ScanShown(image, ReadCode(Dec::Scan, image, r, DecodeStride)));
     };
     b[8].write = [](CloneImage& image, int r, std::uint32_t value) {
         WriteCode(Dec::Scan, image, r, DecodeStride, ScanStored(image, value));
@@ -599,7 +589,7 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
     b[12].format = [](const CloneImage& image, int r) {
         const std::uint32_t mode = ReadCode(Dec::LedMode, image, r, DecodeStride);
         // Modes 2 and 4-7 have no row: such a cell stays invalid (and unwritten).
-        return ListText(FiveToneDecodeLedModeList, mode == 0 && LedColour(image, r) == 0 ? 255u : mode);
+        return ListCell(FiveToneDecodeLedModeList, mode == 0 && LedColour(image, r) == 0 ? 255u : mode);
     };
     b[12].write = WriteLedMode;
     b[12].cycle = [](CloneImage& image, int r, std::string_view text) {
@@ -612,7 +602,7 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
     b[13].format = [](const CloneImage& image, int r) {
         const std::uint32_t mode = ReadCode(Dec::LedMode, image, r, DecodeStride), colour = LedColour(image, r);
         if (mode == 0 || colour == 0) return CellValue{ListRows(FiveToneDecodeLedColorNoneList)[0].text, false};
-        return ListText(FiveToneDecodeLedColorList, colour);
+        return ListCell(FiveToneDecodeLedColorList, colour);
     };
     b[13].write = [](CloneImage& image, int r, std::uint32_t value) {
         if (LedColour(image, r) != 0) WriteLedColour(image, r, value);
@@ -634,13 +624,13 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
     b[15].format = [](const CloneImage& image, int r) {
         if (ReadCode(Dec::AlertMode, image, r, DecodeStride) != 3)
             return CellValue{FiveToneDecodeNotApplicableText, false};
-        return ListText(FiveToneDecodeAlertRepeatList, ReadCode(Dec::AlertRepeat, image, r, DecodeStride));
+        return ListCell(FiveToneDecodeAlertRepeatList, ReadCode(Dec::AlertRepeat, image, r, DecodeStride));
     };
     b[15].write = [](CloneImage& image, int r, std::uint32_t value) {
         if (ReadCode(Dec::AlertMode, image, r, DecodeStride) == 3) WriteCode(Dec::AlertRepeat, image, r, DecodeStride, value);
     };
     b[16].format = [](const CloneImage& image, int r) {
-        return ListText(FiveToneDecodeBeepList, BeepShown(image, ReadCode(Dec::Beep, image, r, DecodeStride)));
+        return ListCell(FiveToneDecodeBeepList, BeepShown(image, ReadCode(Dec::Beep, image, r, DecodeStride)));
     };
     b[16].write = [](CloneImage& image, int r, std::uint32_t value) {
         WriteCode(Dec::Beep, image, r, DecodeStride, BeepShown(image, value));

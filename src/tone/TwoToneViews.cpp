@@ -33,24 +33,11 @@ void Write(int ordinal, CloneImage& image, int record, std::uint32_t value) {
     ItemMap::WriteImageField(Item(ordinal), image, static_cast<std::uint32_t>(record), RecordStride, value);
 }
 
-CellValue ListText(ItemList list, std::uint32_t value) {
-    const std::string text = FindNameByIdOrEmpty(ListRows(list), static_cast<std::int32_t>(value));
-    if (text.empty()) return {{}, true};
-    return {text, false};
-}
-
 // A column bound to one field through its list.
 ColumnBinding ListField(ItemList list, int ordinal) {
-    ColumnBinding b;
-    b.format = [list, ordinal](const CloneImage& image, int r) { return ListText(list, Read(ordinal, image, r)); };
-    b.write = [ordinal](CloneImage& image, int r, std::uint32_t v) { Write(ordinal, image, r, v); };
-    return b;
-}
-
-ColumnBinding RecordNumber() {
-    ColumnBinding b;
-    b.format = [](const CloneImage&, int r) { return CellValue{std::to_string(r + 1), false}; };
-    return b;
+    return ListBinding(
+        list, [ordinal](const CloneImage& image, int r) { return Read(ordinal, image, r); },
+        [ordinal](CloneImage& image, int r, std::uint32_t v) { Write(ordinal, image, r, v); });
 }
 
 // Tone period: steps of 50 ms, shown in seconds; typed as seconds.
@@ -189,7 +176,7 @@ ViewSpec MakeSystemSpec() {
     v.headerSpans = spans;
 
     v.bindings.resize(19);
-    v.bindings[0] = RecordNumber();
+    v.bindings[0] = RecordNumberBinding();
     v.bindings[1] = ListField(TwoToneSystemCallCodeList, 6);
     v.bindings[2] = ListField(CheckMarkListActiveLow, 7);
     v.bindings[3] = ListField(CheckMarkList, 8);
@@ -243,7 +230,7 @@ ViewSpec MakeEncodeSpec() {
     for (int c = 0; c < 4; ++c) spans[1][static_cast<std::size_t>(c)] = {2, 1};
     v.headerSpans = spans;
     v.bindings.resize(4);
-    v.bindings[0] = RecordNumber();
+    v.bindings[0] = RecordNumberBinding();
     v.bindings[1].format = [](const CloneImage& image, int r) {
         return CellValue{ItemMap::GetTone2EncodeTag(image, r), false};
     };
@@ -323,7 +310,7 @@ ViewSpec MakeDecodeSpec() {
     v.headerSpans = spans;
 
     v.bindings.resize(11);
-    v.bindings[0] = RecordNumber();
+    v.bindings[0] = RecordNumberBinding();
     v.bindings[1].format = [](const CloneImage& image, int r) {
         return CellValue{ItemMap::GetTone2DecodeTag(image, r), false};
     };
@@ -339,7 +326,7 @@ ViewSpec MakeDecodeSpec() {
         const std::uint32_t a = Read(kLedMode, image, r);
         const std::uint32_t value =
             a != 0 ? a : (Read(kLedA, image, r) == 0 && Read(kLedB, image, r) == 0 ? 255u : 0u);
-        return ListText(TwoToneDecodeLedList, value);
+        return ListCell(TwoToneDecodeLedList, value);
     };
     led.write = WriteLed;
     led.cycle = [](CloneImage& image, int r, std::string_view text) {
@@ -357,7 +344,7 @@ ViewSpec MakeDecodeSpec() {
     auto& repeat = v.bindings[8];
     repeat.format = [](const CloneImage& image, int r) {
         if (Read(kAlertMode, image, r) != 3) return CellValue{TwoToneNotApplicableText, false};
-        return ListText(TwoToneAlertRepeatList, ItemMap::GetTone2DecodeAlertRepeat(image, r));
+        return ListCell(TwoToneAlertRepeatList, ItemMap::GetTone2DecodeAlertRepeat(image, r));
     };
     repeat.write = [](CloneImage& image, int r, std::uint32_t value) {
         if (Read(kAlertMode, image, r) == 3) ItemMap::SetTone2DecodeAlertRepeat(image, r, value);

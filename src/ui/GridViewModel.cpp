@@ -21,6 +21,28 @@ std::optional<std::int32_t> NextListValue(ItemList list, std::string_view text) 
     return rows[static_cast<std::size_t>(at) + 1].value;
 }
 
+CellValue ListCell(ItemList list, std::uint32_t value) {
+    const std::string text = FindNameByIdOrEmpty(ListRows(list), static_cast<std::int32_t>(value));
+    if (text.empty()) return {{}, true};
+    return {text, false};
+}
+
+ColumnBinding ListBinding(ItemList list, std::function<std::uint32_t(const CloneImage&, int record)> read,
+                          std::function<void(CloneImage&, int record, std::uint32_t value)> write) {
+    ColumnBinding b;
+    b.format = [list, read = std::move(read)](const CloneImage& image, int record) {
+        return ListCell(list, read(image, record));
+    };
+    b.write = std::move(write);
+    return b;
+}
+
+ColumnBinding RecordNumberBinding() {
+    ColumnBinding b;
+    b.format = [](const CloneImage&, int record) { return CellValue{std::to_string(record + 1), false}; };
+    return b;
+}
+
 std::string CheckCopyText(ItemList list, ItemList twin, std::string_view cellText) {
     const int at = UiUtil::FindTableRow(ListRows(list), cellText);
     const ItemList print = ListRows(twin);

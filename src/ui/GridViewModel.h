@@ -57,6 +57,15 @@ struct ColumnBinding {
     std::function<bool(const CloneImage&, int record, std::string_view text)> accepts;
 };
 
+// The cell of a stored value through a column list: the text of the row
+// that holds the value; an invalid (empty) cell when no row holds it.
+CellValue ListCell(ItemList list, std::uint32_t value);
+// A column bound to one stored field through its list.
+ColumnBinding ListBinding(ItemList list, std::function<std::uint32_t(const CloneImage&, int record)> read,
+                          std::function<void(CloneImage&, int record, std::uint32_t value)> write);
+// A column that numbers the records from 1.
+ColumnBinding RecordNumberBinding();
+
 // What an in-place editor holds when a key is typed into it.
 struct EditorState {
     std::string_view text;
