@@ -3,12 +3,12 @@
 // edited bytes, Cancel and a second OK write nothing, values without a row
 // survive; rows in use, locked ALL Call IDs, row copy and paste, playback
 // and the printout.
-#include <wx/clipbrd.h>
 
 #include <tuple>
 
 #include "RealInput.h"
 #include "SettingsWinFixture.h"
+#include "WinTestUtil.h"
 #include "image/ItemsSignalling.h"
 #include "settings/SettingsPrint.h"
 #include "signalling/Mdc1200CallList.h"
@@ -47,20 +47,6 @@ struct Mdc1200CallWin : SettingsWin {
             RealInput::WaitFor(done, 500);
         }
         EXPECT_TRUE(done()) << "key " << key << " on " << row << "," << col << " had no effect";
-    }
-    static std::string Clipboard() {
-        std::string text;
-        if (!wxTheClipboard->Open()) return text;
-        wxTextDataObject data;
-        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
-            wxTheClipboard->GetData(data);
-        wxTheClipboard->Close();
-        return data.GetText().utf8_string();
-    }
-    static void SetClipboard(const std::string& text) {
-        ASSERT_TRUE(wxTheClipboard->Open());
-        wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
-        wxTheClipboard->Close();
     }
     static std::vector<std::string> Fields(const std::string& line) {
         std::vector<std::string> fields;
@@ -181,8 +167,8 @@ TEST_F(Mdc1200CallWin, RowsInUseCopyPasteAllCallLockAndRingTonePlayback) {
 
     // Row copy: 24 fields, check cells as "v" and "-"; pasted onto Call-2 it
     // takes the row in use.
-    KeyOn(H, Col::CallNo, 'C', [&] { return Fields(Clipboard()).size() == Cols; }, wxMOD_CONTROL);
-    std::vector<std::string> fields = Fields(Clipboard());
+    KeyOn(H, Col::CallNo, 'C', [&] { return Fields(ClipboardText()).size() == Cols; }, wxMOD_CONTROL);
+    std::vector<std::string> fields = Fields(ClipboardText());
     ASSERT_EQ(fields.size(), static_cast<std::size_t>(Cols));
     EXPECT_EQ(fields[Col::Type], "Individual");
     EXPECT_EQ(fields[Col::AckExp], "v");
@@ -194,14 +180,14 @@ TEST_F(Mdc1200CallWin, RowsInUseCopyPasteAllCallLockAndRingTonePlayback) {
     // A line of 23 fields changes nothing; an "ALL Call" row locks its ID at FFFF.
     std::vector<std::string> short_ = fields;
     short_.pop_back();
-    SetClipboard(Join(short_));
+    ASSERT_TRUE(SetClipboardText(Join(short_)));
     const CloneImage beforeShort = working;
     RealInput::ClickCell(Grid(), H + 2, Col::CallNo);
     RealInput::Key('V', wxMOD_CONTROL);
     EXPECT_EQ(working, beforeShort);
     // (As a Windows clipboard gives it: the line ends in CR LF.)
     fields[Col::Type] = "ALL Call";
-    SetClipboard(Join(fields) + "\r\n");
+    ASSERT_TRUE(SetClipboardText(Join(fields) + "\r\n"));
     KeyOn(H + 2, Col::CallNo, 'V', [&] { return Cell(H + 2, Col::Id) == "FFFF"; }, wxMOD_CONTROL);
     EXPECT_FALSE(grid->Locks().Editable(H + 2, Col::Id));
     EXPECT_TRUE(grid->Locks().ColumnHasLocks(Col::Id));

@@ -3,7 +3,6 @@
 // tone), overlapping USER decode bands keep the dialog open, Cancel and an OK
 // without edits leave the document byte for byte.
 #include <gtest/gtest.h>
-#include <wx/clipbrd.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -80,22 +79,6 @@ void CtrlKeyOn(C5ToneTableDlg& dialog, int row, int col, int key, const std::fun
     }
 }
 
-std::string ClipboardText() {
-    std::string text;
-    if (!wxTheClipboard->Open()) return text;
-    wxTextDataObject data;
-    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
-        wxTheClipboard->GetData(data);
-    wxTheClipboard->Close();
-    return data.GetText().utf8_string();
-}
-
-void SetClipboardText(const std::string& text) {
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
-    wxTheClipboard->Close();
-}
-
 void Ok(C5ToneTableDlg& dialog, const std::function<bool()>& done) {
     Press(dialog.FindWindow(wxID_OK), done);
 }
@@ -160,7 +143,7 @@ TEST_F(FiveToneTableWin, CellsCopyAndPasteThroughTheClipboard) {
     const CloneImage before = document;
     Run([](C5ToneTableDlg& dialog) {
         CVSFlexGrid& grid = dialog.Grid();
-        SetClipboardText("80");
+        ASSERT_TRUE(SetClipboardText("80"));
         CtrlKeyOn(dialog, TonePeriodRow, UserColumn, 'V',
                   [&] { return grid.GetTextMatrix(TonePeriodRow, UserColumn) == "80"; });
         EXPECT_EQ(grid.GetTextMatrix(TonePeriodRow, UserColumn), "80");
@@ -174,7 +157,7 @@ TEST_F(FiveToneTableWin, CellsCopyAndPasteThroughTheClipboard) {
         const CloneImage working = dialog.Model().Image();
         const std::string tone = grid.GetTextMatrix(1, UserColumn), standard = grid.GetTextMatrix(1, 1);
         const auto pasteOn = [&](int row, int col, const char* text) {
-            SetClipboardText(text);
+            ASSERT_TRUE(SetClipboardText(text));
             grid.SetRow(row);
             grid.SetCol(col);
             ASSERT_TRUE(Focus(&grid));
@@ -186,7 +169,7 @@ TEST_F(FiveToneTableWin, CellsCopyAndPasteThroughTheClipboard) {
         // A whole row of numbers, as a row command would take it.
         std::string row = "x";
         for (int c = 1; c < Cols; ++c) row += "\t99";
-        SetClipboardText(row);
+        ASSERT_TRUE(SetClipboardText(row));
         grid.SetRow(TonePeriodRow);
         grid.SetCol(2);
         ASSERT_TRUE(Focus(&grid));

@@ -1,12 +1,14 @@
 #pragma once
-// Helpers of the window tests: a top-level frame per test and a way to let
-// queued events run without sleeping.
+// Helpers of the window tests: a top-level frame per test, a way to let
+// queued events run without sleeping and the clipboard's text.
 #include <wx/app.h>
+#include <wx/clipbrd.h>
 #include <wx/frame.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 #include <memory>
+#include <string>
 
 // Runs the events already queued (CallAfter, posted events) a few times.
 inline void ProcessQueued() {
@@ -47,3 +49,22 @@ struct TestFrame {
     }
     wxFrame* operator->() const { return frame; }
 };
+
+// The clipboard's text, "" when it holds none.
+inline std::string ClipboardText() {
+    std::string text;
+    if (!wxTheClipboard->Open()) return text;
+    wxTextDataObject data;
+    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
+        wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    return data.GetText().utf8_string();
+}
+
+// Puts `text` on the clipboard; false when the clipboard could not be opened.
+inline bool SetClipboardText(const std::string& text) {
+    if (!wxTheClipboard->Open()) return false;
+    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+    wxTheClipboard->Close();
+    return true;
+}
