@@ -20,6 +20,17 @@ void AppendGridViewMenu(wxMenu& menu, bool rowCommands) {
     menu.Append(CGridView::ID_AUTO_GRID_WIDTH, "&Auto Grid Width");
 }
 
+GridClipboardKey ClipboardKeyOf(const wxKeyEvent& event) {
+    const bool ctrl = event.ControlDown();
+    const int key = event.GetKeyCode();
+    if (ctrl && (key == 'C' || key == WXK_INSERT)) return GridClipboardKey::Copy;
+    if (ctrl && key == 'V') return GridClipboardKey::Paste;
+    if (ctrl && key == 'Y') return GridClipboardKey::RowCopy;
+    if (ctrl && key == 'T') return GridClipboardKey::RowPaste;
+    if (event.ShiftDown() && key == WXK_INSERT) return GridClipboardKey::Paste;
+    return GridClipboardKey::None;
+}
+
 const wxBitmap& GridPlayPicture() {
     static const wxBitmap picture = GridParts::DrawCellPicture(
         [](wxDC& dc) {
@@ -288,13 +299,20 @@ void CGridView::OnGridKey(wxKeyEvent& event) {
     const int row = grid_->GetRow(), col = grid_->GetCol();
     const bool ctrl = event.ControlDown();
     const int key = event.GetKeyCode();
-    if (ctrl && (key == 'C' || key == WXK_INSERT)) return Copy();
-    if (ctrl && key == 'V') return Paste();
-    if (ctrl && (key == 'Y' || key == 'T')) {
-        if (options_.rowCommands) key == 'Y' ? RowCopy() : RowPaste();
-        return;
+    switch (ClipboardKeyOf(event)) {
+        case GridClipboardKey::Copy:
+            return Copy();
+        case GridClipboardKey::Paste:
+            return Paste();
+        case GridClipboardKey::RowCopy:
+            if (options_.rowCommands) RowCopy();
+            return;
+        case GridClipboardKey::RowPaste:
+            if (options_.rowCommands) RowPaste();
+            return;
+        case GridClipboardKey::None:
+            break;
     }
-    if (event.ShiftDown() && key == WXK_INSERT) return Paste();
     if (!model_.IsDataRow(row) || ctrl) {
         event.Skip();
         return;

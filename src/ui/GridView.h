@@ -141,5 +141,11 @@ class CGridView : public wxPanel, public GridViewControl {
 // Auto Grid Width; the row commands are greyed where the screen has none.
 void AppendGridViewMenu(wxMenu& menu, bool rowCommands);
 
+// The clipboard command of a key pressed in a grid: Ctrl+C and Ctrl+Insert
+// copy, Ctrl+V and Shift+Insert paste, Ctrl+Y and Ctrl+T copy and paste rows
+// (where the grid has row commands).
+enum class GridClipboardKey { None, Copy, Paste, RowCopy, RowPaste };
+GridClipboardKey ClipboardKeyOf(const wxKeyEvent& event);
+
 // The play mark of the cells that play a sample.
 const wxBitmap& GridPlayPicture();

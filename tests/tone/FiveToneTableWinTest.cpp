@@ -67,14 +67,15 @@ void TypeInto(C5ToneTableDlg& dialog, int row, int col, const char* text) {
     }
 }
 
-// Ctrl+`key` on a cell until `done` holds.
-void CtrlKeyOn(C5ToneTableDlg& dialog, int row, int col, int key, const std::function<bool()>& done) {
+// `key` with `modifiers` (Ctrl unless told) on a cell until `done` holds.
+void KeyOn(C5ToneTableDlg& dialog, int row, int col, int key, const std::function<bool()>& done,
+               int modifiers = wxMOD_CONTROL) {
     CVSFlexGrid& grid = dialog.Grid();
     for (int attempt = 0; attempt < 5 && !done(); ++attempt) {
         grid.SetRow(row);
         grid.SetCol(col);
         ASSERT_TRUE(Focus(&grid));
-        RealInput::Key(key, wxMOD_CONTROL);
+        RealInput::Key(key, modifiers);
         Pump();
     }
 }
@@ -144,13 +145,13 @@ TEST_F(FiveToneTableWin, CellsCopyAndPasteThroughTheClipboard) {
     Run([](C5ToneTableDlg& dialog) {
         CVSFlexGrid& grid = dialog.Grid();
         ASSERT_TRUE(SetClipboardText("80"));
-        CtrlKeyOn(dialog, TonePeriodRow, UserColumn, 'V',
+        KeyOn(dialog, TonePeriodRow, UserColumn, 'V',
                   [&] { return grid.GetTextMatrix(TonePeriodRow, UserColumn) == "80"; });
         EXPECT_EQ(grid.GetTextMatrix(TonePeriodRow, UserColumn), "80");
         EXPECT_EQ(grid.GetTextMatrix(GapPeriodRow, UserColumn), "120");
         EXPECT_EQ(ItemMap::GetTone5TonePeriod(dialog.Model().Image(), 13), 80u);
 
-        CtrlKeyOn(dialog, GapPeriodRow, UserColumn, 'C', [] { return ClipboardText() == "120"; });
+        KeyOn(dialog, GapPeriodRow, UserColumn, 'C', [] { return ClipboardText() == "120"; });
         EXPECT_EQ(ClipboardText(), "120");
 
         // Not a whole number; a shaded standard tone; a row command.
@@ -178,6 +179,29 @@ TEST_F(FiveToneTableWin, CellsCopyAndPasteThroughTheClipboard) {
         EXPECT_EQ(grid.GetTextMatrix(1, UserColumn), tone);
         EXPECT_EQ(grid.GetTextMatrix(1, 1), standard);
         EXPECT_TRUE(dialog.Model().Image() == working);
+        Press(dialog.FindWindow(C5ToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
+    });
+    EXPECT_EQ(document, before);
+}
+
+// Ctrl+Insert copies a cell and Shift+Insert pastes into one, as Ctrl+C and
+// Ctrl+V do.
+TEST_F(FiveToneTableWin, InsertKeysCopyAndPasteCells) {
+    const CloneImage before = document;
+    Run([](C5ToneTableDlg& dialog) {
+        CVSFlexGrid& grid = dialog.Grid();
+        const std::string gap = grid.GetTextMatrix(GapPeriodRow, UserColumn);
+        ASSERT_FALSE(gap.empty());
+        ASSERT_TRUE(SetClipboardText("before"));
+        KeyOn(dialog, GapPeriodRow, UserColumn, WXK_INSERT, [&] { return ClipboardText() == gap; });
+        EXPECT_EQ(ClipboardText(), gap);
+
+        ASSERT_NE(grid.GetTextMatrix(TonePeriodRow, UserColumn), "80");
+        ASSERT_TRUE(SetClipboardText("80"));
+        KeyOn(dialog, TonePeriodRow, UserColumn, WXK_INSERT,
+                  [&] { return grid.GetTextMatrix(TonePeriodRow, UserColumn) == "80"; }, wxMOD_SHIFT);
+        EXPECT_EQ(grid.GetTextMatrix(TonePeriodRow, UserColumn), "80");
+        EXPECT_EQ(grid.GetTextMatrix(GapPeriodRow, UserColumn), "120");
         Press(dialog.FindWindow(C5ToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
     });
     EXPECT_EQ(document, before);
