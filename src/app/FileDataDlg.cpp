@@ -12,21 +12,16 @@
 #include "app/FileDataMap.h"
 #include "profile/SettingsFile.h"
 #include "ui/EditRules.h"
+#include "ui/GridView.h"
 #include "ui/HEdit.h"
 #include "ui/UiUtil.h"
 #include "ui/UpDownCtrl.h"
 #include "ui/VSFlexGrid.h"
 
 namespace {
-constexpr int kHeaderRows = 1, kHeaderCols = 1;
+constexpr int kHeaderRows = FileDataMap::GridHeaderRows, kHeaderCols = FileDataMap::FirstByteColumn;
 constexpr PageControlSpec kPageSpec{CFileDataDlg::IDC_PAGE, 2, 8.0, 15.0, EditKind::Frequency, 0};
 constexpr PageControlSpec kAddressSpec{CFileDataJumpDlg::IDC_ADDRESS, 5, 0, 995327, EditKind::Hex, 0};
-
-std::string Hex2(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02X", value & 0xFF);
-    return text;
-}
 
 // The grid's cursor and top row on a data row and byte column.
 void PlaceCursor(CVSFlexGrid& grid, int dataRow, int byteCol) {
@@ -36,6 +31,15 @@ void PlaceCursor(CVSFlexGrid& grid, int dataRow, int byteCol) {
 }
 }  // namespace
 
+// The dump on the grid-view framework: typed digits, the byte stored as the
+// edit ends.
+class CFileDataDlg::ByteGrid : public GridViewControl {
+  public:
+    ByteGrid(CVSFlexGrid& grid, CloneImage& image) : GridViewControl(FileDataMap::MakeSpec(), image) {
+        AttachGrid(grid);
+    }
+};
+
 // ---- CFileDataDlg ------------------------------------------------------------------
 
 CFileDataDlg::CFileDataDlg(wxWindow* parent, CloneImage& image)
@@ -43,17 +47,8 @@ CFileDataDlg::CFileDataDlg(wxWindow* parent, CloneImage& image)
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       image_(image) {
     grid_ = new CVSFlexGrid(this, IDC_GRID, wxDefaultPosition, wxSize(-1, 420));
-    grid_->SetRows(kHeaderRows + FileDataMap::DataRows);
-    grid_->SetCols(kHeaderCols + FileDataMap::BytesPerRow);
-    grid_->SetFixedRows(kHeaderRows);
-    grid_->SetFixedCols(kHeaderCols);
-    // A fixed-width face keeps the bytes in columns.
-    grid_->SetDefaultCellFont(wxFont(wxFontInfo(GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE)));
-    grid_->SetColWidthTwips(0, 1020);
-    for (int c = 0; c < FileDataMap::BytesPerRow; ++c) {
-        grid_->SetColWidthTwips(kHeaderCols + c, 480);
-        grid_->SetTextMatrix(0, kHeaderCols + c, "+" + Hex2(static_cast<unsigned>(c)));
-    }
+    bytes_ = std::make_unique<ByteGrid>(*grid_, image_);
+    SetupGrid();
 
     auto* jump = new wxButton(this, IDC_JUMP, "Jump(&G)");
     pageEdit_ = new HEditPage(this, IDC_PAGE, wxDefaultPosition, wxSize(40, -1));
@@ -84,26 +79,13 @@ CFileDataDlg::CFileDataDlg(wxWindow* parent, CloneImage& image)
     const int height = GetProfileInt(SettingsSection, "Y", initialSize_.y);
     SetSize(wxSize(initialSize_.x, std::max(height, initialSize_.y)));
 
-    FillGrid();
+    bytes_->RefreshGrid();
     upDown_->SetValue(-currentPage_);
     if (currentPage_ >= 0) {
         pageEdit_->SetText(FileDataMap::PageText(currentPage_));
         SelectPage(currentPage_);
     }
 
-    grid_->Bind(FLEXGRID_START_EDIT, [this](FlexGridEvent& event) {
-        grid_->SetEditMaxLength(2);
-        event.Skip();
-    });
-    grid_->Bind(FLEXGRID_KEY_PRESS_EDIT,
-                [](FlexGridEvent& event) { event.key = FileDataMap::FilterCellKey(event.key); });
-    grid_->Bind(FLEXGRID_AFTER_EDIT, [this](FlexGridEvent& event) {
-        const int dataRow = event.row - kHeaderRows, col = event.col - kHeaderCols;
-        if (dataRow < 0 || dataRow >= FileDataMap::DataRows || col < 0 || col >= FileDataMap::BytesPerRow) return;
-        const std::uint8_t value = FileDataMap::ParseCellByte(grid_->GetTextMatrix(event.row, event.col));
-        image_[static_cast<std::size_t>(FileDataMap::ImageOffsetOfRow(dataRow) + col)] = value;
-        grid_->SetTextMatrix(event.row, event.col, Hex2(value));
-    });
     jump->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenJump(); });
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OpenJump(); }, ID_JUMP_COMMAND);
     wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, 'G', ID_JUMP_COMMAND}};
@@ -130,16 +112,20 @@ bool CFileDataDlg::EditImage(wxWindow* parent, CloneImage& image) {
     return true;
 }
 
-void CFileDataDlg::FillGrid() {
-    grid_->SetRedraw(false);
-    for (int i = 0; i < FileDataMap::DataRows; ++i) {
-        const int row = kHeaderRows + i;
-        grid_->SetTextMatrix(row, 0, FileDataMap::AddressText(i));
-        for (int c = 0; c < FileDataMap::BytesPerRow; ++c)
-            grid_->SetTextMatrix(row, kHeaderCols + c,
-                                 Hex2(image_[static_cast<std::size_t>(FileDataMap::ImageOffsetOfRow(i) + c)]));
+CFileDataDlg::~CFileDataDlg() = default;
+
+void CFileDataDlg::SetupGrid() {
+    const auto& model = bytes_->Model();
+    grid_->SetRows(model.Rows());
+    grid_->SetCols(model.Cols());
+    grid_->SetFixedRows(model.HeaderRows());
+    grid_->SetFixedCols(model.Spec().headerCols);
+    // A fixed-width face keeps the bytes in columns.
+    grid_->SetDefaultCellFont(wxFont(wxFontInfo(GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE)));
+    for (int c = 0; c < model.Cols(); ++c) {
+        grid_->SetColWidthTwips(c, model.Column(c).width);
+        grid_->SetTextMatrix(0, c, model.Text(0, c));
     }
-    grid_->SetRedraw(true);
 }
 
 void CFileDataDlg::SelectPage(int newPage) {

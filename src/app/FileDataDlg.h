@@ -7,6 +7,7 @@
 #include "ui/AppDialog.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "image/CloneImage.h"
 
@@ -31,6 +32,7 @@ class CFileDataDlg : public AppDialog {
     static constexpr const char* SettingsSection = "BinaryEdit";
 
     CFileDataDlg(wxWindow* parent, CloneImage& image);
+    ~CFileDataDlg() override;
 
     // Runs the editor on a working copy of `image`; OK copies the copy back
     // and answers true, Cancel leaves `image` as it was.
@@ -47,7 +49,8 @@ class CFileDataDlg : public AppDialog {
     void OpenJump();
 
   private:
-    void FillGrid();
+    class ByteGrid;
+    void SetupGrid();
     void SelectPage(int newPage);
     void OnPageText();
     void OnSpin(wxSpinEvent& event);
@@ -55,6 +58,7 @@ class CFileDataDlg : public AppDialog {
 
     CloneImage& image_;
     CVSFlexGrid* grid_ = nullptr;
+    std::unique_ptr<ByteGrid> bytes_;
     HEditBase* pageEdit_ = nullptr;
     UpDownCtrl* upDown_ = nullptr;
     wxButton* ok_ = nullptr;

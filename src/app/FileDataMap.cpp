@@ -1,8 +1,11 @@
 #include "app/FileDataMap.h"
 
+#include <array>
 #include <cstdio>
 
 namespace FileDataMap {
+
+using namespace GridView;
 
 namespace {
 int HexDigit(char c) {
@@ -10,6 +13,12 @@ int HexDigit(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
+}
+
+std::string Hex2(unsigned value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X", value & 0xFF);
+    return text;
 }
 
 std::string Hex5(std::uint32_t value) {
@@ -82,6 +91,52 @@ std::optional<std::uint32_t> ParseAddress(std::string_view text) {
         value = value * 16 + static_cast<std::uint32_t>(digit);
     }
     return value;
+}
+
+namespace {
+// Space, Enter and a double click are the grid's own: a typed digit opens
+// the editor, Enter moves down.
+constexpr auto kColumns = [] {
+    std::array<GridColumnSpec, FirstByteColumn + BytesPerRow> columns{};
+    columns[AddressColumn] = {AddressColumn, 0, 1020, {}, CellKind::ReadOnly, 0, 0, 0, 0, 0};
+    for (int c = FirstByteColumn; c < FirstByteColumn + BytesPerRow; ++c)
+        columns[static_cast<std::size_t>(c)] = {
+            c, 0, 480, {}, CellKind::Text, 2, CellAction::GridList, CellAction::GridList, CellAction::GridList,
+            CellAction::None};
+    return columns;
+}();
+}  // namespace
+
+std::span<const GridColumnSpec> Columns() {
+    return kColumns;
+}
+
+ViewSpec MakeSpec() {
+    ViewSpec v;
+    v.columns = Columns();
+    v.headerRows = GridHeaderRows;
+    v.headerCols = FirstByteColumn;
+    v.records = DataRows;
+    std::vector<std::string> header{""};
+    for (int c = 0; c < BytesPerRow; ++c) header.push_back("+" + Hex2(static_cast<unsigned>(c)));
+    v.headers = {header};
+    ColumnBinding address;
+    address.format = [](const CloneImage&, int row) { return CellValue{AddressText(row)}; };
+    v.bindings.push_back(address);
+    for (int c = 0; c < BytesPerRow; ++c) {
+        ColumnBinding byte;
+        const auto offset = [c](int row) { return static_cast<std::size_t>(ImageOffsetOfRow(row) + c); };
+        byte.format = [offset](const CloneImage& image, int row) { return CellValue{Hex2(image[offset(row)])}; };
+        byte.parse = [](const CloneImage&, std::string_view text) -> std::optional<std::uint32_t> {
+            return ParseCellByte(text);
+        };
+        byte.write = [offset](CloneImage& image, int row, std::uint32_t value) {
+            image[offset(row)] = static_cast<std::uint8_t>(value);
+        };
+        v.bindings.push_back(byte);
+    }
+    v.keyFilter = ByCharacter([](int, char32_t key) { return static_cast<char32_t>(FilterCellKey(static_cast<int>(key))); });
+    return v;
 }
 
 }  // namespace FileDataMap

@@ -1,12 +1,17 @@
 #pragma once
 // Where the image editor shows each byte of the image: 1,088 rows of 16
 // bytes (the header area, then flash blocks 0-7 and 8-15 under the radio's
-// own addresses; the trailer is not shown), the page list and the address
-// jump. Pure functions so that the mapping is tested without a window.
+// own addresses; the trailer is not shown), the page list, the address
+// jump and the grid's view of the image. Window-free, so that the mapping
+// is tested without a window.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "ui/GridColumnSpec.h"
+#include "ui/GridViewModel.h"
 
 namespace FileDataMap {
 
@@ -54,5 +59,12 @@ int FilterCellKey(int key);
 std::uint8_t ParseCellByte(std::string_view text);
 // A typed address: the whole text as hexadecimal; none when it is not.
 std::optional<std::uint32_t> ParseAddress(std::string_view text);
+
+// The grid: one header row ("+00" to "+0F"), the address column, then the
+// 16 byte columns ("%02X"), each byte typed in two hexadecimal digits and
+// stored in the image as soon as its edit ends.
+inline constexpr int GridHeaderRows = 1, AddressColumn = 0, FirstByteColumn = 1;
+std::span<const GridView::GridColumnSpec> Columns();
+GridView::ViewSpec MakeSpec();
 
 }  // namespace FileDataMap

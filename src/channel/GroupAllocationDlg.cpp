@@ -259,14 +259,16 @@ void CZoneAllocationDlg::PasteCell() {
 
 void CZoneAllocationDlg::OnGridKey(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
-    const bool ctrl = event.ControlDown(), shift = event.ShiftDown();
-    if ((ctrl && key == 'C') || (ctrl && key == WXK_INSERT)) {
-        CopyCell();
-        return;
-    }
-    if ((ctrl && key == 'V') || (shift && key == WXK_INSERT)) {
-        PasteCell();
-        return;
+    // The grid has no row commands.
+    switch (ClipboardKeyOf(event)) {
+        case GridClipboardKey::Copy:
+            CopyCell();
+            return;
+        case GridClipboardKey::Paste:
+            PasteCell();
+            return;
+        default:
+            break;
     }
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_SPACE) {
         if (!GestureKey(event)) event.Skip();

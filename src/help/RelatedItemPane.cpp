@@ -3,7 +3,9 @@
 #include <wx/sizer.h>
 
 #include "help/HelpTopics.h"
+#include "help/RelatedItemGrid.h"
 #include "language/Language.h"
+#include "ui/GridView.h"
 #include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
 #include "ui/VSFlexGrid.h"
@@ -12,7 +14,19 @@ namespace {
 constexpr int kGridKeyBase = 4000, kControlKeyBase = 5000;
 }
 
+// The grid's cells come from the view of the shown item; it has no action
+// of its own, so clicks, keys and edits stay the grid's.
+class CRelatedItem::ItemGrid : public GridViewControl {
+  public:
+    ItemGrid(CVSFlexGrid& grid, const RelatedItem& shown) : GridViewControl(RelatedItemGrid::MakeSpec(&shown)) {
+        AttachGrid(grid);
+    }
+    void Show() { RefreshGrid(); }
+};
+
 CRelatedItem::CRelatedItem(std::shared_ptr<RelatedItemsFile> file) : file_(std::move(file)) {}
+
+CRelatedItem::~CRelatedItem() = default;
 
 std::shared_ptr<RelatedItemsFile> CRelatedItem::ProgramFile(const std::filesystem::path& path) {
     static std::shared_ptr<RelatedItemsFile> file;
@@ -22,6 +36,7 @@ std::shared_ptr<RelatedItemsFile> CRelatedItem::ProgramFile(const std::filesyste
 
 void CRelatedItem::BuildControls() {
     grid_ = new CVSFlexGrid(this, IDC_GRID);
+    items_ = std::make_unique<ItemGrid>(*grid_, shown_);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(grid_, 1, wxEXPAND);
     sizer->SetMinSize(wxSize(120, 80));
@@ -32,15 +47,17 @@ void CRelatedItem::BuildControls() {
 bool CRelatedItem::OnInitDialog() {
     HPainBaseDlg::OnInitDialog();
     grid_->SetRedraw(false);
-    grid_->SetCols(2);
-    grid_->SetRows(1 + RelatedRows);
-    grid_->SetFixedRows(1);
+    const GridView::GridViewModel& model = items_->Model();
+    grid_->SetCols(model.Cols());
+    grid_->SetRows(model.Rows());
+    grid_->SetFixedRows(model.HeaderRows());
     grid_->SetFixedCols(0);
     grid_->SetMergeCells(5);
     grid_->SetMergeRow(0, true);
-    for (int col = 0; col < 2; ++col) grid_->SetMergeCol(col, true);
-    grid_->SetTextMatrix(0, 0, TextByRid(MakeRID(0, IDD, IDC_GRID), "Name"));
-    grid_->SetTextMatrix(0, 1, TextByRid(MakeRID(0, IDD, IDC_GRID), "Value"));
+    for (int col = 0; col < model.Cols(); ++col) {
+        grid_->SetMergeCol(col, true);
+        grid_->SetTextMatrix(0, col, TextByRid(MakeRID(0, IDD, IDC_GRID), model.Text(0, col)));
+    }
     grid_->EnableEditing(false);
     grid_->SetRedraw(true);
     if (const auto& font = UiHooks::Current().applyScreenFont) {
@@ -61,18 +78,9 @@ void CRelatedItem::ShowForGridColumn(int dialogId, int column) {
 
 void CRelatedItem::ShowForRID(int dialogId, int controlKey, std::string_view elementName, int sub) {
     const int rid = MakeRID(sub, dialogId, controlKey);
-    const RelatedItem item = file_ ? file_->ForRID(rid, elementName) : RelatedItem{};
+    shown_ = file_ ? file_->ForRID(rid, elementName) : RelatedItem{};
     // Empty rows merge into one cell: the whole grid is drawn again.
-    if (grid_) grid_->SetRedraw(false);
-    FillColumn(item.name, 0);
-    FillColumn(item.value, 1);
-    if (grid_) grid_->SetRedraw(true);
-}
-
-void CRelatedItem::FillColumn(std::string_view text, int column) {
-    if (!grid_) return;
-    const auto rows = SplitRelatedList(text);
-    for (int row = 0; row < RelatedRows; ++row) grid_->SetTextMatrix(row + 1, column, rows[row]);
+    if (items_) items_->Show();
 }
 
 void CRelatedItem::OnCharHook(wxKeyEvent& event) {

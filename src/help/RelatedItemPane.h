@@ -1,7 +1,8 @@
 #pragma once
 // The related-items pane of the main window: a two-column grid (names,
 // values; row 0 the header) that lists the related items of the grid column
-// or control the user is in.
+// or control the user is in. The grid is a read-only view of the grid-view
+// framework (help/RelatedItemGrid.h).
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -17,6 +18,7 @@ class CRelatedItem : public HPainBaseDlg {
 
     // `file` is the related-items file, shared by every pane of the program.
     explicit CRelatedItem(std::shared_ptr<RelatedItemsFile> file);
+    ~CRelatedItem() override;
 
     // The related items of a control (control key 5300) of a dialog.
     void ShowForControl(std::string_view elementName, int dialogId);
@@ -34,9 +36,12 @@ class CRelatedItem : public HPainBaseDlg {
     bool OnInitDialog() override;
 
   private:
-    void FillColumn(std::string_view text, int column);
+    class ItemGrid;
+
     void OnCharHook(wxKeyEvent& event);
 
     std::shared_ptr<RelatedItemsFile> file_;
+    RelatedItem shown_;  // what the grid shows
     CVSFlexGrid* grid_ = nullptr;
+    std::unique_ptr<ItemGrid> items_;
 };

@@ -6,6 +6,7 @@
 
 #include "language/Language.h"
 #include "ui/UiHooks.h"
+#include "ui/GridView.h"
 #include "ui/UiUtil.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/WindowPlacement.h"
@@ -14,7 +15,6 @@ using namespace CustomCode;
 
 namespace {
 
-constexpr int kLabelTwips = 1440, kFlagTwips = 480;
 constexpr int kAlignLeftCenter = 1, kAlignCenterCenter = 4;
 
 // The mark of a switched-on function: a tick.
@@ -32,15 +32,36 @@ wxBitmap MakeMark() {
 
 }  // namespace
 
-std::string CustomCode::Label(int function, const std::string& prefix) {
-    return prefix + std::to_string(function + 1);
-}
+// The functions on the grid-view framework: a switched-on flag (empty text)
+// shows the mark, and a gesture switches the function of its own cell only.
+class CCustomCodeEditDlg::FlagGrid : public GridViewControl {
+  public:
+    FlagGrid(CVSFlexGrid& grid, Block& working, std::string prefix)
+        : GridViewControl(MakeSpec(working, std::move(prefix))), mark_(MakeMark()) {
+        AttachGrid(grid);
+    }
+    void Show() { RefreshGrid(); }
+
+  protected:
+    bool RunAction(int action, int row, int col) override {
+        if (action != GridView::CellAction::Toggle) return GridViewControl::RunAction(action, row, col);
+        model_.CycleCell(row, col);
+        ShowRowFromModel(row);
+        return true;
+    }
+    const wxBitmap* PictureOf(int, int col, const std::string& text) const override {
+        return model_.Column(col).kind == GridView::CellKind::Check && text.empty() ? &mark_ : nullptr;
+    }
+
+  private:
+    wxBitmap mark_;
+};
 
 CCustomCodeEditDlg::CCustomCodeEditDlg(wxWindow* parent, Block& block)
     : AppDialog(parent, wxID_ANY, "Custom Code Edit", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
       block_(block),
-      mark_(MakeMark()) {
+      working_(block) {
     grid_ = new CVSFlexGrid(this, IDC_GRID);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(grid_, 1, wxEXPAND | wxALL, 8);
@@ -52,7 +73,6 @@ CCustomCodeEditDlg::CCustomCodeEditDlg(wxWindow* parent, Block& block)
     SetSizer(top);
 
     SetupGrid();
-    LoadFlags();
     TranslateTexts(IDD);
 
     SetAffirmativeId(wxID_NONE);
@@ -64,15 +84,8 @@ CCustomCodeEditDlg::CCustomCodeEditDlg(wxWindow* parent, Block& block)
     // Enter, Space and a double click switch the function of the current
     // cell; Enter never confirms the dialog.
     grid_->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
-        const int key = event.GetKeyCode();
-        if (!event.ControlDown() && (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_SPACE)) {
-            ToggleFlagCell(FunctionAt(grid_->GetRow(), grid_->GetCol()));
-            return;
-        }
-        event.Skip();
+        if (!flags_->GestureKey(event)) event.Skip();
     });
-    grid_->Bind(FLEXGRID_DBL_CLICK,
-                [this](FlexGridEvent& event) { ToggleFlagCell(FunctionAt(event.row, event.col)); });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         const int key = event.GetKeyCode();
         if (key == WXK_F1) {
@@ -93,47 +106,36 @@ CCustomCodeEditDlg::CCustomCodeEditDlg(wxWindow* parent, Block& block)
     SetSize(wxSize(std::min(full.x, 1100), std::max(full.y, 520)));
 }
 
+CCustomCodeEditDlg::~CCustomCodeEditDlg() = default;
+
 void CCustomCodeEditDlg::SetupGrid() {
-    grid_->SetRedraw(false);
-    grid_->SetRows(Rows);
-    grid_->SetCols(Cols);
-    grid_->EnableEditing(false);  // cells switch, they are not typed into
-    for (int c = 0; c < Cols; ++c) {
-        const bool label = c % 2 == 0;
-        grid_->SetColWidthTwips(c, label ? kLabelTwips : kFlagTwips);
-        grid_->SetColDataAlignment(c, label ? kAlignLeftCenter : kAlignCenterCenter);
-    }
-    if (const auto& font = UiHooks::Current().applyScreenFont) font(*grid_);
     std::string prefix = "function-";
     std::string translated;
     if (LangTable::LookupRID(MakeRID(0, IDD, IDC_PREFIX), prefix, translated)) prefix = translated;
-    for (int f = 0; f < Functions; ++f) grid_->SetTextMatrix(RowOf(f), FlagColOf(f) - 1, Label(f, prefix));
-    grid_->SetRedraw(true);
-}
-
-void CCustomCodeEditDlg::LoadFlags() {
+    flags_ = std::make_unique<FlagGrid>(*grid_, working_, prefix);
+    const auto& model = flags_->Model();
     grid_->SetRedraw(false);
-    for (int f = 0; f < Functions; ++f) SetFlagCell(f, IsOn(block_, f));
+    grid_->SetRows(model.Rows());
+    grid_->SetCols(model.Cols());
+    grid_->EnableEditing(false);  // cells switch, they are not typed into
+    for (int c = 0; c < model.Cols(); ++c) {
+        grid_->SetColWidthTwips(c, model.Column(c).width);
+        grid_->SetColDataAlignment(c, model.Column(c).kind == GridView::CellKind::Check ? kAlignCenterCenter
+                                                                                        : kAlignLeftCenter);
+    }
+    if (const auto& font = UiHooks::Current().applyScreenFont) font(*grid_);
     grid_->SetRedraw(true);
-}
-
-void CCustomCodeEditDlg::SetFlagCell(int function, bool on) {
-    const int row = RowOf(function), col = FlagColOf(function);
-    grid_->SetCellRangePicture(row, col, row, col, on ? &mark_ : nullptr);
-    grid_->SetTextMatrix(row, col, on ? "" : OffText);
+    flags_->Show();
 }
 
 bool CCustomCodeEditDlg::FlagOn(int function) const {
-    return grid_->GetTextMatrix(RowOf(function), FlagColOf(function)).empty();
-}
-
-void CCustomCodeEditDlg::ToggleFlagCell(int function) {
-    if (function < 0 || function >= Functions) return;
-    SetFlagCell(function, !FlagOn(function));
+    return flags_->Model().Text(RowOf(function), FlagColOf(function)).empty();
 }
 
 void CCustomCodeEditDlg::OnOK() {
-    for (int f = 0; f < Functions; ++f) SetOn(block_, f, FlagOn(f));
+    // The switched functions' bits; the upper four bits of each value are
+    // the block's own.
+    block_ = working_;
     Finish(wxID_OK);
 }
 

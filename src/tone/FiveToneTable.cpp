@@ -1,6 +1,7 @@
 #include "tone/FiveToneTable.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "image/ItemsTone.h"
@@ -9,6 +10,8 @@
 
 namespace FiveToneTable {
 
+using namespace GridView;
+
 namespace {
 constexpr int kFormatOfColumn[Cols] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 11, 13};
 constexpr const char* kHeaders[Cols] = {"No.",   "ZVEI1", "ZVEI2", "ZVEI3", "PZVEI", "DZVEI", "PDZVEI", "CCIR1",
@@ -16,6 +19,48 @@ constexpr const char* kHeaders[Cols] = {"No.",   "ZVEI1", "ZVEI2", "ZVEI3", "PZV
 
 bool IsDataCell(int row, int col) {
     return row >= 1 && row < Rows && col >= 1 && col < Cols;
+}
+
+// Enter, Space and a double click open a tone cell's editor.
+constexpr auto kColumns = [] {
+    std::array<GridColumnSpec, Cols> columns{};
+    columns[0] = {0, 0, 1455, {}, CellKind::ReadOnly, 0, CellAction::None, CellAction::None, CellAction::None,
+                  CellAction::None};
+    for (int c = 1; c < Cols; ++c)
+        columns[static_cast<std::size_t>(c)] = {
+            c, 0, 720, {}, CellKind::Text, 5, CellAction::Edit, CellAction::Edit, CellAction::Edit, CellAction::None};
+    return columns;
+}();
+
+// Which cells of a standard format's column take input, by service mode
+// (the same in every band); the USER format's take input in every mode.
+constexpr int AllCells = 0, PeriodsOnly = 2;
+constexpr int kStandardFormatState[3] = {PeriodsOnly, PeriodsOnly, AllCells};
+
+std::string Format(const CloneImage& image, int row, int col) {
+    const int f = FormatOfColumn(col);
+    if (f < 0 || row < 1 || row >= Rows) return {};
+    if (row == TonePeriodRow) return std::to_string(ItemMap::GetTone5TonePeriod(image, f));
+    if (row == GapPeriodRow) return std::to_string(ItemMap::GetTone5GapPeriod(image, f) * 5);
+    return std::to_string(ToneHz(ItemMap::GetTone5ToneValue(image, f, row - 1), ItemMap::Get16FromPair(image)));
+}
+
+// Stores a cell's number; false when the text is none.
+bool Store(CloneImage& image, int row, int col, std::string_view text) {
+    const auto value = ParseNumber(text);
+    if (!value) return false;
+    const int f = FormatOfColumn(col);
+    if (row == TonePeriodRow) {
+        const std::uint64_t period = std::min<std::uint64_t>(*value, 255);
+        ItemMap::SetTone5TonePeriod(image, f, static_cast<std::uint32_t>(period));
+        // The gap follows: one and a half times the tone, in steps of 5 ms.
+        ItemMap::SetTone5GapPeriod(image, f, static_cast<std::uint32_t>(std::min<std::uint64_t>(period * 3 / 2 / 5, 255)));
+    } else if (row == GapPeriodRow) {
+        ItemMap::SetTone5GapPeriod(image, f, static_cast<std::uint32_t>(std::min<std::uint64_t>(*value / 5, 255)));
+    } else {
+        ItemMap::SetTone5ToneValue(image, f, row - 1, RawOfHz(*value, ItemMap::Get16FromPair(image)));
+    }
+    return true;
 }
 }  // namespace
 
@@ -60,94 +105,65 @@ std::optional<std::uint64_t> ParseNumber(std::string_view text) {
     return v;
 }
 
-Model::Model(CloneImage& image, int serviceMode) : image_(&image), serviceMode_(serviceMode) {
-    Refresh();
+std::span<const GridColumnSpec> Columns() {
+    return kColumns;
 }
 
-std::string Model::Text(int row, int col) const {
-    if (row == 0) return HeaderText(col);
-    if (col == 0) return RowCaption(row);
-    if (!IsDataCell(row, col)) return {};
-    return texts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-}
-
-void Model::SetText(int row, int col, std::string_view text) {
-    if (IsDataCell(row, col)) texts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::string(text);
-}
-
-std::string Model::Format(int row, int col) const {
-    const int f = FormatOfColumn(col);
-    if (f < 0 || row < 1 || row >= Rows) return {};
-    if (row == TonePeriodRow) return std::to_string(ItemMap::GetTone5TonePeriod(*image_, f));
-    if (row == GapPeriodRow) return std::to_string(ItemMap::GetTone5GapPeriod(*image_, f) * 5);
-    return std::to_string(ToneHz(ItemMap::GetTone5ToneValue(*image_, f, row - 1), ItemMap::Get16FromPair(*image_)));
-}
-
-void Model::Refresh() {
-    for (int r = 1; r < Rows; ++r)
-        for (int c = 1; c < Cols; ++c) SetText(r, c, Format(r, c));
-}
-
-bool Model::IsEditable(int row, int col) const {
+bool IsEditable(const CloneImage& image, int serviceMode, int row, int col) {
     if (!IsDataCell(row, col)) return false;
-    // Standard formats: only their periods, except in the manufacture mode.
-    const int state = col == UserColumn ? 0 : (serviceMode_ == 2 ? 0 : 2);
-    if (state == 2 && row != TonePeriodRow && row != GapPeriodRow) return false;
+    int state = AllCells;
+    if (col != UserColumn)
+        state = serviceMode >= 0 && serviceMode < 3 ? kStandardFormatState[serviceMode] : PeriodsOnly;
+    if (state == PeriodsOnly && row != TonePeriodRow && row != GapPeriodRow) return false;
     // Without a reference no tone can be stored.
-    if (row < TonePeriodRow && ItemMap::Get16FromPair(*image_) == 0) return false;
+    if (row < TonePeriodRow && ItemMap::Get16FromPair(image) == 0) return false;
     return true;
 }
 
-bool Model::IsColumnHidden(int col) const {
-    return col == Tp40Column && serviceMode_ == 0 && (*image_)[3] != 2;
+bool IsColumnHidden(const CloneImage& image, int serviceMode, int col) {
+    return col == Tp40Column && serviceMode == 0 && image[3] != 2;
 }
 
-bool Model::Commit(int row, int col) {
-    if (!IsEditable(row, col)) return false;
-    const auto value = ParseNumber(Text(row, col));
-    const int f = FormatOfColumn(col);
-    bool written = false;
-    if (value) {
-        if (row == TonePeriodRow) {
-            const std::uint64_t period = std::min<std::uint64_t>(*value, 255);
-            ItemMap::SetTone5TonePeriod(*image_, f, static_cast<std::uint32_t>(period));
-            // The gap follows: one and a half times the tone, in steps of 5 ms.
-            ItemMap::SetTone5GapPeriod(*image_, f, static_cast<std::uint32_t>(std::min<std::uint64_t>(period * 3 / 2 / 5, 255)));
-            SetText(GapPeriodRow, col, Format(GapPeriodRow, col));
-        } else if (row == GapPeriodRow) {
-            ItemMap::SetTone5GapPeriod(*image_, f, static_cast<std::uint32_t>(std::min<std::uint64_t>(*value / 5, 255)));
-        } else {
-            ItemMap::SetTone5ToneValue(*image_, f, row - 1, RawOfHz(*value, ItemMap::Get16FromPair(*image_)));
-        }
-        written = true;
+ViewSpec MakeSpec(int serviceMode) {
+    ViewSpec v;
+    v.columns = Columns();
+    v.headerRows = HeaderRows;
+    v.headerCols = 1;
+    v.records = Records;
+    std::vector<std::string> header;
+    for (int c = 0; c < Cols; ++c) header.push_back(HeaderText(c));
+    v.headers = {header};
+    ColumnBinding captions;
+    captions.format = [](const CloneImage&, int record) { return CellValue{RowCaption(record + 1)}; };
+    v.bindings.push_back(captions);
+    for (int col = 1; col < Cols; ++col) {
+        ColumnBinding b;
+        b.format = [col](const CloneImage& im, int record) { return CellValue{Format(im, record + 1, col)}; };
+        b.store = [col](CloneImage& im, int record, std::string_view text) { return Store(im, record + 1, col, text); };
+        v.bindings.push_back(b);
     }
-    SetText(row, col, Format(row, col));
-    return written;
+    v.shown = [serviceMode](const CloneImage& im, int col, int) { return !IsColumnHidden(im, serviceMode, col); };
+    v.takesInput = [serviceMode](const CloneImage& im, int record, int col) {
+        return IsEditable(im, serviceMode, record + 1, col);
+    };
+    v.adjustEdit = [](const GridViewModel&, int row, int, EditStart& start) { start.maxLength = EditLength(row); };
+    v.keyFilter = ByCharacter([](int, char32_t key) -> char32_t { return key >= '0' && key <= '9' ? key : 0; });
+    // The gap period follows the tone period.
+    v.followingRecords = [](int record, int) {
+        return record + 1 == TonePeriodRow ? std::vector<int>{GapPeriodRow - 1} : std::vector<int>{};
+    };
+    return v;
 }
 
-void Model::CommitChanged() {
-    for (int c = 1; c < Cols; ++c) {
-        std::vector<int> changed;
-        for (int r = 1; r < Rows; ++r)
-            if (IsEditable(r, c) && Text(r, c) != Format(r, c)) changed.push_back(r);
-        // A typed gap survives the tone period's own gap.
-        const std::string gap = Text(GapPeriodRow, c);
-        for (int r : changed) {
-            if (r == GapPeriodRow) SetText(r, c, gap);
-            Commit(r, c);
-        }
-    }
-}
-
-std::vector<int> Model::CollidingUserTones() const {
-    const double p = ItemMap::GetTone5DecodePrecision(*image_) * 0.001;
+std::vector<int> CollidingUserTones(const GridViewModel& table) {
+    const double p = ItemMap::GetTone5DecodePrecision(table.Image()) * 0.001;
     struct Band {
         bool on;
         double low, high;
     };
     std::array<Band, 16> bands{};
     for (int t = 0; t < 16; ++t) {
-        const auto f = ParseNumber(Text(t + 1, UserColumn));
+        const auto f = ParseNumber(table.Text(t + 1, UserColumn));
         const double hz = f ? static_cast<double>(*f) : 0.0;
         bands[static_cast<std::size_t>(t)] = {hz != 0, hz - hz * p, hz + hz * p};
     }

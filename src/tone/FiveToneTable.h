@@ -1,24 +1,28 @@
 #pragma once
-// The window-free half of the 5-Tone Table dialog: the tones of the fourteen
-// 5-tone formats (one column per format, one row per tone digit 0-F) and
-// each format's tone and gap period, as the grid shows them, which cells may
-// be edited, the writes of edited cells, and the band check of the USER
-// tones. Rows and columns are the grid's: row 0 and column 0 are headers,
-// rows 1-16 the tones, 17 the tone period, 18 the gap period; columns 1-14
-// the formats in screen order (NATEL before TP40).
-#include <array>
+// The window-free half of the 5-Tone Table dialog: the grid's view of the
+// tones of the fourteen 5-tone formats (one column per format, one row per
+// tone digit 0-F) and each format's tone and gap period, on the grid-view
+// framework: the column table, the cell texts, which cells take input, the
+// writes of edited cells and the band check of the USER tones. Rows and
+// columns are the grid's: row 0 and column 0 are headers, rows 1-16 the
+// tones, 17 the tone period, 18 the gap period; columns 1-14 the formats in
+// screen order (NATEL before TP40).
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "image/CloneImage.h"
+#include "ui/GridColumnSpec.h"
+#include "ui/GridViewModel.h"
 
 namespace FiveToneTable {
 
 inline constexpr int DialogId = 405, GridId = 1013;
-inline constexpr int Rows = 19, Cols = 15;
+inline constexpr int HeaderRows = 1, Records = 18;
+inline constexpr int Rows = HeaderRows + Records, Cols = 15;
 inline constexpr int TonePeriodRow = 17, GapPeriodRow = 18;
 inline constexpr int Tp40Column = 13, UserColumn = 14;
 
@@ -40,33 +44,22 @@ std::uint32_t RawOfHz(std::uint64_t hz, std::uint32_t reference);
 // large to hold.
 std::optional<std::uint64_t> ParseNumber(std::string_view text);
 
-class Model {
-  public:
-    Model(CloneImage& image, int serviceMode);
+// The grid's columns: the row captions, then one tone column per format.
+std::span<const GridView::GridColumnSpec> Columns();
+// Whether a data cell takes input: the standard formats only their periods
+// (every cell in the manufacture mode); no tone while the reference is 0.
+bool IsEditable(const CloneImage& image, int serviceMode, int row, int col);
+// TP40 is hidden in the normal mode unless header byte 3 is 2.
+bool IsColumnHidden(const CloneImage& image, int serviceMode, int col);
+// The table in `serviceMode`. An edited cell is stored at once: out-of-range
+// numbers are clamped, a tone period sets its gap period too (one and a half
+// times the tone, in steps of 5 ms). Editors take digits, as many as the
+// row's length limit.
+GridView::ViewSpec MakeSpec(int serviceMode);
 
-    CloneImage& Image() { return *image_; }
-    std::string Text(int row, int col) const;
-    void SetText(int row, int col, std::string_view text);
-    // The text of a data cell from the image.
-    std::string Format(int row, int col) const;
-    void Refresh();
-    bool IsEditable(int row, int col) const;
-    bool IsColumnHidden(int col) const;
-    // Stores the cell's text; the cell (and after a tone period the gap
-    // period that follows it) is shown again from the image. False when
-    // nothing was written: not editable, not a number, or a tone while the
-    // reference is 0.
-    bool Commit(int row, int col);
-    // The OK pass: only editable cells whose text the user changed.
-    void CommitChanged();
-    // USER tones (0-15) whose decode bands overlap another's, at the decode
-    // precision of the image; empty when the check passes.
-    std::vector<int> CollidingUserTones() const;
-
-  private:
-    CloneImage* image_;
-    int serviceMode_;
-    std::array<std::array<std::string, Cols>, Rows> texts_{};
-};
+// USER tones (0-15) whose decode bands overlap another's, at the decode
+// precision of the image, from the texts the table shows; empty when the
+// check passes.
+std::vector<int> CollidingUserTones(const GridView::GridViewModel& table);
 
 }  // namespace FiveToneTable

@@ -1,7 +1,6 @@
 #include "tone/FiveToneTableDlg.h"
 
 #include <wx/button.h>
-#include <wx/clipbrd.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
@@ -11,7 +10,6 @@
 #include "image/ItemsTone.h"
 #include "image/ToneRegisters.h"
 #include "language/Language.h"
-#include "ui/GridParts.h"
 #include "tone/ToneGridPrint.h"
 #include "ui/GridView.h"
 #include "ui/MessageService.h"
@@ -24,8 +22,7 @@ using namespace FiveToneTable;
 
 namespace {
 constexpr std::uint32_t ReadOnlyBack = 0xFFFFE0;  // RGB 224, 255, 255
-constexpr std::uint32_t Black = 0x000000, Red = 0x0000FF;
-constexpr int Tone0Width = 1455, ToneWidth = 720;
+constexpr std::uint32_t White = 0xFFFFFF, Black = 0x000000, Red = 0x0000FF;
 
 bool SameTones(const CloneImage& a, const CloneImage& b) {
     for (int f = 0; f < ItemMap::Tone5FormatCount; ++f)
@@ -33,6 +30,38 @@ bool SameTones(const CloneImage& a, const CloneImage& b) {
             if (ItemMap::GetTone5ToneValue(a, f, t) != ItemMap::GetTone5ToneValue(b, f, t)) return false;
     return true;
 }
+
+// The table on the grid-view framework: its row captions in the language,
+// the cells that take no input shaded, no row commands.
+class TableView : public CGridView {
+  public:
+    TableView(wxWindow* parent, CloneImage& working, int serviceMode)
+        : CGridView(parent, MakeSpec(serviceMode), working, C5ToneTableDlg::IDC_GRID,
+                    C5ToneTableDlg::Section, C5ToneTableDlg::IDD, {.rowCommands = false, .widenToHeaders = false}),
+          serviceMode_(serviceMode) {
+        grid_->SetMinColWidthTwips(300);
+        // The rows again, now with their captions and shades (the base
+        // showed them while this view was not yet built).
+        RefreshGrid();
+    }
+
+  protected:
+    void RowShown(int row) override {
+        const int gridRid = MakeRID(0, C5ToneTableDlg::IDD, grid_->GetId());
+        grid_->SetTextMatrix(row, 0, LangTable::TranslateRow(gridRid, model_.Text(row, 0)));
+        for (int c = 1; c < Cols; ++c)
+            grid_->SetCellRangeBackColor(row, c, row, c,
+                                         IsEditable(model_.Image(), serviceMode_, row, c) ? White : ReadOnlyBack);
+    }
+    // A cell typed again loses the red of a band collision.
+    void EndEdit(int row, int col) override {
+        CGridView::EndEdit(row, col);
+        grid_->SetCellRangeForeColor(row, col, row, col, Black);
+    }
+
+  private:
+    int serviceMode_;
+};
 }  // namespace
 
 bool C5ToneTableDlg::Edit(wxWindow* parent, CloneImage& working) {
@@ -42,19 +71,17 @@ bool C5ToneTableDlg::Edit(wxWindow* parent, CloneImage& working) {
 
 C5ToneTableDlg::C5ToneTableDlg(wxWindow* parent, CloneImage& working, int serviceMode)
     : AppDialog(parent, IDD, "5-Tone Table", wxDefaultPosition, wxDefaultSize,
-               wxCAPTION | wxSYSTEM_MENU | wxRESIZE_BORDER | wxCLOSE_BOX),
-      model_(working, serviceMode) {
-    grid_ = new CVSFlexGrid(this, IDC_GRID);
+               wxCAPTION | wxSYSTEM_MENU | wxRESIZE_BORDER | wxCLOSE_BOX) {
+    view_ = new TableView(this, working, serviceMode);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, IDC_HELP, "Help"), 0, wxALL, 6);
     buttons->AddStretchSpacer();
     buttons->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALL, 6);
     buttons->Add(new wxButton(this, IDC_CANCEL, "Cancel"), 0, wxALL, 6);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(grid_, 1, wxEXPAND | wxALL, 6);
+    column->Add(view_, 1, wxEXPAND | wxALL, 6);
     column->Add(buttons, 0, wxEXPAND);
     SetSizer(column);
-    SetupGrid();
     TranslateTexts(IDD);
     Fit();
     SetMinSize(GetSize());  // never smaller than first shown
@@ -71,15 +98,27 @@ C5ToneTableDlg::C5ToneTableDlg(wxWindow* parent, CloneImage& working, int servic
         SavePlacement();
         EndModal(wxID_CANCEL);
     });
+    // Auto Grid Width of the context menu fits this grid only and keeps
+    // nothing until the dialog closes.
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { view_->AutoGridWidth(); }, CGridView::ID_AUTO_GRID_WIDTH);
+}
+
+CVSFlexGrid& C5ToneTableDlg::Grid() {
+    return view_->Grid();
+}
+
+GridView::GridViewModel& C5ToneTableDlg::Model() {
+    return view_->Model();
 }
 
 void C5ToneTableDlg::ShowHelpForKey() {
     // In the grid (or its editor) each row has a topic of its own: the tone
     // digits, the tone period and the gap period.
     wxWindow* focus = wxWindow::FindFocus();
-    if (focus && (focus == grid_ || grid_->IsDescendant(focus))) {
+    CVSFlexGrid& grid = Grid();
+    if (focus && (focus == &grid || grid.IsDescendant(focus))) {
         if (const auto& hooks = UiHooks::Current(); hooks.openHelp)
-            hooks.openHelp(this, MakeRID(std::max(0, grid_->GetRow()), IDD, IDC_GRID));
+            hooks.openHelp(this, MakeRID(std::max(0, grid.GetRow()), IDD, IDC_GRID));
         return;
     }
     UiUtil::ShowHelpForFocus(this, IDD);
@@ -93,136 +132,28 @@ void C5ToneTableDlg::SavePlacement() {
     if (saved_) return;
     saved_ = true;
     WindowPlacement::Save(this, WindowPlacement::FlagPosition | WindowPlacement::FlagSize, Section);
-    WindowPlacement::SaveGridWidths(*grid_, Section);
+    view_->SaveWidths();
 }
 
 void C5ToneTableDlg::FitColumnWidths() {
-    grid_->AutoSizeColumns(0, -1);
-    WindowPlacement::SaveGridWidths(*grid_, Section);
+    view_->AutoGridWidth();
+    view_->SaveWidths();
     saved_ = true;
 }
 
-void C5ToneTableDlg::SetupGrid() {
-    grid_->SetRedraw(false);
-    grid_->SetRows(Rows);
-    grid_->SetCols(Cols);
-    grid_->SetFixedRows(1);
-    grid_->SetFixedCols(1);
-    grid_->SetFontSize(8.25 * WindowPlacement::LoadFontSize());
-    grid_->SetMinColWidthTwips(300);
-    std::vector<WindowPlacement::WidthDefault> widths{{0, Tone0Width}};
-    for (int c = 1; c < Cols; ++c) widths.push_back({0, ToneWidth});
-    WindowPlacement::LoadGridWidths(*grid_, Section, widths);
-    // The column and row headings in the language, under the grid's RID.
-    const int gridRid = MakeRID(0, IDD, grid_->GetId());
-    for (int c = 0; c < Cols; ++c) {
-        grid_->SetTextMatrix(0, c, LangTable::TranslateRow(gridRid, model_.Text(0, c)));
-        grid_->SetColHeaderAlignment(c, FlexAlign::CenterCenter);
-        grid_->SetColDataAlignment(c, FlexAlign::CenterCenter);
-        grid_->SetColHidden(c, model_.IsColumnHidden(c));
-    }
-    for (int r = 1; r < Rows; ++r) {
-        grid_->SetTextMatrix(r, 0, LangTable::TranslateRow(gridRid, model_.Text(r, 0)));
-        for (int c = 1; c < Cols; ++c) {
-            ShowCell(r, c);
-            grid_->SetCellRangeBackColor(r, c, r, c, model_.IsEditable(r, c) ? 0xFFFFFF : ReadOnlyBack);
-        }
-    }
-    grid_->SetRedraw(true);
-
-    grid_->Bind(FLEXGRID_START_EDIT, [this](FlexGridEvent& e) {
-        if (!model_.IsEditable(e.row, e.col)) {
-            e.cancel = true;
-            return;
-        }
-        grid_->SetEditMaxLength(EditLength(e.row));
-        grid_->SetEditSelStart(0);
-        grid_->SetEditSelLength(static_cast<int>(model_.Text(e.row, e.col).size()));
-    });
-    grid_->Bind(FLEXGRID_KEY_PRESS_EDIT, [](FlexGridEvent& e) {
-        if (e.key == 8 || e.key == 13 || e.key == 27) return;
-        if (e.key < '0' || e.key > '9') e.key = 0;
-    });
-    grid_->Bind(FLEXGRID_AFTER_EDIT, [this](FlexGridEvent& e) {
-        const int row = e.row, col = e.col;
-        // The grid puts the editor's text into the cell after this event.
-        CallAfter([this, row, col] {
-            model_.SetText(row, col, grid_->GetTextMatrix(row, col));
-            model_.Commit(row, col);
-            ShowCell(row, col);
-            if (row == TonePeriodRow) ShowCell(GapPeriodRow, col);
-            grid_->SetCellRangeForeColor(row, col, row, col, Black);
-        });
-    });
-    grid_->Bind(FLEXGRID_DBL_CLICK, [this](FlexGridEvent& e) {
-        if (e.row >= 1 && e.col >= 1) {
-            grid_->SetRow(e.row);
-            grid_->SetCol(e.col);
-            grid_->EditCell();
-            e.cancel = true;
-        }
-    });
-    grid_->Bind(wxEVT_KEY_DOWN, &C5ToneTableDlg::OnGridKey, this);
-    // The table has no row commands; Auto Grid Width fits this grid only and
-    // keeps nothing until the dialog closes.
-    GridParts::BindContextMenu(*grid_, *this, [](wxMenu& menu) { AppendGridViewMenu(menu, false); });
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Copy(); }, wxID_COPY);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Paste(); }, wxID_PASTE);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { grid_->AutoSizeColumns(0, -1); }, CGridView::ID_AUTO_GRID_WIDTH);
-}
-
-void C5ToneTableDlg::ShowCell(int row, int col) {
-    grid_->SetTextMatrix(row, col, model_.Text(row, col));
-}
-
-void C5ToneTableDlg::OnGridKey(wxKeyEvent& event) {
-    if (grid_->IsCellEditControlShown()) return event.Skip();
-    const int key = event.GetKeyCode();
-    if (event.ControlDown() && (key == 'C' || key == WXK_INSERT)) return Copy();
-    if (event.ControlDown() && key == 'V') return Paste();
-    if (event.ShiftDown() && key == WXK_INSERT) return Paste();
-    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_SPACE) && grid_->GetRow() >= 1 &&
-        grid_->GetCol() >= 1) {
-        grid_->EditCell();
-        return;
-    }
-    event.Skip();
-}
-
-void C5ToneTableDlg::Copy() {
-    const std::string text = grid_->GetTextMatrix(grid_->GetRow(), grid_->GetCol());
-    if (text.empty() || !wxTheClipboard->Open()) return;
-    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
-    wxTheClipboard->Close();
-}
-
-void C5ToneTableDlg::Paste() {
-    const int row = grid_->GetRow(), col = grid_->GetCol();
-    if (!model_.IsEditable(row, col) || !wxTheClipboard->Open()) return;
-    wxTextDataObject data;
-    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
-        wxTheClipboard->GetData(data);
-    wxTheClipboard->Close();
-    const std::string text = data.GetText().utf8_string();
-    if (!ParseNumber(text)) return;  // only a whole decimal number
-    model_.SetText(row, col, text);
-    model_.Commit(row, col);
-    ShowCell(row, col);
-    if (row == TonePeriodRow) ShowCell(GapPeriodRow, col);
-}
-
 bool C5ToneTableDlg::TryOk() {
-    grid_->SetCellRangeForeColor(1, UserColumn, 16, UserColumn, Black);
-    const auto colliding = model_.CollidingUserTones();
-    for (int t : colliding) grid_->SetCellRangeForeColor(t + 1, UserColumn, t + 1, UserColumn, Red);
+    CVSFlexGrid& grid = Grid();
+    grid.SetCellRangeForeColor(1, UserColumn, 16, UserColumn, Black);
+    const auto colliding = CollidingUserTones(Model());
+    for (int t : colliding) grid.SetCellRangeForeColor(t + 1, UserColumn, t + 1, UserColumn, Red);
     if (!colliding.empty()) {
         ShowMessage(GetRIDText(61205), {}, MsgStyle::Ok | MsgStyle::IconWarning);
         return false;
     }
-    const CloneImage before = model_.Image();
-    model_.CommitChanged();
+    const CloneImage before = Model().Image();
+    view_->CommitAllCells();
     // The registers follow the tones; untouched tones keep the stored ones.
-    if (!SameTones(before, model_.Image())) FiveTone::RecalcToneRegisters(model_.Image());
+    if (!SameTones(before, Model().Image())) FiveTone::RecalcToneRegisters(Model().Image());
     SavePlacement();
     EndModal(wxID_OK);
     return true;
@@ -235,7 +166,11 @@ namespace {
 class TablePrintScreen : public PrintableScreen {
   public:
     explicit TablePrintScreen(const CloneImage& image)
-        : PrintableScreen(FiveToneTable::DialogId), image_(image), model_(image_, Host().ServiceMode()) {}
+        : PrintableScreen(FiveToneTable::DialogId),
+          image_(image),
+          model_(MakeSpec(Host().ServiceMode()), image_) {
+        model_.Refresh();
+    }
     std::string& GetHtml(std::string& out, PrintContext, bool* moreToCome, bool) override {
         if (part_ == 0) out += PrintTitleTable(PrintTitle());
         // The headings (top row, left column) in the language, as the dialog shows them.
@@ -266,7 +201,7 @@ class TablePrintScreen : public PrintableScreen {
 
   private:
     CloneImage image_;
-    FiveToneTable::Model model_;
+    GridView::GridViewModel model_;
     int part_ = 0;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
-// C5ToneTableDlg: the "5-Tone Table" dialog. A grid of the tones of the
-// fourteen 5-tone formats and their tone and gap periods over the model of
-// FiveToneTable; edits go into the working copy at once, OK checks the USER
-// tones' decode bands, writes what the user changed and recomputes the tone
-// registers when a tone changed.
+// C5ToneTableDlg: the "5-Tone Table" dialog. A grid view of the tones of
+// the fourteen 5-tone formats and their tone and gap periods (the table of
+// FiveToneTable on the grid-view framework); edits go into the working copy
+// at once, OK checks the USER tones' decode bands, writes what the user
+// changed and recomputes the tone registers when a tone changed.
 #include "ui/AppDialog.h"
 
 #include <memory>
@@ -14,8 +14,8 @@
 #include "ui/PaneFramework.h"
 #include "ui/PrintableScreen.h"
 
+class CGridView;
 class CVSFlexGrid;
-class FlexGridEvent;
 
 class C5ToneTableDlg : public AppDialog, public AutoGridWidth {
   public:
@@ -30,8 +30,8 @@ class C5ToneTableDlg : public AppDialog, public AutoGridWidth {
     // The dialog in the printed document.
     static std::unique_ptr<PrintableScreen> Print(const CloneImage& image);
 
-    CVSFlexGrid& Grid() { return *grid_; }
-    FiveToneTable::Model& Model() { return model_; }
+    CVSFlexGrid& Grid();
+    GridView::GridViewModel& Model();
     // OK as the button does it: stays open when USER decode bands overlap.
     bool TryOk();
     // Fits the columns to their texts and keeps the widths; the window's
@@ -39,15 +39,9 @@ class C5ToneTableDlg : public AppDialog, public AutoGridWidth {
     void FitColumnWidths() override;
 
   private:
-    void SetupGrid();
-    void ShowCell(int row, int col);
-    void OnGridKey(wxKeyEvent& event);
-    void Copy();
-    void Paste();
     void SavePlacement();
     void ShowHelpForKey() override;
 
-    FiveToneTable::Model model_;
-    CVSFlexGrid* grid_ = nullptr;
+    CGridView* view_ = nullptr;
     bool saved_ = false;
 };

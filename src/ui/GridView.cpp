@@ -22,6 +22,17 @@ void AppendGridViewMenu(wxMenu& menu, bool rowCommands) {
     menu.Append(CGridView::ID_AUTO_GRID_WIDTH, "&Auto Grid Width");
 }
 
+GridClipboardKey ClipboardKeyOf(const wxKeyEvent& event) {
+    const bool ctrl = event.ControlDown();
+    const int key = event.GetKeyCode();
+    if (ctrl && (key == 'C' || key == WXK_INSERT)) return GridClipboardKey::Copy;
+    if (ctrl && key == 'V') return GridClipboardKey::Paste;
+    if (ctrl && key == 'Y') return GridClipboardKey::RowCopy;
+    if (ctrl && key == 'T') return GridClipboardKey::RowPaste;
+    if (event.ShiftDown() && key == WXK_INSERT) return GridClipboardKey::Paste;
+    return GridClipboardKey::None;
+}
+
 const wxBitmap& GridPlayPicture() {
     static const wxBitmap picture = GridParts::DrawCellPicture(
         [](wxDC& dc) {
@@ -37,6 +48,8 @@ const wxBitmap& GridPlayPicture() {
 // ---- GridViewControl -------------------------------------------------------------
 
 GridViewControl::GridViewControl(const ViewSpec& spec, CloneImage& image) : model_(spec, image) {}
+
+GridViewControl::GridViewControl(const ViewSpec& spec) : model_(spec) {}
 
 void GridViewControl::AttachGrid(CVSFlexGrid& grid) {
     grid_ = &grid;
@@ -98,8 +111,23 @@ void GridViewControl::StartEdit(FlexGridEvent& e) {
 void GridViewControl::EndEdit(int row, int col) {
     model_.SetText(row, col, grid_->GetTextMatrix(row, col));
     const bool stored = model_.CommitEdit(row, col);
-    ShowRowFromModel(row);
+    ShowCommittedRows(row, col);
     if (stored) CellsChanged({row}, col, true);
+}
+
+void GridViewControl::RefreshGrid() {
+    model_.Refresh();
+    grid_->SetRedraw(false);
+    bool hiddenChanged = false;
+    for (int c = 0; c < model_.Cols(); ++c) {
+        const bool hidden = model_.IsColumnHidden(c);
+        if (grid_->IsColShown(c) != hidden) continue;
+        hiddenChanged = true;
+        grid_->SetColHidden(c, hidden);
+    }
+    ShowRowsFromModel();
+    if (hiddenChanged) ColumnsShownChanged();
+    grid_->SetRedraw(true);
 }
 
 void GridViewControl::RefreshRow(int row) {
@@ -134,6 +162,11 @@ void GridViewControl::ShowRowsFromModel() {
     std::vector<std::pair<int, int>> changed;
     for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) ShowCells(r, changed);
     CellsShown(changed);
+}
+
+void GridViewControl::ShowCommittedRows(int row, int col) {
+    ShowRowFromModel(row);
+    for (int follower : model_.FollowingRows(row, col)) ShowRowFromModel(follower);
 }
 
 std::vector<int> GridViewControl::SelectedDataRows() const {
@@ -216,12 +249,13 @@ void CGridView::CellsShown(const std::vector<std::pair<int, int>>& changed) {
 }
 
 CGridView::CGridView(wxWindow* parent, const ViewSpec& spec, CloneImage& image, int gridId,
-                     std::string section, int formId)
+                     std::string section, int formId, GridViewOptions options)
     : wxPanel(parent, wxID_ANY),
       GridViewControl(spec, image),
       gridId_(gridId),
       section_(std::move(section)),
-      formId_(formId) {
+      formId_(formId),
+      options_(options) {
     AttachGrid(*GridParts::FillWithGrid(this, gridId));
     Setup();
     RefreshGrid();
@@ -246,7 +280,7 @@ void CGridView::ShowHeader() {
         for (int c = 0; c < model_.Cols(); ++c)
             header[static_cast<std::size_t>(r)].push_back(model_.Text(r, c));
     ScreenTranslation::TranslateGridHeader(*grid_, formId_, &header);
-    grid_->WidenColumnsToRows(0, model_.HeaderRows() - 1);
+    if (options_.widenToHeaders) grid_->WidenColumnsToRows(0, model_.HeaderRows() - 1);
 }
 
 void CGridView::SaveWidths() {
@@ -260,7 +294,7 @@ void CGridView::Setup() {
     grid_->SetRows(model_.Rows());
     grid_->SetCols(model_.Cols());
     grid_->SetFixedRows(model_.HeaderRows());
-    grid_->SetFixedCols(0);
+    grid_->SetFixedCols(model_.Spec().headerCols);
     grid_->SetFontSize(8.25 * WindowPlacement::LoadFontSize());
     std::vector<WindowPlacement::WidthDefault> widths;
     for (auto [generation, twips] : model_.DefaultWidths()) widths.push_back({generation, twips});
@@ -300,7 +334,8 @@ void CGridView::Setup() {
     grid_->Bind(FLEXGRID_DRAG_DROP, [this](FlexGridEvent& e) { OnDrop(e); });
     grid_->Bind(wxEVT_KEY_DOWN, &CGridView::OnGridKey, this);
     // Auto Grid Width goes on to the window, which fits all its grids.
-    GridParts::BindContextMenu(*grid_, *this, [](wxMenu& menu) { AppendGridViewMenu(menu, true); });
+    GridParts::BindContextMenu(*grid_, *this,
+                               [this](wxMenu& menu) { AppendGridViewMenu(menu, options_.rowCommands); });
     GridParts::BindClipboardCommands(
         *this, {[this] { RowCopy(); }, [this] { RowPaste(); }, [this] { Copy(); }, [this] { Paste(); }});
 }
@@ -312,21 +347,10 @@ void CGridView::TellColumnHelp() {
     columnHelp_(gridId_, std::max(0, grid_->GetCol()));
 }
 
-void CGridView::RefreshGrid() {
-    model_.Refresh();
-    grid_->SetRedraw(false);
-    bool hiddenChanged = false;
-    for (int c = 0; c < model_.Cols(); ++c) {
-        const bool hidden = model_.IsColumnHidden(c);
-        if (grid_->IsColShown(c) != hidden) continue;
-        hiddenChanged = true;
-        grid_->SetColHidden(c, hidden);
-    }
-    ShowRowsFromModel();
-    // A column shown again fits the texts it took meanwhile; a heading that
-    // shared a merged cell with a column now hidden stands alone.
-    if (hiddenChanged) grid_->WidenColumnsToRows(0, model_.Rows() - 1);
-    grid_->SetRedraw(true);
+// A column shown again fits the texts it took meanwhile; a heading that
+// shared a merged cell with a column now hidden stands alone.
+void CGridView::ColumnsShownChanged() {
+    grid_->WidenColumnsToRows(0, model_.Rows() - 1);
 }
 
 void CGridView::CommitAllCells() {
@@ -345,11 +369,20 @@ void CGridView::OnGridKey(wxKeyEvent& event) {
     const int row = grid_->GetRow(), col = grid_->GetCol();
     const bool ctrl = event.ControlDown();
     const int key = event.GetKeyCode();
-    if (ctrl && (key == 'C' || key == WXK_INSERT)) return Copy();
-    if (ctrl && key == 'V') return Paste();
-    if (ctrl && key == 'Y') return RowCopy();
-    if (ctrl && key == 'T') return RowPaste();
-    if (event.ShiftDown() && key == WXK_INSERT) return Paste();
+    switch (ClipboardKeyOf(event)) {
+        case GridClipboardKey::Copy:
+            return Copy();
+        case GridClipboardKey::Paste:
+            return Paste();
+        case GridClipboardKey::RowCopy:
+            if (options_.rowCommands) RowCopy();
+            return;
+        case GridClipboardKey::RowPaste:
+            if (options_.rowCommands) RowPaste();
+            return;
+        case GridClipboardKey::None:
+            break;
+    }
     if (!model_.IsDataRow(row) || ctrl) {
         event.Skip();
         return;
@@ -390,11 +423,12 @@ void CGridView::Copy() {
 
 void CGridView::Paste() {
     if (grid_->GetCol() == 0) return RowPaste();
-    const int row = grid_->GetRow();
+    const int row = grid_->GetRow(), col = grid_->GetCol();
     std::string text;
     if (!model_.IsDataRow(row) || !ReadClipboard(text)) return;
-    model_.PasteCell(row, grid_->GetCol(), text);
-    RefreshRow(row);
+    model_.PasteCell(row, col, text);
+    model_.RefreshRow(row);
+    ShowCommittedRows(row, col);
 }
 
 void CGridView::RowCopy() {

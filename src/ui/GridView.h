@@ -28,6 +28,8 @@ class wxMenu;
 class GridViewControl {
   public:
     GridViewControl(const GridView::ViewSpec& spec, CloneImage& image);
+    // A view of data that is not the image's (see GridViewModel).
+    explicit GridViewControl(const GridView::ViewSpec& spec);
     virtual ~GridViewControl() = default;
     GridViewControl(const GridViewControl&) = delete;
     GridViewControl& operator=(const GridViewControl&) = delete;
@@ -35,6 +37,8 @@ class GridViewControl {
     GridView::GridViewModel& Model() { return model_; }
     const GridView::GridViewModel& Model() const { return model_; }
 
+    // Every cell from the image, hidden columns and pictures included.
+    void RefreshGrid();
     // A row again from the image.
     void RefreshRow(int row);
     // Runs the action the column gives the gesture on a data cell; false
@@ -63,7 +67,7 @@ class GridViewControl {
     // an edit or a paste, false for a step.
     virtual void CellsChanged(const std::vector<int>& /*rows*/, int /*col*/, bool /*committed*/) {}
     // The end of an in-place edit: the editor's text is committed and the
-    // row shown again.
+    // rows it changed are shown again.
     virtual void EndEdit(int row, int col);
     // A row's cells (or every data row's) from the model.
     void ShowRowFromModel(int row);
@@ -71,6 +75,10 @@ class GridViewControl {
     // After cells took new texts {row, col}: a view whose columns grow to
     // their texts widens them here.
     virtual void CellsShown(const std::vector<std::pair<int, int>>& /*changed*/) {}
+    // After a refresh showed or hid columns.
+    virtual void ColumnsShownChanged() {}
+    // The row of a committed cell and the rows that follow the commit.
+    void ShowCommittedRows(int row, int col);
 
     GridView::GridViewModel model_;
     CVSFlexGrid* grid_ = nullptr;
@@ -78,6 +86,14 @@ class GridViewControl {
   private:
     void StartEdit(FlexGridEvent& event);
     void ShowCells(int row, std::vector<std::pair<int, int>>& changed);
+};
+
+// How a CGridView differs from the tone views: without row commands (Row
+// Copy and Row Paste greyed, their keys doing nothing), without widening its
+// columns to the header texts when it is built.
+struct GridViewOptions {
+    bool rowCommands = true;
+    bool widenToHeaders = true;
 };
 
 class CGridView : public wxPanel, public GridViewControl {
@@ -88,14 +104,12 @@ class CGridView : public wxPanel, public GridViewControl {
     // `section`: where the column widths are kept; `formId`: the view's form,
     // whose grid RID translates the header (the view's help goes by its grid id).
     CGridView(wxWindow* parent, const GridView::ViewSpec& spec, CloneImage& image, int gridId,
-              std::string section, int formId);
+              std::string section, int formId, GridViewOptions options = {});
     ~CGridView() override;
 
     CVSFlexGrid& Grid() { return *grid_; }
     int GridId() const { return gridId_; }
 
-    // Every cell from the image, hidden columns and pictures included.
-    void RefreshGrid();
     // The header and every cell in the language now in force (run for every
     // open view after a change of language).
     void Retranslate();
@@ -124,6 +138,7 @@ class CGridView : public wxPanel, public GridViewControl {
 
   protected:
     void CellsShown(const std::vector<std::pair<int, int>>& changed) override;
+    void ColumnsShownChanged() override;
 
   private:
     void Setup();
@@ -134,6 +149,7 @@ class CGridView : public wxPanel, public GridViewControl {
     int gridId_;
     std::string section_;
     int formId_;
+    GridViewOptions options_;
     bool widthsSaved_ = false;
     std::function<void(int, int)> columnHelp_;
 };
@@ -141,6 +157,12 @@ class CGridView : public wxPanel, public GridViewControl {
 // The context menu of the grid views: Row Copy, Row Paste, Copy, Paste and
 // Auto Grid Width; the row commands are greyed where the screen has none.
 void AppendGridViewMenu(wxMenu& menu, bool rowCommands);
+
+// The clipboard command of a key pressed in a grid: Ctrl+C and Ctrl+Insert
+// copy, Ctrl+V and Shift+Insert paste, Ctrl+Y and Ctrl+T copy and paste rows
+// (where the grid has row commands).
+enum class GridClipboardKey { None, Copy, Paste, RowCopy, RowPaste };
+GridClipboardKey ClipboardKeyOf(const wxKeyEvent& event);
 
 // The play mark of the cells that play a sample.
 const wxBitmap& GridPlayPicture();

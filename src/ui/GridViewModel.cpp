@@ -125,6 +125,12 @@ GridViewModel::GridViewModel(const ViewSpec& spec, CloneImage& image, int servic
     cells_.assign(static_cast<std::size_t>(spec_.records), std::vector<std::string>(spec_.columns.size()));
 }
 
+GridViewModel::GridViewModel(const ViewSpec& spec) : GridViewModel(spec, std::make_shared<CloneImage>()) {}
+
+GridViewModel::GridViewModel(const ViewSpec& spec, std::shared_ptr<CloneImage> blank) : GridViewModel(spec, *blank) {
+    ownImage_ = std::move(blank);
+}
+
 void GridViewModel::SetRecords(int records) {
     spec_.records = std::max(0, records);
     cells_.assign(static_cast<std::size_t>(spec_.records), std::vector<std::string>(spec_.columns.size()));
@@ -299,7 +305,18 @@ bool GridViewModel::CommitCell(int row, int col) {
         }
     }
     RefreshRow(row);
+    for (int follower : FollowingRows(row, col)) RefreshRow(follower);
     return stored;
+}
+
+std::vector<int> GridViewModel::FollowingRows(int row, int col) const {
+    std::vector<int> rows;
+    if (!spec_.followingRecords || !IsDataRow(row)) return rows;
+    for (int record : spec_.followingRecords(RecordOf(row), col)) {
+        const int follower = row + (record - RecordOf(row));
+        if (follower != row && IsDataRow(follower)) rows.push_back(follower);
+    }
+    return rows;
 }
 
 std::string GridViewModel::ImageText(int row, int col) const {
@@ -323,9 +340,18 @@ bool GridViewModel::CommitEdit(int row, int col) {
 }
 
 void GridViewModel::CommitChangedCells() {
+    struct Changed {
+        int row, col;
+        std::string text;
+    };
+    std::vector<Changed> changed;
     for (int row = HeaderRows(); row < Rows(); ++row)
         for (int c = 0; c < Cols(); ++c)
-            if (Text(row, c) != ImageText(row, c)) CommitCell(row, c);
+            if (Text(row, c) != ImageText(row, c)) changed.push_back({row, c, Text(row, c)});
+    for (const Changed& cell : changed) {
+        SetText(cell.row, cell.col, cell.text);
+        CommitCell(cell.row, cell.col);
+    }
 }
 
 bool GridViewModel::CycleCell(int row, int col) {

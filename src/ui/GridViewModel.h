@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -127,6 +128,9 @@ struct ViewSpec {
     std::span<const GridColumnSpec> columns;  // one row per column, from column 0
     std::span<const ColumnStates> states;     // one row per column
     int headerRows = 3;
+    // Leading columns shown as headers (captions of the rows): never the
+    // cursor's, always in view.
+    int headerCols = 0;
     int records = 8;
     // Header texts: headers[row][col].
     std::vector<std::vector<std::string>> headers;
@@ -158,6 +162,10 @@ struct ViewSpec {
     // The bindings give and take the texts in the language themselves: the
     // model passes them on as they are.
     bool bindingsInLanguage = false;
+    // Records whose cells follow a commit of (record, col) (a field that
+    // another field's value sets): formatted again with the committed row.
+    // Empty: none.
+    std::function<std::vector<int>(int record, int col)> followingRecords;
 };
 
 // Corrects a header span layout for hidden columns (from the last to the
@@ -169,6 +177,10 @@ HeaderSpanRows SpansWithoutHidden(HeaderSpanRows spans, const std::vector<bool>&
 class GridViewModel {
   public:
     GridViewModel(const ViewSpec& spec, CloneImage& image, int serviceMode = 0);
+    // A view of data that is not the radio image's (a block a dialog was
+    // handed): its bindings reach that data themselves; the image they are
+    // handed is a blank one the model keeps.
+    explicit GridViewModel(const ViewSpec& spec);
 
     const ViewSpec& Spec() const { return spec_; }
     CloneImage& Image() { return *image_; }
@@ -209,15 +221,20 @@ class GridViewModel {
     std::vector<bool> HiddenColumns() const;
 
     // ---- storing ------------------------------------------------------------
-    // Stores the cell's text (parse, write) and redraws the row from the
-    // image; false when the text stands for no value or nothing is bound.
+    // Stores the cell's text (parse, write) and redraws the row (and the
+    // rows that follow the cell) from the image; false when the text stands
+    // for no value or nothing is bound.
     bool CommitCell(int row, int col);
+    // The data rows a commit of the cell redraws besides its own.
+    std::vector<int> FollowingRows(int row, int col) const;
     // The end of an in-place edit or a paste: CommitCell, unless the view
     // stores nothing for an unchanged text (then the row is redrawn only).
     // True when something was stored.
     bool CommitEdit(int row, int col);
     // The OK pass: commits the cells whose text differs from what the image
-    // shows, so that untouched cells are never rewritten.
+    // shows, so that untouched cells are never rewritten. The cells are
+    // found before any is stored and each is stored with its own text, so
+    // that a commit that redraws a row does not lose what was typed there.
     void CommitChangedCells();
     // The cycle and toggle actions on one row; false when the cell takes no
     // input or has no step.
@@ -265,6 +282,7 @@ class GridViewModel {
     HeaderSpanRows PrintHeaderSpans() const;
 
   private:
+    GridViewModel(const ViewSpec& spec, std::shared_ptr<CloneImage> blank);
     std::optional<std::uint32_t> Parse(int col, std::string_view text) const;
     bool Accepts(int row, int col, std::string_view text) const;
     // BeginEdit on a cell that holds `cellText`.
@@ -288,6 +306,7 @@ class GridViewModel {
 
     ViewSpec spec_;
     CloneImage* image_;
+    std::shared_ptr<CloneImage> ownImage_;  // the blank image of a view without one
     int serviceMode_;
     std::vector<std::vector<std::string>> cells_;  // data rows only
     std::set<std::pair<int, int>> invalid_;

@@ -1,6 +1,7 @@
 // The image editor's dump layout, page list, address jump and cell input.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "app/FileDataMap.h"
@@ -76,4 +77,48 @@ TEST(FileDataMap, CellInputTakesHexadecimalDigitsOnly) {
     EXPECT_EQ(ParseAddress("2d012"), 0x2D012u);
     EXPECT_EQ(ParseAddress(""), std::nullopt);
     EXPECT_EQ(ParseAddress("2X"), std::nullopt);
+}
+
+// The grid's view of the image: each byte cell shows and stores the byte
+// under its address, nothing else.
+TEST(FileDataMap, ByteCellsShowAndStoreTheirOwnByte) {
+    CloneImage image;
+    for (std::size_t i = 0; i < CloneImage::Size; ++i) image[i] = static_cast<std::uint8_t>(i * 7);
+    GridView::GridViewModel grid(MakeSpec(), image);
+    grid.Refresh();
+    EXPECT_EQ(grid.Rows(), GridHeaderRows + DataRows);
+    EXPECT_EQ(grid.Cols(), FirstByteColumn + BytesPerRow);
+    EXPECT_EQ(grid.Text(0, FirstByteColumn), "+00");
+    EXPECT_EQ(grid.Text(0, FirstByteColumn + 15), "+0F");
+    EXPECT_EQ(grid.Column(AddressColumn).width, 1020);
+    EXPECT_EQ(grid.Column(FirstByteColumn).width, 480);
+
+    struct Case {
+        int row, col;  // data row, byte column
+        const char* typed;
+        std::uint8_t stored;
+    };
+    const Case cases[] = {{0, 0, "A", 0x0A}, {2, 15, "ff", 0xFF}, {64, 0, "1G", 0x01},
+                          {576, 3, "C5", 0xC5}, {1087, 15, "", 0x00}};
+    for (const auto& c : cases) {
+        const int row = GridHeaderRows + c.row, col = FirstByteColumn + c.col;
+        const std::size_t at = static_cast<std::size_t>(ImageOffsetOfRow(c.row) + c.col);
+        EXPECT_EQ(grid.Text(row, AddressColumn), AddressText(c.row));
+        char shown[3];
+        std::snprintf(shown, sizeof shown, "%02X", image[at]);
+        EXPECT_EQ(grid.Text(row, col), shown) << c.row;
+        const auto start = grid.BeginEdit(row, col);
+        EXPECT_TRUE(start.allowed);
+        EXPECT_EQ(start.maxLength, 2);
+        CloneImage expected = image;
+        expected[at] = c.stored;
+        grid.SetText(row, col, c.typed);
+        EXPECT_TRUE(grid.CommitCell(row, col));
+        EXPECT_TRUE(image == expected) << c.row << " " << c.typed;
+        std::snprintf(shown, sizeof shown, "%02X", c.stored);
+        EXPECT_EQ(grid.Text(row, col), shown);
+    }
+    EXPECT_FALSE(grid.BeginEdit(GridHeaderRows, AddressColumn).allowed);
+    EXPECT_EQ(grid.FilterKey(FirstByteColumn, U'a').key, U'A');
+    EXPECT_EQ(grid.FilterKey(FirstByteColumn, U'g').key, 0u);
 }

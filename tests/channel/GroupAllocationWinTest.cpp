@@ -149,6 +149,36 @@ TEST_F(AllocationWin, CopyAndPasteOfTheCurrentCell) {
     EXPECT_EQ(ItemMap::GetChannelScanZoneBit(document, 1), 0u);
 }
 
+// Ctrl+Insert and Shift+Insert copy and paste the current cell as Ctrl+C
+// and Ctrl+V do.
+TEST_F(AllocationWin, InsertKeysCopyAndPasteTheCurrentCell) {
+    for (int c = 0; c < 16; ++c) ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], document, c, 0);
+    const CloneImage before = document;
+    RunOnCopy([](CZoneAllocationDlg& dialog) {
+        ShowAndWaitMapped(&dialog);
+        CVSFlexGrid* grid = dialog.Grid();
+        const int row = RowOf(1), col = ColumnOf(0, CellKind::Scan);
+        const bool on = dialog.Model().ScanOn(0, 1);
+        const auto keyOn = [&](int key, int modifiers, const std::function<bool()>& done) {
+            for (int attempt = 0; attempt < 5 && !done(); ++attempt) {
+                grid->SetGridCursor(row, col);
+                EXPECT_TRUE(RealInput::Focus(grid));
+                RealInput::Key(key, modifiers);
+                RealInput::WaitFor(done, 500);
+            }
+        };
+        EXPECT_TRUE(RealInput::SetClipboardText("before"));
+        keyOn(WXK_INSERT, wxMOD_CONTROL, [] { return RealInput::ClipboardText() != "before"; });
+        EXPECT_EQ(RealInput::ClipboardText(), on ? "v" : "-");
+        EXPECT_TRUE(RealInput::SetClipboardText(on ? "-" : "v"));
+        keyOn(WXK_INSERT, wxMOD_SHIFT, [&] { return dialog.Model().ScanOn(0, 1) != on; });
+        EXPECT_NE(dialog.Model().ScanOn(0, 1), on);
+        dialog.OnCancel();
+        return dialog.GetReturnCode();
+    });
+    EXPECT_EQ(document, before);
+}
+
 TEST_F(AllocationWin, PrintsEveryValidGroupInPagesOfFour) {
     CZoneAllocationDlg printer(document);
     std::string html;

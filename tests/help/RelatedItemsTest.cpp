@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "help/HelpFileSystem.h"
+#include "help/RelatedItemGrid.h"
 #include "help/RelatedItems.h"
 
 namespace {
@@ -25,6 +26,40 @@ TEST(RelatedItems, ListsFillRowsOneToNine) {
         {"1,2,3,4,5,6,7,8,9,10,11,12", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
     };
     for (const auto& c : cases) EXPECT_EQ(SplitRelatedList(c.text), c.rows) << c.text;
+}
+
+// The pane's grid view shows the parts of the item it is pointed at, as it
+// is at each refresh, under the "Name" and "Value" header; no cell takes an
+// edit, a paste or a gesture.
+TEST(RelatedItems, GridViewShowsTheItemsPartsAndTakesNoInput) {
+    using namespace RelatedItemGrid;
+    RelatedItem shown{"Channel,Zone,Bank", "1-128,1-8"};
+    GridView::GridViewModel grid(MakeSpec(&shown));
+    grid.Refresh();
+    ASSERT_EQ(grid.Rows(), 1 + RelatedRows);
+    ASSERT_EQ(grid.Cols(), 2);
+    EXPECT_EQ(grid.Text(0, NameColumn), "Name");
+    EXPECT_EQ(grid.Text(0, ValueColumn), "Value");
+    const auto column = [&](int col) {
+        Rows rows;
+        for (int r = 0; r < RelatedRows; ++r) rows[static_cast<std::size_t>(r)] = grid.Text(1 + r, col);
+        return rows;
+    };
+    EXPECT_EQ(column(NameColumn), (Rows{"Channel", "Zone", "Bank"}));
+    EXPECT_EQ(column(ValueColumn), (Rows{"1-128", "1-8"}));
+    shown = {",x", ""};
+    grid.Refresh();
+    EXPECT_EQ(column(NameColumn), (Rows{"", "x"}));
+    EXPECT_EQ(column(ValueColumn), Rows{});
+
+    for (int row = 1; row < grid.Rows(); ++row)
+        for (int col = 0; col < grid.Cols(); ++col) {
+            EXPECT_FALSE(grid.BeginEdit(row, col).allowed) << row << "," << col;
+            EXPECT_FALSE(grid.PasteText(row, col, "pasted")) << row << "," << col;
+            for (auto gesture : {GridView::Gesture::Space, GridView::Gesture::DoubleClick, GridView::Gesture::Enter,
+                                 GridView::Gesture::Click})
+                EXPECT_EQ(grid.ActionOf(col, gesture), GridView::CellAction::None);
+        }
 }
 
 TEST(RelatedItems, ElementNamesAndKeys) {

@@ -76,6 +76,39 @@ TEST_F(CustomCodeWin, FunctionsSwitchAndOkWritesTheirBits) {
     EXPECT_EQ(block, expected);
 }
 
+// A block of any values: OK without a switch leaves every bit, one switch
+// changes one bit and keeps the upper four bits of every value.
+struct CustomCodeAnyBlockWin : CustomCodeWin {
+    void SetUp() override {
+        for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(i * 37 + 11);
+        original = block;
+        CustomCodeWin::SetUp();
+    }
+    void ClickOk() {
+        const wxRect ok = dialog->FindWindow(CCustomCodeEditDlg::IDC_OK)->GetScreenRect();
+        sim.MouseMove(ok.GetPosition() + wxPoint(ok.width / 2, ok.height / 2));
+        Settle();
+        sim.MouseClick();
+        Settle();
+    }
+    CustomCode::Block original{};
+};
+
+TEST_F(CustomCodeAnyBlockWin, OkChangesOnlyTheSwitchedBit) {
+    for (int f = 0; f < CustomCode::Functions; ++f) EXPECT_EQ(dialog->FlagOn(f), CustomCode::IsOn(block, f)) << f;
+    ClickOk();
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(block, original);
+
+    dialog->Show();
+    Settle();
+    DoubleClick(7, 3);  // function 40: bit 3 of value 9
+    ClickOk();
+    CustomCode::Block expected = original;
+    expected[9] ^= 0x08;
+    EXPECT_EQ(block, expected);
+}
+
 TEST_F(CustomCodeWin, CancelLeavesTheBlock) {
     DoubleClick(3, 1);
     EXPECT_TRUE(dialog->FlagOn(3));

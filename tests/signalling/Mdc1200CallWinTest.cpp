@@ -3,10 +3,12 @@
 // edited bytes, Cancel and a second OK write nothing, values without a row
 // survive; rows in use, locked ALL Call IDs, row copy and paste, playback
 // and the printout.
+
 #include <tuple>
 
 #include "RealInput.h"
 #include "SettingsWinFixture.h"
+#include "WinTestUtil.h"
 #include "image/ItemsSignalling.h"
 #include "language/LanguageFixtures.h"
 #include "settings/SettingsPrint.h"
@@ -47,8 +49,6 @@ struct Mdc1200CallWin : SettingsWin {
         }
         EXPECT_TRUE(done()) << "key " << key << " on " << row << "," << col << " had no effect";
     }
-    static std::string Clipboard() { return RealInput::ClipboardText(); }
-    static void SetClipboard(const std::string& text) { ASSERT_TRUE(RealInput::SetClipboardText(text)); }
     static std::vector<std::string> Fields(const std::string& line) {
         std::vector<std::string> fields;
         std::size_t start = 0;
@@ -168,8 +168,8 @@ TEST_F(Mdc1200CallWin, RowsInUseCopyPasteAllCallLockAndRingTonePlayback) {
 
     // Row copy: 24 fields, check cells as "v" and "-"; pasted onto Call-2 it
     // takes the row in use.
-    KeyOn(H, Col::CallNo, 'C', [&] { return Fields(Clipboard()).size() == Cols; }, wxMOD_CONTROL);
-    std::vector<std::string> fields = Fields(Clipboard());
+    KeyOn(H, Col::CallNo, 'C', [&] { return Fields(RealInput::ClipboardText()).size() == Cols; }, wxMOD_CONTROL);
+    std::vector<std::string> fields = Fields(RealInput::ClipboardText());
     ASSERT_EQ(fields.size(), static_cast<std::size_t>(Cols));
     EXPECT_EQ(fields[Col::Type], "Individual");
     EXPECT_EQ(fields[Col::AckExp], "v");
@@ -181,14 +181,14 @@ TEST_F(Mdc1200CallWin, RowsInUseCopyPasteAllCallLockAndRingTonePlayback) {
     // A line of 23 fields changes nothing; an "ALL Call" row locks its ID at FFFF.
     std::vector<std::string> short_ = fields;
     short_.pop_back();
-    SetClipboard(Join(short_));
+    ASSERT_TRUE(RealInput::SetClipboardText(Join(short_)));
     const CloneImage beforeShort = working;
     RealInput::ClickCell(Grid(), H + 2, Col::CallNo);
     RealInput::Key('V', wxMOD_CONTROL);
     EXPECT_EQ(working, beforeShort);
     // (As a Windows clipboard gives it: the line ends in CR LF.)
     fields[Col::Type] = "ALL Call";
-    SetClipboard(Join(fields) + "\r\n");
+    ASSERT_TRUE(RealInput::SetClipboardText(Join(fields) + "\r\n"));
     KeyOn(H + 2, Col::CallNo, 'V', [&] { return Cell(H + 2, Col::Id) == "FFFF"; }, wxMOD_CONTROL);
     EXPECT_FALSE(grid->Locks().Editable(H + 2, Col::Id));
     EXPECT_TRUE(grid->Locks().ColumnHasLocks(Col::Id));
@@ -237,11 +237,11 @@ TEST_F(Mdc1200CallWin, RingTonesAndCallTypesFollowTheLanguage) {
     EXPECT_EQ(Cell(H + 1, Col::Type), "Gruppenruf");
 
     // (A click on the current cell opens its editor: each key goes to another cell.)
-    SetClipboard("Ton C");
+    ASSERT_TRUE(RealInput::SetClipboardText("Ton C"));
     KeyOn(H, Col::RingTone, 'V', [&] { return (working[Record(0, 2)] & 0x0F) == 3; }, wxMOD_CONTROL);
     EXPECT_EQ(Cell(H, Col::RingTone), "Ton C");
-    SetClipboard("");
-    KeyOn(H + 1, Col::RingTone, 'C', [&] { return Clipboard() == "Ton B"; }, wxMOD_CONTROL);
+    ASSERT_TRUE(RealInput::SetClipboardText(""));
+    KeyOn(H + 1, Col::RingTone, 'C', [&] { return RealInput::ClipboardText() == "Ton B"; }, wxMOD_CONTROL);
     KeyOn(H + 1, Col::RingTone, WXK_RETURN, [&] { return Grid().IsCellEditControlShown(); });
     EXPECT_EQ(Grid().GetComboList(), "kein|Ton A|Ton B|Ton C|Ton D|Ton E|Ton F|Ton G|Ton H|Ton I|Ton J");
     RealInput::Key(WXK_ESCAPE);

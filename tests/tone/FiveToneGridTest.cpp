@@ -1,5 +1,4 @@
-// The three 5-tone views on the grid-view framework and the 5-tone tone
-// table, without windows.
+// The three 5-tone views on the grid-view framework, without windows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +7,6 @@
 #include "image/ItemListLookup.h"
 #include "image/ItemsTone.h"
 #include "tone/FiveToneLists.h"
-#include "tone/FiveToneTable.h"
 #include "tone/FiveToneViews.h"
 
 using namespace GridView;
@@ -406,73 +404,4 @@ TEST(FiveToneDrag, EncodeRowsFillSystemsInSelectionOrder) {
     EXPECT_EQ(drag.items[2], 0xFF);
     DropOnSystem(system, drag, H + 5, SystemCol::MoniSw);
     EXPECT_EQ(image[0x3600 + 16 * 5 + 7], 0xFF & ~0x80 & ~0x20);
-}
-
-// ---- tone table ----------------------------------------------------------------------------
-
-TEST(FiveToneTableModel, ToneValuesScaleByTheReference) {
-    EXPECT_EQ(FiveToneTable::ToneHz(1060, 10000), 1060u);
-    EXPECT_EQ(FiveToneTable::ToneHz(0xFFFF, 10000), 0u);
-    EXPECT_EQ(FiveToneTable::ToneHz(1000, 11059), 1106u);
-    EXPECT_EQ(FiveToneTable::ToneHz(0xFFFE, 0xFFFF), 429477u);  // no 32-bit overflow
-    EXPECT_EQ(FiveToneTable::RawOfHz(250, 10000), 300u);
-    EXPECT_EQ(FiveToneTable::RawOfHz(0, 10000), 0xFFFFu);
-    EXPECT_EQ(FiveToneTable::RawOfHz(3000, 1), 0xFFFEu);
-    EXPECT_FALSE(FiveToneTable::ParseNumber("99999999999999999999999"));
-    EXPECT_FALSE(FiveToneTable::ParseNumber("12a"));
-}
-
-TEST(FiveToneTableModel, PeriodsAndUserTonesAreWrittenOnlyWhereEditable) {
-    CloneImage image = ZeroedImage();
-    image[0x3000] = 0x10;  // reference 10000, little-endian
-    image[0x3001] = 0x27;
-    FiveToneTable::Model table(image, 0);
-    const int user = FiveToneTable::UserColumn;
-    table.SetText(FiveToneTable::TonePeriodRow, user, "70");
-    EXPECT_TRUE(table.Commit(FiveToneTable::TonePeriodRow, user));
-    EXPECT_EQ(image[0x35FA], 70);
-    EXPECT_EQ(image[0x35FB], 21);
-    EXPECT_EQ(table.Text(FiveToneTable::GapPeriodRow, user), "105");
-    table.SetText(FiveToneTable::GapPeriodRow, user, "103");
-    table.Commit(FiveToneTable::GapPeriodRow, user);
-    EXPECT_EQ(image[0x35FB], 20);
-    EXPECT_EQ(table.Text(FiveToneTable::GapPeriodRow, user), "100");
-
-    table.SetText(1, user, "1000");
-    table.Commit(1, user);
-    EXPECT_EQ(image[0x3400 + 32 * 13], 0xE8);
-    EXPECT_EQ(image[0x3400 + 32 * 13 + 1], 0x03);
-    // Standard formats: periods only; TP40 hidden in the normal mode.
-    EXPECT_FALSE(table.IsEditable(1, 1));
-    EXPECT_TRUE(table.IsEditable(FiveToneTable::TonePeriodRow, 1));
-    EXPECT_TRUE(table.IsColumnHidden(FiveToneTable::Tp40Column));
-    EXPECT_TRUE(FiveToneTable::Model(image, 2).IsEditable(1, 1));
-
-    // Without a reference no tone can be edited.
-    image[0x3000] = image[0x3001] = 0;
-    FiveToneTable::Model zero(image, 0);
-    EXPECT_EQ(zero.Text(1, user), "0");
-    EXPECT_FALSE(zero.IsEditable(1, user));
-}
-
-TEST(FiveToneTableModel, OkPassRewritesNothingUntouched) {
-    CloneImage image = ZeroedImage();
-    image[0x3000] = 0x33;  // reference 11059: values do not round-trip
-    image[0x3001] = 0x2B;
-    for (int i = 0; i < 14 * 32; ++i) image[0x3400 + i] = static_cast<std::uint8_t>(i * 7);
-    const CloneImage before = image;
-    FiveToneTable::Model table(image, 2);
-    table.CommitChanged();
-    EXPECT_TRUE(std::equal(before.data(), before.data() + CloneImage::Size, image.data()));
-}
-
-TEST(FiveToneTableModel, UserDecodeBandsMustNotOverlap) {
-    CloneImage image = ZeroedImage();
-    image[0x3817] = 20;  // 2 %
-    FiveToneTable::Model table(image, 0);
-    table.SetText(1, FiveToneTable::UserColumn, "1000");
-    table.SetText(2, FiveToneTable::UserColumn, "1019");
-    EXPECT_EQ(table.CollidingUserTones(), (std::vector<int>{0, 1}));
-    table.SetText(2, FiveToneTable::UserColumn, "1041");
-    EXPECT_TRUE(table.CollidingUserTones().empty());
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ToneWinUtil.h"
+#include "RealInput.h"
 #include "WinTestUtil.h"
 #include "image/FileUtil.h"
 #include "image/ItemsTone.h"
@@ -63,6 +64,19 @@ void TypeInto(C5ToneTableDlg& dialog, int row, int col, const char* text) {
         if (!grid.IsCellEditControlShown()) continue;
         sim.Text(text);
         sim.Char(WXK_RETURN);
+        Pump();
+    }
+}
+
+// `key` with `modifiers` (Ctrl unless told) on a cell until `done` holds.
+void KeyOn(C5ToneTableDlg& dialog, int row, int col, int key, const std::function<bool()>& done,
+               int modifiers = wxMOD_CONTROL) {
+    CVSFlexGrid& grid = dialog.Grid();
+    for (int attempt = 0; attempt < 5 && !done(); ++attempt) {
+        grid.SetRow(row);
+        grid.SetCol(col);
+        ASSERT_TRUE(Focus(&grid));
+        RealInput::Key(key, modifiers);
         Pump();
     }
 }
@@ -122,6 +136,76 @@ TEST_F(FiveToneTableWin, CancelAndOkWithoutEditsLeaveTheDocument) {
                   wxID_OK);
         EXPECT_TRUE(Differences(odd, document).empty()) << "pass " << pass;
     }
+}
+
+// Ctrl+V pastes a whole number into a cell that takes input (a tone period
+// with its gap), nothing else; Ctrl+C copies a cell; the table has no row
+// commands.
+TEST_F(FiveToneTableWin, CellsCopyAndPasteThroughTheClipboard) {
+    const CloneImage before = document;
+    Run([](C5ToneTableDlg& dialog) {
+        CVSFlexGrid& grid = dialog.Grid();
+        ASSERT_TRUE(RealInput::SetClipboardText("80"));
+        KeyOn(dialog, TonePeriodRow, UserColumn, 'V',
+                  [&] { return grid.GetTextMatrix(TonePeriodRow, UserColumn) == "80"; });
+        EXPECT_EQ(grid.GetTextMatrix(TonePeriodRow, UserColumn), "80");
+        EXPECT_EQ(grid.GetTextMatrix(GapPeriodRow, UserColumn), "120");
+        EXPECT_EQ(ItemMap::GetTone5TonePeriod(dialog.Model().Image(), 13), 80u);
+
+        KeyOn(dialog, GapPeriodRow, UserColumn, 'C', [] { return RealInput::ClipboardText() == "120"; });
+        EXPECT_EQ(RealInput::ClipboardText(), "120");
+
+        // Not a whole number; a shaded standard tone; a row command.
+        const CloneImage working = dialog.Model().Image();
+        const std::string tone = grid.GetTextMatrix(1, UserColumn), standard = grid.GetTextMatrix(1, 1);
+        const auto pasteOn = [&](int row, int col, const char* text) {
+            ASSERT_TRUE(RealInput::SetClipboardText(text));
+            grid.SetRow(row);
+            grid.SetCol(col);
+            ASSERT_TRUE(Focus(&grid));
+            RealInput::Key('V', wxMOD_CONTROL);
+            Pump();
+        };
+        pasteOn(1, UserColumn, "12a");
+        pasteOn(1, 1, "1500");
+        // A whole row of numbers, as a row command would take it.
+        std::string row = "x";
+        for (int c = 1; c < Cols; ++c) row += "\t99";
+        ASSERT_TRUE(RealInput::SetClipboardText(row));
+        grid.SetRow(TonePeriodRow);
+        grid.SetCol(2);
+        ASSERT_TRUE(Focus(&grid));
+        RealInput::Key('T', wxMOD_CONTROL);
+        Pump();
+        EXPECT_EQ(grid.GetTextMatrix(1, UserColumn), tone);
+        EXPECT_EQ(grid.GetTextMatrix(1, 1), standard);
+        EXPECT_TRUE(dialog.Model().Image() == working);
+        Press(dialog.FindWindow(C5ToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
+    });
+    EXPECT_EQ(document, before);
+}
+
+// Ctrl+Insert copies a cell and Shift+Insert pastes into one, as Ctrl+C and
+// Ctrl+V do.
+TEST_F(FiveToneTableWin, InsertKeysCopyAndPasteCells) {
+    const CloneImage before = document;
+    Run([](C5ToneTableDlg& dialog) {
+        CVSFlexGrid& grid = dialog.Grid();
+        const std::string gap = grid.GetTextMatrix(GapPeriodRow, UserColumn);
+        ASSERT_FALSE(gap.empty());
+        ASSERT_TRUE(RealInput::SetClipboardText("before"));
+        KeyOn(dialog, GapPeriodRow, UserColumn, WXK_INSERT, [&] { return RealInput::ClipboardText() == gap; });
+        EXPECT_EQ(RealInput::ClipboardText(), gap);
+
+        ASSERT_NE(grid.GetTextMatrix(TonePeriodRow, UserColumn), "80");
+        ASSERT_TRUE(RealInput::SetClipboardText("80"));
+        KeyOn(dialog, TonePeriodRow, UserColumn, WXK_INSERT,
+                  [&] { return grid.GetTextMatrix(TonePeriodRow, UserColumn) == "80"; }, wxMOD_SHIFT);
+        EXPECT_EQ(grid.GetTextMatrix(TonePeriodRow, UserColumn), "80");
+        EXPECT_EQ(grid.GetTextMatrix(GapPeriodRow, UserColumn), "120");
+        Press(dialog.FindWindow(C5ToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
+    });
+    EXPECT_EQ(document, before);
 }
 
 // Escape in an open cell editor drops that cell's edit only; Escape on the

@@ -16,6 +16,7 @@
 #include "ToneWinUtil.h"
 #include "help/HelpFrame.h"
 #include "help/HelpTopics.h"
+#include "RealInput.h"
 #include "WinTestUtil.h"
 #include "ui/RealInput.h"
 #include "image/FileUtil.h"

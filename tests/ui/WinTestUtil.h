@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include <memory>
+#include <string>
 
 // Runs the events already queued (CallAfter, posted events) a few times.
 inline void ProcessQueued() {
