@@ -20,8 +20,16 @@
 #include "serial/PXCommunicationEvent.h"
 
 // Every wait scaled down; budgets stay long enough for a loaded machine.
+// The budgets of the word transfers and of every echo get more room: a
+// transfer makes hundreds of them, and on a machine busy with parallel
+// builds the simulator's side of one now and then answers only after 50-90
+// ms, so one of them would turn into a retry the tests do not expect. The
+// others stay short, as tests wait them out on purpose (a radio that does
+// not answer its probe yet, a lost page).
 inline LinkTiming FastTiming() {
     LinkTiming t = LinkTiming::Scaled(0.02, 50.0);
+    t.budgetFloorMs = 150.0;
+    t.eepromReadReplyMs = t.eepromWriteReplyMs = t.handshakeEchoMs = t.budgetFloorMs;
     t.charTimeoutMs = 0.3;
     t.firstWindowMs = 400.0;
     t.retryWindowMs = 500.0;
@@ -143,7 +151,7 @@ class RadioLinkTest : public ::testing::Test {
     // Runs one operation against the simulator; returns Run's answer.
     bool RunOp(int operation, CloneImage& image, RecordingView& view,
                const std::function<void(PXCommunicationEvent&)>& setup = {}) {
-        PXCommunicationEvent runner(sim.PortPath(), 38400, FastTiming());
+        PXCommunicationEvent runner(sim.PortPath(), 38400, timing);
         if (setup) setup(runner);
         const auto start = std::chrono::steady_clock::now();
         const bool ok = runner.Run(operation, &image, view);
@@ -168,6 +176,7 @@ class RadioLinkTest : public ::testing::Test {
 
     TestHost host;
     RadioSim::Simulator sim;
+    LinkTiming timing = FastTiming();  // RunOp's
     int result = -1;
     double elapsedMs = 0.0;
 };
