@@ -257,14 +257,17 @@ void Simulator::Flush(Clock::time_point now) {
     }
 }
 
+bool Simulator::CountFault(std::size_t index) {
+    const Fault& f = faults_[index];
+    const int seen = faultSeen_[index]++;
+    return seen >= f.fromFrame && (f.count < 0 || seen < f.fromFrame + f.count);
+}
+
 bool Simulator::AnswerLost() {
-    for (std::size_t i = 0; i < faults_.size(); ++i) {
-        const Fault& f = faults_[i];
-        if (f.kind != FaultKind::AnswerLost) continue;
-        const int seen = faultSeen_[i]++;
-        if (seen >= f.fromFrame && (f.count < 0 || seen < f.fromFrame + f.count)) return true;
-    }
-    return false;
+    bool lost = false;
+    for (std::size_t i = 0; i < faults_.size(); ++i)
+        if (faults_[i].kind == FaultKind::AnswerLost && CountFault(i)) lost = true;
+    return lost;
 }
 
 bool Simulator::FaultActive(FaultKind kind) const {
@@ -286,8 +289,7 @@ void Simulator::OnByte(std::uint8_t byte, Clock::time_point now) {
             const Fault& f = faults_[i];
             if (IsStanding(f.kind) || f.kind == FaultKind::AnswerLost || (f.command != 0 && f.command != byte))
                 continue;
-            const int seen = faultSeen_[i]++;
-            if (seen >= f.fromFrame && (f.count < 0 || seen < f.fromFrame + f.count)) {
+            if (CountFault(i)) {
                 frameFaults_.push_back(f.kind);
                 if (f.kind == FaultKind::DelayedReply) frameDelayMs_ = f.delayMs;
                 if (f.kind == FaultKind::Replaced) frameReplacement_ = f.bytes;

@@ -141,6 +141,9 @@ class Simulator {
     void OnByte(std::uint8_t byte, Clock::time_point now);
     void OnFrame(Clock::time_point now);
     bool FaultActive(FaultKind kind) const;  // among this frame's faults
+    // Counts one more matching frame (or answer) for fault `index`; true
+    // when the fault applies to it.
+    bool CountFault(std::size_t index);
     // Counts a handshake answer against the AnswerLost faults; true when
     // one of them takes it.
     bool AnswerLost();
