@@ -19,17 +19,23 @@
 #include "serial/OperationView.h"
 #include "serial/PXCommunicationEvent.h"
 
+// The budgets of the word transfers and of every echo with room for a
+// machine busy with parallel builds: a transfer makes hundreds of them, and
+// there the simulator's side of one now and then answers only after 50-90
+// ms, which would turn it into a retry the tests do not expect. The other
+// budgets stay as they are, as tests wait them out on purpose (a radio that
+// does not answer its probe yet, a lost page).
+inline LinkTiming RoomForLoad(LinkTiming t) {
+    constexpr double kRoomMs = 150.0;
+    if (t.budgetFloorMs < kRoomMs) t.budgetFloorMs = kRoomMs;
+    for (double* budget : {&t.eepromReadReplyMs, &t.eepromWriteReplyMs, &t.handshakeEchoMs})
+        if (*budget < kRoomMs) *budget = kRoomMs;
+    return t;
+}
+
 // Every wait scaled down; budgets stay long enough for a loaded machine.
-// The budgets of the word transfers and of every echo get more room: a
-// transfer makes hundreds of them, and on a machine busy with parallel
-// builds the simulator's side of one now and then answers only after 50-90
-// ms, so one of them would turn into a retry the tests do not expect. The
-// others stay short, as tests wait them out on purpose (a radio that does
-// not answer its probe yet, a lost page).
 inline LinkTiming FastTiming() {
-    LinkTiming t = LinkTiming::Scaled(0.02, 50.0);
-    t.budgetFloorMs = 150.0;
-    t.eepromReadReplyMs = t.eepromWriteReplyMs = t.handshakeEchoMs = t.budgetFloorMs;
+    LinkTiming t = RoomForLoad(LinkTiming::Scaled(0.02, 50.0));
     t.charTimeoutMs = 0.3;
     t.firstWindowMs = 400.0;
     t.retryWindowMs = 500.0;

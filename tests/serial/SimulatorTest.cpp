@@ -56,11 +56,9 @@ TEST(Simulator, PacesWhatItSendsAtTheBaudRate) {
     RadioSim::Simulator sim(options);
     sim.LoadImage(RadioSim::MakeRadioImage(0));
     ASSERT_TRUE(sim.Start());
-    // The radio's own waits, but an echo budget that a loaded machine meets:
-    // the 30 ms of a six-byte frame are not always enough there.
-    LinkTiming timing;
-    timing.budgetFloorMs = FastTiming().budgetFloorMs;
-    PXComCommandRetry cmd(sim.PortPath(), 115200, timing);
+    // The radio's own waits; its echo budget (30 ms for six bytes) with room
+    // for a loaded machine.
+    PXComCommandRetry cmd(sim.PortPath(), 115200, RoomForLoad(LinkTiming{}));
     ASSERT_TRUE(cmd.PortOpen());
     ASSERT_TRUE(cmd.InitializePort());
     std::vector<std::uint8_t> page(1024);
