@@ -19,16 +19,16 @@
 #include "serial/OperationView.h"
 #include "serial/PXCommunicationEvent.h"
 
-// The budgets of the word transfers and of every echo with room for a
-// machine busy with parallel builds: a transfer makes hundreds of them, and
-// there the simulator's side of one now and then answers only after 50-90
-// ms, which would turn it into a retry the tests do not expect. The other
-// budgets stay as they are, as tests wait them out on purpose (a radio that
-// does not answer its probe yet, a lost page).
+// The budgets of the word transfers, the alignment commands and every echo
+// with room for a machine busy with parallel builds: an operation makes
+// hundreds of them, and there the simulator's side of one now and then
+// answers only after 50-150 ms, which would turn it into a retry the tests do
+// not expect. The other budgets stay as they are, as tests wait them out on
+// purpose (a radio that does not answer its probe yet, a lost page).
 inline LinkTiming RoomForLoad(LinkTiming t) {
-    constexpr double kRoomMs = 150.0;
+    constexpr double kRoomMs = 200.0;
     if (t.budgetFloorMs < kRoomMs) t.budgetFloorMs = kRoomMs;
-    for (double* budget : {&t.eepromReadReplyMs, &t.eepromWriteReplyMs, &t.handshakeEchoMs})
+    for (double* budget : {&t.eepromReadReplyMs, &t.eepromWriteReplyMs, &t.shortCommandMs, &t.handshakeEchoMs})
         if (*budget < kRoomMs) *budget = kRoomMs;
     return t;
 }
