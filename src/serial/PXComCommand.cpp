@@ -1,5 +1,6 @@
 #include "serial/PXComCommand.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -62,7 +63,11 @@ bool PXComCommand::SendCommandAck(const std::uint8_t* frame, int length, double 
 bool PXComCommand::ReadReply(std::uint8_t* reply, int length, double budgetMs, std::uint8_t command,
                              bool cancellable) {
     const int got = ReadBufferTimeout(reply, length, budgetMs, {}, CancelFor(cancellable));
-    lastReadUnanswered_ = got == 0;
+    // Beacons are no answer either: the radio never took the handshake
+    // answer and still waits for one.
+    lastReadUnanswered_ = got < length && std::all_of(reply, reply + got, [](std::uint8_t b) {
+        return b == RadioFrame::Beacon;
+    });
     if (got != length) {
         char line[64];
         std::snprintf(line, sizeof line, "ReadBuffer() error. receive. len=%d", got);
@@ -171,7 +176,7 @@ bool PXComCommand::PowerOnHandshake(int answerMode, double waitMs) {
     while (std::chrono::duration<double, std::milli>(Clock::now() - start).count() < waitMs) {
         std::uint8_t byte = 0;
         const int got = ReadBufferTimeout(&byte, 1, Timing().handshakeByteMs, {}, &cancel_);
-        if (got == 1 && byte == 'P') {
+        if (got == 1 && byte == RadioFrame::Beacon) {
             if (WriteBuffer(&answer, 1) != 1) return false;
             if (stateSink_) stateSink_(0);
             std::uint8_t echo = 0;

@@ -13,7 +13,7 @@ class PXComCommand : public Serialport {
 
     // ReadFailed: the radio answered, but the frame or its reply was spoilt
     // on the line; NoAnswer: the cable echoed the request and the radio
-    // stayed silent.
+    // stayed silent or only beaconed.
     enum class ProbeResult { Ok, ReadFailed, WrongModel, NoAnswer };
 
     // Set to stop the running operation; cleared when a progress view opens.
@@ -44,7 +44,8 @@ class PXComCommand : public Serialport {
     // Reads flash page 8 and checks the model code of the series.
     ProbeResult ProbeModel();
     // After a failed EEPROM or flash read: true when the radio sent nothing
-    // back at all (its request was echoed intact).
+    // back at all (its request was echoed intact) or only its power-on
+    // beacon.
     bool LastReadUnanswered() const { return lastReadUnanswered_; }
 
     // Called with state 0 when the handshake succeeds (clears the state text).

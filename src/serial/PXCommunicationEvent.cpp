@@ -198,7 +198,8 @@ int PXCommunicationEvent::cmd_PowerOn(int retryState, int answerMode, int firstS
                     CommErrorEvent(CommResult::CommunicationError);
                     continue;
                 }
-                // Silent: switched off or restarted; it beacons when back.
+                // Silent: switched off or restarted, it beacons when back;
+                // beaconing: it never took the handshake answer.
             }
             view_->SetState(retryState);
         }

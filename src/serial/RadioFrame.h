@@ -11,6 +11,7 @@ namespace RadioFrame {
 
 inline constexpr std::uint8_t Ack = 0x06;
 inline constexpr std::uint8_t Nak = 0x15;
+inline constexpr std::uint8_t Beacon = 'P';  // the power-on beacon, before a handshake
 inline constexpr std::size_t Overhead = 4;  // command, length (2), checksum
 
 inline constexpr std::uint8_t EepromReadCode = 0xF0;

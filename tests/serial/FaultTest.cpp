@@ -60,7 +60,7 @@ const FaultCase kCases[] = {
      3000},
     {"upload: reply past its budget",
      0,
-     {{FaultKind::DelayedReply, 20, -1, F0, 200.0}},
+     {{FaultKind::DelayedReply, 20, -1, F0, 1000.0}},
      Cancel::None,
      Comm,
      false,

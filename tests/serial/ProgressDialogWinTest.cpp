@@ -375,9 +375,9 @@ TEST_F(ProgressDialog, MidTransferPicture) {
     RadioSim::Simulator slow(paced);
     slow.LoadImage(RadioSim::MakeRadioImage(0));
     ASSERT_TRUE(slow.Start());
-    // The link's own budgets, with short pauses: no need to sit out the
-    // radio's settling time.
-    LinkTiming real;
+    // The link's own budgets (with room for a loaded machine), with short
+    // pauses: no need to sit out the radio's settling time.
+    LinkTiming real = RoomForLoad(LinkTiming{});
     real.afterHandshakeMs = 100.0;
     real.preReadPauseMs = 0.5;
     PXCommunicationEvent runner(slow.PortPath(), 230400, real);

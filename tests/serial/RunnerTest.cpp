@@ -117,6 +117,27 @@ TEST_F(Runner, ARadioSilentAfterTheHandshakeIsWaitedForAgain) {
     EXPECT_EQ(std::count(view.states.begin(), view.states.end(), 1), 3);
 }
 
+// A handshake answer that never reached the radio leaves it beaconing: the
+// model probe then hears only beacons, and a later attempt answers one again
+// instead of asking a radio that is not connected until every attempt is
+// spent. Upload and Download alike.
+TEST_F(Runner, AHandshakeAnswerLostOnTheLineIsGivenAgain) {
+    for (int operation : {0, 1}) {
+        SCOPED_TRACE(operation);
+        sim.LoadImage(RadioSim::MakeRadioImage(0));
+        sim.PowerOn();
+        sim.ClearLog();
+        sim.SetFaults({{RadioSim::FaultKind::AnswerLost, 0, 1}});
+        CloneImage image = RadioSim::MakeRadioImage(0);
+        RecordingView view;
+        EXPECT_TRUE(RunOp(operation, image, view));
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(Handshakes(sim.Log()), 1);
+        EXPECT_EQ(view.results, std::vector<int>{operation == 0 ? CommResult::UploadCompleted
+                                                                : CommResult::DownloadCompleted});
+    }
+}
+
 class Command : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -19,9 +19,23 @@
 #include "serial/OperationView.h"
 #include "serial/PXCommunicationEvent.h"
 
+// The budgets of the word transfers, the alignment commands and every echo
+// with room for a machine busy with parallel builds: an operation makes
+// hundreds of them, and there the simulator's side of one now and then
+// answers only after 50-150 ms, which would turn it into a retry the tests do
+// not expect. The other budgets stay as they are, as tests wait them out on
+// purpose (a radio that does not answer its probe yet, a lost page).
+inline LinkTiming RoomForLoad(LinkTiming t) {
+    constexpr double kRoomMs = 200.0;
+    if (t.budgetFloorMs < kRoomMs) t.budgetFloorMs = kRoomMs;
+    for (double* budget : {&t.eepromReadReplyMs, &t.eepromWriteReplyMs, &t.shortCommandMs, &t.handshakeEchoMs})
+        if (*budget < kRoomMs) *budget = kRoomMs;
+    return t;
+}
+
 // Every wait scaled down; budgets stay long enough for a loaded machine.
 inline LinkTiming FastTiming() {
-    LinkTiming t = LinkTiming::Scaled(0.02, 50.0);
+    LinkTiming t = RoomForLoad(LinkTiming::Scaled(0.02, 50.0));
     t.charTimeoutMs = 0.3;
     t.firstWindowMs = 400.0;
     t.retryWindowMs = 500.0;
@@ -143,7 +157,7 @@ class RadioLinkTest : public ::testing::Test {
     // Runs one operation against the simulator; returns Run's answer.
     bool RunOp(int operation, CloneImage& image, RecordingView& view,
                const std::function<void(PXCommunicationEvent&)>& setup = {}) {
-        PXCommunicationEvent runner(sim.PortPath(), 38400, FastTiming());
+        PXCommunicationEvent runner(sim.PortPath(), 38400, timing);
         if (setup) setup(runner);
         const auto start = std::chrono::steady_clock::now();
         const bool ok = runner.Run(operation, &image, view);
@@ -168,6 +182,7 @@ class RadioLinkTest : public ::testing::Test {
 
     TestHost host;
     RadioSim::Simulator sim;
+    LinkTiming timing = FastTiming();  // RunOp's
     int result = -1;
     double elapsedMs = 0.0;
 };

@@ -56,7 +56,9 @@ TEST(Simulator, PacesWhatItSendsAtTheBaudRate) {
     RadioSim::Simulator sim(options);
     sim.LoadImage(RadioSim::MakeRadioImage(0));
     ASSERT_TRUE(sim.Start());
-    PXComCommandRetry cmd(sim.PortPath(), 115200);
+    // The radio's own waits; its echo budget (30 ms for six bytes) with room
+    // for a loaded machine.
+    PXComCommandRetry cmd(sim.PortPath(), 115200, RoomForLoad(LinkTiming{}));
     ASSERT_TRUE(cmd.PortOpen());
     ASSERT_TRUE(cmd.InitializePort());
     std::vector<std::uint8_t> page(1024);

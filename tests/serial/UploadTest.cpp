@@ -70,6 +70,9 @@ TEST_F(Upload, ReportsProgressAndItsResultToTheView) {
 }
 
 TEST_F(Upload, ARadioStillConnectedIsTakenWithoutHandshake) {
+    // The probe has one try: its page must come back within the budget even
+    // on a loaded machine.
+    timing.flashReadReplyMs = timing.budgetFloorMs;
     CloneImage first, second;
     RecordingView view1, view2;
     ASSERT_TRUE(RunOp(0, first, view1));

@@ -257,6 +257,19 @@ void Simulator::Flush(Clock::time_point now) {
     }
 }
 
+bool Simulator::CountFault(std::size_t index) {
+    const Fault& f = faults_[index];
+    const int seen = faultSeen_[index]++;
+    return seen >= f.fromFrame && (f.count < 0 || seen < f.fromFrame + f.count);
+}
+
+bool Simulator::AnswerLost() {
+    bool lost = false;
+    for (std::size_t i = 0; i < faults_.size(); ++i)
+        if (faults_[i].kind == FaultKind::AnswerLost && CountFault(i)) lost = true;
+    return lost;
+}
+
 bool Simulator::FaultActive(FaultKind kind) const {
     if (IsStanding(kind))
         return std::any_of(faults_.begin(), faults_.end(), [&](const Fault& f) { return f.kind == kind; });
@@ -264,6 +277,8 @@ bool Simulator::FaultActive(FaultKind kind) const {
 }
 
 void Simulator::OnByte(std::uint8_t byte, Clock::time_point now) {
+    // A lost byte reaches neither the cable's loop-back nor the radio.
+    if (state_ == State::Booting && (byte == '@' || byte == '0') && AnswerLost()) return;
     if (!frame_.empty() && now - lastByte_ > kResyncGap) frame_.clear();
     lastByte_ = now;
     const bool frameStart = state_ == State::Programming && frame_.empty();
@@ -272,9 +287,9 @@ void Simulator::OnByte(std::uint8_t byte, Clock::time_point now) {
         frameDelayMs_ = 0.0;
         for (std::size_t i = 0; i < faults_.size(); ++i) {
             const Fault& f = faults_[i];
-            if (IsStanding(f.kind) || (f.command != 0 && f.command != byte)) continue;
-            const int seen = faultSeen_[i]++;
-            if (seen >= f.fromFrame && (f.count < 0 || seen < f.fromFrame + f.count)) {
+            if (IsStanding(f.kind) || f.kind == FaultKind::AnswerLost || (f.command != 0 && f.command != byte))
+                continue;
+            if (CountFault(i)) {
                 frameFaults_.push_back(f.kind);
                 if (f.kind == FaultKind::DelayedReply) frameDelayMs_ = f.delayMs;
                 if (f.kind == FaultKind::Replaced) frameReplacement_ = f.bytes;

@@ -34,11 +34,12 @@ enum class FaultKind {
     Stall,           // power loss: the radio goes dead at this frame
     WriteMismatch,   // 0xF1 answers other data bytes than those sent
     Replaced,        // the radio's reply is `bytes` instead (nothing when empty)
+    AnswerLost,      // the handshake answer never reaches the radio: it beacons on
 };
 
 struct Fault {
     FaultKind kind;
-    int fromFrame = 0;         // the first matching frame it applies to (0-based)
+    int fromFrame = 0;         // the first matching frame (or handshake answer) it applies to (0-based)
     int count = -1;            // how many matching frames; -1 = all from then on
     std::uint8_t command = 0;  // only frames of this command; 0 = any
     double delayMs = 0.0;      // DelayedReply
@@ -140,6 +141,12 @@ class Simulator {
     void OnByte(std::uint8_t byte, Clock::time_point now);
     void OnFrame(Clock::time_point now);
     bool FaultActive(FaultKind kind) const;  // among this frame's faults
+    // Counts one more matching frame (or answer) for fault `index`; true
+    // when the fault applies to it.
+    bool CountFault(std::size_t index);
+    // Counts a handshake answer against the AnswerLost faults; true when
+    // one of them takes it.
+    bool AnswerLost();
     // The radio's bytes, sent one after the other from `notBefore` on.
     void Queue(const std::uint8_t* bytes, std::size_t count, Clock::time_point notBefore);
     // One byte of the cable's echo: back at once, beside the radio's bytes.
