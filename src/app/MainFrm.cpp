@@ -121,6 +121,7 @@ constexpr const char* kSpl1v0 = "Spl1v0";
 
 // Templates of the panes the frame hosts.
 constexpr int kHelpTemplate = 138, kRelatedTemplate = 133;
+const wxSize kRelatedViewSize(300, 150);
 
 const char* CableSuffix(int cableType) {
     switch (cableType) {
@@ -333,18 +334,20 @@ void CMainFrame::CreateSplitters() {
     view_ = new CCloneEditorView(outer_->PaneParent(0, 0), *doc_, initial);
     middle_ = new HPaneSplitterView(outer_->PaneParent(0, 1), wxID_ANY, initial);
     helpView_ = new HPainBaseView(inner_->PaneParent(0, 0), wxID_ANY, initial);
-    relatedView_ = new HPainBaseView(inner_->PaneParent(1, 0), wxID_ANY, wxSize(300, 150));
+    // The related-items row is hidden unless the settings show it: a plain
+    // window holds its place until its view is first needed.
+    auto* relatedSlot = new wxWindow(inner_->PaneParent(1, 0), wxID_ANY, wxDefaultPosition, kRelatedViewSize);
     outer_->SetPane(0, 0, view_);
     outer_->SetPane(0, 1, middle_);
     outer_->SetPane(0, 2, inner_);
     inner_->SetPane(0, 0, helpView_);
-    inner_->SetPane(1, 0, relatedView_);
+    inner_->SetPane(1, 0, relatedSlot);
     // Resizing the window changes the middle column: the information column
     // and the side column keep their widths, the related-items row its height.
     outer_->SetStretchPane(1);
     inner_->SetStretchPane(0);
 
-    view_->SetSideViews(helpView_, relatedView_);
+    view_->SetSideViews(helpView_, relatedSlot);
     view_->SetRefreshAll([this] { RefreshAllPanes(); });
     view_->SelectedGroupSource = [this] {
         auto* selector = dynamic_cast<PaneSelectorDialog*>(view_->PaneSelector());
@@ -378,9 +381,12 @@ void CMainFrame::CreatePanes() {
         view_->SetHelpPane(helpView_->GetPane());
     }
     if (side.relatedPane) {
-        // A hidden related-items pane costs start-up time: it is built when
-        // it is first shown.
+        // A hidden related-items pane costs start-up time: it and its view
+        // are built when it is first shown.
         view_->SetRelatedPaneMaker([this] {
+            relatedView_ = new HPainBaseView(inner_->PaneParent(1, 0), wxID_ANY, kRelatedViewSize);
+            inner_->ReplacePane(1, 0, relatedView_);
+            view_->SetSideViews(helpView_, relatedView_);
             relatedView_->SetPane(Screens::Side().relatedPane(doc_->CurrentImage), kRelatedTemplate,
                                   ShowCommand::Show);
             return relatedView_->GetPane();
@@ -437,7 +443,7 @@ void CMainFrame::RefreshAllPanes() {
     middle_->RowView(0)->OnUpdate();
     middle_->OnUpdate();
     helpView_->OnUpdate();
-    relatedView_->OnUpdate();
+    if (relatedView_) relatedView_->OnUpdate();
     RefreshMiddleLayout();
     UpdateMinimumSize();
 }

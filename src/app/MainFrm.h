@@ -98,7 +98,8 @@ class CMainFrame : public wxFrame, public DocumentView {
     const MenuModel& Menu() const { return menu_; }
     void RebuildMenuOnOpen();
 
-    // The splitters and the views of their panes.
+    // The splitters and the views of their panes; the related-items view is
+    // null until the pane is first shown.
     HSplitterWnd* OuterSplitter() const { return outer_; }
     HSplitterWnd* InnerSplitter() const { return inner_; }
     HPaneSplitterView* MiddleView() const { return middle_; }

@@ -48,6 +48,7 @@ bool HPainBaseDlg::OnInitDialog() {
 namespace {
 // The scroll range of a view that has nothing to scroll.
 const wxSize kNoScroll(10, 10);
+constexpr int kScrollStep = 8;  // pixels
 bool g_paneSplitterCreated = false;
 PaneHost* g_mainPaneHost = nullptr;
 }  // namespace
@@ -58,8 +59,12 @@ HPainBaseView::HPainBaseView(wxWindow* parent, wxWindowID id, const wxSize& init
     // splitter that holds the view decides its room.
     SetMinSize(wxDefaultSize);
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    SetScrollRate(8, 8);
-    SetVirtualSize(kNoScroll);
+    // The scroll step and the empty range are stored without touching the
+    // toolkit's scroll bars: configuring them now costs each view its bars'
+    // whole style and size at start-up, and the first pane or size sets them
+    // anyway.
+    m_xScrollPixelsPerLine = m_yScrollPixelsPerLine = kScrollStep;
+    wxWindowBase::DoSetVirtualSize(kNoScroll.x, kNoScroll.y);
     Bind(wxEVT_SIZE, &HPainBaseView::OnSize, this);
 }
 
@@ -195,6 +200,19 @@ void HSplitterWnd::SetPane(int row, int col, wxWindow* pane) {
     if (i < 0 || i >= count_) return;
     panes_[i] = pane;
     if (pane && ideal_[i] < 0) ideal_[i] = vertical_ ? pane->GetSize().x : pane->GetSize().y;
+}
+
+void HSplitterWnd::ReplacePane(int row, int col, wxWindow* pane) {
+    const int i = Index(row, col);
+    if (i < 0 || i >= count_ || !pane) return;
+    wxWindow* old = panes_[i];
+    panes_[i] = pane;
+    if (!old || old == pane) return;
+    pane->SetSize(old->GetRect());
+    pane->Show(old->IsShown());
+    wxSplitterWindow* splitter = chain_[std::min(i, count_ - 2)];
+    if (splitter->GetWindow1() == old || splitter->GetWindow2() == old) splitter->ReplaceWindow(old, pane);
+    old->Destroy();
 }
 
 wxWindow* HSplitterWnd::GetPane(int row, int col) const {
