@@ -110,7 +110,7 @@ constexpr const char* kIndicators[] = {"CAP", "NUM", "SCRL"};
 
 // Layout of the client area as created: the main information column, the
 // middle column and the side column; the splitters' own minimums.
-constexpr int kInfoColumnIdeal = 90, kInfoColumnMinimum = 70, kColumnIdeal = 200;
+constexpr int kInfoColumnIdeal = 90, kInfoColumnMinimum = 70;
 constexpr int kSideColumnDefault = 160,
               kMiddleColumnLeast = 200;  // widths when nothing is saved; the middle column's least
 
@@ -358,12 +358,11 @@ void CMainFrame::CreateSplitters() {
 void CMainFrame::CreateClient() {
     CreatePanes();
 
-    // The information column is never narrower than its pane was designed.
-    const int infoWidth = view_->MainInfoPane() ? view_->MainInfoPane()->MinimumSize().x : 0;
-    outer_->SetColumnInfo(0, std::max(kInfoColumnIdeal, infoWidth), kInfoColumnMinimum);
-    outer_->SetColumnInfo(1, kColumnIdeal, 0);
-    outer_->SetColumnInfo(2, kColumnIdeal, 0);
-    outer_->RecalcLayout();
+    // The columns the set-up after the show will restore, for the width the
+    // window is made at: the first layout is then already the one the user
+    // sees, and the set-up finds the bars in place instead of laying the
+    // middle and side columns out a second time.
+    RestoreColumns(GetClientSize().x);
     inner_->RecalcLayout();
     // The side column counts as shown and its rows as laid out until the
     // settings are applied (AfterShow).
@@ -484,14 +483,7 @@ void CMainFrame::AfterShow() {
         return;
     }
     outer_->Layout();
-    const int total = outer_->GetClientSize().x;
-    const int infoWidth = view_->MainInfoPane() ? view_->MainInfoPane()->MinimumSize().x : 0;
-
-    int column0[1] = {std::max(kInfoColumnIdeal, infoWidth)};
-    WindowPlacement::LoadSplitter(kSpl1v0, column0);
-    column0[0] = std::max(column0[0], kInfoColumnMinimum);
-    outer_->SetColumnInfo(0, column0[0], kInfoColumnMinimum);
-    LayOutMiddleAndSide(std::max(0, total - column0[0] - outer_->BarSize(0)));
+    RestoreColumns(outer_->GetClientSize().x);
 
     const int height = inner_->GetClientSize().y;
     int rows[2] = {height / 2, height - height / 2};
@@ -512,6 +504,16 @@ void CMainFrame::AfterShow() {
             grid->SetFocus();
         }
     }
+}
+
+void CMainFrame::RestoreColumns(int total) {
+    // The information column is never narrower than its pane was designed.
+    const int infoWidth = view_->MainInfoPane() ? view_->MainInfoPane()->MinimumSize().x : 0;
+    int column0[1] = {std::max(kInfoColumnIdeal, infoWidth)};
+    WindowPlacement::LoadSplitter(kSpl1v0, column0);
+    column0[0] = std::max(column0[0], kInfoColumnMinimum);
+    outer_->SetColumnInfo(0, column0[0], kInfoColumnMinimum);
+    LayOutMiddleAndSide(std::max(0, total - column0[0] - outer_->BarSize(0)));
 }
 
 int CMainFrame::MiddleColumnLeast() const {

@@ -55,6 +55,17 @@ PaneHost* g_mainPaneHost = nullptr;
 
 HPainBaseView::HPainBaseView(wxWindow* parent, wxWindowID id, const wxSize& initialSize)
     : wxScrolledWindow(parent, id, wxDefaultPosition, initialSize, wxHSCROLL | wxVSCROLL | wxBORDER_NONE) {
+    Init();
+}
+
+HPainBaseView::HPainBaseView(FillsItsRoom, wxWindow* parent, wxWindowID id, const wxSize& initialSize) {
+    // The panel itself, without the scroll styles the scrolled window's own
+    // creation adds.
+    wxPanel::Create(parent, id, wxDefaultPosition, initialSize, wxBORDER_NONE);
+    Init();
+}
+
+void HPainBaseView::Init() {
     // The initial size is where the view starts, not a least size: the
     // splitter that holds the view decides its room.
     SetMinSize(wxDefaultSize);
@@ -114,7 +125,7 @@ void HPainBaseView::OnSize(wxSizeEvent& event) {
 // ---- HPaneSplitterView ----------------------------------------------------------
 
 HPaneSplitterView::HPaneSplitterView(wxWindow* parent, wxWindowID id, const wxSize& initialSize)
-    : HPainBaseView(parent, id, initialSize) {
+    : HPainBaseView(FillsItsRoom{}, parent, id, initialSize) {
     _innerFrame = new wxPanel(this, wxID_ANY);
     splitter_ = new HSplitterWnd(_innerFrame, 2, 1);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -319,7 +330,10 @@ void HSplitterWnd::RecalcLayout() {
                 else
                     splitter->SplitHorizontally(one, two, target[i]);
             }
-            splitter->SetSashPosition(target[i], true);
+            // A bar already in place keeps its panes as they are: laying them
+            // out again would only repeat the last layout. The position is
+            // still given, so the splitter keeps it as the one asked for.
+            splitter->SetSashPosition(target[i], splitter->GetSashPosition() != target[i]);
         } else {
             wxWindow* keep = hideOne ? two : one;
             wxWindow* drop = hideOne ? one : two;

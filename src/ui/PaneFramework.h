@@ -117,7 +117,14 @@ class HPainBaseView : public wxScrolledWindow {
 
     bool IsScrollable() const { return scrollable_; }
 
+  protected:
+    // A view whose content always has exactly the view's room: made without
+    // the toolkit's scroll bars, which cost start-up time and never show.
+    struct FillsItsRoom {};
+    HPainBaseView(FillsItsRoom, wxWindow* parent, wxWindowID id, const wxSize& initialSize);
+
   private:
+    void Init();
     void OnSize(wxSizeEvent& event);
 
     HPainBaseDlg* pane_ = nullptr;
