@@ -170,6 +170,41 @@ void HPaneSplitterView::OnUpdate() {
 
 // ---- HSplitterWnd ---------------------------------------------------------------
 
+namespace {
+
+// The toolkit's splitter draws its bar at once, through a client DC, each
+// time it sizes its panes, and again when it paints; every drawing styles the
+// bar anew, and the panes are sized many times while the window comes up.
+// Here sizing only marks the bar for the paint that follows.
+class SplitterChainLink final : public wxSplitterWindow {
+  public:
+    SplitterChainLink(wxWindow* parent, long style)
+        : wxSplitterWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style) {}
+
+  protected:
+    void SizeWindows() override {
+        sizing_ = true;
+        wxSplitterWindow::SizeWindows();
+        sizing_ = false;
+    }
+    void DrawSash(wxDC& dc) override {
+        if (!sizing_) {
+            wxSplitterWindow::DrawSash(dc);
+            return;
+        }
+        if (!IsSplit()) return;
+        const wxSize size = GetClientSize();
+        const int at = GetSashPosition(), bar = GetSashSize();
+        RefreshRect(GetSplitMode() == wxSPLIT_VERTICAL ? wxRect(at, 0, bar, size.y) : wxRect(0, at, size.x, bar),
+                    false);
+    }
+
+  private:
+    bool sizing_ = false;
+};
+
+}  // namespace
+
 HSplitterWnd::HSplitterWnd(wxWindow* parent, int rows, int cols, wxWindowID id)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL),
       vertical_(rows == 1 && cols > 1),
@@ -178,8 +213,7 @@ HSplitterWnd::HSplitterWnd(wxWindow* parent, int rows, int cols, wxWindowID id)
     rowMovable_.fill(true);
     wxWindow* host = this;
     for (int i = 0; i + 1 < count_; ++i) {
-        auto* splitter = new wxSplitterWindow(host, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                              wxSP_LIVE_UPDATE | wxSP_3DSASH);
+        auto* splitter = new SplitterChainLink(host, wxSP_LIVE_UPDATE | wxSP_3DSASH);
         // A pane never vanishes by a drag or a double click on its bar.
         splitter->SetMinimumPaneSize(1);
         splitter->SetSashGravity(0.0);
