@@ -18,7 +18,7 @@ constexpr int kMainDialog = 101;
 CHelpHtmlView::CHelpHtmlView(wxWindow* parent, wxWindowID id)
     : wxHtmlWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO | wxBORDER_NONE) {
     Help::InstallFileSystem();
-    SetPage("<html><body></body></html>");  // about:blank
+    // The window's creation has already shown the blank page (about:blank).
     Bind(wxEVT_KEY_DOWN, &CHelpHtmlView::OnKeyDown, this);
     Bind(wxEVT_HTML_LINK_CLICKED, [this](wxHtmlLinkEvent& event) {
         if (!FollowLink(event.GetLinkInfo())) event.Skip();
