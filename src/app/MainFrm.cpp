@@ -110,7 +110,7 @@ constexpr const char* kIndicators[] = {"CAP", "NUM", "SCRL"};
 
 // Layout of the client area as created: the main information column, the
 // middle column and the side column; the splitters' own minimums.
-constexpr int kInfoColumnIdeal = 90, kInfoColumnMinimum = 70, kColumnIdeal = 200;
+constexpr int kInfoColumnIdeal = 90, kInfoColumnMinimum = 70;
 constexpr int kSideColumnDefault = 160,
               kMiddleColumnLeast = 200;  // widths when nothing is saved; the middle column's least
 
@@ -121,6 +121,7 @@ constexpr const char* kSpl1v0 = "Spl1v0";
 
 // Templates of the panes the frame hosts.
 constexpr int kHelpTemplate = 138, kRelatedTemplate = 133;
+const wxSize kRelatedViewSize(300, 150);
 
 const char* CableSuffix(int cableType) {
     switch (cableType) {
@@ -333,18 +334,20 @@ void CMainFrame::CreateSplitters() {
     view_ = new CCloneEditorView(outer_->PaneParent(0, 0), *doc_, initial);
     middle_ = new HPaneSplitterView(outer_->PaneParent(0, 1), wxID_ANY, initial);
     helpView_ = new HPainBaseView(inner_->PaneParent(0, 0), wxID_ANY, initial);
-    relatedView_ = new HPainBaseView(inner_->PaneParent(1, 0), wxID_ANY, wxSize(300, 150));
+    // The related-items row is hidden unless the settings show it: a plain
+    // window holds its place until its view is first needed.
+    auto* relatedSlot = new wxWindow(inner_->PaneParent(1, 0), wxID_ANY, wxDefaultPosition, kRelatedViewSize);
     outer_->SetPane(0, 0, view_);
     outer_->SetPane(0, 1, middle_);
     outer_->SetPane(0, 2, inner_);
     inner_->SetPane(0, 0, helpView_);
-    inner_->SetPane(1, 0, relatedView_);
+    inner_->SetPane(1, 0, relatedSlot);
     // Resizing the window changes the middle column: the information column
     // and the side column keep their widths, the related-items row its height.
     outer_->SetStretchPane(1);
     inner_->SetStretchPane(0);
 
-    view_->SetSideViews(helpView_, relatedView_);
+    view_->SetSideViews(helpView_, relatedSlot);
     view_->SetRefreshAll([this] { RefreshAllPanes(); });
     view_->SelectedGroupSource = [this] {
         auto* selector = dynamic_cast<PaneSelectorDialog*>(view_->PaneSelector());
@@ -355,12 +358,11 @@ void CMainFrame::CreateSplitters() {
 void CMainFrame::CreateClient() {
     CreatePanes();
 
-    // The information column is never narrower than its pane was designed.
-    const int infoWidth = view_->MainInfoPane() ? view_->MainInfoPane()->MinimumSize().x : 0;
-    outer_->SetColumnInfo(0, std::max(kInfoColumnIdeal, infoWidth), kInfoColumnMinimum);
-    outer_->SetColumnInfo(1, kColumnIdeal, 0);
-    outer_->SetColumnInfo(2, kColumnIdeal, 0);
-    outer_->RecalcLayout();
+    // The columns the set-up after the show will restore, for the width the
+    // window is made at: the first layout is then already the one the user
+    // sees, and the set-up finds the bars in place instead of laying the
+    // middle and side columns out a second time.
+    RestoreColumns(GetClientSize().x);
     inner_->RecalcLayout();
     // The side column counts as shown and its rows as laid out until the
     // settings are applied (AfterShow).
@@ -378,9 +380,12 @@ void CMainFrame::CreatePanes() {
         view_->SetHelpPane(helpView_->GetPane());
     }
     if (side.relatedPane) {
-        // A hidden related-items pane costs start-up time: it is built when
-        // it is first shown.
+        // A hidden related-items pane costs start-up time: it and its view
+        // are built when it is first shown.
         view_->SetRelatedPaneMaker([this] {
+            relatedView_ = new HPainBaseView(inner_->PaneParent(1, 0), wxID_ANY, kRelatedViewSize);
+            inner_->ReplacePane(1, 0, relatedView_);
+            view_->SetSideViews(helpView_, relatedView_);
             relatedView_->SetPane(Screens::Side().relatedPane(doc_->CurrentImage), kRelatedTemplate,
                                   ShowCommand::Show);
             return relatedView_->GetPane();
@@ -437,7 +442,7 @@ void CMainFrame::RefreshAllPanes() {
     middle_->RowView(0)->OnUpdate();
     middle_->OnUpdate();
     helpView_->OnUpdate();
-    relatedView_->OnUpdate();
+    if (relatedView_) relatedView_->OnUpdate();
     RefreshMiddleLayout();
     UpdateMinimumSize();
 }
@@ -478,14 +483,7 @@ void CMainFrame::AfterShow() {
         return;
     }
     outer_->Layout();
-    const int total = outer_->GetClientSize().x;
-    const int infoWidth = view_->MainInfoPane() ? view_->MainInfoPane()->MinimumSize().x : 0;
-
-    int column0[1] = {std::max(kInfoColumnIdeal, infoWidth)};
-    WindowPlacement::LoadSplitter(kSpl1v0, column0);
-    column0[0] = std::max(column0[0], kInfoColumnMinimum);
-    outer_->SetColumnInfo(0, column0[0], kInfoColumnMinimum);
-    LayOutMiddleAndSide(std::max(0, total - column0[0] - outer_->BarSize(0)));
+    RestoreColumns(outer_->GetClientSize().x);
 
     const int height = inner_->GetClientSize().y;
     int rows[2] = {height / 2, height - height / 2};
@@ -506,6 +504,16 @@ void CMainFrame::AfterShow() {
             grid->SetFocus();
         }
     }
+}
+
+void CMainFrame::RestoreColumns(int total) {
+    // The information column is never narrower than its pane was designed.
+    const int infoWidth = view_->MainInfoPane() ? view_->MainInfoPane()->MinimumSize().x : 0;
+    int column0[1] = {std::max(kInfoColumnIdeal, infoWidth)};
+    WindowPlacement::LoadSplitter(kSpl1v0, column0);
+    column0[0] = std::max(column0[0], kInfoColumnMinimum);
+    outer_->SetColumnInfo(0, column0[0], kInfoColumnMinimum);
+    LayOutMiddleAndSide(std::max(0, total - column0[0] - outer_->BarSize(0)));
 }
 
 int CMainFrame::MiddleColumnLeast() const {

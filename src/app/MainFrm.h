@@ -98,7 +98,8 @@ class CMainFrame : public wxFrame, public DocumentView {
     const MenuModel& Menu() const { return menu_; }
     void RebuildMenuOnOpen();
 
-    // The splitters and the views of their panes.
+    // The splitters and the views of their panes; the related-items view is
+    // null until the pane is first shown.
     HSplitterWnd* OuterSplitter() const { return outer_; }
     HSplitterWnd* InnerSplitter() const { return inner_; }
     HPaneSplitterView* MiddleView() const { return middle_; }
@@ -160,6 +161,9 @@ class CMainFrame : public wxFrame, public DocumentView {
     // included): the side column at its stored width, the middle column the
     // rest.
     void LayOutMiddleAndSide(int both);
+    // The stored widths of the information and side columns for a client
+    // area `total` pixels wide; the middle column takes the rest.
+    void RestoreColumns(int total);
     // The width the middle column's pane needs.
     int MiddleColumnLeast() const;
     // Stores the width of the information column and, `withSide`, those of

@@ -193,15 +193,22 @@ void CMainInfoDlg::BuildControls() {
     auto* column = new wxBoxSizer(wxVERTICAL);
     const wxColour band = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
     const wxColour bandText = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
+    // Every value is as wide as the longest product type; the values share
+    // the pane's font, so one measure serves them all.
+    int valueWidth = -1;
     for (const Field& field : kFields) {
-        auto* caption = new wxStaticText(this, field.caption, field.captionText, wxDefaultPosition,
-                                         wxDefaultSize, wxST_NO_AUTORESIZE);
+        // The band's colours are given before the caption is made, so the
+        // toolkit styles it once instead of once per colour.
+        auto* caption = new wxStaticText;
         caption->SetBackgroundColour(band);
         caption->SetForegroundColour(bandText);
+        caption->Create(this, field.caption, field.captionText, wxDefaultPosition, wxDefaultSize,
+                        wxST_NO_AUTORESIZE);
         column->Add(caption,
                     wxSizerFlags().Expand().Border(wxTOP, field.caption == IDC_SERIAL_CAPTION ? 4 : 8));
         auto* value = new wxStaticText(this, field.value, "");
-        value->SetMinSize(wxSize(value->GetTextExtent("ZT-640 (Portable)").x, -1));
+        if (valueWidth < 0) valueWidth = value->GetTextExtent("ZT-640 (Portable)").x;
+        value->SetMinSize(wxSize(valueWidth, -1));
         column->Add(value, wxSizerFlags().Border(wxLEFT | wxTOP, 4));
         if (field.value == IDC_FIRMWARE_TEXT) {
             firmwareEdit_ = new HEditFirmwareVersion(this, IDC_FIRMWARE_EDIT);

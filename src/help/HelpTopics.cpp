@@ -11,27 +11,39 @@
 
 namespace {
 constexpr int kMainDialog = 101;
-}
+
+// Holds the view's place until the view is built; it never takes the focus
+// from the window's controls, but a click builds the view and focuses it as
+// a click on the view would.
+class BlankPage : public wxWindow {
+  public:
+    using wxWindow::wxWindow;
+    bool AcceptsFocus() const override { return false; }
+};
+}  // namespace
 
 // ---- the view -------------------------------------------------------------------
 
 CHelpHtmlView::CHelpHtmlView(wxWindow* parent, wxWindowID id)
     : wxHtmlWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO | wxBORDER_NONE) {
     Help::InstallFileSystem();
-    SetPage("<html><body></body></html>");  // about:blank
+    // The window's creation has already shown the blank page (about:blank).
     Bind(wxEVT_KEY_DOWN, &CHelpHtmlView::OnKeyDown, this);
     Bind(wxEVT_HTML_LINK_CLICKED, [this](wxHtmlLinkEvent& event) {
         if (!FollowLink(event.GetLinkInfo())) event.Skip();
     });
 }
 
+bool CHelpHtmlView::HelpFileReadable(const wxString& url) {
+    // A help file that cannot be read is logged once, never a message at
+    // each focus change.
+    return Help::OpenHelpFile(std::filesystem::path(
+               wxFileSystem::URLToFileName(url.BeforeFirst('#')).GetFullPath().utf8_string())) != nullptr;
+}
+
 bool CHelpHtmlView::Navigate(const wxString& url) {
-    // A help file that cannot be read leaves the page and is logged once,
-    // never a message at each focus change.
-    const wxString left = url.BeforeFirst('#');
-    if (!Help::OpenHelpFile(
-            std::filesystem::path(wxFileSystem::URLToFileName(left).GetFullPath().utf8_string())))
-        return false;
+    // A help file that cannot be read leaves the page.
+    if (!HelpFileReadable(url)) return false;
     wxLogNull quiet;
     // Another section of the page shown only scrolls.
     const int hash = url.Find('#', true);
@@ -76,12 +88,48 @@ CHelpTopics::CHelpTopics() {
 }
 
 void CHelpTopics::BuildControls() {
-    view_ = new CHelpHtmlView(this, IDC_VIEW);
+    // An html view costs the start of the program a good deal and shows
+    // nothing until there is a page: a blank page of the view's colour holds
+    // its place until the first page, or until the view is asked for.
+    blank_ = new BlankPage(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    blank_->SetBackgroundColour(BlankPageColour());
+    blank_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) {
+        CallAfter([this] { View()->SetFocus(); });
+    });
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(view_, 1, wxEXPAND);
+    sizer->Add(blank_, 1, wxEXPAND);
     sizer->SetMinSize(wxSize(120, 80));
     SetSizer(sizer);
     Bind(wxEVT_CHAR_HOOK, &CHelpTopics::OnCharHook, this);
+}
+
+wxColour CHelpTopics::BlankPageColour() {
+    // What an html view paints for a page without a background of its own.
+    return *wxWHITE;
+}
+
+CHelpHtmlView* CHelpTopics::View() {
+    if (view_) return view_;
+    view_ = new CHelpHtmlView(this, IDC_VIEW);
+    view_->SetCurrentURL(pendingUrl_);
+    if (const auto& font = UiHooks::Current().applyScreenFont) font(*view_);
+    if (blank_) {
+        GetSizer()->Replace(blank_, view_);
+        blank_->Destroy();
+        blank_ = nullptr;
+    }
+    Layout();
+    return view_;
+}
+
+const wxString& CHelpTopics::CurrentUrl() const {
+    return view_ ? view_->GetCurrentURL() : pendingUrl_;
+}
+
+bool CHelpTopics::NavigateTo(const wxString& url) {
+    // No view is built while there is no page to show.
+    if (!view_ && !CHelpHtmlView::HelpFileReadable(url)) return false;
+    return View()->Navigate(url);
 }
 
 bool CHelpTopics::OnInitDialog() {
@@ -94,20 +142,23 @@ bool CHelpTopics::OnInitDialog() {
 
 void CHelpTopics::ShowTopicForRID(int rid, int dialogId) {
     const wxString url = Help::TopicUrl(Help::BuildHelpLocation(rid, dialogId));
-    if (url.empty() || !view_ || url == view_->GetCurrentURL()) return;
-    view_->SetCurrentURL(url);
-    if (IsShownOnScreen()) view_->Navigate(url);
+    if (url.empty() || url == CurrentUrl()) return;
+    if (view_)
+        view_->SetCurrentURL(url);
+    else
+        pendingUrl_ = url;
+    if (IsShownOnScreen()) NavigateTo(url);
 }
 
 void CHelpTopics::SyncTopicForRID(int rid) {
     const wxString url = Help::TopicUrl(Help::BuildHelpLocation(rid, kMainDialog));
-    if (url.empty() || !view_ || url == view_->GetCurrentURL()) return;
-    view_->Navigate(url);
+    if (url.empty() || url == CurrentUrl()) return;
+    NavigateTo(url);
 }
 
 void CHelpTopics::ReloadTopic() {
-    if (!view_ || !IsShownOnScreen() || view_->GetCurrentURL().empty()) return;
-    view_->Navigate(view_->GetCurrentURL());
+    if (!IsShownOnScreen() || CurrentUrl().empty()) return;
+    NavigateTo(CurrentUrl());
 }
 
 void CHelpTopics::OnCharHook(wxKeyEvent& event) {

@@ -19,6 +19,8 @@ class CHelpHtmlView : public wxHtmlWindow {
     // Shows the page at `url`; the current URL becomes the page loaded. False
     // when the help file or the page cannot be read (the page stays).
     bool Navigate(const wxString& url);
+    // Whether the help file `url` names can be read (a failure is logged once).
+    static bool HelpFileReadable(const wxString& url);
     // How many pages were loaded (the pane navigates only when it must).
     int LoadCount() const { return loads_; }
 
@@ -45,7 +47,9 @@ class CHelpTopics : public HPainBaseDlg {
     // Shows the recorded page again (after the pane became visible).
     void ReloadTopic();
 
-    CHelpHtmlView* View() const { return view_; }
+    // The page view, built when first needed: before its first page the pane
+    // shows a blank page in its place.
+    CHelpHtmlView* View();
     // While false every key in the pane is swallowed.
     void SetKeysEnabled(bool enabled) { keysEnabled_ = enabled; }
 
@@ -55,8 +59,15 @@ class CHelpTopics : public HPainBaseDlg {
 
   private:
     void OnCharHook(wxKeyEvent& event);
+    static wxColour BlankPageColour();
+    // The page shown or recorded, with or without a view.
+    const wxString& CurrentUrl() const;
+    // Shows `url`, building the view when the help file can be read.
+    bool NavigateTo(const wxString& url);
 
+    wxWindow* blank_ = nullptr;
     CHelpHtmlView* view_ = nullptr;
+    wxString pendingUrl_;
     bool keysEnabled_ = true;
 };
 

@@ -48,18 +48,34 @@ bool HPainBaseDlg::OnInitDialog() {
 namespace {
 // The scroll range of a view that has nothing to scroll.
 const wxSize kNoScroll(10, 10);
+constexpr int kScrollStep = 8;  // pixels
 bool g_paneSplitterCreated = false;
 PaneHost* g_mainPaneHost = nullptr;
 }  // namespace
 
 HPainBaseView::HPainBaseView(wxWindow* parent, wxWindowID id, const wxSize& initialSize)
     : wxScrolledWindow(parent, id, wxDefaultPosition, initialSize, wxHSCROLL | wxVSCROLL | wxBORDER_NONE) {
+    Init();
+}
+
+HPainBaseView::HPainBaseView(FillsItsRoom, wxWindow* parent, wxWindowID id, const wxSize& initialSize) {
+    // The panel itself, without the scroll styles the scrolled window's own
+    // creation adds.
+    wxPanel::Create(parent, id, wxDefaultPosition, initialSize, wxBORDER_NONE);
+    Init();
+}
+
+void HPainBaseView::Init() {
     // The initial size is where the view starts, not a least size: the
     // splitter that holds the view decides its room.
     SetMinSize(wxDefaultSize);
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    SetScrollRate(8, 8);
-    SetVirtualSize(kNoScroll);
+    // The scroll step and the empty range are stored without touching the
+    // toolkit's scroll bars: configuring them now costs each view its bars'
+    // whole style and size at start-up, and the first pane or size sets them
+    // anyway.
+    m_xScrollPixelsPerLine = m_yScrollPixelsPerLine = kScrollStep;
+    wxWindowBase::DoSetVirtualSize(kNoScroll.x, kNoScroll.y);
     Bind(wxEVT_SIZE, &HPainBaseView::OnSize, this);
 }
 
@@ -109,7 +125,7 @@ void HPainBaseView::OnSize(wxSizeEvent& event) {
 // ---- HPaneSplitterView ----------------------------------------------------------
 
 HPaneSplitterView::HPaneSplitterView(wxWindow* parent, wxWindowID id, const wxSize& initialSize)
-    : HPainBaseView(parent, id, initialSize) {
+    : HPainBaseView(FillsItsRoom{}, parent, id, initialSize) {
     _innerFrame = new wxPanel(this, wxID_ANY);
     splitter_ = new HSplitterWnd(_innerFrame, 2, 1);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -154,6 +170,41 @@ void HPaneSplitterView::OnUpdate() {
 
 // ---- HSplitterWnd ---------------------------------------------------------------
 
+namespace {
+
+// The toolkit's splitter draws its bar at once, through a client DC, each
+// time it sizes its panes, and again when it paints; every drawing styles the
+// bar anew, and the panes are sized many times while the window comes up.
+// Here sizing only marks the bar for the paint that follows.
+class SplitterChainLink final : public wxSplitterWindow {
+  public:
+    SplitterChainLink(wxWindow* parent, long style)
+        : wxSplitterWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style) {}
+
+  protected:
+    void SizeWindows() override {
+        sizing_ = true;
+        wxSplitterWindow::SizeWindows();
+        sizing_ = false;
+    }
+    void DrawSash(wxDC& dc) override {
+        if (!sizing_) {
+            wxSplitterWindow::DrawSash(dc);
+            return;
+        }
+        if (!IsSplit()) return;
+        const wxSize size = GetClientSize();
+        const int at = GetSashPosition(), bar = GetSashSize();
+        RefreshRect(GetSplitMode() == wxSPLIT_VERTICAL ? wxRect(at, 0, bar, size.y) : wxRect(0, at, size.x, bar),
+                    false);
+    }
+
+  private:
+    bool sizing_ = false;
+};
+
+}  // namespace
+
 HSplitterWnd::HSplitterWnd(wxWindow* parent, int rows, int cols, wxWindowID id)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL),
       vertical_(rows == 1 && cols > 1),
@@ -162,8 +213,7 @@ HSplitterWnd::HSplitterWnd(wxWindow* parent, int rows, int cols, wxWindowID id)
     rowMovable_.fill(true);
     wxWindow* host = this;
     for (int i = 0; i + 1 < count_; ++i) {
-        auto* splitter = new wxSplitterWindow(host, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                              wxSP_LIVE_UPDATE | wxSP_3DSASH);
+        auto* splitter = new SplitterChainLink(host, wxSP_LIVE_UPDATE | wxSP_3DSASH);
         // A pane never vanishes by a drag or a double click on its bar.
         splitter->SetMinimumPaneSize(1);
         splitter->SetSashGravity(0.0);
@@ -195,6 +245,19 @@ void HSplitterWnd::SetPane(int row, int col, wxWindow* pane) {
     if (i < 0 || i >= count_) return;
     panes_[i] = pane;
     if (pane && ideal_[i] < 0) ideal_[i] = vertical_ ? pane->GetSize().x : pane->GetSize().y;
+}
+
+void HSplitterWnd::ReplacePane(int row, int col, wxWindow* pane) {
+    const int i = Index(row, col);
+    if (i < 0 || i >= count_ || !pane) return;
+    wxWindow* old = panes_[i];
+    panes_[i] = pane;
+    if (!old || old == pane) return;
+    pane->SetSize(old->GetRect());
+    pane->Show(old->IsShown());
+    wxSplitterWindow* splitter = chain_[std::min(i, count_ - 2)];
+    if (splitter->GetWindow1() == old || splitter->GetWindow2() == old) splitter->ReplaceWindow(old, pane);
+    old->Destroy();
 }
 
 wxWindow* HSplitterWnd::GetPane(int row, int col) const {
@@ -301,7 +364,10 @@ void HSplitterWnd::RecalcLayout() {
                 else
                     splitter->SplitHorizontally(one, two, target[i]);
             }
-            splitter->SetSashPosition(target[i], true);
+            // A bar already in place keeps its panes as they are: laying them
+            // out again would only repeat the last layout. The position is
+            // still given, so the splitter keeps it as the one asked for.
+            splitter->SetSashPosition(target[i], splitter->GetSashPosition() != target[i]);
         } else {
             wxWindow* keep = hideOne ? two : one;
             wxWindow* drop = hideOne ? one : two;

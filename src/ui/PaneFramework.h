@@ -117,7 +117,14 @@ class HPainBaseView : public wxScrolledWindow {
 
     bool IsScrollable() const { return scrollable_; }
 
+  protected:
+    // A view whose content always has exactly the view's room: made without
+    // the toolkit's scroll bars, which cost start-up time and never show.
+    struct FillsItsRoom {};
+    HPainBaseView(FillsItsRoom, wxWindow* parent, wxWindowID id, const wxSize& initialSize);
+
   private:
+    void Init();
     void OnSize(wxSizeEvent& event);
 
     HPainBaseDlg* pane_ = nullptr;
@@ -166,6 +173,10 @@ class HSplitterWnd : public wxPanel {
     wxWindow* PaneParent(int row, int col) const;
     void SetPane(int row, int col, wxWindow* pane);
     wxWindow* GetPane(int row, int col) const;
+    // Puts `pane` (made in PaneParent(row, col)) where the pane at row, col
+    // stood, shown as that one was, and destroys the old one: a pane that
+    // stays hidden at first can hold a cheap stand-in until it is needed.
+    void ReplacePane(int row, int col, wxWindow* pane);
 
     // Sizes along the division (widths of columns, heights of rows). The
     // current size of a hidden pane is 0.

@@ -418,6 +418,9 @@ int MainWindowF1Rid(int rid) {
 }
 
 void CollectMainWindow(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows) {
+    // The help pane builds its page view with the first page it shows; the
+    // census counts the view as the user has it from then on.
+    if (auto* help = dynamic_cast<CHelpTopics*>(frame->MainView()->HelpPane())) help->View();
     std::map<int, HelpCensus::Row> own;
     HelpCensus::Collect(frame, own);
     for (const auto& [rid, row] : own) {

@@ -140,6 +140,13 @@ TEST_F(HelpPanesTest, AHiddenRelatedPaneIsBuiltWhenShownWithTheLastClickedColumn
     auto* related = dynamic_cast<CRelatedItem*>(frame->MainView()->RelatedPane());
     ASSERT_TRUE(related);
     EXPECT_TRUE(WaitFor([&] { return related->IsShownOnScreen(); }));
+    // Its view, made now, has the related-items row of the side column: the
+    // width of the column and a share of its height.
+    HPainBaseView* view = frame->RelatedView();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->GetSize().x, frame->InnerSplitter()->GetClientSize().x);
+    EXPECT_GT(view->GetSize().y, 100);
+    EXPECT_EQ(frame->InnerSplitter()->GetPane(1, 0), view);
     EXPECT_EQ(related->Grid()->GetTextMatrix(1, 0), "Band");
     EXPECT_EQ(related->Grid()->GetTextMatrix(1, 1), "136-174 MHz");
     EXPECT_EQ(GetProfileString("RelatedScreen", "Visible", ""), "1");

@@ -22,6 +22,7 @@
 #include "app/FileConvDlg.h"
 #include "app/FileDataDlg.h"
 #include "app/FileNewDlg.h"
+#include "app/HelpRegistration.h"
 #include "app/HShipMessageBox.h"
 #include "app/ItemVisibleDlg.h"
 #include "app/LanguageSetup.h"
@@ -34,6 +35,9 @@
 #include "channel/ChannelGridCells.h"
 #include "channel/ChannelInfoDlg.h"
 #include "channel/ChannelPopups.h"
+#include "help/HelpMap.h"
+#include "help/RelatedItemPane.h"
+#include "help/RelatedItems.h"
 #include "channel/GroupAllocationDlg.h"
 #include "image/ItemsSystem.h"
 #include "image/Modes.h"
@@ -422,6 +426,42 @@ TEST_F(LanguageAppWinTest, PaneSelectorGroupNumbersFollowTheLanguage) {
     Lang::LoadLanguage({});
     Yield();
     EXPECT_EQ(groups->GetString(1), "02");
+}
+
+// The related-items pane and its view are made when the pane is first shown:
+// one first shown after a language change made while it was hidden comes up
+// in that language, in the place of its row.
+TEST_F(LanguageAppWinTest, ARelatedPaneFirstShownAfterALanguageChangeIsInThatLanguage) {
+    frame->Destroy();
+    Yield();
+    HelpRegistration::Register(program / HelpFileName, program / RelatedItemsFileName);
+    WriteProfileInt("RelatedScreen", "Visible", 0);
+    MakeFrame();
+    ASSERT_EQ(frame->MainView()->RelatedPane(), nullptr);
+    ASSERT_EQ(frame->RelatedView(), nullptr);
+
+    const fs::path file = LanguageFixtures::Write(program / "language", "de.xml", R"(<?xml version="1.0" encoding="utf-8"?>
+<Language xml:lang="de">
+  <Dialog133>
+    <RID_1331013><base>Name</base><string>Bezeichnung</string></RID_1331013>
+    <RID_1331013><base>Value</base><string>Wert</string></RID_1331013>
+  </Dialog133>
+</Language>
+)");
+    ASSERT_TRUE(ChooseThroughTheMenu(file));
+    ASSERT_EQ(Lang::CurrentLanguageFile(), file);
+    EXPECT_EQ(frame->MainView()->RelatedPane(), nullptr);
+
+    frame->RunCommand(Cmd::RelatedItem);
+    Yield();
+    auto* related = dynamic_cast<CRelatedItem*>(frame->MainView()->RelatedPane());
+    ASSERT_NE(related, nullptr);
+    EXPECT_TRUE(related->IsShownOnScreen());
+    EXPECT_EQ(related->Grid()->GetTextMatrix(0, 0), "Bezeichnung");
+    EXPECT_EQ(related->Grid()->GetTextMatrix(0, 1), "Wert");
+    ASSERT_NE(frame->RelatedView(), nullptr);
+    EXPECT_EQ(frame->InnerSplitter()->GetPane(1, 0), frame->RelatedView());
+    EXPECT_GT(frame->RelatedView()->GetSize().y, 100);
 }
 
 // The New dialog refills its keypad box through the language whenever the

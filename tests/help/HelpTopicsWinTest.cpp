@@ -139,6 +139,20 @@ TEST_F(HelpPaneTest, HiddenPaneRecordsTheTopicAndShowsItWhenReloaded) {
     EXPECT_NE(Text().find("group list holds"), std::string::npos);
 }
 
+// Before its first page the pane holds a blank page instead of its view: a
+// click there still focuses the view, as a click on the view would.
+TEST_F(HelpPaneTest, AClickOnThePaneBeforeItsFirstPageFocusesItsView) {
+    ShowAndWaitMapped(pane_);
+    ClickAt(pane_, wxPoint(pane_->GetClientSize().x / 2, pane_->GetClientSize().y / 2));
+    EXPECT_TRUE(WaitFor([&] {
+        auto* view = dynamic_cast<CHelpHtmlView*>(wxWindow::FindFocus());
+        return view && view->GetParent() == pane_;
+    }));
+    // The view built then shows the pages asked for after it.
+    pane_->ShowTopicForRID(1010, 101);
+    EXPECT_NE(Text().find("number of each channel"), std::string::npos) << Text();
+}
+
 TEST_F(HelpPaneTest, MissingOrDamagedHelpFileLeavesThePaneEmptyWithOneLogLine) {
     const auto dir = std::filesystem::temp_directory_path() / ("zt_help_missing_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
