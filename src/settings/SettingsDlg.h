@@ -23,6 +23,7 @@
 
 class wxNotebook;
 class wxSizerItem;
+class wxStaticBox;
 class wxPanel;
 
 class SettingsDlg : public AppDialog {
@@ -61,6 +62,10 @@ class SettingsDlg : public AppDialog {
 
   private:
     void BuildPage(std::size_t index, wxWindow* parent);
+    // Gives the captions of each column of lines one width.
+    void AlignCaptions();
+    // What a group box's frame takes: across on each side, and down in all.
+    static wxSize GroupFrame(wxStaticBox* group);
     // The height a page may take before its lines flow into another column.
     int MaxPageHeight() const;
     wxWindow* MakeWindow(wxWindow* panel, const Settings::FormControl& control);
@@ -93,6 +98,14 @@ class SettingsDlg : public AppDialog {
     std::vector<std::map<int, std::vector<std::string>>> shown_;
     // The empty cells that show and hide with a control.
     std::vector<std::multimap<int, wxSizerItem*>> spacers_;
+    // The first cell of every line, per page: the column of lines it stands
+    // in, and how far a group box's frame moves it in.
+    struct CaptionCell {
+        wxSizerItem* item;
+        int part;
+        int inset;
+    };
+    std::vector<std::vector<CaptionCell>> captionCells_;
     std::map<int, ButtonHandler> buttons_;
     // The edits the user has left whose pages have not yet run their rules.
     std::vector<Field> leaving_;

@@ -1,5 +1,6 @@
 #include "signalling/Mdc1200CallList.h"
 
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include <charconv>
@@ -505,7 +506,8 @@ void CMDC1200CallKeyPage::Build() {
     Settings::Setter set;
     const std::vector<Settings::ListRow> names = Settings::RowsOf(Mdc1200CallNameList);
     // One line a key: its caption, the type and the call record under the
-    // "Type" and "ID" heads.
+    // "Type" and "ID" heads, together in their group box.
+    BeginGroup(IDC_KEY_GROUP, KeyGroupCaption);
     BeginRow();
     AddLabel(IDC_TYPE_CAPTION, "Type");
     AddLabel(IDC_ID_CAPTION, "ID");
@@ -528,6 +530,7 @@ void CMDC1200CallKeyPage::Build() {
     Settings::BindItem<GetMdc1200CallKey3Id, SetMdc1200CallKey3Id>(get, set);
     AddCombo(0, {}, IDC_KEY3_ID, names, get, set);
     EndRow();
+    EndGroup();
 }
 
 void CMDC1200CallKeyPage::FilterLists(const CloneImage& image) {
@@ -552,7 +555,13 @@ std::unique_ptr<Settings::SettingsDialogModel> CMDC1200CallAdvDlg::MakeDialog() 
 
 CMDC1200CallDlg* CMDC1200CallAdvDlg::AttachGrid(SettingsDlg& dialog, std::filesystem::path programFolder) {
     auto* grid = new CMDC1200CallDlg(&dialog, dialog.Image(), std::move(programFolder));
-    grid->SetMinSize(wxSize(680, 380));
+    // As wide as its shown columns and a scroll bar: the dialog is then as
+    // wide as the keys or the list need, with no blank band beside the list.
+    const CVSFlexGrid& cells = grid->Grid();
+    int width = cells.GetRowLabelSize() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid) + 4;
+    for (int c = 0; c < cells.GetNumberCols(); ++c)
+        if (cells.IsColShown(c)) width += cells.GetColSize(c);
+    grid->SetMinSize(wxSize(width, 380));
     // Below the call keys, above the buttons; the grid takes the spare height.
     dialog.GetSizer()->GetItem(std::size_t{0})->SetProportion(0);
     dialog.GetSizer()->Insert(1, grid, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
@@ -618,10 +627,11 @@ class CallPrint : public Settings::SettingsPrint {
         model_.Refresh();
     }
 
-    static constexpr const char* KeyGroupCaption = "Call Key Setting";
-
-    // The key form is headed by its group's caption.
-    std::string WindowText() const override { return KeyGroupCaption; }
+    // The key form is headed by its group box's caption.
+    std::string WindowText() const override {
+        const std::string caption = ControlForPrint(CMDC1200CallKeyPage::IDC_KEY_GROUP).text;
+        return caption.empty() ? CMDC1200CallKeyPage::KeyGroupCaption : caption;
+    }
 
     std::string& RenderPage(std::string& out, PrintContext context) override {
         switch (part_++) {

@@ -81,7 +81,7 @@ void C2ToneSettingDlg::Attach(SettingsDlg& dialog, C2ToneSettingDlg& page) {
         if (!edit) continue;
         auto open = [&dialog, &page, k] {
             const int start = TwoToneSetting::CodePlanStartRow(page.Form().Text(IDC_TONE0 + k));
-            const std::string caption = TextByRid(MakeRID(0, IDD, 3202), "2-Tone Table");
+            const std::string caption = TextByRid(MakeRID(0, IDD, IDC_TABLE_GROUP), "2-Tone Table");
             CPopupDlg popup(&dialog, caption, TwoToneCodePlan, TwoToneCodePlan[static_cast<std::size_t>(start)].value,
                             wxSize(375, 425), MakeRID(0, IDD, IDC_TONE0 + k));
             // The plan opens on the row of the edit's tone.
@@ -142,9 +142,14 @@ void C2ToneSettingDlg::Build() {
     AddCombo(2010, "&Auto Reset Beep", IDC_RESET_BEEP, TwoToneAutoResetBeepList, beep.first, beep.second);
     auto time = perSystem(10);
     AddCombo(2011, "A&uto Reset Time", IDC_RESET_TIME, TwoToneAutoResetTimeList, time.first, time.second);
-    AddLabel(3202, "2-Tone Table  Tone / Freq.(Hz)");
+    // The tones under their heads, together in the table's group box.
+    BeginGroup(IDC_TABLE_GROUP, "2-Tone Table");
+    BeginRow(IDC_TONE_HEAD, "Tone");
+    AddLabel(IDC_FREQUENCY_HEAD, "Freq.(Hz)");
+    EndRow();
     for (int k = 0; k < TwoToneSetting::ToneCount; ++k)
         AddEdit(2014 + k, "&" + std::to_string(k), kToneSpec(IDC_TONE0 + k));
+    EndGroup();
 }
 
 void C2ToneSettingDlg::LoadOwn(const CloneImage& image) {

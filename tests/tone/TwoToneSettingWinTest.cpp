@@ -3,6 +3,7 @@
 // writes exactly the tone that changed; Cancel and a second OK change nothing.
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/statbox.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -93,6 +94,35 @@ struct TwoToneSettingWin : ::testing::Test {
 };
 
 }  // namespace
+
+// The tone table stands whole in its "2-Tone Table" group box, under its
+// "Tone" and "Freq.(Hz)" heads: the ten tones one under the other in one
+// column, though the page flows into two columns on a laptop's screen.
+TEST_F(TwoToneSettingWin, TheToneTableStandsWholeInItsGroupBox) {
+    Open();
+    auto* box = dynamic_cast<wxStaticBox*>(dialog->Control(C2ToneSettingDlg::IDC_TABLE_GROUP));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetLabel(), "2-Tone Table");
+    const wxRect frame = box->GetScreenRect();
+    const wxRect tone0 = dialog->Control(C2ToneSettingDlg::IDC_TONE0)->GetScreenRect();
+    int above = 0;
+    for (const int head : {C2ToneSettingDlg::IDC_TONE_HEAD, C2ToneSettingDlg::IDC_FREQUENCY_HEAD}) {
+        const wxRect rect = dialog->Control(head)->GetScreenRect();
+        EXPECT_TRUE(frame.Contains(rect)) << head;
+        above = std::max(above, rect.GetBottom());
+    }
+    EXPECT_EQ(dialog->Control(C2ToneSettingDlg::IDC_FREQUENCY_HEAD)->GetScreenPosition().x, tone0.x);
+    for (int k = 0; k < TwoToneSetting::ToneCount; ++k) {
+        const wxRect edit = dialog->Control(C2ToneSettingDlg::IDC_TONE0 + k)->GetScreenRect();
+        const wxRect caption = dialog->Control(2014 + k)->GetScreenRect();
+        EXPECT_TRUE(frame.Contains(edit) && frame.Contains(caption)) << "tone " << k << " outside the box";
+        EXPECT_EQ(edit.x, tone0.x) << "tone " << k << " in another column";
+        EXPECT_GT(edit.y, above) << "tone " << k;
+        above = edit.GetBottom();
+    }
+    // The settings stand beside the table, not in it.
+    EXPECT_FALSE(frame.Intersects(dialog->Control(C2ToneSettingDlg::IDC_RESET_TIME)->GetScreenRect()));
+}
 
 TEST_F(TwoToneSettingWin, OverlappingBandsAreRefusedAndBothTonesMarked) {
     ItemMap::SetTone2DecodePrecision(document, 10);  // "1.0%"
