@@ -135,11 +135,14 @@ void AppDialog::Place() {
         rect.x = around.x + (around.width - rect.width) / 2;
         rect.y = around.y + (around.height - rect.height) / 2;
     }
-    // Until the window manager has framed the window, the toolkit may not
-    // count its title bar and borders in its size: room is kept for them.
+    // Until the window manager has told the toolkit the size of its frame,
+    // the window's size leaves out the title bar and borders: room is kept
+    // for them. Once known, they are in the size, and the dialog may take
+    // the whole work area.
     constexpr int kFrameAllowance = 40;
+    const bool framed = GetSize().y > GetClientSize().y;
     wxRect inside = work;
-    inside.height -= kFrameAllowance;
+    if (!framed) inside.height -= kFrameAllowance;
     const wxRect kept = KeepInside(rect, inside);
     if (kept.GetSize() != GetSize()) {
         // A smaller size than the sizer's minimum would be undone.
