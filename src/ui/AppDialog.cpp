@@ -144,6 +144,7 @@ void AppDialog::Place() {
     wxRect inside = work;
     if (!framed) inside.height -= kFrameAllowance;
     const wxRect kept = KeepInside(rect, inside);
+    if (!framed && kept.GetSize() != rect.GetSize()) unframedWant_ = rect.GetSize();
     if (kept.GetSize() != GetSize()) {
         // A smaller size than the sizer's minimum would be undone.
         SetMinSize(wxSize(std::min(GetMinSize().x, kept.width), std::min(GetMinSize().y, kept.height)));
@@ -155,8 +156,20 @@ void AppDialog::Place() {
 }
 
 void AppDialog::GrowToContents() {
+    if (!IsShown()) return;
+    if (const wxSize frame = GetSize() - GetClientSize(); !framed_ && frame.y > 0) {
+        framed_ = true;
+        OnFramed(frame);
+        // A size cut for a frame of a guessed size: as much of it as the
+        // work area holds with the frame known, once, before the user could
+        // size the dialog.
+        if (unframedWant_ != wxDefaultSize) {
+            const wxRect want = KeepInside(wxRect(GetPosition(), unframedWant_ + frame), WorkAreaOf(this));
+            if (want.width > GetSize().x || want.height > GetSize().y) SetSize(want);
+        }
+    }
     // A dialog the user sizes keeps the size it has.
-    if (!GetSizer() || !IsShown() || HasFlag(wxRESIZE_BORDER)) return;
+    if (!GetSizer() || HasFlag(wxRESIZE_BORDER)) return;
     // Only the frame's share is made good: a dialog smaller than its
     // contents on purpose (a grid that scrolls) stays as it is.
     constexpr int kFrameShare = 40;

@@ -63,6 +63,11 @@ class AppDialog : public wxDialog {
     // one the dialog opens centred on its parent.
     void KeepSavedPlacement(const char* section);
 
+    // Once, when the window manager has framed the shown dialog: `frame` is
+    // what its title bar and borders add to the client size. A dialog whose
+    // size limits count the frame sets them here.
+    virtual void OnFramed(wxSize /*frame*/) {}
+
     // F1: the focused control's topic, else the dialog's.
     virtual void ShowHelpForKey();
     // The Help button: the dialog's topic.
@@ -81,4 +86,7 @@ class AppDialog : public wxDialog {
     bool translated_ = false;
     bool ownPlacement_ = false;
     bool placed_ = false;
+    bool framed_ = false;
+    // The size placing cut to keep room for a frame not yet known.
+    wxSize unframedWant_ = wxDefaultSize;
 };
