@@ -130,6 +130,11 @@ void AppDialog::Place() {
     const bool parentShown = parent && parent->IsShownOnScreen();
     const wxRect work = WorkAreaOf(parentShown ? parent : this);
     wxRect rect = GetRect();
+    // Wide enough for the title bar to show the whole title.
+    if (const int title = TitleRoom(); rect.width < title) {
+        rect.width = title;
+        SetMinSize(wxSize(std::max(GetMinSize().x, title), GetMinSize().y));
+    }
     if (!ownPlacement_) {
         const wxRect around = parentShown ? parent->GetScreenRect() : work;
         rect.x = around.x + (around.width - rect.width) / 2;
@@ -144,7 +149,9 @@ void AppDialog::Place() {
     wxRect inside = work;
     if (!framed) inside.height -= kFrameAllowance;
     const wxRect kept = KeepInside(rect, inside);
-    if (!framed && kept.GetSize() != rect.GetSize()) unframedWant_ = rect.GetSize();
+    // Sized before the frame is known, the window gives the frame its share
+    // of that size once framed: the size wanted is kept to be made good.
+    if (!framed && kept.GetSize() != GetSize()) unframedWant_ = rect.GetSize();
     if (kept.GetSize() != GetSize()) {
         // A smaller size than the sizer's minimum would be undone.
         SetMinSize(wxSize(std::min(GetMinSize().x, kept.width), std::min(GetMinSize().y, kept.height)));
@@ -153,6 +160,16 @@ void AppDialog::Place() {
     } else {
         Move(kept.GetPosition());
     }
+}
+
+int AppDialog::TitleRoom() const {
+    // The window manager writes the title in a bold face beside the
+    // window's icon and its buttons.
+    constexpr int kTitleBarButtons = 100;
+    const wxFont bold = GetFont().Bold();
+    int width = 0, height = 0;
+    GetTextExtent(GetTitle(), &width, &height, nullptr, nullptr, &bold);
+    return GetTitle().empty() ? 0 : width + kTitleBarButtons;
 }
 
 void AppDialog::GrowToContents() {
