@@ -20,6 +20,8 @@
 #include <wx/listbox.h>
 #include <wx/timer.h>
 
+#include <vector>
+
 using namespace ToneWin;
 
 namespace {
@@ -97,7 +99,8 @@ struct TwoToneSettingWin : ::testing::Test {
 
 // The tone table stands whole in its "2-Tone Table" group box, under its
 // "Tone" and "Freq.(Hz)" heads: the ten tones one under the other in one
-// column, though the page flows into two columns on a laptop's screen.
+// column, though the page flows into two columns on a laptop's screen; Tab
+// still goes line by line.
 TEST_F(TwoToneSettingWin, TheToneTableStandsWholeInItsGroupBox) {
     Open();
     auto* box = dynamic_cast<wxStaticBox*>(dialog->Control(C2ToneSettingDlg::IDC_TABLE_GROUP));
@@ -122,6 +125,23 @@ TEST_F(TwoToneSettingWin, TheToneTableStandsWholeInItsGroupBox) {
     }
     // The settings stand beside the table, not in it.
     EXPECT_FALSE(frame.Intersects(dialog->Control(C2ToneSettingDlg::IDC_RESET_TIME)->GetScreenRect()));
+
+    // Tab goes down the settings, on into the table and down its tones.
+    const std::vector<int> order{C2ToneSettingDlg::IDC_PRECISION, C2ToneSettingDlg::IDC_LEAD_IN,
+                                 C2ToneSettingDlg::IDC_LEAD_OUT,  C2ToneSettingDlg::IDC_BEEP_INTERVAL,
+                                 C2ToneSettingDlg::IDC_BEEP_LEVEL, C2ToneSettingDlg::IDC_CALL_CODE,
+                                 C2ToneSettingDlg::IDC_RESET_BEEP, C2ToneSettingDlg::IDC_RESET_TIME,
+                                 C2ToneSettingDlg::IDC_TONE0,     C2ToneSettingDlg::IDC_TONE0 + 1};
+    ASSERT_TRUE(Focus(dialog->Control(order.front())));
+    std::vector<int> seen;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0) {
+            wxUIActionSimulator().Char(WXK_TAB);
+            Pump();
+        }
+        seen.push_back(wxWindow::FindFocus() ? wxWindow::FindFocus()->GetId() : 0);
+    }
+    EXPECT_EQ(seen, order);
 }
 
 TEST_F(TwoToneSettingWin, OverlappingBandsAreRefusedAndBothTonesMarked) {
@@ -204,3 +224,4 @@ TEST_F(TwoToneSettingWin, EnterInAToneOpensTheCodePlanAndAHeadingFillsTenTones) 
     for (int k = 0; k < 10; ++k) EXPECT_EQ(Text(C2ToneSettingDlg::IDC_TONE0 + k), expected[k]) << k;
     EXPECT_EQ(Finish(SettingsDlg::IDC_CANCEL), wxID_CANCEL);
 }
+
