@@ -13,6 +13,7 @@
 #include "image/ItemsTone.h"
 #include "image/TestHost.h"
 #include "settings/SettingsDlg.h"
+#include "settings/SettingsPrint.h"
 #include "tone/TwoToneSettingDlg.h"
 #include "ui/MessageService.h"
 #include "ui/PopupDlg.h"
@@ -117,7 +118,7 @@ TEST_F(TwoToneSettingWin, TheToneTableStandsWholeInItsGroupBox) {
     EXPECT_EQ(dialog->Control(C2ToneSettingDlg::IDC_FREQUENCY_HEAD)->GetScreenPosition().x, tone0.x);
     for (int k = 0; k < TwoToneSetting::ToneCount; ++k) {
         const wxRect edit = dialog->Control(C2ToneSettingDlg::IDC_TONE0 + k)->GetScreenRect();
-        const wxRect caption = dialog->Control(2014 + k)->GetScreenRect();
+        const wxRect caption = dialog->Control(C2ToneSettingDlg::IDC_TONE_CAPTION0 + k)->GetScreenRect();
         EXPECT_TRUE(frame.Contains(edit) && frame.Contains(caption)) << "tone " << k << " outside the box";
         EXPECT_EQ(edit.x, tone0.x) << "tone " << k << " in another column";
         EXPECT_GT(edit.y, above) << "tone " << k;
@@ -225,3 +226,24 @@ TEST_F(TwoToneSettingWin, EnterInAToneOpensTheCodePlanAndAHeadingFillsTenTones) 
     EXPECT_EQ(Finish(SettingsDlg::IDC_CANCEL), wxID_CANCEL);
 }
 
+// The printout: a line for each setting, then the tone table under its
+// group box's caption, with its heads and a line for each of tones 0-9.
+TEST_F(TwoToneSettingWin, PrintoutIsTheSettingsThenTheToneTable) {
+    ItemMap::SetPackBytesLE(document, 3, 6825);  // tone 3: 682.5 Hz
+    const auto print = C2ToneSettingDlg::Print(document);
+    std::string page, past;
+    print->RenderPage(page, &document);
+    print->RenderPage(past, &document);
+    for (const char* line : {"<tr><td>2-Tone Decode Precision:</td>\n<td>1.0%</td>\n</tr>",
+                             "<tr><td>Lead In Delay Time (msec):</td>\n<td>0</td>\n</tr>",
+                             "<tr><td>Auto Reset Time:</td>\n<td>Endless</td>\n</tr>"})
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+    const std::size_t table = page.find("<th colspan=\"2\">2-Tone Table</th>");
+    ASSERT_NE(table, std::string::npos) << page;
+    EXPECT_GT(table, page.find("Auto Reset Time"));
+    EXPECT_NE(page.find(">Tone</th>\n<th  class=\"borderless\">Freq.(Hz)</th>", table), std::string::npos) << page;
+    EXPECT_NE(page.find("<tr><td>3</td>\n<td>682.5</td>\n</tr>", table), std::string::npos) << page;
+    EXPECT_NE(page.find("<tr><td>9</td>", table), std::string::npos);
+    EXPECT_EQ(page.find("<tr><td>A</td>", table), std::string::npos) << "tones A-F are not printed";
+    EXPECT_EQ(past, Settings::SettingsPrint::InvalidPageText);
+}
