@@ -2,7 +2,9 @@
 // The window of every radio-wide settings dialog: it builds the controls of
 // each page of a SettingsDialogModel (sizers, the model's ids and captions),
 // shows the model's state, and reports what the user does back to the page.
-// A container holds its pages under tabs (control 1130).
+// A container holds its pages under tabs (control 1130). A page's lines
+// stand in rows, its group boxes framing theirs; a page taller than the
+// screen allows flows into columns, never breaking a group box.
 //
 // Its buttons are OK (1), Cancel (1096) and Help (2450). Escape cancels;
 // Enter never confirms: on a combo box it opens the list, elsewhere it does
