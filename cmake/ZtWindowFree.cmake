@@ -26,6 +26,12 @@ set(ZT_WX_BASE_HEADERS
     wx/mstream.h wx/sstream.h wx/stdpaths.h wx/stream.h wx/strconv.h wx/string.h wx/textfile.h
     wx/thread.h wx/tokenzr.h wx/wfstream.h wx/xml/xml.h)
 
+# Project headers (under src/) of classes that keep some members in a window
+# file beside a window-free .cpp of the header's name (PrintableWindow.cpp,
+# HtmlPrinterWindow.cpp): the scan cannot see those members, so these headers
+# count as needing wx.
+set(ZT_WX_SPLIT_CLASS_HEADERS ui/PrintableScreen.h ui/HtmlPrinter.h)
+
 function(_zt_scan_includes file)
   get_property(done GLOBAL PROPERTY "ZT_SCANNED_${file}" SET)
   if(done)
@@ -35,6 +41,11 @@ function(_zt_scan_includes file)
   set_property(GLOBAL APPEND PROPERTY ZT_SCANNED_FILES "${file}")
   file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   set(wx FALSE)
+  foreach(h IN LISTS ZT_WX_SPLIT_CLASS_HEADERS)
+    if(file STREQUAL "${PROJECT_SOURCE_DIR}/src/${h}")
+      set(wx TRUE)
+    endif()
+  endforeach()
   set(deps)
   get_filename_component(dir "${file}" DIRECTORY)
   foreach(line IN LISTS lines)

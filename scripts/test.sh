@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with tests and runs every test.
-# Then builds everything once more with address and undefined-behaviour
-# sanitizers and runs every test again, the window tests included.
+# Then compiles the window-free sources with clang for its warnings
+# (scripts/clang-check.sh), builds everything once more with address and
+# undefined-behaviour sanitizers and runs every test again, the window tests
+# included.
 # Option: --no-sanitize skips the second build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +30,7 @@ cmake -S . -B build -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE
 cmake --build build -j "$jobs"
 run_ctest build -L core
 run_ctest build -L gui
+scripts/clang-check.sh
 
 if [ "$sanitize" = 1 ]; then
   cmake -S . -B build-asan-gui -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE=ON \

@@ -35,7 +35,7 @@ constexpr const char* kDefaultDataFile =
 
 constexpr int kNarrowCode = 2;
 // The low nibble of block-8 byte 1, part of the variant key.
-const ImageItemDescriptor& kVariantNibble = ItemMap::HardwareItems[2];
+const ImageItemDescriptor& kVariantNibble = ItemMap::HardwareItem::VariantNibble;
 
 fs::path Normal(const std::string& path) {
     std::error_code ec;

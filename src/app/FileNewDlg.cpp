@@ -1,18 +1,19 @@
 #include "app/FileNewDlg.h"
 
-#include <algorithm>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 #include "app/AppTables.h"
 #include "app/CloneEditorDoc.h"
 #include "app/DialogFrame.h"
+#include "image/ItemListLookup.h"
 #include "image/ItemMap.h"
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
-#include "image/UiUtil.h"
 #include "language/Language.h"
 #include "language/TextTables.h"
 #include "ui/MessageService.h"
@@ -60,7 +61,7 @@ std::string DefaultFileFor(int bandValue, int productValue, int lcdValue, int ke
     CloneImage header;
     ItemMap::SetProductType(header, static_cast<std::uint32_t>(productValue));
     ItemMap::SetSafetyType(header, 0);
-    ItemMap::WriteImageField(ItemMap::HardwareItems[2], header, 0, 0, 0);
+    ItemMap::WriteImageField(ItemMap::HardwareItem::VariantNibble, header, 0, 0, 0);
     ItemMap::SetBandType(header, static_cast<std::uint32_t>(band.bandType));
     ItemMap::SetFrequencyType(header, static_cast<std::uint32_t>(band.frequencyType));
     ItemMap::SetKeypadType(header, static_cast<std::uint32_t>(keypadValue));

@@ -12,12 +12,12 @@
 #include "app/AppState.h"
 #include "app/AppTables.h"
 #include "app/ScreenRegistry.h"
+#include "image/ItemListLookup.h"
 #include "image/ItemMap.h"
 #include "image/ItemsHeader.h"
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
 #include "image/Modes.h"
-#include "image/UiUtil.h"
 #include "ui/EditRules.h"
 #include "ui/HEdit.h"
 #include "ui/Restraction.h"
@@ -29,8 +29,8 @@ namespace {
 
 // The four firmware-version bytes of the header area, in field order.
 const HeaderItemDescriptor* const kVersionFields[4] = {
-    &ItemMap::HeaderInfoItems[0], &ItemMap::HeaderInfoItems[1], &ItemMap::HeaderInfoItems[4],
-    &ItemMap::HeaderInfoItems[5]};
+    &ItemMap::HeaderInfoItem::FirmwareVersion1, &ItemMap::HeaderInfoItem::FirmwareVersion2,
+    &ItemMap::HeaderInfoItem::FirmwareVersion3, &ItemMap::HeaderInfoItem::FirmwareVersion4};
 
 constexpr PageControlSpec kFirmwareEdit{CMainInfoDlg::IDC_FIRMWARE_EDIT, 11, 0, 0,
                                         EditKind::FirmwareVersion,       0};

@@ -16,7 +16,6 @@
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
 #include "image/TagCharRule.h"
-#include "image/UiUtil.h"
 #include "language/Language.h"
 #include "ui/HEdit.h"
 #include "ui/HighlightedTabCtrl.h"

@@ -6,7 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "app/AppTables.h"
-#include "image/UiUtil.h"
+#include "image/ItemListLookup.h"
 #include "language/Language.h"
 #include "ui/UiUtil.h"
 

@@ -8,12 +8,12 @@
 #include "channel/ChannelInfoDlgRoutines.h"
 #include "image/Frequency.h"
 #include "image/ImageHost.h"
+#include "image/ItemListLookup.h"
 #include "image/ItemMap.h"
 #include "image/ItemsChannel.h"
 #include "image/ItemsScan.h"
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
-#include "image/UiUtil.h"
 
 namespace ChannelEditor {
 
@@ -267,7 +267,7 @@ bool ApplyComboChange(CloneImage& image, int channel, int controlId, int value) 
         case Id::Status:
             // Channel 1 is always in use.
             if (channel == 0 && value != 0) return false;
-            ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], image, channel, value != 0 ? 1 : 0);
+            ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, channel, value != 0 ? 1 : 0);
             Zone::RefreshValidBits(image);
             return true;
         case Id::TxFlatAf:

@@ -10,12 +10,12 @@
 #include "image/ChannelOps.h"
 #include "image/Frequency.h"
 #include "image/ImageHost.h"
+#include "image/ItemListLookup.h"
 #include "image/ItemMap.h"
 #include "image/ItemsChannel.h"
 #include "image/ItemsHeader.h"
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
-#include "image/UiUtil.h"
 #include "language/Language.h"
 #include "ui/MainItems.h"
 

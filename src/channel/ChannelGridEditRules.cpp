@@ -7,6 +7,7 @@
 #include "channel/ChannelGridCells.h"
 #include "channel/ChannelTables.h"
 #include "image/ChannelOps.h"
+#include "image/ItemListLookup.h"
 #include "image/ItemMap.h"
 #include "image/ItemsChannel.h"
 #include "image/ItemsHeader.h"
@@ -14,7 +15,6 @@
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
 #include "image/TagCharRule.h"
-#include "image/UiUtil.h"
 
 namespace ChannelGridEdit {
 
@@ -61,10 +61,10 @@ RowList ColumnRows(const CloneImage& image, int channel, int column, bool forCel
 int ListValue(const CloneImage& image, int channel, int column, std::string_view text) {
     RowList rows = ColumnRows(image, channel, column, false);
     if (rows.size() <= 1) return 0;
-    int row = UiUtil::FindTableRow(AsItemList(rows), text);
+    int row = FindTableRow(AsItemList(rows), text);
     if (row < 0 && column == Col::SignalingNumber) {
         rows = ColumnRows(image, channel, column, true);
-        row = UiUtil::FindTableRow(AsItemList(rows), text);
+        row = FindTableRow(AsItemList(rows), text);
     }
     return rows[std::max(row, 0)].value;
 }
@@ -130,7 +130,7 @@ void ParseSubAudio(CloneImage& image, int channel, int column, std::string_view 
 }
 
 void SetInUse(CloneImage& image, int channel, bool inUse) {
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], image, channel, inUse ? 0 : 1);
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, channel, inUse ? 0 : 1);
     Zone::RefreshValidBits(image);
 }
 
@@ -220,7 +220,7 @@ void CycleCellValue(CloneImage& image, int channel, int column, std::string_view
     const int count = static_cast<int>(rows.size()) - 1;
     if (count <= 0) return;
     const ItemList list = AsItemList(rows);
-    int next = (UiUtil::FindTableRow(list, currentText) + 1) % count;
+    int next = (FindTableRow(list, currentText) + 1) % count;
     if (column == Col::TxPower && Model::IsSpecialVariant(image) && rows[next].value == 1)
         next = (next + 1) % count;
     ParseCellText(image, channel, column, rows[next].text);
@@ -392,7 +392,7 @@ std::optional<std::string> CellPasteText(const CloneImage& image, int channel, i
         case CellKind::List: {
             if (!spec.list) return std::nullopt;
             const RowList rows = ColumnRows(image, channel, column, true);
-            if (UiUtil::FindTableRow(AsItemList(rows), clip) < 0) return std::nullopt;
+            if (FindTableRow(AsItemList(rows), clip) < 0) return std::nullopt;
             return std::string(clip);
         }
         case CellKind::Check:

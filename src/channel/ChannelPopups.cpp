@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "channel/ChannelTables.h"
+#include "image/ItemListLookup.h"
 #include "image/ItemsChannel.h"
 #include "image/Model.h"
 #include "language/Language.h"

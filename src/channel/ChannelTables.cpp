@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "image/UiUtil.h"
+#include "image/ItemListLookup.h"
 
 namespace ChannelTables {
 
@@ -274,14 +274,14 @@ const ItemList& CheckTwinList(ItemList columnList) {
 }
 
 std::string CheckCopyText(ItemList columnList, std::string_view cellText) {
-    const int row = UiUtil::FindTableRow(columnList, cellText);
+    const int row = FindTableRow(columnList, cellText);
     const ItemList& twin = CheckTwinList(columnList);
     if (row < 0 || row >= ListLength(twin)) return std::string(cellText);
     return twin[row].text;
 }
 
 std::optional<std::string> CheckPasteText(ItemList columnList, std::string_view pasted) {
-    const int row = UiUtil::FindTableRow(CheckTwinList(columnList), pasted);
+    const int row = FindTableRow(CheckTwinList(columnList), pasted);
     if (row < 0 || row >= ListLength(columnList)) return std::nullopt;
     return std::string(columnList[row].text);
 }

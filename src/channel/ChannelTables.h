@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "image/ItemList.h"
-#include "image/UiUtil.h"
+#include "ui/GridGesture.h"
 
 namespace ChannelTables {
 

@@ -13,6 +13,7 @@
 #include "image/TagCharRule.h"
 #include "language/Language.h"
 #include "ui/GridParts.h"
+#include "ui/HelpKeys.h"
 #include "ui/UiUtil.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/WindowPlacement.h"
@@ -73,6 +74,13 @@ bool CZoneAllocationDlg::Create(wxWindow* parent) {
     BuildGrid();
     RenderGrid();
     grid_->WidenColumnsToRows(0, FirstPositionRow - 1);
+    // F1 asks a cell's topic by what the cell holds, not by its column.
+    std::vector<HelpKeys::Named> keys;
+    for (int key = 0; key < HelpKeyCount; ++key) {
+        const TitleCell title = HelpKeyTitle(key);
+        keys.push_back({key, grid_->GetTextMatrix(title.row, title.col)});
+    }
+    HelpKeys::SetGridKeys(*grid_, &HelpKey, std::move(keys));
 
     WindowPlacement::RestoreWindow(this, WindowPlacement::FlagPosition | WindowPlacement::FlagSize, 600, 400,
                                    SettingsSection);
@@ -168,10 +176,11 @@ void CZoneAllocationDlg::RenderGrid() {
     for (int row = 0; row < GridRows; ++row) {
         for (int col = 0; col < GridCols; ++col) {
             if (ColumnAt(col).kind == KindSeparator) continue;
-            // The headings are the program's texts, in the language under the grid's RID.
-            const bool heading = row == 0 || row == HeadingRow || (col == 0 && row < FirstPositionRow);
+            // The titles are the program's texts, in the language under the grid's RID.
             const std::string text = model_->CellText(row, col);
-            grid_->SetTextMatrix(row, col, heading ? LangTable::TranslateRow(MakeRID(0, IDD, IDC_GRID), text) : text);
+            grid_->SetTextMatrix(
+                row, col,
+                IsTitleCell(row, col) ? LangTable::TranslateRow(MakeRID(0, IDD, IDC_GRID), text) : text);
             if (row == 0 || col == 0) continue;
             const auto look = model_->CellLook(row, col);
             grid_->SetCellRangeBackColor(row, col, row, col, look.back);
@@ -279,21 +288,3 @@ void CZoneAllocationDlg::OnGridKey(wxKeyEvent& event) {
     event.Skip();
 }
 
-void CZoneAllocationDlg::ShowHelpForKey() {
-    int rid = MakeRID(0, IDD, 0);
-    wxWindow* focus = wxWindow::FindFocus();
-    if (focus && grid_ && (focus == grid_ || grid_->IsDescendant(focus))) {
-        const int row = grid_->GetRow(), col = grid_->GetCol();
-        int sub = 0;
-        if (row == TagRow)
-            sub = 1;
-        else if (row == GroupScanRow)
-            sub = 2;
-        else if (row >= HeadingRow && col > 0 && (col - 1) % 5 < 4)
-            sub = 3 + (col - 1) % 5;
-        rid = MakeRID(sub, IDD, IDC_GRID);
-    } else if (focus && focus->GetId() > 0) {
-        rid = MakeRID(0, IDD, focus->GetId());
-    }
-    GridParts::OpenHelpTopic(this, rid, IDD);
-}

@@ -21,8 +21,8 @@ class wxKeyEvent;
 class CZoneAllocationDlg : public AppDialog, public CZoneAllocationPrint {
   public:
     enum {
-        IDD = 601,
-        IDC_GRID = 1013,
+        IDD = ZoneAllocation::DialogId,
+        IDC_GRID = ZoneAllocation::GridId,
         IDC_ONE_GROUP_CAPTION = 2001,
         IDC_ONE_GROUP_MODE = 2101,
         IDC_CANCEL = 1096,
@@ -70,7 +70,6 @@ class CZoneAllocationDlg : public AppDialog, public CZoneAllocationPrint {
     void OnKeyPressEdit(FlexGridEvent& event);
     void OnAfterEdit(FlexGridEvent& event);
     void OnGridKey(wxKeyEvent& event);
-    void ShowHelpForKey() override;
     void SavePlacement();
 
     CloneImage& image_;

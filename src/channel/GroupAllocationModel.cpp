@@ -94,8 +94,8 @@ void zone_allocation_grid::FillFromImage(const CloneImage& image) {
 
     const bool older = Version::Compare(image, 1, 9, 0, 0) < 0;
     for (int g = 0; g < Groups; ++g) {
-        const auto kind =
-            ItemMap::ReadHeaderField(ItemMap::HeaderOptionItems[4], image, static_cast<std::uint32_t>(g), 1);
+        const auto kind = ItemMap::ReadHeaderField(ItemMap::HeaderOptionItem::OptionField, image,
+                                                   static_cast<std::uint32_t>(g), 1);
         ordinary_[g] = older || kind == 0 || kind == 4 || kind == 15;
     }
 
@@ -420,6 +420,6 @@ void zone_allocation_grid::StoreToImage(CloneImage& image) const {
     }
     for (int c = 0; c < Channels; ++c)
         if (inUse_[c] != inUseRead_[c])
-            ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], image, c, inUse_[c] ? 0 : 1);
+            ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, c, inUse_[c] ? 0 : 1);
     Zone::RefreshValidBits(image);
 }

@@ -34,6 +34,8 @@ inline constexpr int Positions = 16;
 inline constexpr int Channels = 128;
 inline constexpr int NoMember = 0xFFFF;
 
+// The dialog's template and its grid: the RIDs of its texts.
+inline constexpr int DialogId = 601, GridId = 1013;
 inline constexpr int GridRows = 20;
 inline constexpr int GridCols = 41;
 inline constexpr int TagRow = 1;
@@ -88,11 +90,40 @@ struct Cell {
 // The allocation cell at (row, col); groups at or above `groupCount` hold
 // none.
 Cell Classify(int row, int col, int groupCount);
+// The help key of a cell (the sub-index of its help topic): the row says
+// what the title rows hold, the column within the group what the heading
+// and position rows hold. Every group asks the same topics.
+inline constexpr int HelpKeyCount = 7;
+constexpr int HelpKey(int row, int col) {
+    if (row == TagRow) return 1;
+    if (row == GroupScanRow) return 2;
+    if (row >= HeadingRow && row < GridRows && col > 0 && col < GridCols && (col - 1) % 5 < 4)
+        return 3 + (col - 1) % 5;
+    return 0;
+}
+// A cell whose title names the cells of help key `key`: the row title of
+// the title rows, the heading of the columns ("CH No." ... "P"); the grid's
+// corner for the rest.
+struct TitleCell {
+    int row, col;
+};
+constexpr TitleCell HelpKeyTitle(int key) {
+    if (key == 1) return {TagRow, 0};
+    if (key == 2) return {GroupScanRow, 0};
+    if (key >= 3 && key < HelpKeyCount) return {HeadingRow, key - 2};
+    return {0, 0};
+}
 // The grid column of a group's cell kind (ChannelNo, Tag, Scan, Priority;
 // GroupTag and GroupScan use the first column of the group).
 int ColumnOf(int group, CellKind kind);
 inline int RowOf(int position) {
     return FirstPositionRow + position;
+}
+// Whether the cell shows one of the program's titles (row 0, the
+// "Position" row and the row titles of column 0), which follow the
+// language, rather than the radio's data.
+inline bool IsTitleCell(int row, int col) {
+    return row == 0 || row == HeadingRow || (col == 0 && row < FirstPositionRow);
 }
 
 // A "CH No." text: empty gives NoMember; whole decimal digits give the

@@ -4,6 +4,7 @@
 
 #include "image/ItemMap.h"
 #include "image/ItemsScan.h"
+#include "language/Language.h"
 #include "ui/HtmlText.h"
 
 using namespace ZoneAllocation;
@@ -42,15 +43,17 @@ constexpr const char* PrintedOff = "-";
 }  // namespace
 
 ZoneAllocationPrinter::ZoneAllocationPrinter(const CloneImage& image) {
+    // The position titles in the language, as the dialog shows them.
+    model_.SetNumberWord(LangTable::TranslateCommonWord("No."));
     model_.FillFromImage(image);
     for (int g = 0; g < Groups; ++g)
-        groupValid_[g] = ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItems[1], image, g) == 0;
+        groupValid_[g] = ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, g) == 0;
 }
 
 ZoneAllocationPrinter::ZoneAllocationPrinter(const zone_allocation_grid& model, const CloneImage& image)
     : model_(model) {
     for (int g = 0; g < Groups; ++g)
-        groupValid_[g] = ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItems[1], image, g) == 0;
+        groupValid_[g] = ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, g) == 0;
 }
 
 std::string ZoneAllocationPrinter::TitleHtml(std::string_view windowText) {
@@ -99,6 +102,8 @@ bool ZoneAllocationPrinter::IsPrintableColumn(int col, const int* groups, int co
 }
 
 std::string ZoneAllocationPrinter::PrintText(int row, int col) const {
+    if (IsTitleCell(row, col))
+        return LangTable::TranslateRow(MakeRID(0, DialogId, GridId), model_.CellText(row, col));
     if (col > 0 && (row == GroupScanRow || row >= FirstPositionRow)) {
         const int g = (col - 1) / 5;
         const int within = (col - 1) % 5;

@@ -4,7 +4,8 @@
 // valid (their bit in the group valid bitmap set) are left out. Each page is a
 // table with the three title rows ("Group No.", "Group TAG" unless hidden,
 // "Group Scan"), the "Position" row and every position row of the grid. Mark
-// cells print "v" when on and "-" when off; an empty cell prints "-".
+// cells print "v" when on and "-" when off; an empty cell prints "-". The
+// titles print in the language, as the dialog shows them.
 #include <string>
 #include <string_view>
 

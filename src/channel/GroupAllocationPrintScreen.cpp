@@ -8,7 +8,7 @@ std::string& CZoneAllocationPrint::GetHtml(std::string& out, PrintContext contex
         page_ = 0;
     }
     std::string page;
-    const bool more = printer_->GetHtml(page, page_, page_ == 0, WindowText());
+    const bool more = printer_->GetHtml(page, page_, page_ == 0, PrintTitle());
     ++page_;
     if (moreToCome) *moreToCome = more;
     if (!more) printer_.reset();

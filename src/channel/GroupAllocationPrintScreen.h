@@ -12,7 +12,7 @@
 class CZoneAllocationPrint : public PrintableScreen {
   public:
     // The group allocation dialog's template: the printout is that screen.
-    static constexpr int IDD = 601;
+    static constexpr int IDD = ZoneAllocation::DialogId;
 
     explicit CZoneAllocationPrint(const CloneImage& image);
 

@@ -5,12 +5,12 @@
 
 #include "image/ChannelOps.h"
 #include "image/Frequency.h"
+#include "image/ItemListLookup.h"
 #include "image/ItemMap.h"
 #include "image/ItemsChannel.h"
 #include "image/ItemsScan.h"
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
-#include "image/UiUtil.h"
 
 namespace ZoneGrid {
 

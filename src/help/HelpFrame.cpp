@@ -8,6 +8,7 @@
 
 #include "help/HelpMap.h"
 #include "language/Language.h"
+#include "ui/HelpKeys.h"
 #include "ui/UiHooks.h"
 #include "ui/VSFlexGrid.h"
 
@@ -342,11 +343,8 @@ void CHelpFrameWnd::OnHelp(wxHelpEvent&) {
 }
 
 void CHelpFrameWnd::ShowHelp() {
-    wxWindow* focus = wxWindow::FindFocus();
-    int rid = MakeRID(0, helpDialogId_, 0);
-    if (CVSFlexGrid* grid = GridOf(focus))
-        rid = ContextHelpRID(Help::Map(), helpDialogId_, grid->GetId(), std::max(0, grid->GetCol()));
-    else if (focus)
-        rid = ContextHelpRID(Help::Map(), helpDialogId_, focus->GetId());
+    // The panes are screens of their own templates (the views, the button
+    // bar): a control is asked for as its pane knows it.
+    const int rid = HelpKeys::RidForFocus(this, helpDialogId_, 0, [](int r) { return Help::HasHelpTopic(r); });
     if (const auto& open = UiHooks::Current().openHelp) open(this, rid);
 }

@@ -12,13 +12,29 @@
 
 namespace {
 CHelpViewer* g_viewer = nullptr;
+
+// Scrolls to a section of the page shown.
+class ViewerHtml : public wxHtmlWindow {
+  public:
+    using wxHtmlWindow::wxHtmlWindow;
+    using wxHtmlWindow::ScrollToAnchor;
+};
 }  // namespace
 
 CHelpViewer::CHelpViewer(wxWindow* owner)
     : wxFrame(owner, wxID_ANY, "Help", wxDefaultPosition, wxSize(640, 560),
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT) {
     Help::InstallFileSystem();
-    html_ = new wxHtmlWindow(this, wxID_ANY);
+    auto* html = new ViewerHtml(this, wxID_ANY);
+    html_ = html;
+    // A page opened before the window is on screen is laid out again once it
+    // has its size, which loses the place of the section it was opened at.
+    html_->Bind(wxEVT_SIZE, [this, html](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([html] {
+            if (const wxString anchor = html->GetOpenedAnchor(); !anchor.empty()) html->ScrollToAnchor(anchor);
+        });
+    });
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(html_, 1, wxEXPAND);
     SetSizer(sizer);

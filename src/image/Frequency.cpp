@@ -175,7 +175,8 @@ PllReference CalcPLLFrequency::ReadReference(const CloneImage& image) {
     r.referenceHz = 1000.0 * ItemMap::GetReferenceXtalFrequency(image);
     r.firstIfHz = 1000.0 * ItemMap::GetFirstIfFrequency(image);
     r.localOffset = static_cast<int>(ItemMap::GetLocalOffset(image));
-    for (int k = 0; k < 8; ++k) r.dividers[k] = ItemMap::GetSingle(ItemMap::HardwareItems[86 + k], image);
+    for (int k = 0; k < 8; ++k)
+        r.dividers[k] = ItemMap::GetSingle(ItemMap::HardwareItem::SynthesiserReferences[k], image);
     for (int k = 8; k < 16; ++k) r.dividers[k] = 1;
     return r;
 }

@@ -10,6 +10,7 @@
 #include "image/ItemAccessors.h"
 #include "image/ItemDescriptor.h"
 #include "image/ItemList.h"
+#include "image/ItemListLookup.h"
 #include "image/ItemMap.h"
 #include "image/ItemsChannel.h"
 #include "image/ItemsHeader.h"
@@ -24,4 +25,3 @@
 #include "image/TagCharRule.h"
 #include "image/TextUtil.h"
 #include "image/ToneRegisters.h"
-#include "image/UiUtil.h"

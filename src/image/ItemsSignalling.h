@@ -19,8 +19,8 @@ namespace ItemMap {
 inline constexpr ImageItemDescriptor DtmfItems[] = {
     {9, 0x000, 1, 0x80, 0x00, 0},  // DtmfKeypad
     {9, 0x000, 1, 0x40, 0x00, 1},  // DtmfSideToneMonitor
-    {9, 0x001, 1, 0x10, 0x00, 2},
-    {9, 0x001, 1, 0x0F, 0x00, 3},
+    {9, 0x001, 1, 0x10, 0x00, 2},  // DtmfPauseCodeOff
+    {9, 0x001, 1, 0x0F, 0x00, 3},  // DtmfPauseCode
     {9, 0x002, 1, 0xFF, 0x00, 4},  // DtmfPauseTime
     {9, 0x004, 1, 0xFF, 0x00, 5},  // DtmfDelayTime
     {9, 0x005, 1, 0xFF, 0x00, 6},  // DtmfSpeed
@@ -34,7 +34,7 @@ inline constexpr ImageItemDescriptor DtmfItems[] = {
     {9, 0x048, 1, 0x0F, 0x00, 14},  // DtmfCode4
     {9, 0x050, 1, 0xFF, 0x00, 15},  // DtmfCode5Tag
     {9, 0x058, 1, 0x0F, 0x00, 16},  // DtmfCode5
-    {9, 0x060, 1, 0xFF, 0x00, 17},
+    {9, 0x060, 1, 0xFF, 0x00, 17},  // DtmfEmergencyCode
     {9, 0x070, 1, 0x30, 0x00, 18},  // DtmfAniTransmit
     {9, 0x071, 1, 0xFF, 0x00, 19},  // DtmfAniDelayTime
     {9, 0x072, 1, 0xFF, 0x00, 20},  // DtmfAniSpeed
@@ -45,6 +45,8 @@ inline constexpr ImageItemDescriptor DtmfItems[] = {
 namespace DtmfItem {
 inline constexpr const ImageItemDescriptor& DtmfKeypad = DtmfItems[0];
 inline constexpr const ImageItemDescriptor& DtmfSideToneMonitor = DtmfItems[1];
+inline constexpr const ImageItemDescriptor& DtmfPauseCodeOff = DtmfItems[2];
+inline constexpr const ImageItemDescriptor& DtmfPauseCode = DtmfItems[3];
 inline constexpr const ImageItemDescriptor& DtmfPauseTime = DtmfItems[4];
 inline constexpr const ImageItemDescriptor& DtmfDelayTime = DtmfItems[5];
 inline constexpr const ImageItemDescriptor& DtmfSpeed = DtmfItems[6];
@@ -58,6 +60,7 @@ inline constexpr const ImageItemDescriptor& DtmfCode4Tag = DtmfItems[13];
 inline constexpr const ImageItemDescriptor& DtmfCode4 = DtmfItems[14];
 inline constexpr const ImageItemDescriptor& DtmfCode5Tag = DtmfItems[15];
 inline constexpr const ImageItemDescriptor& DtmfCode5 = DtmfItems[16];
+inline constexpr const ImageItemDescriptor& DtmfEmergencyCode = DtmfItems[17];
 inline constexpr const ImageItemDescriptor& DtmfAniTransmit = DtmfItems[18];
 inline constexpr const ImageItemDescriptor& DtmfAniDelayTime = DtmfItems[19];
 inline constexpr const ImageItemDescriptor& DtmfAniSpeed = DtmfItems[20];
@@ -150,15 +153,18 @@ inline constexpr const ImageItemDescriptor& Mdc1200CallKey3Id = Mdc1200CallKeyIt
 inline constexpr ImageItemDescriptor FleetLinkItems[] = {
     {9, 0x100, 1, 0xC0, 0x00, 0},  // FleetLinkAniTransmit
     {9, 0x100, 1, 0x20, 0x00, 1},  // FleetLinkPttSideTone
-    {9, 0x101, 1, 0xFF, 0x00, 2},
-    {9, 0x102, 2, 0xFFFF, 0x00, 3},
-    {9, 0x104, 1, 0xFF, 0x00, 4},
+    {9, 0x101, 1, 0xFF, 0x00, 2},  // FleetLinkFleet
+    {9, 0x102, 2, 0xFFFF, 0x00, 3},  // FleetLinkOwnId
+    {9, 0x104, 1, 0xFF, 0x00, 4},  // FleetLinkLeadInDelay
 };
 
 // The descriptors of FleetLinkItems the accessors use, by name.
 namespace FleetLinkItem {
 inline constexpr const ImageItemDescriptor& FleetLinkAniTransmit = FleetLinkItems[0];
 inline constexpr const ImageItemDescriptor& FleetLinkPttSideTone = FleetLinkItems[1];
+inline constexpr const ImageItemDescriptor& FleetLinkFleet = FleetLinkItems[2];
+inline constexpr const ImageItemDescriptor& FleetLinkOwnId = FleetLinkItems[3];
+inline constexpr const ImageItemDescriptor& FleetLinkLeadInDelay = FleetLinkItems[4];
 }  // namespace FleetLinkItem
 
 // Call record n at +16n.

@@ -6,6 +6,7 @@
 // Multi-byte numbers the radio keeps low byte first are composed from their
 // byte items or read natively as little-endian words.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -169,6 +170,8 @@ inline constexpr const ImageItemDescriptor& FirstIfFrequency = HardwareItems[82]
 inline constexpr const ImageItemDescriptor& ReferenceXtalFrequency = HardwareItems[83];
 inline constexpr const ImageItemDescriptor& StandardRxPllRef = HardwareItems[84];
 inline constexpr const ImageItemDescriptor& StandardTxPllRef = HardwareItems[85];
+// The synthesiser reference table: eight dividers, one every 6 bytes.
+inline constexpr std::span<const ImageItemDescriptor, 8> SynthesiserReferences{HardwareItems + 86, 8};
 }  // namespace HardwareItem
 
 // The radio-information values (0x24E8-0x24FA), one byte each.
@@ -220,15 +223,15 @@ inline constexpr const ImageItemDescriptor& RadioInfo18 = RadioInfoItems[18];
 // Radio-wide settings (0x2500-0x2620).
 inline constexpr ImageItemDescriptor SystemItems[] = {
     {8, 0x100, 3, 0xFFFFFF, 0, 0},  // ProductionDate
-    {8, 0x100, 1, 0xFF, 0, 1},
-    {8, 0x101, 1, 0xFF, 0, 2},
-    {8, 0x102, 1, 0xFF, 0, 3},
+    {8, 0x100, 1, 0xFF, 0, 1},  // ProductionYear
+    {8, 0x101, 1, 0xFF, 0, 2},  // ProductionMonth
+    {8, 0x102, 1, 0xFF, 0, 3},  // ProductionDay
     {8, 0x103, 1, 0xFF, 0, 4},  // ProgramVersionMajor
     {8, 0x104, 1, 0xFF, 0, 5},  // ProgramVersionMinor
     {8, 0x105, 1, 0xFF, 0, 6},  // WideBandPermit
     {8, 0x106, 4, 0xFFFFFFFF, 0, 7},  // serial number, whole word
-    {8, 0x106, 1, 0xF0, 0, 8},
-    {8, 0x106, 2, 0xFFF, 0, 9},
+    {8, 0x106, 1, 0xF0, 0, 8},  // ModelCodeHigh
+    {8, 0x106, 2, 0xFFF, 0, 9},  // ProductName
     {8, 0x108, 1, 0xF0, 0, 10},
     {8, 0x108, 2, 0xFFF, 0, 11},
     {8, 0x10A, 1, 0xFF, 0, 12},
@@ -259,12 +262,12 @@ inline constexpr ImageItemDescriptor SystemItems[] = {
     {8, 0x126, 1, 0x4, 0, 37},  // OffHookSignaling
     {8, 0x126, 1, 0x2, 0, 38},  // OffHookCall4
     {8, 0x126, 1, 0x1, 0, 39},  // OnHookCall5
-    {8, 0x127, 1, 0xFF, 0, 40},
+    {8, 0x127, 1, 0xFF, 0, 40},  // LcdTimer
     {8, 0x128, 1, 0x80, 0, 41},  // BusyAlert
     {8, 0x128, 1, 0x40, 0, 42},  // LcdKeyBacklight
     {8, 0x128, 1, 0x30, 0, 43},  // RxLcdKeyLighting
     {8, 0x128, 1, 0x8, 0, 44},  // KeyBeep
-    {8, 0x128, 1, 0x4, 0, 45},
+    {8, 0x128, 1, 0x4, 0, 45},  // PriorityChannelBeep
     {8, 0x128, 1, 0x2, 0, 46},  // OneGroupMode
     {8, 0x128, 1, 0x1, 0, 47},  // VoxTalkPermitTone
     {8, 0x129, 1, 0xFF, 0, 48},  // KeyHoldingTime
@@ -285,7 +288,7 @@ inline constexpr ImageItemDescriptor SystemItems[] = {
     {8, 0x130, 1, 0x8, 0, 63},  // RadioToRadioClone
     {8, 0x130, 1, 0x4, 0, 64},
     {8, 0x130, 1, 0x2, 0, 65},
-    {8, 0x130, 1, 0x1, 0, 66},
+    {8, 0x130, 1, 0x1, 0, 66},  // FmScanPriorityOverwrite
     {8, 0x131, 1, 0xFF, 0, 67},
     {8, 0x132, 1, 0xFF, 0, 68},
     {8, 0x133, 1, 0xFF, 0, 69},  // UserLedOnTime
@@ -357,16 +360,16 @@ inline constexpr ImageItemDescriptor SystemItems[] = {
     {8, 0x1B6, 1, 0xFF, 0, 135},  // EmergencyRxTime
     {8, 0x1B7, 1, 0x80, 0, 136},  // EmergencySilentMode
     {8, 0x1B7, 1, 0x70, 0, 137},  // EmergencyLed
-    {8, 0x1B7, 1, 0x2, 0, 138},
-    {8, 0x1B7, 1, 0x1, 0, 139},
+    {8, 0x1B7, 1, 0x2, 0, 138},  // EmergencyColourHigh
+    {8, 0x1B7, 1, 0x1, 0, 139},  // EmergencyColourLow
     {8, 0x1B8, 1, 0xC0, 0, 140},  // EmergencyAf
     {8, 0x1B8, 1, 0x20, 0, 141},  // EmergencyKeyInhibit
     {8, 0x1B8, 1, 0x10, 0, 142},  // EmergencyReceiveFlash
     {8, 0x1B8, 1, 0xC, 0, 143},  // EmergencyLcdBacklight
     {8, 0x1B8, 1, 0x3, 0, 144},  // EmergencyDisplay
     {8, 0x1B9, 1, 0xFF, 0, 145},  // LoneWorkerTimer
-    {8, 0x1BA, 1, 0xC, 0, 146},
-    {8, 0x1BA, 1, 0x2, 0, 147},
+    {8, 0x1BA, 1, 0xC, 0, 146},  // EmergencyAlertTone
+    {8, 0x1BA, 1, 0x2, 0, 147},  // EmergencyAlertDisable
     {8, 0x1BA, 1, 0x1, 0, 148},  // EmergencyMicLevel
     {8, 0x1C0, 1, 0xFF, 0, 149},  // EmergencyTag
     {8, 0x1C1, 1, 0xFF, 0, 150},
@@ -390,10 +393,15 @@ inline constexpr ImageItemDescriptor SystemItems[] = {
 // The descriptors of SystemItems the accessors use, by name.
 namespace SystemItem {
 inline constexpr const ImageItemDescriptor& ProductionDate = SystemItems[0];
+inline constexpr const ImageItemDescriptor& ProductionYear = SystemItems[1];
+inline constexpr const ImageItemDescriptor& ProductionMonth = SystemItems[2];
+inline constexpr const ImageItemDescriptor& ProductionDay = SystemItems[3];
 inline constexpr const ImageItemDescriptor& ProgramVersionMajor = SystemItems[4];
 inline constexpr const ImageItemDescriptor& ProgramVersionMinor = SystemItems[5];
 inline constexpr const ImageItemDescriptor& WideBandPermit = SystemItems[6];
 inline constexpr const ImageItemDescriptor& SerialWord = SystemItems[7];
+inline constexpr const ImageItemDescriptor& ModelCodeHigh = SystemItems[8];
+inline constexpr const ImageItemDescriptor& ProductName = SystemItems[9];
 inline constexpr const ImageItemDescriptor& SerialNumberWord = SystemItems[16];
 inline constexpr const ImageItemDescriptor& SerialNumber1 = SystemItems[17];
 inline constexpr const ImageItemDescriptor& SerialNumber2 = SystemItems[18];
@@ -417,10 +425,12 @@ inline constexpr const ImageItemDescriptor& OffHookScan = SystemItems[36];
 inline constexpr const ImageItemDescriptor& OffHookSignaling = SystemItems[37];
 inline constexpr const ImageItemDescriptor& OffHookCall4 = SystemItems[38];
 inline constexpr const ImageItemDescriptor& OnHookCall5 = SystemItems[39];
+inline constexpr const ImageItemDescriptor& LcdTimer = SystemItems[40];
 inline constexpr const ImageItemDescriptor& BusyAlert = SystemItems[41];
 inline constexpr const ImageItemDescriptor& LcdKeyBacklight = SystemItems[42];
 inline constexpr const ImageItemDescriptor& RxLcdKeyLighting = SystemItems[43];
 inline constexpr const ImageItemDescriptor& KeyBeep = SystemItems[44];
+inline constexpr const ImageItemDescriptor& PriorityChannelBeep = SystemItems[45];
 inline constexpr const ImageItemDescriptor& OneGroupMode = SystemItems[46];
 inline constexpr const ImageItemDescriptor& VoxTalkPermitTone = SystemItems[47];
 inline constexpr const ImageItemDescriptor& KeyHoldingTime = SystemItems[48];
@@ -438,6 +448,7 @@ inline constexpr const ImageItemDescriptor& IgnitionSense = SystemItems[60];
 inline constexpr const ImageItemDescriptor& HornAlertOneTime = SystemItems[61];
 inline constexpr const ImageItemDescriptor& VoxMicSelect = SystemItems[62];
 inline constexpr const ImageItemDescriptor& RadioToRadioClone = SystemItems[63];
+inline constexpr const ImageItemDescriptor& FmScanPriorityOverwrite = SystemItems[66];
 inline constexpr const ImageItemDescriptor& UserLedOnTime = SystemItems[69];
 inline constexpr const ImageItemDescriptor& UserLedOffTime = SystemItems[70];
 inline constexpr const ImageItemDescriptor& KeySlot = SystemItems[71];
@@ -462,12 +473,16 @@ inline constexpr const ImageItemDescriptor& EmergencyTxTime = SystemItems[134];
 inline constexpr const ImageItemDescriptor& EmergencyRxTime = SystemItems[135];
 inline constexpr const ImageItemDescriptor& EmergencySilentMode = SystemItems[136];
 inline constexpr const ImageItemDescriptor& EmergencyLed = SystemItems[137];
+inline constexpr const ImageItemDescriptor& EmergencyColourHigh = SystemItems[138];
+inline constexpr const ImageItemDescriptor& EmergencyColourLow = SystemItems[139];
 inline constexpr const ImageItemDescriptor& EmergencyAf = SystemItems[140];
 inline constexpr const ImageItemDescriptor& EmergencyKeyInhibit = SystemItems[141];
 inline constexpr const ImageItemDescriptor& EmergencyReceiveFlash = SystemItems[142];
 inline constexpr const ImageItemDescriptor& EmergencyLcdBacklight = SystemItems[143];
 inline constexpr const ImageItemDescriptor& EmergencyDisplay = SystemItems[144];
 inline constexpr const ImageItemDescriptor& LoneWorkerTimer = SystemItems[145];
+inline constexpr const ImageItemDescriptor& EmergencyAlertTone = SystemItems[146];
+inline constexpr const ImageItemDescriptor& EmergencyAlertDisable = SystemItems[147];
 inline constexpr const ImageItemDescriptor& EmergencyMicLevel = SystemItems[148];
 inline constexpr const ImageItemDescriptor& EmergencyTag = SystemItems[149];
 inline constexpr const ImageItemDescriptor& ProgrammingPasswordOn = SystemItems[157];

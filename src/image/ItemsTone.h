@@ -36,6 +36,7 @@ inline constexpr ImageItemDescriptor Tone2TableItems[] = {
 
 // The descriptors of Tone2TableItems the accessors use, by name.
 namespace Tone2TableItem {
+inline constexpr const ImageItemDescriptor& Tone2DecoderRegisterTable = Tone2TableItems[0];
 inline constexpr const ImageItemDescriptor& PackBytesLE = Tone2TableItems[1];
 inline constexpr const ImageItemDescriptor& Tone2ReferenceValue = Tone2TableItems[5];
 inline constexpr const ImageItemDescriptor& Tone2TableWord72 = Tone2TableItems[6];
@@ -49,16 +50,16 @@ inline constexpr const ImageItemDescriptor& DecoderRegisterHigh = Tone2TableItem
 // System, decode and encode record n at +16n.
 inline constexpr ImageItemDescriptor Tone2Items[] = {
     {10, 0x101, 1, 0xFF, 0x00, 0},  // Tone2DecodePrecision
-    {10, 0x102, 1, 0xFF, 0x00, 1},
-    {10, 0x103, 1, 0xFF, 0x00, 2},
+    {10, 0x102, 1, 0xFF, 0x00, 1},  // Tone2LeadInDelay
+    {10, 0x103, 1, 0xFF, 0x00, 2},  // Tone2LeadOutDelay
     {10, 0x105, 1, 0xFF, 0x00, 3},  // Tone2BeepRepeatInterval
     {10, 0x106, 1, 0xFF, 0x00, 4},  // Tone2CallBeepLevel
     {10, 0x10A, 1, 0xFF, 0x00, 5},  // Tone2Call1To5EncodeCode
     {10, 0x120, 1, 0x0F, 0x00, 6},
     {10, 0x121, 1, 0x10, 0x00, 7},
     {10, 0x121, 1, 0x02, 0x00, 8},
-    {10, 0x121, 1, 0x01, 0x00, 9},
-    {10, 0x122, 1, 0xFF, 0x00, 10},
+    {10, 0x121, 1, 0x01, 0x00, 9},  // Tone2AutoResetBeep
+    {10, 0x122, 1, 0xFF, 0x00, 10},  // Tone2AutoResetTime
     {10, 0x123, 1, 0xC0, 0x00, 11},
     {10, 0x123, 1, 0x30, 0x00, 12},
     {10, 0x123, 1, 0x08, 0x00, 13},
@@ -74,8 +75,8 @@ inline constexpr ImageItemDescriptor Tone2Items[] = {
     {10, 0x12E, 1, 0x20, 0x00, 23},  // Tone2SystemDecodeCode6
     {10, 0x12E, 1, 0x40, 0x00, 24},  // Tone2SystemDecodeCode7
     {10, 0x12E, 1, 0x80, 0x00, 25},  // Tone2SystemDecodeCode8
-    {10, 0x1A0, 1, 0xFF, 0x00, 26},
-    {10, 0x1A1, 1, 0xFF, 0x00, 27},
+    {10, 0x1A0, 1, 0xFF, 0x00, 26},  // Tone2DecodeFirstTone
+    {10, 0x1A1, 1, 0xFF, 0x00, 27},  // Tone2DecodeSecondTone
     {10, 0x1A2, 1, 0x30, 0x00, 28},
     {10, 0x1A2, 1, 0x03, 0x00, 29},
     {10, 0x1A3, 1, 0x70, 0x00, 30},
@@ -92,8 +93,8 @@ inline constexpr ImageItemDescriptor Tone2Items[] = {
     {10, 0x1AD, 1, 0xFF, 0x00, 41},
     {10, 0x1AE, 1, 0xFF, 0x00, 42},
     {10, 0x1AF, 1, 0xFF, 0x00, 43},
-    {10, 0x220, 1, 0xFF, 0x00, 44},
-    {10, 0x222, 1, 0xFF, 0x00, 45},
+    {10, 0x220, 1, 0xFF, 0x00, 44},  // Tone2EncodeFirstTone
+    {10, 0x222, 1, 0xFF, 0x00, 45},  // Tone2EncodeSecondTone
     {10, 0x228, 1, 0xFF, 0x00, 46},  // Tone2EncodeTag
     {10, 0x229, 1, 0xFF, 0x00, 47},
     {10, 0x22A, 1, 0xFF, 0x00, 48},
@@ -107,10 +108,14 @@ inline constexpr ImageItemDescriptor Tone2Items[] = {
 // The descriptors of Tone2Items the accessors use, by name.
 namespace Tone2Item {
 inline constexpr const ImageItemDescriptor& Tone2DecodePrecision = Tone2Items[0];
+inline constexpr const ImageItemDescriptor& Tone2LeadInDelay = Tone2Items[1];
+inline constexpr const ImageItemDescriptor& Tone2LeadOutDelay = Tone2Items[2];
 inline constexpr const ImageItemDescriptor& Tone2BeepRepeatInterval = Tone2Items[3];
 inline constexpr const ImageItemDescriptor& Tone2CallBeepLevel = Tone2Items[4];
 inline constexpr const ImageItemDescriptor& Tone2Call1To5EncodeCode = Tone2Items[5];
 inline constexpr const ImageItemDescriptor& Tone2SystemByte0Low = Tone2Items[6];
+inline constexpr const ImageItemDescriptor& Tone2AutoResetBeep = Tone2Items[9];
+inline constexpr const ImageItemDescriptor& Tone2AutoResetTime = Tone2Items[10];
 inline constexpr const ImageItemDescriptor& Tone2SystemDecodeCode1 = Tone2Items[18];
 inline constexpr const ImageItemDescriptor& Tone2SystemDecodeCode2 = Tone2Items[19];
 inline constexpr const ImageItemDescriptor& Tone2SystemDecodeCode3 = Tone2Items[20];
@@ -119,8 +124,12 @@ inline constexpr const ImageItemDescriptor& Tone2SystemDecodeCode5 = Tone2Items[
 inline constexpr const ImageItemDescriptor& Tone2SystemDecodeCode6 = Tone2Items[23];
 inline constexpr const ImageItemDescriptor& Tone2SystemDecodeCode7 = Tone2Items[24];
 inline constexpr const ImageItemDescriptor& Tone2SystemDecodeCode8 = Tone2Items[25];
+inline constexpr const ImageItemDescriptor& Tone2DecodeFirstTone = Tone2Items[26];
+inline constexpr const ImageItemDescriptor& Tone2DecodeSecondTone = Tone2Items[27];
 inline constexpr const ImageItemDescriptor& Tone2DecodeAlertRepeat = Tone2Items[34];
 inline constexpr const ImageItemDescriptor& Tone2DecodeTag = Tone2Items[36];
+inline constexpr const ImageItemDescriptor& Tone2EncodeFirstTone = Tone2Items[44];
+inline constexpr const ImageItemDescriptor& Tone2EncodeSecondTone = Tone2Items[45];
 inline constexpr const ImageItemDescriptor& Tone2EncodeTag = Tone2Items[46];
 }  // namespace Tone2Item
 

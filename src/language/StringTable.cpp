@@ -109,6 +109,7 @@ constexpr StringTableRow kRows[] = {
     {33401, ": enter three digits (0-9, A-D, *); \"#\" marks an unused digit."},
     {33402, ": \"###\" cannot be stored; leave the code empty for no code."},
     {33403, "No port"},
+    {33404, "Talvick ZT-610/640 Series Programming Information"},
     {57344, "Pardex"},
     {57356, "F2 for Next CH   F5 for Previous CH"},
     {61204, "Now, preparing alignment... Please wait."},

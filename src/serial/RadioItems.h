@@ -13,12 +13,12 @@ namespace RadioItems {
 
 // Flash page 8 0x106, the whole serial-number word: the model code of the
 // series in its upper 16 bits.
-inline constexpr const ImageItemDescriptor& ModelCodeField = ItemMap::SystemItems[7];
+inline constexpr const ImageItemDescriptor& ModelCodeField = ItemMap::SystemItem::SerialWord;
 // Header byte 3: the radio variant; a normal-mode radio holds 0 or 1.
-inline constexpr const HeaderItemDescriptor& VariantByte = ItemMap::HeaderInfoItems[3];
+inline constexpr const HeaderItemDescriptor& VariantByte = ItemMap::HeaderInfoItem::VariantByte;
 // Page 8 0x10C (the item map's SerialNumberWord): the product code checked
 // before an unattended write.
-inline constexpr const ImageItemDescriptor& ProductCode = ItemMap::SystemItems[16];
+inline constexpr const ImageItemDescriptor& ProductCode = ItemMap::SystemItem::SerialNumberWord;
 // The item map's tables are indexed by position: a reordering shows here.
 static_assert(ModelCodeField.block == 8 && ModelCodeField.offset == 0x106 && ModelCodeField.width == 4);
 static_assert(VariantByte.offset == 0x03 && VariantByte.width == 1);

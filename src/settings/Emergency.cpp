@@ -49,7 +49,7 @@ std::vector<ListRow> Steps(std::string firstText, int first, int step, int last,
 
 constexpr PageControlSpec kDtmfSpec{Dlg::IDC_DTMF_CODE, 15, 0.0, 0.0, EditKind::Dtmf, 0};
 constexpr PageControlSpec kTagSpec{Dlg::IDC_TAG, 8, 0.0, 0.0, EditKind::NameTag, 0};
-constexpr const ImageItemDescriptor& kDtmfCode = ItemMap::DtmfItems[17];
+constexpr const ImageItemDescriptor& kDtmfCode = ItemMap::DtmfItem::DtmfEmergencyCode;
 
 constexpr std::uint8_t H = RestrictionState::Hide;
 constexpr std::uint8_t kShown[15] = {};
@@ -68,10 +68,10 @@ constexpr auto kStates = PairStates(kPairs);
 constexpr auto kRules = PairRows(kPairs, kStates);
 
 // The two colour bits and the alert's tone and disable bit.
-constexpr const ImageItemDescriptor& kColourHigh = ItemMap::SystemItems[138];
-constexpr const ImageItemDescriptor& kColourLow = ItemMap::SystemItems[139];
-constexpr const ImageItemDescriptor& kAlertTone = ItemMap::SystemItems[146];
-constexpr const ImageItemDescriptor& kAlertDisable = ItemMap::SystemItems[147];
+constexpr const ImageItemDescriptor& kColourHigh = ItemMap::SystemItem::EmergencyColourHigh;
+constexpr const ImageItemDescriptor& kColourLow = ItemMap::SystemItem::EmergencyColourLow;
+constexpr const ImageItemDescriptor& kAlertTone = ItemMap::SystemItem::EmergencyAlertTone;
+constexpr const ImageItemDescriptor& kAlertDisable = ItemMap::SystemItem::EmergencyAlertDisable;
 
 bool NamedDisplay(const CloneImage& image) {
     return !Model::IsPlainKind(image);

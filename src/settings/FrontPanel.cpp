@@ -152,7 +152,7 @@ void OneGroupCleanUp(CloneImage& image) {
     const int groups = static_cast<int>(std::min<std::uint32_t>(ItemMap::GetMaxGroup(image), 8));
     for (int g = 0; g < groups; ++g) {
         ItemMap::SetPriorityChannel(image, g, 0xFF);
-        ItemMap::SetRecord(ItemMap::HeaderOptionItems[4], image, g, 1, 0);
+        ItemMap::SetRecord(ItemMap::HeaderOptionItem::OptionField, image, g, 1, 0);
         // The flag is kept inverted: 1 scans no group.
         ItemMap::SetGroupScanFlag(image, g, 1);
     }

@@ -41,7 +41,7 @@ void GroupChannelSelector::Bind(const CloneImage& image) {
     for (int g = 0; g < kGroups; ++g) {
         int type = 0;
         if (typed) {
-            const auto t = ItemMap::ReadHeaderField(ItemMap::HeaderOptionItems[4], image,
+            const auto t = ItemMap::ReadHeaderField(ItemMap::HeaderOptionItem::OptionField, image,
                                                     static_cast<std::uint32_t>(g), 1);
             type = t == 15 ? 0 : static_cast<int>(t);
         }
@@ -64,7 +64,9 @@ void GroupChannelSelector::Bind(const CloneImage& image) {
         const std::uint32_t priority = ItemMap::GetPriorityChannel(image, g);
         hasPriority_[g] =
             priority < kPositions && usable(ItemMap::ReadIndexedItem(image, g, static_cast<int>(priority)));
-        if (g >= groups || ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItems[1], image, g) != 0) continue;
+        if (g >= groups ||
+            ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, g) != 0)
+            continue;
         char name[16];
         std::snprintf(name, sizeof name, "%s%02d", typed && type == 1 ? "System" : "Group", g + 1);
         std::string text = name;

@@ -283,7 +283,9 @@ void CHardwarePage2Dlg::Build() {
     Setter set;
     AddCombo(
         2001, "&Product Name", IDC_PRODUCT_NAME, kProductName,
-        [](const CloneImage& image) { return static_cast<std::int32_t>(GetSingle(SystemItems[9], image)); },
+        [](const CloneImage& image) {
+            return static_cast<std::int32_t>(GetSingle(SystemItem::ProductName, image));
+        },
         nullptr);
     // A safety type without a row shows "Other", which is never written.
     AddCombo(

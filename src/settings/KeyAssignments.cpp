@@ -11,7 +11,7 @@ namespace Settings::KeyFunctions {
 namespace {
 
 // Key slot 0 of the key assignment table: block 8, offset 0x140, a byte.
-constexpr const ImageItemDescriptor& kKeySlot = ItemMap::SystemItems[71];
+constexpr const ImageItemDescriptor& kKeySlot = ItemMap::SystemItem::KeySlot;
 static_assert(kKeySlot.block == 8 && kKeySlot.offset == 0x140 && kKeySlot.mask == 0xFF);
 
 constexpr int kScan = 48, kFollowMeScan = 51;

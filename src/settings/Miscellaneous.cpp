@@ -136,8 +136,8 @@ std::vector<ListRow> PriorityChannelRows(const CloneImage& image, const std::str
     const bool groupKinds = Version::Compare(image, 1, 9, 0, 0) >= 0;
     for (int g = 0; g < ItemMap::GroupCount; ++g) {
         if (groupKinds) {
-            const std::uint32_t kind =
-                ItemMap::ReadHeaderField(ItemMap::HeaderOptionItems[4], image, static_cast<std::uint32_t>(g), 1);
+            const std::uint32_t kind = ItemMap::ReadHeaderField(ItemMap::HeaderOptionItem::OptionField, image,
+                                                                static_cast<std::uint32_t>(g), 1);
             if (kind != 0 && kind != 15 && kind != 4) continue;
         }
         for (int k = 0; k < ItemMap::GroupSlotCount; ++k) {

@@ -74,7 +74,7 @@ constexpr ControlRuleRow kRules[] = {
 
 constexpr std::uint32_t kLcdTimerOff = 0, kLcdTimerOn = 127;
 // The LCD backlight timer: block 8, offset 0x127, the whole byte.
-constexpr const ImageItemDescriptor& kLcdTimer = ItemMap::SystemItems[40];
+constexpr const ImageItemDescriptor& kLcdTimer = ItemMap::SystemItem::LcdTimer;
 static_assert(kLcdTimer.block == 8 && kLcdTimer.offset == 0x127 && kLcdTimer.mask == 0xFF);
 
 }  // namespace

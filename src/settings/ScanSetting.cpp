@@ -28,8 +28,8 @@ constexpr int kDisplayLabel = 2012;
 constexpr ST_DISPDATA kDisplay[] = {{0, "-SCAN-", ""}, {1, "Vote", ""}, {2, "Revert CH", ""}, {-1, "", ""}};
 
 // Block 8: FM Scan PRI Overwrite (0x130 bit 0) and PRI CH Beep (0x128 bit 2).
-constexpr const ImageItemDescriptor& kFmPriOverwrite = ItemMap::SystemItems[66];
-constexpr const ImageItemDescriptor& kPriChBeep = ItemMap::SystemItems[45];
+constexpr const ImageItemDescriptor& kFmPriOverwrite = ItemMap::SystemItem::FmScanPriorityOverwrite;
+constexpr const ImageItemDescriptor& kPriChBeep = ItemMap::SystemItem::PriorityChannelBeep;
 static_assert(kFmPriOverwrite.offset == 0x130 && kFmPriOverwrite.mask == 0x01);
 static_assert(kPriChBeep.offset == 0x128 && kPriChBeep.mask == 0x04);
 

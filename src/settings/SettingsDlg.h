@@ -30,7 +30,7 @@ class wxPanel;
 
 class SettingsDlg : public AppDialog {
   public:
-    enum { IDC_OK = 1, IDC_TAB = 1130, IDC_CANCEL = 1096, IDC_HELP = 2450 };
+    enum { IDC_OK = 1, IDC_TAB = Settings::TabControlId, IDC_CANCEL = 1096, IDC_HELP = 2450 };
 
     SettingsDlg(wxWindow* parent, std::unique_ptr<Settings::SettingsDialogModel> model, CloneImage& image);
     ~SettingsDlg() override;

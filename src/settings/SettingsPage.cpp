@@ -118,6 +118,18 @@ void SettingsPage::Open(const CloneImage& image, int serviceMode) {
     opening_ = nullptr;
 }
 
+SettingsPage::BoundItem SettingsPage::Bound(int controlId) const {
+    for (const auto& binding : bindings_) {
+        if (binding.id != controlId) continue;
+        if (binding.check) return {binding.set, {binding.checkedValue, binding.uncheckedValue}};
+        BoundItem bound{binding.set, {}};
+        if (const FormControl* control = form_.Find(controlId))
+            for (const ListRow& row : control->rows) bound.values.push_back(row.value);
+        return bound;
+    }
+    return {};
+}
+
 void SettingsPage::Load(const CloneImage& image) {
     for (const auto& binding : bindings_) {
         const std::int32_t value = binding.get(image);

@@ -98,6 +98,15 @@ class SettingsPage : public RuleChecks {
     // The sub-index of the page's help topics (the help holds a topic per
     // control for each kind of radio a page tells apart); 0 for most pages.
     virtual int HelpSub() const { return 0; }
+    // What a control bound to an item writes: the item's setter and the
+    // values the control offers (a combo box's rows, a check box's two
+    // values); no setter for a control the page keeps itself. The help says
+    // from it where the radio keeps the setting.
+    struct BoundItem {
+        Setter set;
+        std::vector<std::int32_t> values;
+    };
+    BoundItem Bound(int controlId) const;
 
   protected:
     // Adds the page's controls, layout rows and bindings.
@@ -189,6 +198,7 @@ class SettingsPage : public RuleChecks {
 
 // A dialog: its template, caption and settings section, and its pages. A
 // container shows its pages under tabs (control 1130).
+inline constexpr int TabControlId = 1130;
 struct DialogSpec {
     int idd;
     std::string caption;

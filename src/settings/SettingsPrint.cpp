@@ -1,6 +1,7 @@
 #include "settings/SettingsPrint.h"
 
 #include "image/ImageHost.h"
+#include "language/Language.h"
 #include "ui/Restraction.h"
 
 namespace Settings {
@@ -44,6 +45,7 @@ SettingsPrint::SettingsPrint(std::unique_ptr<SettingsDialogModel> model, const C
     model_->SetPrinting(true);
     model_->Open(image, Host().ServiceMode());
     title_ = model_->Spec().caption;
+    printTitle_ = LangTable::TranslateRow(MakeRID(0, model_->Spec().idd, 0), title_);
 }
 
 std::string& SettingsPrint::RenderPage(std::string& out, PrintContext context) {
@@ -54,7 +56,13 @@ std::string& SettingsPrint::RenderPage(std::string& out, PrintContext context) {
     }
     SelectPage(page_);
     title_ = spec.caption;
-    if (spec.container) title_ += " - " + std::to_string(page_ + 1) + "(" + current_->TabLabel() + ")";
+    printTitle_ = LangTable::TranslateRow(MakeRID(0, spec.idd, 0), spec.caption);
+    if (spec.container) {
+        const std::string number = " - " + std::to_string(page_ + 1) + "(";
+        title_ += number + current_->TabLabel() + ")";
+        printTitle_ +=
+            number + LangTable::TranslateRow(MakeRID(0, spec.idd, TabControlId), current_->TabLabel()) + ")";
+    }
     ++page_;
     const ControlRuleRow* rows = current_->PrintRows();
     if (!rows) {
@@ -72,6 +80,16 @@ SettingsPage& SettingsPrint::SelectPage(std::size_t index) {
     return *current_;
 }
 
+std::string SettingsPrint::Translated(int controlId, const std::string& text) const {
+    // A list without a selection prints no text, whatever the language.
+    if (!current_ || text.empty()) return text;
+    return LangTable::TranslateRow(MakeRID(0, current_->Idd(), controlId), text);
+}
+
+std::string SettingsPrint::PrintedCaption(const FormControl& control) const {
+    return WithoutMnemonics(Translated(control.id, control.caption));
+}
+
 std::string& SettingsPrint::GridToHtml(std::string& out, PrintContext context, int columns) {
     PrintableScreen::GridToHtml(out, context, columns);
     const std::vector<int> heading = current_ ? current_->PrintHeading() : std::vector<int>{};
@@ -80,7 +98,7 @@ std::string& SettingsPrint::GridToHtml(std::string& out, PrintContext context, i
     for (const int id : heading) {
         HtmlTag th(out, "th");
         const FormControl* caption = current_->Form().Find(id);
-        const std::string text = caption ? WithoutMnemonics(caption->caption) : std::string{};
+        const std::string text = caption ? PrintedCaption(*caption) : std::string{};
         out += text.empty() ? std::string("&nbsp;") : HtmlEscape(text);
     }
     return out;
@@ -97,13 +115,13 @@ PrintControl SettingsPrint::ControlForPrint(int controlId) const {
             control.checked = item->checked;
             break;
         case ControlKind::Combo:
-            control.text = current_->Form().SelectedText(controlId);
+            control.text = Translated(controlId, current_->Form().SelectedText(controlId));
             break;
         case ControlKind::Edit:
             control.text = item->text;
             break;
         default:
-            control.text = WithoutMnemonics(item->caption);
+            control.text = PrintedCaption(*item);
             break;
     }
     return control;
@@ -116,7 +134,7 @@ std::string& SettingsPrint::ControlValueHtml(std::string& out, int controlId) {
     if (item && item->kind == ControlKind::Check && captionPrinted_ != controlId &&
         CountRows(current_->PrintRows(), controlId) > 1) {
         captionPrinted_ = controlId;
-        const std::string caption = WithoutMnemonics(item->caption);
+        const std::string caption = PrintedCaption(*item);
         out += caption.empty() ? std::string("&nbsp;") : HtmlEscape(caption);
         return out;
     }

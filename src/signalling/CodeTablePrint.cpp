@@ -47,11 +47,8 @@ std::string& CodeTablePrint::GridToHtml(std::string& out, PrintContext context, 
     }
     const int idd = Model().Page(0).Idd();
     for (const Head& head : heads_) {
-        std::string text = head.text;
-        std::string translated;
-        if (LangTable::LookupRID(MakeRID(0, idd, head.captionId), text, translated)) text = translated;
         HtmlTag th(out, "th");
-        out += HtmlEscape(text);
+        out += PrintedText(MakeRID(0, idd, head.captionId), head.text);
     }
     return out;
 }

@@ -10,6 +10,7 @@
 #include "image/ItemsSignalling.h"
 #include "image/Model.h"
 #include "image/TagCharRule.h"
+#include "language/Language.h"
 #include "settings/ItemBinding.h"
 #include "settings/SettingsDlg.h"
 #include "settings/SettingsPrint.h"
@@ -609,7 +610,8 @@ class CallListPrintGrid : public PrintGrid {
         if (row < model_.HeaderRows()) return model_.Text(row, col);
         const int source = rows_[static_cast<std::size_t>(row - model_.HeaderRows())];
         std::string text = model_.CopyCellText(source, col);
-        if (text.find_first_not_of(' ') == std::string::npos) text = "-";
+        // Assigned by count: g++ 12 takes `text = "-"` here for an overlapping copy (-Wrestrict).
+        if (text.find_first_not_of(' ') == std::string::npos) text.assign(1, '-');
         return text;
     }
     void SetText(int, int, std::string_view) override {}
@@ -627,10 +629,16 @@ class CallPrint : public Settings::SettingsPrint {
         model_.Refresh();
     }
 
-    // The key form is headed by its group box's caption.
-    std::string WindowText() const override {
-        const std::string caption = ControlForPrint(CMDC1200CallKeyPage::IDC_KEY_GROUP).text;
-        return caption.empty() ? CMDC1200CallKeyPage::KeyGroupCaption : caption;
+    // The key form is headed by its group box's caption: a language gives it
+    // under the box's own RID, as the screen shows it, or under the dialog's.
+    std::string WindowText() const override { return CMDC1200CallKeyPage::KeyGroupCaption; }
+    std::string PrintTitle() const override {
+        const std::string base = CMDC1200CallKeyPage::KeyGroupCaption;
+        std::string text;
+        if (LangTable::LookupRID(MakeRID(0, CMDC1200CallAdvDlg::IDD, CMDC1200CallKeyPage::IDC_KEY_GROUP), base,
+                                 text))
+            return text;
+        return LangTable::TranslateRow(MakeRID(0, CMDC1200CallAdvDlg::IDD, 0), base);
     }
 
     std::string& RenderPage(std::string& out, PrintContext context) override {
@@ -640,10 +648,9 @@ class CallPrint : public Settings::SettingsPrint {
             case 2:
                 return out;
             case 1: {
-                const std::string title = std::string(CMDC1200CallAdvDlg::Caption) + " - 1(" +
-                                          CMDC1200CallAdvDlg::Caption + ")";
-                out += "<table width=\"100%\"><colgroup span=\"1\"></colgroup><tr><th colspan=\"1\">[" +
-                       HtmlEscape(title) + "]</th></tr></table>\n";
+                const std::string caption = LangTable::TranslateRow(MakeRID(0, CMDC1200CallAdvDlg::IDD, 0),
+                                                                    CMDC1200CallAdvDlg::Caption);
+                out += PrintTitleTable(caption + " - 1(" + caption + ")");
                 CallListPrintGrid grid(model_);
                 return GridTableHtml(out, grid, 0, grid.Rows() - grid.HeaderRows(), true);
             }
@@ -655,7 +662,8 @@ class CallPrint : public Settings::SettingsPrint {
 
     // Header texts that cover both rows or several columns are written once.
     std::string& GridHeaderHtml(std::string& out, PrintGrid& grid) override {
-        return SpannedHeaderHtml(out, grid, model_.PrintHeaderSpans());
+        return SpannedHeaderHtml(out, grid, model_.PrintHeaderSpans(),
+                                 MakeRID(0, CMDC1200CallDlg::IDD, CMDC1200CallDlg::IDC_GRID));
     }
 
   private:

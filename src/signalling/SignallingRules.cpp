@@ -7,14 +7,14 @@
 #include "signalling/SignallingLists.h"
 
 namespace {
-constexpr const ImageItemDescriptor& kPauseOff = ItemMap::DtmfItems[2];
-constexpr const ImageItemDescriptor& kPauseDigit = ItemMap::DtmfItems[3];
+constexpr const ImageItemDescriptor& kPauseOff = ItemMap::DtmfItem::DtmfPauseCodeOff;
+constexpr const ImageItemDescriptor& kPauseDigit = ItemMap::DtmfItem::DtmfPauseCode;
 static_assert(kPauseOff.offset == 0x001 && kPauseOff.mask == 0x10);
 static_assert(kPauseDigit.offset == 0x001 && kPauseDigit.mask == 0x0F);
 
-constexpr const ImageItemDescriptor& kFleet = ItemMap::FleetLinkItems[2];
-constexpr const ImageItemDescriptor& kOwnId = ItemMap::FleetLinkItems[3];
-constexpr const ImageItemDescriptor& kLeadIn = ItemMap::FleetLinkItems[4];
+constexpr const ImageItemDescriptor& kFleet = ItemMap::FleetLinkItem::FleetLinkFleet;
+constexpr const ImageItemDescriptor& kOwnId = ItemMap::FleetLinkItem::FleetLinkOwnId;
+constexpr const ImageItemDescriptor& kLeadIn = ItemMap::FleetLinkItem::FleetLinkLeadInDelay;
 static_assert(kFleet.offset == 0x101 && kOwnId.offset == 0x102 && kLeadIn.offset == 0x104);
 
 constexpr char kDtmfChars[] = "0123456789ABCD*#";

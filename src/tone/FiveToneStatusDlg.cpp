@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "language/Language.h"
 #include "settings/SettingsDlg.h"
 #include "settings/SettingsPrint.h"
 #include "ui/Restraction.h"
@@ -41,8 +42,11 @@ class StatusPrint : public SettingsPrint {
             return out;
         }
         const int first = pass_ * PerTable;
-        title_ = std::string(C5ToneStatusDlg::Caption) + " (#" + std::to_string(first) + "-" +
-                 std::to_string(first + PerTable - 1) + ")";
+        const std::string numbers =
+            " (#" + std::to_string(first) + "-" + std::to_string(first + PerTable - 1) + ")";
+        title_ = C5ToneStatusDlg::Caption + numbers;
+        printTitle_ =
+            LangTable::TranslateRow(MakeRID(0, C5ToneStatusDlg::IDD, 0), C5ToneStatusDlg::Caption) + numbers;
         HtmlTag table(out, "table", "width=\"100%\"");
         GridToHtml(out, context, 2);
         for (int n = first; n < first + PerTable; n += PerHalfPage) {
@@ -55,6 +59,7 @@ class StatusPrint : public SettingsPrint {
         return out;
     }
     std::string WindowText() const override { return title_; }
+    std::string PrintTitle() const override { return printTitle_; }
 
   protected:
     PrintCache& ClassCache() override { return CacheOf<StatusPrint>(); }
@@ -62,6 +67,7 @@ class StatusPrint : public SettingsPrint {
   private:
     int pass_ = 0;
     std::string title_;
+    std::string printTitle_;
 };
 
 }  // namespace

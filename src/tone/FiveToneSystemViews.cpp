@@ -4,8 +4,8 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
+#include "image/ItemListLookup.h"
 #include "image/ItemsTone.h"
-#include "image/UiUtil.h"
 #include "language/Language.h"
 #include "ui/MessageService.h"
 #include "ui/PopupDlg.h"
@@ -23,7 +23,7 @@ bool ChooseFromPopup(CToneGridView& view, int row, int col, const std::string& c
     auto& model = view.Model();
     const ItemList rows = ListRows(model.Column(col).list);
     if (rows.empty()) return false;
-    const int at = UiUtil::FindTableRow(rows, model.Text(row, col));
+    const int at = FindTableRow(rows, model.Text(row, col));
     const std::int32_t current = at < 0 ? -1 : rows[static_cast<std::size_t>(at)].value;
     int chosen = -1;
     if (CPopupDlg::Popup(&view, caption, model.Column(col).list, current, std::nullopt, chosen, key) != wxID_OK)

@@ -6,7 +6,6 @@
 #include "image/ItemsTone.h"
 #include "image/Model.h"
 #include "tone/FiveToneLists.h"
-#include "image/UiUtil.h"
 
 namespace FiveToneTable {
 

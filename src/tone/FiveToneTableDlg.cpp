@@ -237,10 +237,16 @@ class TablePrintScreen : public PrintableScreen {
     explicit TablePrintScreen(const CloneImage& image)
         : PrintableScreen(FiveToneTable::DialogId), image_(image), model_(image_, Host().ServiceMode()) {}
     std::string& GetHtml(std::string& out, PrintContext, bool* moreToCome, bool) override {
-        if (part_ == 0) out += PrintTitleTable(WindowText());
+        if (part_ == 0) out += PrintTitleTable(PrintTitle());
+        // The headings (top row, left column) in the language, as the dialog shows them.
+        const int gridRid = MakeRID(0, FiveToneTable::DialogId, FiveToneTable::GridId);
         std::vector<std::vector<std::string>> cells(Rows, std::vector<std::string>(Cols));
         for (int r = 0; r < Rows; ++r)
-            for (int c = 0; c < Cols; ++c) cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = model_.Text(r, c);
+            for (int c = 0; c < Cols; ++c) {
+                const std::string text = model_.Text(r, c);
+                cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+                    r == 0 || c == 0 ? LangTable::TranslateRow(gridRid, text) : text;
+            }
         TextPrintGrid grid(1, cells);
         for (int c = 0; c < Cols; ++c) grid.SetColHidden(c, model_.IsColumnHidden(c));
         const int total = Rows - 1, first = std::min(part_ * 30, total), count = std::min(30, total - first);

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "image/ItemListLookup.h"
 #include "image/ItemMap.h"
 #include "image/ItemsTone.h"
 #include "image/Model.h"
 #include "image/RadioImagePrep.h"
 #include "image/TagCharRule.h"
-#include "image/UiUtil.h"
 #include "tone/FiveToneLists.h"
 #include "tone/ToneTables.h"
 #include "tone/TwoToneViews.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "image/ItemListLookup.h"
 #include "image/Model.h"
-#include "image/UiUtil.h"
 
 namespace GridView {
 
@@ -16,7 +16,7 @@ ItemList ListRows(ItemList list) {
 std::optional<std::int32_t> NextListValue(ItemList list, std::string_view text) {
     const ItemList rows = ListRows(list);
     if (rows.empty()) return std::nullopt;
-    const int at = UiUtil::FindTableRow(rows, text);
+    const int at = FindTableRow(rows, text);
     if (at < 0 || at + 1 >= static_cast<int>(rows.size())) return rows[0].value;
     return rows[static_cast<std::size_t>(at) + 1].value;
 }
@@ -117,7 +117,7 @@ std::optional<std::uint32_t> GridViewModel::Parse(int col, std::string_view text
     const auto& b = spec_.bindings[static_cast<std::size_t>(col)];
     if (b.parse) return b.parse(*image_, text);
     const ItemList rows = ListRows(Column(col).list);
-    const int at = UiUtil::FindTableRow(rows, text);
+    const int at = FindTableRow(rows, text);
     if (at < 0) return std::nullopt;
     return static_cast<std::uint32_t>(rows[static_cast<std::size_t>(at)].value);
 }
@@ -200,7 +200,7 @@ std::string GridViewModel::CopyCellText(int row, int col) const {
     const GridColumn& c = Column(col);
     if (c.kind != CellKind::Check || !spec_.printListOf) return text;
     const ItemList rows = ListRows(c.list);
-    const int at = UiUtil::FindTableRow(rows, text);
+    const int at = FindTableRow(rows, text);
     const ItemList print = ListRows(spec_.printListOf(c.list));
     if (at < 0 || at >= static_cast<int>(print.size())) return text;
     return print[static_cast<std::size_t>(at)].text;
@@ -232,7 +232,7 @@ bool GridViewModel::PasteCell(int row, int col, std::string_view text) {
             return CommitCell(row, col);
         case CellKind::Check: {
             if (!spec_.printListOf) return false;
-            const int at = UiUtil::FindTableRow(ListRows(spec_.printListOf(c.list)), text);
+            const int at = FindTableRow(ListRows(spec_.printListOf(c.list)), text);
             const ItemList rows = ListRows(c.list);
             if (at < 0 || at >= static_cast<int>(rows.size())) return false;
             SetText(row, col, rows[static_cast<std::size_t>(at)].text);

@@ -22,7 +22,7 @@
 
 #include "image/CloneImage.h"
 #include "image/ItemList.h"
-#include "image/UiUtil.h"
+#include "ui/GridGesture.h"
 
 namespace GridView {
 

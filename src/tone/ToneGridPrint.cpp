@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "language/Language.h"
 #include "ui/HtmlDocument.h"
 
 namespace {
@@ -47,7 +48,7 @@ bool ToneGridPrintScreen::Printed(int col) const {
 }
 
 std::string& ToneGridPrintScreen::GetHtml(std::string& out, PrintContext, bool* moreToCome, bool) {
-    if (part_ == 0 && !options_.title.empty()) out += PrintTitleTable(options_.title);
+    if (part_ == 0 && !options_.title.empty()) out += PrintTitleTable(PrintTitle());
     ModelPrintGrid grid(*model_, [this](int col) { return Printed(col); });
     const int total = model_->Rows() - model_->HeaderRows();
     const int rows = std::max(options_.rowsPerPart, 1);
@@ -62,10 +63,12 @@ std::string& ToneGridPrintScreen::GetHtml(std::string& out, PrintContext, bool* 
 std::string& ToneGridPrintScreen::GridHeaderHtml(std::string& out, PrintGrid& grid) {
     std::vector<bool> hidden(static_cast<std::size_t>(grid.Cols()));
     for (int c = 0; c < grid.Cols(); ++c) hidden[static_cast<std::size_t>(c)] = !Printed(c);
-    return SpannedHeaderHtml(out, grid, GridView::SpansWithoutHidden(model_->Spec().headerSpans, hidden));
+    return SpannedHeaderHtml(out, grid, GridView::SpansWithoutHidden(model_->Spec().headerSpans, hidden),
+                             MakeRID(0, options_.formId, options_.gridId));
 }
 
-std::string& SpannedHeaderHtml(std::string& out, PrintGrid& grid, const GridView::HeaderSpanRows& spans) {
+std::string& SpannedHeaderHtml(std::string& out, PrintGrid& grid, const GridView::HeaderSpanRows& spans,
+                               int headerRid) {
     for (int r = 0; r < grid.HeaderRows() && r < static_cast<int>(spans.size()); ++r) {
         HtmlTag tr(out, "tr");
         for (int c = 0; c < grid.Cols(); ++c) {
@@ -76,7 +79,7 @@ std::string& SpannedHeaderHtml(std::string& out, PrintGrid& grid, const GridView
             if (span.colspan > 1) attributes += " colspan=\"" + std::to_string(span.colspan) + "\"";
             HtmlTag th;
             PrintableScreen::BorderlessCell(th, out, "th", attributes);
-            out += HtmlEscape(grid.Text(r, c));
+            out += PrintedText(headerRid, grid.Text(r, c));
         }
     }
     return out;

@@ -4,7 +4,8 @@
 // parts of a fixed number of rows, check cells as "v" and "-", hidden and
 // unprinted columns left out, and the header rows with the view's spans
 // corrected for those columns. A title table in square brackets may open the
-// first part.
+// first part. The title and the header texts print in the language, the
+// header under the one RID of the view's grid.
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@ class ToneGridPrintScreen : public PrintableScreen {
   public:
     struct Options {
         int formId = 0;
+        int gridId = 0;        // the grid control of the form
         std::string title;     // empty: no title table
         int rowsPerPart = 32;
         std::vector<int> notPrinted;  // columns never printed
@@ -47,5 +49,7 @@ std::string PrintTitleTable(const std::string& title);
 
 // The header rows of a printed grid: a text that covers several rows or
 // columns is written once, in a cell that spans them; covered cells (row
-// span 0) and hidden columns are left out.
-std::string& SpannedHeaderHtml(std::string& out, PrintGrid& grid, const GridView::HeaderSpanRows& spans);
+// span 0) and hidden columns are left out. The texts are the program's,
+// printed in the language under `headerRid` (sub 0, the form, the grid).
+std::string& SpannedHeaderHtml(std::string& out, PrintGrid& grid, const GridView::HeaderSpanRows& spans,
+                               int headerRid);

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "help/HelpFrame.h"
+#include "help/HelpMap.h"
 #include "help/HelpTopics.h"
 #include "image/ImageHost.h"
 #include "language/Language.h"
@@ -17,6 +18,7 @@
 #include "tone/FiveToneSystemViews.h"
 #include "tone/ToneGridView.h"
 #include "tone/TwoToneSystemViews.h"
+#include "ui/HelpKeys.h"
 #include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
 #include "ui/WindowPlacement.h"
@@ -177,8 +179,17 @@ void CDialogDmy::ShowHelpPane(bool show, bool keepHeight) {
 }
 
 void CDialogDmy::ShowGridItemHelp(int gridId, int column) {
-    // A topic the map lacks falls back to the main window's.
-    if (help_ && helpVisible_) help_->ShowTopicForRID(MakeRID(column, windowId_, gridId), 101);
+    if (!help_ || !helpVisible_) return;
+    // The cell as the help knows it (a view of its own template names it
+    // under that template), else under the window; a topic the map lacks
+    // falls back to the main window's.
+    int rid = MakeRID(column, windowId_, gridId);
+    for (CToneGridView* view : views_)
+        if (view && view->Grid().GetId() == gridId)
+            if (const int cell = HelpKeys::CellRid(view->Grid(), view->Grid().GetRow(), column);
+                cell > 0 && Help::HasHelpTopic(cell))
+                rid = cell;
+    help_->ShowTopicForRID(rid, 101);
 }
 
 void CDialogDmy::OnOK() {

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "image/ItemListLookup.h"
 #include "image/ItemMap.h"
 #include "image/ItemsTone.h"
-#include "image/UiUtil.h"
 #include "language/Language.h"
 #include "tone/GridViewModel.h"
 #include "tone/ToneTables.h"
@@ -21,13 +21,13 @@ namespace {
 const ImageItemDescriptor& FieldOf(int kind) {
     switch (kind) {
         case 7:
-            return ItemMap::Tone2Items[44];
+            return ItemMap::Tone2Item::Tone2EncodeFirstTone;
         case 8:
-            return ItemMap::Tone2Items[45];
+            return ItemMap::Tone2Item::Tone2EncodeSecondTone;
         case 9:
-            return ItemMap::Tone2Items[26];
+            return ItemMap::Tone2Item::Tone2DecodeFirstTone;
         default:
-            return ItemMap::Tone2Items[27];
+            return ItemMap::Tone2Item::Tone2DecodeSecondTone;
     }
 }
 }  // namespace

@@ -20,14 +20,15 @@ void RegisterView(PrintScreens::Slot slot, SpecOf spec, ToneGridPrintScreen::Opt
 
 void TwoTonePrintScreen::Register() {
     using PrintScreens::Slot;
+    using namespace TwoToneViews;
     static PrintCache caches[3];
     // The 2-tone tables are short: each prints whole.
-    RegisterView(Slot::TwoToneSystem1, [](const CloneImage&) { return TwoToneViews::SystemSpec(); },
-                 {TwoToneViews::SystemFormId, "2-Tone System", 1000, {}, &caches[0]});
-    RegisterView(Slot::TwoToneSystem2, [](const CloneImage&) { return TwoToneViews::EncodeSpec(); },
-                 {TwoToneViews::EncodeFormId, "", 1000, {}, &caches[1]});
-    RegisterView(Slot::TwoToneSystem3, [](const CloneImage&) { return TwoToneViews::DecodeSpec(); },
-                 {TwoToneViews::DecodeFormId, "", 1000, {}, &caches[2]});
+    RegisterView(Slot::TwoToneSystem1, [](const CloneImage&) { return SystemSpec(); },
+                 {SystemFormId, SystemGridId, "2-Tone System", 1000, {}, &caches[0]});
+    RegisterView(Slot::TwoToneSystem2, [](const CloneImage&) { return EncodeSpec(); },
+                 {EncodeFormId, EncodeGridId, "", 1000, {}, &caches[1]});
+    RegisterView(Slot::TwoToneSystem3, [](const CloneImage&) { return DecodeSpec(); },
+                 {DecodeFormId, DecodeGridId, "", 1000, {}, &caches[2]});
 }
 
 void FiveTonePrintScreen::Register() {
@@ -36,10 +37,10 @@ void FiveTonePrintScreen::Register() {
     static PrintCache caches[3];
     RegisterView(Slot::FiveToneSystem1,
                  [](const CloneImage& image) { return SystemSpec(image, Host().ServiceMode()); },
-                 {SystemFormId, "5-Tone System", 32, {}, &caches[0]});
+                 {SystemFormId, SystemGridId, "5-Tone System", 32, {}, &caches[0]});
     RegisterView(Slot::FiveToneSystem2, [](const CloneImage&) { return EncodeSpec(); },
-                 {EncodeFormId, "", 50, {}, &caches[1]});
+                 {EncodeFormId, EncodeGridId, "", 50, {}, &caches[1]});
     // The play column has nothing to print.
     RegisterView(Slot::FiveToneSystem3, [](const CloneImage& image) { return DecodeSpec(image); },
-                 {DecodeFormId, "", 32, {DecodeCol::Play}, &caches[2]});
+                 {DecodeFormId, DecodeGridId, "", 32, {DecodeCol::Play}, &caches[2]});
 }

@@ -155,16 +155,16 @@ std::unique_ptr<PrintableScreen> C2ToneSettingDlg::Print(const CloneImage& image
 void C2ToneSettingDlg::Build() {
     using namespace ItemMap;
     SetRuleRows(kRules);
-    AddCombo(2001, "2-Tone Decode &Precision", IDC_PRECISION, TwoToneDecodePrecisionList, Byte(Tone2Items[0]),
-             ByteSet(Tone2Items[0]));
+    AddCombo(2001, "2-Tone Decode &Precision", IDC_PRECISION, TwoToneDecodePrecisionList,
+             Byte(Tone2Item::Tone2DecodePrecision), ByteSet(Tone2Item::Tone2DecodePrecision));
     AddEdit(2004, "Lead &In Delay Time (msec)", kDelaySpec(IDC_LEAD_IN));
     AddEdit(2005, "Lead &Out Delay Time (msec)", kDelaySpec(IDC_LEAD_OUT));
-    AddCombo(2007, "Beep Repeat In&terval", IDC_BEEP_INTERVAL, TwoToneBeepRepeatIntervalList, Byte(Tone2Items[3]),
-             ByteSet(Tone2Items[3]));
-    AddCombo(2008, "Call Beep Le&vel", IDC_BEEP_LEVEL, TwoToneCallBeepLevelList, Byte(Tone2Items[4]),
-             ByteSet(Tone2Items[4]));
-    AddCombo(2009, "&Call 1 Key Encode Code", IDC_CALL_CODE, TwoToneCallEncodeCodeList, Byte(Tone2Items[5]),
-             ByteSet(Tone2Items[5]));
+    AddCombo(2007, "Beep Repeat In&terval", IDC_BEEP_INTERVAL, TwoToneBeepRepeatIntervalList,
+             Byte(Tone2Item::Tone2BeepRepeatInterval), ByteSet(Tone2Item::Tone2BeepRepeatInterval));
+    AddCombo(2008, "Call Beep Le&vel", IDC_BEEP_LEVEL, TwoToneCallBeepLevelList,
+             Byte(Tone2Item::Tone2CallBeepLevel), ByteSet(Tone2Item::Tone2CallBeepLevel));
+    AddCombo(2009, "&Call 1 Key Encode Code", IDC_CALL_CODE, TwoToneCallEncodeCodeList,
+             Byte(Tone2Item::Tone2Call1To5EncodeCode), ByteSet(Tone2Item::Tone2Call1To5EncodeCode));
     // Auto reset beep and time belong to each of the eight systems: system
     // 0's value is shown, a change goes into all eight.
     auto perSystem = [](int ordinal) {
@@ -240,8 +240,10 @@ void C2ToneSettingDlg::SaveOwn(CloneImage& image) {
     using namespace ItemMap;
     const int leadIn = TwoToneSetting::CommitLeadDelay(Form().Text(IDC_LEAD_IN));
     const int leadOut = TwoToneSetting::CommitLeadDelay(Form().Text(IDC_LEAD_OUT));
-    if (leadIn != loaded_.leadIn) WriteImageField(Tone2Items[1], image, 0, 0, static_cast<std::uint32_t>(leadIn / 10));
-    if (leadOut != loaded_.leadOut) WriteImageField(Tone2Items[2], image, 0, 0, static_cast<std::uint32_t>(leadOut / 10));
+    if (leadIn != loaded_.leadIn)
+        WriteImageField(Tone2Item::Tone2LeadInDelay, image, 0, 0, static_cast<std::uint32_t>(leadIn / 10));
+    if (leadOut != loaded_.leadOut)
+        WriteImageField(Tone2Item::Tone2LeadOutDelay, image, 0, 0, static_cast<std::uint32_t>(leadOut / 10));
     bool recalc = Form().Value(IDC_PRECISION) != LoadedValue(IDC_PRECISION) && Form().Value(IDC_PRECISION) != -1;
     const std::uint32_t reference = GetTone2ReferenceValue(image);
     const auto tones = Tones();
@@ -250,7 +252,7 @@ void C2ToneSettingDlg::SaveOwn(CloneImage& image) {
         const std::uint32_t word = TwoToneSetting::ToneWord(text);
         // An unchanged tone: neither its word nor its register is rewritten.
         if (word == TwoToneSetting::ToneWord(loaded_.tones[static_cast<std::size_t>(k)])) continue;
-        WriteImageFieldLE(Tone2TableItems[0], image, static_cast<std::uint32_t>(k), 2,
+        WriteImageFieldLE(Tone2TableItem::Tone2DecoderRegisterTable, image, static_cast<std::uint32_t>(k), 2,
                           TwoToneSetting::ToneRegister(word == 0xFFFF ? 0 : word, reference));
         SetPackBytesLE(image, k, word);
         recalc = true;

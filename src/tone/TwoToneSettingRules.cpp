@@ -122,10 +122,12 @@ Values Load(const CloneImage& image) {
     v.beepRepeatInterval = static_cast<std::int32_t>(GetTone2BeepRepeatInterval(image));
     v.callBeepLevel = static_cast<std::int32_t>(GetTone2CallBeepLevel(image));
     v.callEncodeCode = static_cast<std::int32_t>(GetTone2Call1To5EncodeCode(image));
-    v.autoResetBeep = static_cast<std::int32_t>(ReadImageField(Tone2Items[9], image, 0, SystemStride));
-    v.autoResetTime = static_cast<std::int32_t>(ReadImageField(Tone2Items[10], image, 0, SystemStride));
-    v.leadIn = static_cast<int>(ReadImageField(Tone2Items[1], image)) * 10;
-    v.leadOut = static_cast<int>(ReadImageField(Tone2Items[2], image)) * 10;
+    v.autoResetBeep =
+        static_cast<std::int32_t>(ReadImageField(Tone2Item::Tone2AutoResetBeep, image, 0, SystemStride));
+    v.autoResetTime =
+        static_cast<std::int32_t>(ReadImageField(Tone2Item::Tone2AutoResetTime, image, 0, SystemStride));
+    v.leadIn = static_cast<int>(ReadImageField(Tone2Item::Tone2LeadInDelay, image)) * 10;
+    v.leadOut = static_cast<int>(ReadImageField(Tone2Item::Tone2LeadOutDelay, image)) * 10;
     for (int k = 0; k < ToneCount; ++k) {
         std::uint32_t word = GetPackBytesLE(image, k);
         if (word == 0xFFFF) word = 0;
@@ -144,16 +146,22 @@ void Save(CloneImage& image, const Values& v) {
     put(v.callBeepLevel, [&](std::uint32_t x) { SetTone2CallBeepLevel(image, x); });
     put(v.callEncodeCode, [&](std::uint32_t x) { SetTone2Call1To5EncodeCode(image, x); });
     for (std::uint32_t s = 0; s < SystemCount; ++s) {
-        put(v.autoResetBeep, [&](std::uint32_t x) { WriteImageField(Tone2Items[9], image, s, SystemStride, x); });
-        put(v.autoResetTime, [&](std::uint32_t x) { WriteImageField(Tone2Items[10], image, s, SystemStride, x); });
+        put(v.autoResetBeep, [&](std::uint32_t x) {
+            WriteImageField(Tone2Item::Tone2AutoResetBeep, image, s, SystemStride, x);
+        });
+        put(v.autoResetTime, [&](std::uint32_t x) {
+            WriteImageField(Tone2Item::Tone2AutoResetTime, image, s, SystemStride, x);
+        });
     }
-    WriteImageField(Tone2Items[1], image, 0, 0, static_cast<std::uint32_t>(std::clamp(v.leadIn, 0, 2550) / 10));
-    WriteImageField(Tone2Items[2], image, 0, 0, static_cast<std::uint32_t>(std::clamp(v.leadOut, 0, 2550) / 10));
+    WriteImageField(Tone2Item::Tone2LeadInDelay, image, 0, 0,
+                    static_cast<std::uint32_t>(std::clamp(v.leadIn, 0, 2550) / 10));
+    WriteImageField(Tone2Item::Tone2LeadOutDelay, image, 0, 0,
+                    static_cast<std::uint32_t>(std::clamp(v.leadOut, 0, 2550) / 10));
     const std::uint32_t reference = GetTone2ReferenceValue(image);
     for (int k = 0; k < ToneCount; ++k) {
         const std::uint32_t word = ToneWord(v.tones[static_cast<std::size_t>(k)]);
         const std::uint32_t tenths = word == 0xFFFF ? 0 : word;
-        WriteImageFieldLE(Tone2TableItems[0], image, static_cast<std::uint32_t>(k), 2,
+        WriteImageFieldLE(Tone2TableItem::Tone2DecoderRegisterTable, image, static_cast<std::uint32_t>(k), 2,
                           ToneRegister(tenths, reference));
         SetPackBytesLE(image, k, word);
     }

@@ -1,16 +1,16 @@
 #include "tone/TwoToneViews.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 
+#include "image/ItemListLookup.h"
 #include "image/ItemMap.h"
 #include "image/ItemsSystem.h"
 #include "image/ItemsTone.h"
 #include "image/Model.h"
 #include "image/TagCharRule.h"
-#include "image/UiUtil.h"
 #include "tone/ToneTables.h"
 
 namespace TwoToneViews {

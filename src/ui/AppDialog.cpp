@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "image/UiUtil.h"
 #include "language/Language.h"
 #include "profile/SettingsFile.h"
 #include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
+#include "ui/WindowPlacementText.h"
 
 AppDialog::AppDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                      long style)
@@ -30,7 +30,7 @@ void AppDialog::BindKeys() {
     Bind(wxEVT_CHAR_HOOK, &AppDialog::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &AppDialog::OnClose, this);
     auto help = [this](wxCommandEvent& event) {
-        if (helpDialog_ == 0) return event.Skip();
+        if (HelpDialogId() == 0) return event.Skip();
         ShowHelpForButton();
     };
     Bind(wxEVT_BUTTON, help, TemplateHelp);
@@ -78,7 +78,7 @@ void AppDialog::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     if (event.HasAnyModifiers() || (key != WXK_ESCAPE && key != WXK_F1)) return event.Skip();
     if (key == WXK_F1) {
-        if (helpDialog_ == 0) return event.Skip();
+        if (HelpDialogId() == 0) return event.Skip();
         ShowHelpForKey();
         return;
     }
@@ -244,12 +244,22 @@ void AppDialog::TranslateButtonsElsewhere(int dialogId, ScreenTranslation::Templ
     for (wxWindow* holder : holders) UiUtil::TranslateWindowTexts(holder, dialogId, buttons, sub);
 }
 
+int AppDialog::HelpDialogId() const {
+    if (helpDialog_ != 0) return helpDialog_;
+    // A dialog translated by its parts' own routine: its template's topics.
+    return ScreenTranslation::ScreenRID(this) / 10000 % 1000;
+}
+
+int AppDialog::HelpSub() const {
+    return helpDialog_ != 0 ? helpSub_ : ScreenTranslation::ScreenRID(this) / 10000000;
+}
+
 void AppDialog::ShowHelpForKey() {
-    UiUtil::ShowHelpForFocus(this, helpDialog_, helpSub_);
+    UiUtil::ShowHelpForFocus(this, HelpDialogId(), HelpSub());
 }
 
 void AppDialog::ShowHelpForButton() {
-    if (const auto& open = UiHooks::Current().openHelp) open(this, MakeRID(helpSub_, helpDialog_, 0));
+    if (const auto& open = UiHooks::Current().openHelp) open(this, MakeRID(HelpSub(), HelpDialogId(), 0));
 }
 
 void AppDialog::KeepOutOfModalGrab(wxTopLevelWindow& window) {

@@ -13,7 +13,8 @@
 // - Texts: the dialog is translated once, by its template's id, OK, Cancel
 //   and Help included wherever the dialog holds them.
 // - Help: F1 opens the focused control's topic (else the dialog's), the
-//   Help ("?") button the dialog's.
+//   Help ("?") button the dialog's; a dialog that names no topics has those
+//   of the template its texts were translated under.
 #include <wx/dialog.h>
 
 #include "ui/ScreenTranslation.h"
@@ -56,8 +57,10 @@ class AppDialog : public wxDialog {
     void TranslateTexts(int dialogId, ScreenTranslation::TemplateButtons buttons, int sub = 0);
     // The help topics without translating (a dialog translated elsewhere).
     void SetHelpTopics(int dialogId, int sub = 0);
-    int HelpDialogId() const { return helpDialog_; }
-    int HelpSub() const { return helpSub_; }
+    // The dialog's own topic (sub, dialog id, 0): as named, else the
+    // template the dialog's texts were translated under; dialog id 0 none.
+    int HelpDialogId() const;
+    int HelpSub() const;
 
     // The dialog has placed itself: the base keeps it on the work area only.
     void KeepOwnPlacement() { ownPlacement_ = true; }

@@ -231,10 +231,15 @@ PrintScreenList Header::BuildScreenList(const CloneImage& image) {
 Header::Header(std::string fontName, std::string charset)
     : fontName_(std::move(fontName)), charset_(std::move(charset)) {}
 
+std::string Header::Title() {
+    return GetRIDText(TitleRid);
+}
+
 std::string& Header::WriteHead(std::string& out) {
     // The cached head also remembers what it was written for.
     static std::string cachedFor;
-    const std::string key = fontName_ + '\n' + charset_;
+    const std::string title = HtmlEscape(Title());
+    const std::string key = fontName_ + '\n' + charset_ + '\n' + title;
     bool* valid = CacheValidFlag();
     if (*valid && cachedFor == key) {
         out += CachedHtml();
@@ -244,8 +249,8 @@ std::string& Header::WriteHead(std::string& out) {
     std::string head;
     HtmlTag headTag(head, "head");
     {
-        HtmlTag title(head, "title");
-        head += Title;
+        HtmlTag titleTag(head, "title");
+        head += title;
     }
     head +=
         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + HtmlEscape(charset_) + "\">\n";
@@ -375,7 +380,7 @@ std::string Header::WriteDocumentStart(const CloneImage& image) {
         HtmlTag body(out, "body");
         {
             HtmlTag title(out, "p", "class=\"title\"");
-            out += HtmlEscape(Title);
+            out += HtmlEscape(Title());
         }
         header.WriteBody(out, image);
     }

@@ -110,7 +110,10 @@ struct PrintScreenList {
 
 class Header : public PrintableScreen {
   public:
-    static constexpr const char* Title = "Talvick ZT-610/640 Series Programming Information";
+    // The document's title: a message of the string table, so that it
+    // follows the language.
+    static constexpr int TitleRid = 33404;
+    static std::string Title();
     static constexpr const char* DocType =
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
         "\"http://www.w3.org/TR/html4/loose.dtd\">";

@@ -1,5 +1,7 @@
 #include "ui/HtmlText.h"
 
+#include "language/Language.h"
+
 std::string HtmlEscape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -22,4 +24,8 @@ std::string HtmlEscape(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string PrintedText(int rid, std::string_view text) {
+    return HtmlEscape(LangTable::TranslateRow(rid, text));
 }

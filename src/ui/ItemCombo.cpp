@@ -112,7 +112,7 @@ void ChListCombo::BindZone(ItemList list, const CloneImage* image) {
     channelLimit_ = static_cast<int>(std::min<std::uint32_t>(ItemMap::GetMaxCh(*image), 16)) * 8;
     if (Version::Compare(*image, 1, 9, 0, 0) >= 0) {
         for (int g = 0; g < Lists; ++g) {
-            const auto type = ItemMap::ReadHeaderField(ItemMap::HeaderOptionItems[4], *image,
+            const auto type = ItemMap::ReadHeaderField(ItemMap::HeaderOptionItem::OptionField, *image,
                                                        static_cast<std::uint32_t>(g), 1);
             groupTypes_[g] = type == 15 ? 0 : static_cast<int>(type);
         }

@@ -4,6 +4,7 @@
 
 #include "image/ImageHost.h"
 #include "image/Model.h"
+#include "language/Language.h"
 #include "language/TextTables.h"
 #include "ui/Restraction.h"
 
@@ -126,8 +127,12 @@ bool* PrintableScreen::CacheValidFlag() {
     return &cache.valid;
 }
 
+std::string PrintableScreen::PrintTitle() const {
+    return LangTable::TranslateRow(MakeRID(0, idd_, 0), WindowText());
+}
+
 std::string PrintableScreen::TitleParagraph() const {
-    return "<p>" + HtmlEscape(WindowText()) + "</p>" + NotImplementedText();
+    return "<p>" + HtmlEscape(PrintTitle()) + "</p>" + NotImplementedText();
 }
 
 std::string& PrintableScreen::RenderPage(std::string& out, PrintContext context) {
@@ -253,7 +258,7 @@ std::string& PrintableScreen::GridToHtml(std::string& out, PrintContext, int col
     HtmlTag tr(out, "tr");
     HtmlTag th(out, "th", "colspan=\"" + n + "\"");
     out += '[';
-    out += HtmlEscape(WindowText());
+    out += HtmlEscape(PrintTitle());
     out += ']';
     return out;
 }

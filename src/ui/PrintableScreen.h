@@ -147,6 +147,9 @@ class PrintableScreen {
     virtual bool IsDialog() const;
     virtual bool IsView() const;
     virtual std::string WindowText() const;
+    // The title as printed: the window text in the language, under the RID
+    // of the screen's caption (sub 0, its template, control 0).
+    virtual std::string PrintTitle() const;
     virtual PrintControl ControlForPrint(int controlId) const;
     // The screen's window, once created.
     virtual wxWindow* PrintWindow() const { return nullptr; }
@@ -167,7 +170,7 @@ class PrintableScreen {
     // last row: empty or a single blank becomes "v", anything else "-".
     static void ConvertCheckCells(PrintGrid& grid, int firstRow, const int* columns);
 
-    // "<p>" window text "</p>" and the "!!Not Implemented!!" paragraph.
+    // "<p>" title "</p>" and the "!!Not Implemented!!" paragraph.
     std::string TitleParagraph() const;
 
     int Idd() const { return idd_; }

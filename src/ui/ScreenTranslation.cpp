@@ -38,6 +38,7 @@ struct TemplateButtonIds {
 constexpr TemplateButtonIds kTemplateButtonIds[] = {
     {142, 1, 2},     // channel information
     {223, 1, 1096},  // ANI
+    {405, 1, 1096},  // 5-tone table
     {227, 1, 1096},  // list popups
     {601, 1, 1096},  // group allocation
     {603, 1, 1096},  // new
@@ -203,6 +204,11 @@ int TemplateControlId(int dialogId, int controlId) {
 int ControlRID(const wxWindow* control) {
     auto [owner, screen] = OwningScreen(control);
     return screen ? screen->Rid(control) : 0;
+}
+
+int ScreenRID(const wxWindow* window) {
+    const Screen* screen = ScreenOf(window);
+    return screen ? MakeRID(screen->sub, screen->dialogId, 0) : 0;
 }
 
 void TranslateScreen(wxWindow* window, int dialogId, int sub) {

@@ -36,6 +36,9 @@ int TemplateControlId(int dialogId, int controlId);
 // The RID (sub, dialog, template id) under which the nearest translated
 // screen holding `control` knows it; 0 when no translated screen holds it.
 int ControlRID(const wxWindow* control);
+// The RID (sub, dialog, 0) `window` itself was translated under; 0 when it
+// is not a translated screen.
+int ScreenRID(const wxWindow* window);
 
 // The rows a list control is about to show, translated under the control's
 // RID when the control lies on a translated screen (as they are

@@ -1,5 +1,6 @@
 #include "ui/UiUtil.h"
 
+#include <pango/pangocairo.h>
 #include <wx/bitmap.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -8,18 +9,19 @@
 #include <wx/ctrlsub.h>
 #include <wx/dataobj.h>
 #include <wx/dc.h>
+#include <wx/event.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/window.h>
-#include <wx/event.h>
-#include <pango/pangocairo.h>
 
+#include "image/ItemListLookup.h"
 #include "language/Language.h"
 #include "ui/GridLogic.h"
 #include "ui/GridParts.h"
+#include "ui/HelpKeys.h"
 #include "ui/ScreenTranslation.h"
 #include "ui/UiHooks.h"
 #include "ui/VSFlexGrid.h"
@@ -152,14 +154,7 @@ void ShowContextHelp(wxWindow* dialog, int dialogId, int sub) {
 void ShowHelpForFocus(wxWindow* dialog, int dialogId, int sub) {
     if (!dialog) return;
     const auto& hooks = UiHooks::Current();
-    int rid = MakeRID(sub, dialogId, 0);
-    wxWindow* focus = wxWindow::FindFocus();
-    if (focus && focus != dialog && focus->GetId() > 0) {
-        const int controlRid =
-            MakeRID(sub, dialogId, ScreenTranslation::TemplateControlId(dialogId, focus->GetId()));
-        if (hooks.hasHelpTopic && hooks.hasHelpTopic(controlRid)) rid = controlRid;
-    }
-    if (hooks.openHelp) hooks.openHelp(dialog, rid);
+    if (hooks.openHelp) hooks.openHelp(dialog, HelpKeys::RidForFocus(dialog, dialogId, sub, hooks.hasHelpTopic));
 }
 
 void OnF1(wxWindow& window, std::function<void()> help) {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "image/ItemList.h"
-#include "image/UiUtil.h"
 #include "ui/ScreenTranslation.h"
 
 class wxItemContainer;
@@ -72,8 +71,8 @@ void TranslateWindowTexts(wxWindow* window, int dialogId, ScreenTranslation::Tem
 // Opens the dialog's topic (sub, dialog, 0), only when the focus is on its
 // Help button (2450).
 void ShowContextHelp(wxWindow* dialog, int dialogId, int sub = 0);
-// Opens the focused control's topic (sub, dialog, control) when it has one,
-// else the dialog's (sub, dialog, 0).
+// Opens the focused control's topic when it has one (as HelpKeys::RidForFocus
+// picks it: a grid's by its current cell), else the dialog's (sub, dialog, 0).
 void ShowHelpForFocus(wxWindow* dialog, int dialogId, int sub = 0);
 // F1 without modifiers anywhere inside `window` runs `help`. GTK sends no
 // help event for F1, so a dialog asks for its topic through this.

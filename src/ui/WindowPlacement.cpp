@@ -56,7 +56,7 @@ std::vector<int> ResolveGridWidths(std::span<const WidthDefault> table, std::str
 
 Rect ClampToWorkArea(Rect rect, int minWidth, int minHeight, std::string_view position, std::string_view size,
                      unsigned flags, const Rect& work) {
-    // The image library's rule works from a work area at the origin.
+    // The text-side rule works from a work area at the origin.
     rect.left -= work.left;
     rect.top -= work.top;
     int left = 0, top = 0;

@@ -2,13 +2,13 @@
 // The window side of window placement: position, size, splitter, bar
 // proportions, grid column widths and the font-size rate, kept in the
 // settings file under the screen's own section. The text formats and the
-// work-area rule are the image library's (image/UiUtil.h).
+// work-area rule are in ui/WindowPlacementText.h.
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "image/UiUtil.h"
+#include "ui/WindowPlacementText.h"
 
 class wxWindow;
 class CVSFlexGrid;
@@ -28,7 +28,7 @@ struct WidthDefault {
 std::vector<int> ResolveGridWidths(std::span<const WidthDefault> table, std::string_view saved);
 
 // Keeps `rect` inside `work` (a work area that may lie anywhere on the
-// virtual screen), with the image library's rule.
+// virtual screen), with the rule of WindowPlacementText.h.
 Rect ClampToWorkArea(Rect rect, int minWidth, int minHeight, std::string_view position, std::string_view size,
                      unsigned flags, const Rect& work);
 

@@ -153,7 +153,7 @@ TEST_F(FrameTest, PreparationSelectsRecord7ForTheSinglePointDialogs) {
 }
 
 TEST_F(FrameTest, EndDeletesTheBackupOnlyAfterTheRadioTookIt) {
-    const std::string backup = status;
+    const std::string backupFile = status;
     const auto run = [&](int op, CloneImage& image) {
         RecordingView view;
         return RunShared(op, image, view);
@@ -161,19 +161,19 @@ TEST_F(FrameTest, EndDeletesTheBackupOnlyAfterTheRadioTookIt) {
     // The radio is gone: Cancel fails, the image falls back to the backup, the file stays.
     sim.SetFaults({Fault{FaultKind::NoBeacon}});
     CloneImage image = working;
-    EXPECT_EQ(AlignmentMain::End(false, image, backup, run), AlignmentMain::Finish::Failed);
-    EXPECT_TRUE(std::filesystem::exists(folder.path() / backup));
+    EXPECT_EQ(AlignmentMain::End(false, image, backupFile, run), AlignmentMain::Finish::Failed);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / backupFile));
     EXPECT_TRUE(SameChannelNamesAs(image, radio));
     sim.ClearFaults();
     // An unreadable backup: nothing is sent.
-    std::filesystem::resize_file(folder.path() / backup, 1000);
+    std::filesystem::resize_file(folder.path() / backupFile, 1000);
     sim.ClearLog();
-    EXPECT_EQ(AlignmentMain::End(true, image, backup, run), AlignmentMain::Finish::BackupUnreadable);
+    EXPECT_EQ(AlignmentMain::End(true, image, backupFile, run), AlignmentMain::Finish::BackupUnreadable);
     EXPECT_TRUE(sim.Log().empty());
     // A good backup: OK writes and deletes it.
-    ASSERT_TRUE(AlignmentFiles::SaveBackup(folder.path(), backup, radio));
-    EXPECT_EQ(AlignmentMain::End(true, image, backup, run), AlignmentMain::Finish::Done);
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / backup));
+    ASSERT_TRUE(AlignmentFiles::SaveBackup(folder.path(), backupFile, radio));
+    EXPECT_EQ(AlignmentMain::End(true, image, backupFile, run), AlignmentMain::Finish::Done);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / backupFile));
     EXPECT_EQ(Word511(), 0x5AA5);
 }
 

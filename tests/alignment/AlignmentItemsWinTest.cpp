@@ -177,11 +177,11 @@ TEST_F(AlignmentItemsWin, SquelchStartMeasuresStoresTheLevelAndOkWritesIt) {
             return true;
         },
         [&] {
-            auto* result = Top<CCHBaseSQL3>();
-            if (!result) return false;
-            current = Label(result, ResultDlg::IDC_CURRENT);
-            measured = Label(result, ResultDlg::IDC_NEW);
-            Click(result->FindWindow(wxID_OK));
+            auto* resultDlg = Top<CCHBaseSQL3>();
+            if (!resultDlg) return false;
+            current = Label(resultDlg, ResultDlg::IDC_CURRENT);
+            measured = Label(resultDlg, ResultDlg::IDC_NEW);
+            Click(resultDlg->FindWindow(wxID_OK));
             return true;
         },
         [&] {
@@ -586,7 +586,7 @@ TEST_P(DeadRadioWin, CancelAndTheCloseBoxCloseTheDialogWhenTheRadioStopsAnswerin
     }
 }
 INSTANTIATE_TEST_SUITE_P(Radio, DeadRadioWin, ::testing::ValuesIn(kDeadRadioCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Low3 and Low1 keep no value on any variant: their buttons are disabled
 // everywhere (the special variant's TX Power(H) opens Low3).

@@ -98,12 +98,14 @@ TEST_P(ShippedAlignmentFiles, SignalGeneratorSettingsAreSet) {
         if (value == 0) ++zero;
     }
     EXPECT_EQ(zero, 0);
-    EXPECT_EQ(ItemMap::GetSingle(ItemMap::RadioInfoItems[1], image), 30u) << "receiver tuning: 3.0 kHz deviation";
-    EXPECT_EQ(ItemMap::GetSingle(ItemMap::RadioInfoItems[2], image), 10u) << "receiver tuning: 1.0 kHz tone";
+    EXPECT_EQ(ItemMap::GetSingle(ItemMap::RadioInfoItem::RadioInfo1, image), 30u)
+        << "receiver tuning: 3.0 kHz deviation";
+    EXPECT_EQ(ItemMap::GetSingle(ItemMap::RadioInfoItem::RadioInfo2, image), 10u)
+        << "receiver tuning: 1.0 kHz tone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedAlignmentFiles, ::testing::ValuesIn(kFiles), [](const auto& info) {
-    const std::string name = info.param;
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedAlignmentFiles, ::testing::ValuesIn(kFiles), [](const auto& test) {
+    const std::string name = test.param;
     return name.substr(0, name.find('.'));
 });
 

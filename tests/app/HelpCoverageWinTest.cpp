@@ -1,58 +1,237 @@
 // The help file covers the program: every control and grid column of the
-// main window and of every dialog its menu opens, on every radio variant,
-// has a pair in the help map, and that pair names a topic and a section the
-// compiled help file holds. With ZT_HELP_CENSUS=<file> the test writes the
-// controls it finds to that file (data/help/controls.tsv is made so), which
-// the help sources are generated from.
+// main window, of every dialog its menu opens and of the dialogs those open,
+// on every radio variant, has a pair in the help map, and that pair names a
+// topic and a section the compiled help file holds. The list of controls the
+// help is written from (data/help/controls.tsv) is what the screens hold
+// now: with ZT_HELP_CENSUS=<file> the test writes the controls it finds to
+// that file; without it, a committed list that differs from the screens
+// fails the test.
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/html/htmlcell.h>
+#include <wx/html/htmlwin.h>
 #include <wx/timer.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
 #include "HelpCensus.h"
+#include "ItemPlaces.h"
 #include "MainFrameFixture.h"
+#include "alignment/ui/CHBaseRXTune.h"
+#include "alignment/ui/CHBaseSQL.h"
+#include "alignment/ui/CHBaseSingle.h"
+#include "alignment/ui/CHBaseSixteen.h"
+#include "alignment/ui/CHBaselineADJ.h"
+#include "app/FileConvDlg.h"
+#include "app/FileDataDlg.h"
+#include "app/HShipMessageBox.h"
 #include "app/MenuCommands.h"
 #include "app/PassInput2Dlg.h"
 #include "serial/OperationView.h"
+#include "channel/ChannelEditorRules.h"
+#include "channel/ChannelFields.h"
 #include "channel/ChannelGridCells.h"
 #include "channel/ChannelInfoDlg.h"
 #include "channel/ChannelPopups.h"
+#include "channel/GroupAllocationModel.h"
 #include "channel/GroupGrid.h"
 #include "help/ChmFile.h"
+#include "image/ChannelOps.h"
 #include "help/HelpMap.h"
 #include "help/HelpTopics.h"
 #include "help/HelpViewer.h"
+#include "help/RelatedItemPane.h"
 #include "app/CloneEditorView.h"
 #include "profile/SettingsFile.h"
+#include "settings/CustomCode.h"
+#include "settings/KeyFunction.h"
+#include "settings/SettingsDlg.h"
+#include "tone/ToneGridView.h"
+#include "tone/ToneSystemWnd.h"
+#include "tone/TwoToneCodeSelectPopup.h"
 #include "ui/MessageService.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Answers every modal dialog that opens: takes its controls, then cancels it.
+// The command that refreshes the committed list of controls.
+constexpr const char* kCensusCommand =
+    "ZT_HELP_CENSUS=$PWD/data/help/controls.tsv scripts/own-display.sh build/tests/app_win_tests "
+    "--gtest_filter=HelpCoverageTest.EveryControlOfEveryScreenHasASectionInTheHelpFile";
+
+// Where the radio keeps what a settings dialog's controls write: each page
+// names the item a control is bound to.
+void AddSettingsPlaces(wxDialog* dialog, std::map<int, std::string>& places) {
+    auto* settings = dynamic_cast<SettingsDlg*>(dialog);
+    if (!settings) return;
+    Settings::SettingsDialogModel& model = settings->Model();
+    for (std::size_t p = 0; p < model.PageCount(); ++p) {
+        const Settings::SettingsPage& page = model.Page(p);
+        for (const Settings::FormControl& control : page.Form().Controls()) {
+            const auto bound = page.Bound(control.id);
+            wxWindow* window = settings->Control(control.id, p);
+            const int rid = window ? ScreenTranslation::ControlRID(window) : 0;
+            if (!bound.set || rid <= 0 || places.count(rid)) continue;
+            const auto found = ItemPlaces::Probe(settings->Image(), bound.set, bound.values);
+            if (!found.empty() && found.size() <= 2) places[rid] = ItemPlaces::Encode(found);
+        }
+    }
+}
+
+// A settings page names each control's caption itself: the census takes it
+// from there rather than from the layout, which may flow a table's rows
+// into columns. A number as caption (a table's row) is named with the
+// heading line above it. A label the layout gave that begins with the
+// caption (a column heading after it) stays.
+void AddSettingsLabels(wxDialog* dialog, std::map<int, HelpCensus::Row>& rows, std::set<int>& done) {
+    auto* settings = dynamic_cast<SettingsDlg*>(dialog);
+    if (!settings) return;
+    Settings::SettingsDialogModel& model = settings->Model();
+    for (std::size_t p = 0; p < model.PageCount(); ++p) {
+        const Settings::SettingsPage& page = model.Page(p);
+        const Settings::SettingsForm& form = page.Form();
+        auto caption = [&form](int id) {
+            const Settings::FormControl* control = id ? form.Find(id) : nullptr;
+            return control && control->kind == Settings::ControlKind::Label
+                       ? HelpCensus::Clean(wxString::FromUTF8(control->caption))
+                       : std::string();
+        };
+        std::string heading;
+        for (const Settings::LayoutRow& line : page.Layout()) {
+            if (line.controlId == 0 && line.beside.empty()) {
+                heading = caption(line.labelId);
+                continue;
+            }
+            std::string shown = caption(line.labelId);
+            std::vector<int> ids{line.controlId};
+            ids.insert(ids.end(), line.beside.begin(), line.beside.end());
+            for (const int id : ids) {
+                if (const std::string text = caption(id); !text.empty()) {
+                    shown = text;
+                    continue;
+                }
+                wxWindow* window = settings->Control(id, p);
+                const int rid = window ? ScreenTranslation::ControlRID(window) : 0;
+                const auto it = rows.find(rid);
+                if (shown.empty() || it == rows.end() || !done.insert(rid).second) continue;
+                HelpCensus::Row& row = it->second;
+                if (row.kind != "choice" && row.kind != "edit" && row.kind != "number") continue;
+                const std::string label =
+                    HelpCensus::IsCaption(shown) || heading.empty() ? shown : heading + " " + shown;
+                if (row.label.rfind(label, 0) != 0) row.label = label;
+            }
+        }
+    }
+}
+
+// The channel fields: each channel's record holds them; the grid column and
+// the channel editor's control that show a field share its place. The
+// bandwidth and the name tag have setters of their own.
+void AddChannelPlaces(const CloneImage& image, std::map<int, std::string>& places) {
+    using Write = std::function<void(CloneImage&, int, std::int32_t)>;
+    const std::pair<int, Write> own[] = {
+        {ChannelGridCells::Col::Bandwidth, [](CloneImage& copy, int channel, std::int32_t v) {
+             Channel::SetBandwidth(copy, channel, v & 3);
+         }},
+        {ChannelGridCells::Col::Tag, [](CloneImage& copy, int channel, std::int32_t v) {
+             Channel::SetTag(copy, channel, v == 0 ? std::string(8, ' ') : std::string(8, static_cast<char>('A' + (v & 15))));
+         }},
+    };
+    for (const auto& [column, write] : own)
+        if (const auto found = ItemPlaces::ProbeRecord(image, write, {0, 1, 2}); !found.empty())
+            places.try_emplace(MakeRID(column, ChannelGridCells::DialogId, ChannelGridCells::GridControlId),
+                               ItemPlaces::Encode(found));
+    for (const ChannelFields::Field& field : ChannelFields::Fields()) {
+        if (!field.set) continue;
+        std::vector<std::int32_t> values;
+        if (field.list)
+            for (const ST_DISPDATA& row : *field.list) {
+                if (row.value == ItemListEnd) break;
+                values.push_back(row.value);
+            }
+        const auto found = ItemPlaces::ProbeRecord(
+            image, [&field](CloneImage& copy, int channel, std::int32_t v) { field.set(copy, channel, v); }, values);
+        if (found.empty()) continue;
+        if (field.column >= 0)
+            places.try_emplace(MakeRID(field.column, ChannelGridCells::DialogId, ChannelGridCells::GridControlId),
+                               ItemPlaces::Encode(found));
+        if (field.controlId >= 0)
+            places.try_emplace(MakeRID(0, ChannelEditor::DialogId, field.controlId), ItemPlaces::Encode(found));
+    }
+}
+
+// Buttons of a dialog that open further screens: the census presses each
+// once (the image editor's address jump).
+struct Opener {
+    int dialogId;
+    int buttonId;
+};
+constexpr Opener kOpeners[] = {{CFileDataDlg::IDD, CFileDataDlg::IDC_JUMP}, {CFileConvModelDlg::IDD, wxID_OK}};
+
+// Answers every modal dialog that opens: takes its controls (and where the
+// radio keeps what they write), opens the screens it leads to, then cancels
+// it.
 class DialogSweeper : public wxTimer {
   public:
-    explicit DialogSweeper(std::map<int, HelpCensus::Row>& rows) : rows_(rows) { Start(40); }
+    DialogSweeper(std::map<int, HelpCensus::Row>& rows, std::map<int, std::string>& places)
+        : rows_(rows), places_(places) {
+        Start(40);
+    }
     void Notify() override {
-        for (wxWindow* w : wxTopLevelWindows) {
-            auto* dialog = dynamic_cast<wxDialog*>(w);
+        // A dialog that ended by itself (its next step was cancelled) is gone.
+        auto open = [](wxDialog* dialog) {
+            return std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), dialog) != wxTopLevelWindows.end() &&
+                   dialog->IsShown() && dialog->IsModal();
+        };
+        std::erase_if(seen_, [&](wxDialog* d) { return !open(d); });
+        std::erase_if(pressed_, [&](wxDialog* d) { return !open(d); });
+        // The dialog on top: the one opened last.
+        for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it) {
+            auto* dialog = dynamic_cast<wxDialog*>(*it);
             if (!dialog || !dialog->IsShown() || !dialog->IsModal()) continue;
-            HelpCensus::Collect(dialog, rows_);
-            ++opened;
+            if (seen_.insert(dialog).second) {
+                HelpCensus::Collect(dialog, rows_);
+                AddSettingsLabels(dialog, rows_, labelled_);
+                AddSettingsPlaces(dialog, places_);
+                ++opened;
+            }
+            const int dialogId = ScreenTranslation::ScreenRID(dialog) / 10000 % 1000;
+            for (const Opener& opener : kOpeners) {
+                auto* button = dynamic_cast<wxButton*>(dialog->FindWindow(opener.buttonId));
+                if (opener.dialogId != dialogId || !button || !pressed_.insert(dialog).second) continue;
+                // The screen it opens is modal: opened from the event loop,
+                // not from here; the sweep goes on once it is open.
+                Stop();
+                dialog->CallAfter([this, button] {
+                    Start(40);
+                    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+                    click.SetEventObject(button);
+                    button->ProcessWindowEvent(click);
+                });
+                return;
+            }
+            seen_.erase(dialog);
+            pressed_.erase(dialog);
             dialog->EndModal(wxID_CANCEL);
             return;
         }
     }
     int opened = 0;
+    // The settings controls whose captions the census took from their pages.
+    std::set<int>& Labelled() { return labelled_; }
 
   private:
     std::map<int, HelpCensus::Row>& rows_;
+    std::map<int, std::string>& places_;
+    std::set<wxDialog*> seen_, pressed_;
+    std::set<int> labelled_;
 };
 
 bool OpensDialog(CommandKind kind) {
@@ -91,25 +270,72 @@ void AddChannelColumnChoices(std::map<int, HelpCensus::Row>& rows) {
         std::string detail;
         for (const ST_DISPDATA& row : *list) {
             if (row.value == ItemListEnd) break;
-            detail += (detail.empty() ? "" : "|") + HelpCensus::Clean(wxString::FromUTF8(row.text));
+            detail += (detail.empty() ? "" : "|") + HelpCensus::Clean(wxString::FromUTF8(row.text), false);
         }
         it->second.detail = detail;
     }
 }
 
-// The group grid has no way in from the main window; it is made as a pane
-// of its own.
-void CollectGroupGrid(wxWindow* parent, CloneImage& image, std::map<int, HelpCensus::Row>& rows) {
-    auto* pane = new CZoneList(image);
-    ASSERT_TRUE(pane->CreatePane(parent, CZoneList::IDD));
+// The group grid has no way in from the main window, and the related-items
+// pane shows only in a service mode; each is made as a pane of its own.
+void CollectPane(wxWindow* parent, HPainBaseDlg* pane, int templateId, std::map<int, HelpCensus::Row>& rows) {
+    ASSERT_TRUE(pane->CreatePane(parent, templateId));
     HelpCensus::Collect(pane->GetParent(), rows);
     pane->Destroy();
 }
 
+// The alignment dialogs, each kind on the image (their buttons would talk
+// to a radio; their controls are there without one).
+template <class Collect>
+void CollectAlignmentScreens(wxWindow* parent, CloneImage& image, Collect& collect) {
+    const CCHBaselineADJ::ViewFactory noViews;
+    {
+        CCHBaselineADJ main(parent, image, "census.adx", nullptr, noViews);
+        collect(main);
+    }
+    for (int kind : {0, 1}) {
+        CCHBaseMaxDev maxDev(parent, image, kind, nullptr, noViews);
+        collect(maxDev);
+        CCHBaseSubAudioCTCSS ctcss(parent, image, kind, nullptr, noViews);
+        collect(ctcss);
+        CCHBaseSubAudioDCS dcs(parent, image, kind, nullptr, noViews);
+        collect(dcs);
+    }
+    for (int kind : {0, 1, 2, 3}) {
+        CCHBaseTxPower power(parent, image, kind, nullptr, noViews);
+        collect(power);
+    }
+    {
+        CCHBaseRXTune1 rxTune(parent, image, nullptr, noViews);
+        collect(rxTune);
+        CCHBaseFrequency frequency(parent, image, nullptr, noViews);
+        collect(frequency);
+        CCHBaseSeqTone seqTone(parent, image, nullptr, noViews);
+        collect(seqTone);
+        CCHBaseDTMF dtmf(parent, image, nullptr, noViews);
+        collect(dtmf);
+        CCHBaseSQL squelch(parent, image, nullptr, noViews);
+        collect(squelch);
+        Tuning::Request request;
+        CCHBaseRXTune2 search(parent, image, 0, request, nullptr);
+        collect(search);
+        CCHBaseRXTune3 result(parent, request);
+        collect(result);
+    }
+    for (int item = 0; item < 8; ++item) {
+        CCHBaseSQL2 squelchSearch(parent, image, item, nullptr);
+        collect(squelchSearch);
+        CCHBaseSQL3 squelchResult(parent, image, item, Squelch::Levels{});
+        collect(squelchResult);
+    }
+}
+
 // Screens that no menu command of the dialog kinds opens: the New dialog,
-// the progress window of the radio operations, the password prompt and the
-// image editor of the service modes.
-void CollectOtherScreens(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows) {
+// the progress window of the radio operations, the password prompt, the
+// channel grid's cell windows, the 2-tone code list, the alignment dialogs
+// and the image editor of the service modes (with its address jump).
+void CollectOtherScreens(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows, std::set<int>& labelled,
+                         std::map<int, std::string>& places) {
     wxCommandEvent newCommand(wxEVT_MENU, WxCommandId(Cmd::New));
     frame->ProcessWindowEvent(newCommand);
     RealInput::Settle(20);
@@ -146,6 +372,31 @@ void CollectOtherScreens(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows
         CChSetupSubAudio codes(frame, image, 0, direction);
         collect(codes);
     }
+    {
+        C2ToneCodeSelectPopup tones(frame, image, 0, 7);
+        collect(tones);
+    }
+    CollectAlignmentScreens(frame, image, collect);
+    // The custom type code of the Marketing window (its button shows in the
+    // service modes), the key functions of mobile radios, the ship mode's
+    // message box and the related-items pane of the service modes.
+    {
+        CustomCode::Block block{};
+        CCustomCodeEditDlg code(frame, block);
+        collect(code);
+    }
+    {
+        SettingsDlg mobileKeys(frame, CKeyFunctionDlgM::MakeDialog(), image);
+        collect(mobileKeys);
+        AddSettingsLabels(&mobileKeys, rows, labelled);
+        AddSettingsPlaces(&mobileKeys, places);
+    }
+    {
+        HShipMessageBox ship(frame, "Ship", "Writing", {});
+        collect(ship);
+    }
+    ASSERT_NO_FATAL_FAILURE(
+        CollectPane(frame, new CRelatedItem(CRelatedItem::ProgramFile({})), CRelatedItem::IDD, rows));
     AppState::AppMode() = 1;
     if (Screens::ImageEditor()) Screens::ImageEditor()(frame, image);
     AppState::AppMode() = 0;
@@ -167,12 +418,18 @@ void CollectMainWindow(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows) 
         rows.insert({rid, row});
         const int asked = MainWindowF1Rid(rid);
         if (asked != rid && !own.count(asked))
-            rows.insert({asked, HelpCensus::Row{asked, row.screen, "alias", "", std::to_string(rid)}});
+            rows.insert({asked, HelpCensus::Row{asked, row.screen, "alias", "", std::to_string(rid), ""}});
     }
 }
 
 class HelpCoverageTest : public MainFrameFixture {
   protected:
+    // The main window as after start-up, with the help file the build makes.
+    void OpenWithHelp() {
+        ASSERT_NO_FATAL_FAILURE(OpenFrame());
+        Help::SetHelpFilePath(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
+        ASSERT_NO_FATAL_FAILURE(ShowFrame(wxSize(1300, 740)));
+    }
     ScriptedMessageService messages;
     ScopedMessageService scoped{messages};
 };
@@ -181,27 +438,43 @@ TEST_F(HelpCoverageTest, EveryControlOfEveryScreenHasASectionInTheHelpFile) {
     ASSERT_NO_FATAL_FAILURE(OpenFrame());
     ASSERT_NO_FATAL_FAILURE(ShowFrame(wxSize(1300, 740)));
     std::map<int, HelpCensus::Row> rows;
-    DialogSweeper sweeper(rows);
+    std::map<int, std::string> places;
+    DialogSweeper sweeper(rows, places);
     for (const auto& variant : Model::VariantTable) {
         ASSERT_EQ(frame->Document().OpenDocument((program / variant.fileName).string()), 1) << variant.fileName;
         frame->RefreshAllPanes();
         RealInput::Settle(60);
         CollectMainWindow(frame, rows);
-        ASSERT_NO_FATAL_FAILURE(CollectGroupGrid(frame, frame->Document().CurrentImage, rows));
+        ASSERT_NO_FATAL_FAILURE(CollectPane(frame, new CZoneList(frame->Document().CurrentImage), CZoneList::IDD, rows));
         for (const CommandRow& command : CommandTable()) {
             if (!OpensDialog(command.kind)) continue;
             frame->RunCommand(command.id);
             RealInput::Settle(20);
         }
     }
-    CollectOtherScreens(frame, rows);
+    CollectOtherScreens(frame, rows, sweeper.Labelled(), places);
     sweeper.Stop();
     AddChannelColumnChoices(rows);
+    AddChannelPlaces(frame->Document().CurrentImage, places);
+    for (const auto& [rid, place] : places)
+        if (const auto it = rows.find(rid); it != rows.end()) it->second.place = place;
     EXPECT_GT(sweeper.opened, 30);
 
     if (const char* census = std::getenv("ZT_HELP_CENSUS")) {
-        HelpCensus::Write(census, rows);
+        std::ofstream out(census);
+        HelpCensus::Write(out, rows);
         return;
+    }
+    // The committed list is the screens' own: a control added, changed or
+    // gone since it was written shows here.
+    const auto differences = HelpCensus::Differences(
+        HelpCensus::Read((fs::path(ZT_SOURCE_DIR) / "data" / "help" / "controls.tsv").string()), rows);
+    if (!differences.empty()) {
+        std::string shown;
+        for (std::size_t i = 0; i < differences.size() && i < 40; ++i) shown += differences[i] + "\n";
+        ADD_FAILURE() << "data/help/controls.tsv differs from the program's screens in " << differences.size()
+                      << " lines:\n"
+                      << shown << "Refresh it from the screens (then rebuild):\n    " << kCensusCommand;
     }
 
     const auto file = ChmFile::Open(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
@@ -229,12 +502,37 @@ std::string ExpectedAnchor(int rid) {
     return topic->substr(topic->find('#') + 1);
 }
 
+// Whether the help window shows the section `anchor` begins, not only has
+// it opened: the section's start lies in the part of the page in view.
+bool SectionInView(wxHtmlWindow& html, const std::string& anchor) {
+    const wxHtmlContainerCell* page = html.GetInternalRepresentation();
+    const wxString name = wxString::FromUTF8(anchor);
+    const wxHtmlCell* cell = page ? page->Find(wxHTML_COND_ISANCHOR, &name) : nullptr;
+    if (!cell) return false;
+    int x = 0, y = 0, unitX = 0, unitY = 0;
+    html.GetViewStart(&x, &y);
+    html.GetScrollPixelsPerUnit(&unitX, &unitY);
+    const int top = y * unitY, at = cell->GetAbsPos().y;
+    return at >= top && at < top + html.GetClientSize().y;
+}
+
+// The help window of the last F1 covers the window below and holds the
+// keyboard until it goes.
+void CloseHelpWindow() {
+    if (CHelpViewer* viewer = CHelpViewer::Current()) {
+        viewer->Destroy();
+        RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; });
+        RealInput::Settle(50);
+    }
+}
+
 // F1 with the keyboard focus on `control`; true when the help window shows
 // the control's section.
 // A null control: F1 where the focus is.
 bool F1ShowsSection(wxWindow* control, int rid, std::string& shown) {
     const std::string anchor = ExpectedAnchor(rid);
     if (anchor.empty()) return false;
+    CloseHelpWindow();
     if (control && !RealInput::Focus(control)) {
         shown = "no focus";
         return false;
@@ -242,12 +540,14 @@ bool F1ShowsSection(wxWindow* control, int rid, std::string& shown) {
     wxUIActionSimulator().Char(WXK_F1);
     const bool ok = RealInput::WaitFor([&] {
         CHelpViewer* viewer = CHelpViewer::Current();
-        return viewer && viewer->Html()->GetOpenedAnchor().utf8_string() == anchor;
+        return viewer && viewer->Html()->GetOpenedAnchor().utf8_string() == anchor &&
+               SectionInView(*viewer->Html(), anchor);
     }, 2000);
     CHelpViewer* viewer = CHelpViewer::Current();
     shown = viewer ? viewer->Html()->GetOpenedPage().utf8_string() + " #" +
                          viewer->Html()->GetOpenedAnchor().utf8_string()
                    : "no help window";
+    if (viewer && !ok && viewer->Html()->GetOpenedAnchor().utf8_string() == anchor) shown += " out of view";
     return ok;
 }
 
@@ -271,19 +571,6 @@ std::vector<std::pair<wxWindow*, int>> Sample(wxWindow* window, int (*asked)(int
     return {all.front(), all[all.size() / 2], all.back()};
 }
 
-// Dialogs whose own F1 handling does not yet ask the control's RID: the
-// column choice dialog has no F1 handling; Group Allocation asks OK and
-// Cancel under the toolkit's ids instead of its template's; File Convert
-// answers its lists with the first one's section; the tone system windows
-// answer their button bar (a template of its own) and the 5-tone set-up
-// options with the window's topic; Configure answers its Cancel and Help
-// buttons with its first control's section.
-bool F1Pending(int rid) {
-    const int dialog = rid / 10000 % 1000, control = rid % 10000;
-    return dialog == 634 || (dialog == 601 && (control == 1 || control == 1096)) || dialog == 616 ||
-           (dialog == 602 && (control == 1096 || control == 2450)) || dialog == 628 || (dialog == 625 && (control == 1070 || control == 1071));
-}
-
 // Presses F1 on a sample of each modal dialog's controls, then cancels it.
 class DialogF1 : public wxTimer {
   public:
@@ -296,7 +583,6 @@ class DialogF1 : public wxTimer {
             busy_ = true;
             RealInput::Settle(60);
             for (auto [control, rid] : Sample(dialog)) {
-                if (F1Pending(rid)) continue;
                 std::string shown;
                 ++pressed;
                 if (!F1ShowsSection(control, rid, shown))
@@ -317,9 +603,7 @@ class DialogF1 : public wxTimer {
 };
 
 TEST_F(HelpCoverageTest, F1OnControlsOfEveryDialogShowsTheirSections) {
-    ASSERT_NO_FATAL_FAILURE(OpenFrame());
-    Help::SetHelpFilePath(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
-    ASSERT_NO_FATAL_FAILURE(ShowFrame(wxSize(1300, 740)));
+    ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
     DialogF1 f1;
     for (const CommandRow& command : CommandTable()) {
         if (!OpensDialog(command.kind)) continue;
@@ -333,12 +617,189 @@ TEST_F(HelpCoverageTest, F1OnControlsOfEveryDialogShowsTheirSections) {
     if (CHelpViewer* viewer = CHelpViewer::Current()) viewer->Destroy();
 }
 
+// Runs `body` on the modal dialog that `open` shows, then cancels it.
+class OnModalDialog : public wxTimer {
+  public:
+    explicit OnModalDialog(std::function<void(wxDialog&)> body) : body_(std::move(body)) { Start(60); }
+    void Notify() override {
+        if (done || busy_) return;
+        for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it) {
+            auto* dialog = dynamic_cast<wxDialog*>(*it);
+            if (!dialog || !dialog->IsShown() || !dialog->IsModal()) continue;
+            busy_ = true;
+            RealInput::Settle(60);
+            body_(*dialog);
+            done = true;
+            dialog->EndModal(wxID_CANCEL);
+            busy_ = false;
+            return;
+        }
+    }
+    bool done = false;
+
+  private:
+    std::function<void(wxDialog&)> body_;
+    bool busy_ = false;
+};
+
+// Runs `body` on the modal dialog that `open` shows, then cancels it; the
+// faults `body` found.
+using Faults = std::vector<std::string>;
+Faults FaultsInDialog(const std::function<void()>& open, const std::function<void(wxDialog&, Faults&)>& body) {
+    Faults faults;
+    OnModalDialog script([&](wxDialog& dialog) { body(dialog, faults); });
+    open();
+    if (!script.done) faults.push_back("no dialog opened");
+    return faults;
+}
+
+// The control of `window` that its screen knows by `rid`.
+wxWindow* ControlByRid(wxWindow* window, int rid) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        if (HelpCensus::IsHelpControl(child) && ScreenTranslation::ControlRID(child) == rid) return child;
+        if (wxWindow* found = ControlByRid(child, rid)) return found;
+    }
+    return nullptr;
+}
+
+// The title of the section a topic path ("page.htm#anchor") names in the
+// compiled help file.
+std::string SectionTitle(const std::string& topic) {
+    const auto file = ChmFile::Open(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
+    const auto hash = topic.find('#');
+    if (!file || hash == std::string::npos) return {};
+    std::string page = topic.substr(0, hash);
+    std::replace(page.begin(), page.end(), '\\', '/');
+    const auto text = file->Read(page);
+    const std::string mark = "name=\"" + topic.substr(hash + 1) + "\"></a>";
+    const auto at = text ? text->find(mark) : std::string::npos;
+    if (at == std::string::npos) return {};
+    const auto from = at + mark.size();
+    return text->substr(from, text->find("</h3>", from) - from);
+}
+
+// Controls that lie in a pane of a template of its own (the tone windows'
+// button bar and set-up view), controls made with the toolkit's ids, and
+// dialogs translated by their own routines (the alignment dialogs): F1 on
+// each shows the control's own section.
+TEST_F(HelpCoverageTest, F1OnControlsOfNestedScreensShowsTheirOwnSections) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
+    CloneImage image = frame->Document().CurrentImage;
+    auto command = [this](int id) { return [this, id] { frame->RunCommand(id); }; };
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        std::vector<int> rids;
+    } cases[] = {
+        {"Visible Items", command(Cmd::VisibleItems), {6340001, 6340002}},
+        {"Group Allocation", command(Cmd::GroupAllocation), {6010001, 6011096}},
+        {"File Convert", command(Cmd::FileConvert), {6162101, 6162102, 6162103, 6162104, 6162105}},
+        {"Configure", command(Cmd::Configure), {6022101, 6021096, 6022450}},
+        {"2-Tone System", command(Cmd::TwoToneSystem), {6280001, 6281096, 6282450}},
+        {"5-Tone System", command(Cmd::FiveToneSystem), {6251070, 6251071, 6280001}},
+        {"Alignment",
+         [&] {
+             CCHBaselineADJ dialog(frame, image, "help.adx", nullptr, {});
+             dialog.ShowModal();
+         },
+         {2052403, 2052101, 2050001}},
+        {"Max Deviation alignment",
+         [&] {
+             CCHBaseMaxDev dialog(frame, image, 0, nullptr, {});
+             dialog.ShowModal();
+         },
+         {2770001, 2770002}},
+    };
+    for (const auto& c : cases) {
+        const Faults faults = FaultsInDialog(c.open, [&](wxDialog& dialog, Faults& found) {
+            for (const int rid : c.rids) {
+                wxWindow* control = ControlByRid(&dialog, rid);
+                std::string shown;
+                if (!control)
+                    found.push_back("RID " + std::to_string(rid) + ": no such control");
+                else if (!F1ShowsSection(control, rid, shown))
+                    found.push_back("RID " + std::to_string(rid) + " shows " + shown);
+            }
+        });
+        for (const std::string& fault : faults) ADD_FAILURE() << c.what << ": " << fault;
+    }
+}
+
+// The Group Allocation grid asks a cell's topic by what the cell holds: a
+// group's tag, its Group Scan mark, and a member's channel, name tag, "SC"
+// and "P", in whichever group; F1 shows the section of that kind of cell.
+TEST_F(HelpCoverageTest, F1InTheGroupAllocationGridShowsTheSectionOfTheCellsKind) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
+    using namespace ZoneAllocation;
+    // Cells of each kind, in the first and the second group.
+    const struct {
+        int row, col, key;
+    } cells[] = {
+        {TagRow, 1, 1},           {GroupScanRow, 6, 2},     {FirstPositionRow, 1, 3}, {FirstPositionRow + 2, 7, 4},
+        {FirstPositionRow, 3, 5}, {FirstPositionRow, 9, 6}, {HeadingRow, 2, 4},
+    };
+    const auto open = [this] { frame->RunCommand(Cmd::GroupAllocation); };
+    const Faults faults = FaultsInDialog(open, [&](wxDialog& dialog, Faults& found) {
+        auto* grid = dynamic_cast<CVSFlexGrid*>(dialog.FindWindow(1013));
+        if (!grid) return found.push_back("no grid");
+        for (const auto& cell : cells) {
+            const int rid = MakeRID(cell.key, 601, 1013);
+            const std::string* topic = Help::Map().Topic(rid);
+            const TitleCell title = HelpKeyTitle(cell.key);
+            const std::string expected = grid->GetTextMatrix(title.row, title.col);
+            if (!topic || SectionTitle(*topic) != expected) {
+                found.push_back("RID " + std::to_string(rid) + ": the help names it \"" +
+                                 (topic ? SectionTitle(*topic) : std::string("no pair")) + "\", not \"" + expected +
+                                 "\"");
+                continue;
+            }
+            CloseHelpWindow();
+            RealInput::ClickCell(*grid, cell.row, cell.col);
+            if (!RealInput::WaitFor([&] { return grid->GetRow() == cell.row && grid->GetCol() == cell.col; })) {
+                found.push_back("cell " + std::to_string(cell.row) + "," + std::to_string(cell.col) + " not reached");
+                continue;
+            }
+            std::string shown;
+            if (!F1ShowsSection(nullptr, rid, shown))
+                found.push_back("cell " + std::to_string(cell.row) + "," + std::to_string(cell.col) + " shows " +
+                                 shown + " for RID " + std::to_string(rid));
+        }
+    });
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+// The help row of the 5-tone window follows the cursor through the set-up
+// view, a pane of a template of its own: each column shows its section.
+TEST_F(HelpCoverageTest, TheToneWindowsHelpRowFollowsTheSetUpViewsColumns) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
+    const auto open = [this] { frame->RunCommand(Cmd::FiveToneSystem); };
+    const Faults faults = FaultsInDialog(open, [&](wxDialog& dialog, Faults& found) {
+        auto* window = dynamic_cast<CDialogDmy*>(&dialog);
+        if (!window || !window->View(0)) return found.push_back("no 5-tone window");
+        RealInput::Click(window->FindWindow(CDialogDmy::IDC_HELP));
+        if (!RealInput::WaitFor([&] { return window->HelpVisible() && window->HelpTopics()->IsShownOnScreen(); }))
+            return found.push_back("the help row does not show");
+        CVSFlexGrid& grid = window->View(0)->Grid();
+        for (int col = 1; col < std::min(grid.GetCols(), 7); ++col) {
+            const std::string anchor = ExpectedAnchor(MakeRID(col, 625, grid.GetId()));
+            if (anchor.empty()) {
+                found.push_back("column " + std::to_string(col) + " has no section");
+                continue;
+            }
+            RealInput::ClickCell(grid, grid.GetFixedRows(), col);
+            auto shown = [&] { return window->HelpTopics()->View()->GetOpenedAnchor().utf8_string(); };
+            if (!RealInput::WaitFor([&] { return shown() == anchor; }))
+                found.push_back("column " + std::to_string(col) + " shows #" + shown() + ", not #" + anchor);
+        }
+    });
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
 // F1 in the main window: on the channel grid's cells and on the panes'
 // controls.
 TEST_F(HelpCoverageTest, F1InTheMainWindowShowsTheSectionOfTheFocusedItem) {
-    ASSERT_NO_FATAL_FAILURE(OpenFrame());
-    Help::SetHelpFilePath(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
-    ASSERT_NO_FATAL_FAILURE(ShowFrame(wxSize(1300, 740)));
+    ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
     CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
     ASSERT_TRUE(grid);
     for (int col : {0, 3, ChannelGridCells::Col::RxFrequency, ChannelGridCells::Col::Squelch}) {
@@ -349,8 +810,7 @@ TEST_F(HelpCoverageTest, F1InTheMainWindowShowsTheSectionOfTheFocusedItem) {
                                                                   ChannelGridCells::GridControlId), shown))
             << "column " << col << ": " << shown;
         // The help window must not cover the next cell.
-        if (CHelpViewer* viewer = CHelpViewer::Current()) viewer->Destroy();
-        RealInput::Settle(50);
+        CloseHelpWindow();
     }
     int pressed = 0;
     for (auto [control, rid] : Sample(frame, &MainWindowF1Rid)) {
@@ -367,9 +827,7 @@ TEST_F(HelpCoverageTest, F1InTheMainWindowShowsTheSectionOfTheFocusedItem) {
 // logged.
 TEST_F(HelpCoverageTest, TheHelpPaneFollowsTheFocusThroughTheChannelGrid) {
     WriteProfileInt("HelpScreen", "Visible", 1);
-    ASSERT_NO_FATAL_FAILURE(OpenFrame());
-    Help::SetHelpFilePath(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
-    ASSERT_NO_FATAL_FAILURE(ShowFrame(wxSize(1300, 740)));
+    ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
     auto* help = dynamic_cast<CHelpTopics*>(frame->MainView()->HelpPane());
     CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
     ASSERT_TRUE(help && grid);

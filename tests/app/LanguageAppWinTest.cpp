@@ -785,18 +785,24 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
         {"About #3202", nullptr},              // the program's name and version
         {"ship-mode message caption", nullptr},  // the program's name
         {"main window #0 field 1: \"«", nullptr},  // the port label's baud rate and "bps"
+        // The radio's serial number, band, product and destination as the
+        // printed main information (and Marketing) show them.
+        {"export page [", "** FSFFFFFF"},
+        {"export page [«Main Information", "UHF D (440-470)"},
+        {"export page [«Main Information", "ZT-640 (Portable)"},
+        {"export page [«Main Information", "USA"},
     };
     static constexpr Allowed kOpen[] = {
         // The channel grid's filter and level lists (HPF, SPL, LPF) have no RID.
         {"main window #1063", "Low"},
         {"export page [", "Low"},
         // The tone windows' grid cells and drop-down rows show their lists'
-        // program texts; the grids' columns keep their saved widths.
+        // program texts; the grids' columns keep their saved widths. The
+        // printed views' cells are the same texts.
         {"command 32849 #101", nullptr},
         {"command 32852 #101", nullptr},
-        // The printed document's title and every printed page but the channel grid's.
-        {"export", "Talvick ZT-610/640 Series Programming Information"},
-        {"export untranslated page", nullptr},
+        {"export page [«2-Tone System", nullptr},
+        {"export page [«5-Tone System", nullptr},
     };
     std::vector<int> used(std::size(kOpen), 0);
     auto allowed = [&](const std::string& finding, bool cut) {

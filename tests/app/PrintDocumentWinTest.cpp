@@ -24,6 +24,7 @@
 #include "image/ChannelOps.h"
 #include "image/FileUtil.h"
 #include "image/TestHost.h"
+#include "language/LanguageFixtures.h"
 #include "ui/HtmlCheck.h"
 #include "ui/HtmlDocument.h"
 #include "ui/HtmlPrinter.h"
@@ -111,6 +112,77 @@ TEST_F(PrintDocumentWinTest, ExportHoldsTheMainInformationEveryChannelInUseAndTh
     expected.insert(128);
     EXPECT_EQ(rows, expected);
     EXPECT_EQ(ChannelGridPrint::PrintedChannels(image).size(), expected.size());
+}
+
+// A language file's print texts reach every kind of printed page: the
+// document title, the titles of forms, tabbed forms, grids and the views
+// printed without a window, form captions and list values, grid headers and
+// titles; a screen text stands in where the file gives no print text. What
+// the file gives is escaped, so a hostile text cannot put markup into the
+// document.
+TEST_F(PrintDocumentWinTest, ExportShowsTheLanguagesPrintTextsOnEveryKindOfPage) {
+    const struct {
+        const char* entry;    // the language file's entry
+        const char* printed;  // what the export then holds
+        const char* english;  // what it no longer holds
+    } cases[] = {
+        {"<RID_33404><base>Talvick ZT-610/640 Series Programming Information</base>"
+         "<string>Programmierinfo</string><print>Programmierdaten</print></RID_33404>",
+         "<p class=\"title\">Programmierdaten</p>", "Programming Information"},
+        {"<RID_1010000><base>Main Information</base><print>Hauptdaten</print></RID_1010000>", "[Hauptdaten]",
+         "[Main Information]"},
+        // A form: its title (escaped), a caption without its access key, a list's row.
+        {"<RID_3540000><base>Power Saving</base><string>Sparen</string>"
+         "<print>Strom&lt;b&gt; &amp; \"Akku\"</print></RID_3540000>",
+         "[Strom&lt;b&gt; &amp; &quot;Akku&quot;]", "[Power Saving]"},
+        {"<RID_3542006><base>LCD &amp;BackLight</base><print>LCD-Be&amp;leuchtung</print></RID_3542006>",
+         "<td>LCD-Beleuchtung:</td>", "LCD BackLight"},
+        {"<RID_3542106><base>All Key ON</base><print>Alle Tasten an</print></RID_3542106>",
+         "<td>Alle Tasten an</td>", "All Key ON"},
+        // A tabbed form: the caption and the tab, whose screen text stands in for a print text.
+        {"<RID_3500000><base>Hardware</base><print>Geräte</print></RID_3500000>"
+         "<RID_3501130><base>Radio Information</base><string>Funkdaten</string></RID_3501130>",
+         "[Geräte - 2(Funkdaten)]", "[Hardware - 2(Radio Information)]"},
+        // A tone view: its title and its header under the grid's RID.
+        {"<RID_1670000><base>2-Tone System</base><print>2-Ton-System</print></RID_1670000>"
+         "<RID_1671013><base>2-Tone System</base><print>2-Ton-Tabelle</print></RID_1671013>",
+         "class=\"borderless\">2-Ton-Tabelle</th>", "2-Tone System"},
+        {"<RID_4051013><base>No.</base><print>Nr</print></RID_4051013>", "class=\"borderless\">Nr</th>",
+         "class=\"borderless\">No.</th>"},
+        // The group allocation's titles, its position titles by the common word "No.".
+        {"<RID_6010000><base>Group Allocation</base><print>Gruppen</print></RID_6010000>"
+         "<RID_6011013><base>Group Scan</base><print>Gruppensuchlauf</print></RID_6011013>",
+         "<th>Gruppensuchlauf</th>", "Group Scan"},
+        {"<RID_70019><base>No.</base><print>#</print></RID_70019>", "<td>#16</td>", "<td>No.16</td>"},
+        // The MDC1200 call keys' group caption and the call list's header.
+        {"<RID_6500000><base>Call Key Setting</base><print>Ruftasten</print></RID_6500000>"
+         "<RID_6511013><base>Call ID</base><print>Ruf-ID</print></RID_6511013>",
+         "[Ruftasten]", "Call ID"},
+    };
+    std::string entries = "<All>";
+    for (const auto& c : cases) entries += c.entry;
+    LanguageFixtures::ScopedLanguage language(entries + "</All>\n");
+    ASSERT_TRUE(language.Loaded());
+
+    TempDir dir;
+    const std::string path = dir / "radio.html";
+    PrintHooks::Current().chooseExportPath = [&](const std::string&) { return path; };
+    Screens::Print()(nullptr, image, Cmd::Export);
+    ASSERT_EQ(messages.Count(), 0u) << messages.Last().text;
+    const std::string doc = Unix(Fixtures::ReadBytes(path));
+    for (const auto& c : cases) {
+        EXPECT_NE(doc.find(c.printed), std::string::npos) << c.printed;
+        EXPECT_EQ(doc.find(c.english), std::string::npos) << c.english;
+    }
+    EXPECT_NE(doc.find("<title>Programmierdaten</title>"), std::string::npos);
+    EXPECT_NE(doc.find("[2-Ton-System]"), std::string::npos);
+    EXPECT_NE(doc.find("[Gruppen]"), std::string::npos);
+    EXPECT_NE(doc.find("Ruf-ID"), std::string::npos);
+    // The bytes are those the head declares, and the markup is the program's own.
+    EXPECT_NE(doc.find("charset=UTF-8\""), std::string::npos);
+    EXPECT_FALSE(wxString::FromUTF8(doc.data(), doc.size()).empty()) << "not UTF-8";
+    EXPECT_EQ(doc.find("<b>"), std::string::npos);
+    EXPECT_EQ(HtmlCheck::Check(doc), "");
 }
 
 TEST_F(PrintDocumentWinTest, PreviewOpensAndPageOneIsNotBlank) {

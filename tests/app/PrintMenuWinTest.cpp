@@ -206,11 +206,11 @@ TEST_F(PrintMenuTest, PrintOffersEveryPageByDefault) {
 TEST_F(PrintMenuTest, PreviewPagesStayInsideTheMarginsAsPrinted) {
     FileMenu('v');
     ASSERT_TRUE(RealInput::WaitFor([] { return PreviewFrame() != nullptr; }, 8000));
-    wxPreviewFrame* frame = PreviewFrame();
-    frame->SetSize(1000, 1150);
+    wxPreviewFrame* previewFrame = PreviewFrame();
+    previewFrame->SetSize(1000, 1150);
     RealInput::Settle(300);
     wxPrintPreviewBase* preview = nullptr;
-    for (wxWindow* child : frame->GetChildren())
+    for (wxWindow* child : previewFrame->GetChildren())
         if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) preview = bar->GetPrintPreview();
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(RealInput::WaitFor([&] { return preview->GetMaxPage() > 1; }));
@@ -229,7 +229,7 @@ TEST_F(PrintMenuTest, PreviewPagesStayInsideTheMarginsAsPrinted) {
         EXPECT_GT(shown.contentRight, 0) << "page " << page << " is blank";
         EXPECT_LE(shown.contentRight, shown.paperWidth * (1.0 - 25.2 / 210.0) + 2) << "page " << page;
     }
-    frame->Close(true);
+    previewFrame->Close(true);
 }
 
 // A4 and Letter: the preview cuts Letter's 215.9 mm off to 215, the printer
@@ -242,9 +242,9 @@ TEST_F(PrintMenuTest, PreviewBreaksThePagesWhereThePrintDoes) {
         settings.SetPaperId(paperId);
         FileMenu('v');
         ASSERT_TRUE(RealInput::WaitFor([] { return PreviewFrame() != nullptr; }, 8000));
-        wxPreviewFrame* frame = PreviewFrame();
+        wxPreviewFrame* previewFrame = PreviewFrame();
         wxPrintPreviewBase* preview = nullptr;
-        for (wxWindow* child : frame->GetChildren())
+        for (wxWindow* child : previewFrame->GetChildren())
             if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) preview = bar->GetPrintPreview();
         ASSERT_NE(preview, nullptr);
         ASSERT_TRUE(RealInput::WaitFor([&] { return preview->GetMaxPage() > 1; }));
@@ -265,7 +265,7 @@ TEST_F(PrintMenuTest, PreviewBreaksThePagesWhereThePrintDoes) {
         EXPECT_EQ(preview->GetMaxPage(), pages);
         for (int page = 1; page <= std::min(pages, preview->GetMaxPage()); ++page)
             EXPECT_TRUE(DrawnPage(shown, page) == DrawnPage(printed, page)) << "page " << page;
-        frame->Close(true);
+        previewFrame->Close(true);
         RealInput::Settle(300);
     }
     settings.SetPaperId(before);

@@ -110,16 +110,16 @@ class RadioRoadsTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(RadioRoadsTest, EnabledChannelMeansInUseWithinTheCapacity) {
-    CloneImage image = host.current;
-    image[0x2405] = 1;  // 8 channels
-    EXPECT_TRUE(RadioRoads::HasEnabledChannel(image));
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], image, 0, 1);
-    EXPECT_FALSE(RadioRoads::HasEnabledChannel(image));
+    CloneImage copy = host.current;
+    copy[0x2405] = 1;  // 8 channels
+    EXPECT_TRUE(RadioRoads::HasEnabledChannel(copy));
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, copy, 0, 1);
+    EXPECT_FALSE(RadioRoads::HasEnabledChannel(copy));
     // In use, but beyond the capacity.
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], image, 20, 0);
-    EXPECT_FALSE(RadioRoads::HasEnabledChannel(image));
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], image, 7, 0);
-    EXPECT_TRUE(RadioRoads::HasEnabledChannel(image));
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, copy, 20, 0);
+    EXPECT_FALSE(RadioRoads::HasEnabledChannel(copy));
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, copy, 7, 0);
+    EXPECT_TRUE(RadioRoads::HasEnabledChannel(copy));
 }
 
 TEST_F(RadioRoadsTest, GroupTableBeyondTheCapacityDoesNotBlockTheWrite) {
@@ -133,7 +133,7 @@ TEST_F(RadioRoadsTest, GroupTableBeyondTheCapacityDoesNotBlockTheWrite) {
 }
 
 TEST_F(RadioRoadsTest, NoChannelInUseRefusesTheWrite) {
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], host.current, 0, 1);
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, host.current, 0, 1);
     const CloneImage empty = host.current;
     EXPECT_EQ(RadioRoads::Download(host, true), 0);
     EXPECT_TRUE(host.runs.empty());
@@ -179,7 +179,7 @@ TEST_F(RadioRoadsTest, ConfirmationAndModelChecks) {
 
 TEST_F(RadioRoadsTest, SuccessReplacesTheImageAndFailureLeavesIt) {
     const CloneImage before = host.current;
-    host.radio = [](CloneImage& image) { image[0x3FF] = 0x42; };
+    host.radio = [](CloneImage& radio) { radio[0x3FF] = 0x42; };
     host.results = {0};
     messages.QueueAnswer(MsgAnswer::Yes);
     EXPECT_EQ(RadioRoads::Download(host, true), 0);
@@ -289,7 +289,7 @@ TEST_F(RadioRoadsTest, ManufactureModeDownloadRunsWithNormalModes) {
 
 TEST_F(RadioRoadsTest, UploadReplacesTheDocumentOnlyOnSuccess) {
     const CloneImage before = host.current;
-    host.radio = [](CloneImage& image) { image[0x100] = 0x33; };
+    host.radio = [](CloneImage& radio) { radio[0x100] = 0x33; };
     host.results = {0, 1};
     EXPECT_EQ(RadioRoads::Upload(host), 0);
     EXPECT_TRUE(host.current == before);

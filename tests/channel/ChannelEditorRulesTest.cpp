@@ -373,7 +373,7 @@ TEST_F(Editor, BandwidthFollowsTheNarrowbandRule) {
 
 TEST_F(Editor, ReferenceChangeKeepsTheFrequency) {
     const auto rxWords = CalcPLLFrequency::ReadWords(image, kChannel, DirectionRx);
-    ItemMap::SetSingle(ItemMap::HardwareItems[86 + 1], image, 6u);  // PLL REF 1 divides by 6
+    ItemMap::SetSingle(ItemMap::HardwareItem::SynthesiserReferences[1], image, 6u);  // PLL REF 1 divides by 6
     EXPECT_TRUE(ApplyComboChange(image, kChannel, Id::RxPllRef, 1));
     EXPECT_EQ(ComboValue(image, kChannel, Id::RxPllRef), 1);
     EXPECT_NEAR(CalcPLLFrequency::RxFrequency(image, kChannel), 150.0, 1e-6);

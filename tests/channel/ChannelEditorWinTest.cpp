@@ -86,7 +86,7 @@ TEST_F(EditorWin, EditingAChannelWritesTheBytesAndRefreshesTheGridRow) {
     EXPECT_EQ(grid->Grid()->GetTextMatrix(row, ZoneGrid::Col::Rx), "145.50000");
 
     pane->SetCheck(Id::Compander, true);
-    EXPECT_EQ(ItemMap::ReadChannelField(ItemMap::ChannelItems[26], image, 0), 1u);
+    EXPECT_EQ(ItemMap::ReadChannelField(ItemMap::ChannelItem::ChannelCompander, image, 0), 1u);
 }
 
 TEST_F(EditorWin, AComboSelectionWithoutARowWritesNothing) {

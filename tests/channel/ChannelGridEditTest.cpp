@@ -271,11 +271,11 @@ TEST_F(ChannelGridRules, CyclingByColumn) {
 
 TEST_F(ChannelGridRules, TxPowerCyclingOnTheSpecialVariant) {
     CopyFirstChannel(image, {1});
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[3], image, 2);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::VariantByte, image, 2);
     ItemMap::SetProductType(image, 0);
     ItemMap::SetBandType(image, 4);
     ItemMap::SetFrequencyType(image, 3);
-    ItemMap::SetSingle(ItemMap::HardwareItems[7], image, 5);  // byte 0x006 high nibble
+    ItemMap::SetSingle(ItemMap::HardwareItem::Byte2406High, image, 5);  // byte 0x006 high nibble
     ASSERT_TRUE(Model::IsSpecialVariant(image));
     for (int i = 0; i < 3; ++i) {
         CycleCellValue(image, 1, Col::TxPower, FormatCellText(image, Col::TxPower, 1));
@@ -284,15 +284,15 @@ TEST_F(ChannelGridRules, TxPowerCyclingOnTheSpecialVariant) {
 }
 
 TEST_F(ChannelGridRules, InUseToggleKeepsChannelOneAndGroupValidity) {
-    EXPECT_EQ(ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItems[1], image, 1), 1)
+    EXPECT_EQ(ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, 1), 1)
         << "group 2 starts invalid";
     ItemMap::WriteIndexedItem(image, 1, 0, 16);  // group 2 lists channel 17
     CycleCellValue(image, 16, Col::Number, "17");
     EXPECT_TRUE(Channel::IsInUse(image, 16));
-    EXPECT_EQ(ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItems[1], image, 1), 0);
+    EXPECT_EQ(ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, 1), 0);
     CycleCellValue(image, 16, Col::Number, "17");
     EXPECT_FALSE(Channel::IsInUse(image, 16));
-    EXPECT_EQ(ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItems[1], image, 1), 1);
+    EXPECT_EQ(ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, 1), 1);
     CycleCellValue(image, 0, Col::Number, "1");
     EXPECT_TRUE(Channel::IsInUse(image, 0)) << "channel 1 cannot be made unused";
 }

@@ -327,7 +327,7 @@ TEST_F(GridFixture, RowCopyPasteInsertAndDelete) {
     for (int ch = 0; ch < 4; ++ch) Channel::SetTag(image, ch, names[ch]);
     ItemMap::WriteIndexedItem(image, 1, 0, 20);  // group 2 lists channel 21
     Zone::RefreshValidBits(image);
-    const ImageItemDescriptor& validBits = ItemMap::ChannelBitmapItems[1];
+    const ImageItemDescriptor& validBits = ItemMap::ChannelBitmapItem::GroupValidBitmap;
     EXPECT_EQ(ItemMap::ReadBitmapBit(validBits, image, 1), 1);
     Open();
     auto name = [&](int ch) { return Channel::GetTag(image, ch).substr(0, 1); };

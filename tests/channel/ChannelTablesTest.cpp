@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "channel/ChannelTables.h"
-#include "image/UiUtil.h"
+#include "image/ItemListLookup.h"
 
 using namespace ChannelTables;
 
@@ -209,7 +209,7 @@ TEST(ChannelTables, LookupsByValueAndText) {
     EXPECT_EQ(FindIdByName(EnableDisableList, "Enable"), 0);
     EXPECT_EQ(FindIdByName(DisableEnableList, "Enable"), 1);
     EXPECT_EQ(FindIdByName(BandwidthList, "w5"), -1);
-    EXPECT_EQ(UiUtil::FindTableRow(TxPowerList, "H"), 1);
+    EXPECT_EQ(FindTableRow(TxPowerList, "H"), 1);
 }
 
 TEST(ChannelTables, ColumnTableRows) {

@@ -25,7 +25,7 @@ inline CloneImage MakeImage(int maxCh = 16, int groups = 8) {
         ItemMap::SetGroupScanFlag(image, g, 1);
     }
     for (int c = 0; c < 128; ++c) {
-        ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], image, c, 0);
+        ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, c, 0);
         ItemMap::SetChannelScanZoneBit(image, c, 1);
         Channel::SetTag(image, c, "CH" + std::to_string(c + 1));
     }

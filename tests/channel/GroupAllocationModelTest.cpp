@@ -274,7 +274,7 @@ TEST_F(AllocationModel, InUseTogglesStayInTheModelUntilOk) {
 }
 
 TEST_F(AllocationModel, GroupsOfOtherKindsAreGreyAndNeverWritten) {
-    ItemMap::WriteHeaderField(ItemMap::HeaderOptionItems[4], image, 3, 1, 2);
+    ItemMap::WriteHeaderField(ItemMap::HeaderOptionItem::OptionField, image, 3, 1, 2);
     Fill();
     EXPECT_FALSE(model.IsGroupEnabled(3));
     EXPECT_EQ(model.CellLook(1, ColumnOf(3, Kind::ChannelNo)).back, DisabledBack);

@@ -82,7 +82,7 @@ TEST_F(AllocationWin, OkStoresTagsAndMembers) {
 }
 
 TEST_F(AllocationWin, OkStoresAMemberOfAnEditablePosition) {
-    for (int c = 0; c < 16; ++c) ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], document, c, 0);
+    for (int c = 0; c < 16; ++c) ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, document, c, 0);
     const int result = RunOnCopy([](CZoneAllocationDlg& dialog) {
         Type(dialog, RowOf(3), ColumnOf(0, CellKind::ChannelNo), "9");
         Type(dialog, RowOf(4), ColumnOf(0, CellKind::ChannelNo), "");
@@ -97,7 +97,7 @@ TEST_F(AllocationWin, OkStoresAMemberOfAnEditablePosition) {
 }
 
 TEST_F(AllocationWin, CancelLeavesTheDocumentByteForByte) {
-    for (int c = 0; c < 16; ++c) ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], document, c, 0);
+    for (int c = 0; c < 16; ++c) ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, document, c, 0);
     const CloneImage before = document;
     const int result = RunOnCopy([](CZoneAllocationDlg& dialog) {
         Type(dialog, TagRow, ColumnOf(0, CellKind::ChannelNo), "gone");
@@ -128,7 +128,7 @@ TEST_F(AllocationWin, TheHiddenOneGroupModeBoxWritesNothing) {
 }
 
 TEST_F(AllocationWin, CopyAndPasteOfTheCurrentCell) {
-    for (int c = 0; c < 16; ++c) ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], document, c, 0);
+    for (int c = 0; c < 16; ++c) ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, document, c, 0);
     RunOnCopy([](CZoneAllocationDlg& dialog) {
         CVSFlexGrid* grid = dialog.Grid();
         grid->SetGridCursor(RowOf(1), ColumnOf(0, CellKind::Scan));
@@ -162,7 +162,7 @@ TEST_F(AllocationWin, PrintsEveryValidGroupInPagesOfFour) {
     const int groups = static_cast<int>(std::min(ItemMap::GetMaxGroup(document), 8u));
     int valid = 0;
     for (int g = 0; g < groups; ++g)
-        valid += ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItems[1], document, g) == 0;
+        valid += ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, document, g) == 0;
     EXPECT_EQ(pages, std::max(1, (valid + 3) / 4));
     EXPECT_NE(html.find("[Group Allocation]"), std::string::npos);
     EXPECT_NE(html.find("<td>No.16</td>"), std::string::npos);
@@ -188,12 +188,13 @@ TEST_F(AllocationWin, TheMenuCommandWritesTheWorkingCopyOnlyOnOk) {
 }
 
 // F1 on the grid asks for the help of the current cell's kind (here a
-// group's tag row, sub-index 1).
+// group's tag row, sub-index 1), where the help has a topic for it.
 TEST_F(AllocationWin, F1OnTheGridAsksForTheCellsTopic) {
     auto& hooks = UiHooks::Current();
     const UiHooks::Hooks saved = hooks;
     std::vector<int> asked;
     hooks.openHelp = [&asked](wxWindow*, int rid) { asked.push_back(rid); };
+    hooks.hasHelpTopic = [](int) { return true; };
     RunOnCopy([](CZoneAllocationDlg& dialog) {
         ShowAndWaitMapped(&dialog);
         CVSFlexGrid* grid = dialog.Grid();

@@ -18,7 +18,7 @@ struct GroupGrid : ::testing::Test {
 
     int Slot(int group, int slot) const { return image[0x3C00 + 16 * group + slot]; }
     bool GroupValid(int group) const {
-        return ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItems[1], image, group) == 0;
+        return ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, group) == 0;
     }
 };
 

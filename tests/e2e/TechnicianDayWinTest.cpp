@@ -61,10 +61,12 @@ using RadioSim::Damage;
 
 namespace {
 
-// Page 8's serial number, as the item map's four parts from this one on.
-constexpr int SerialItem = 17;
-static_assert(ItemMap::SystemItems[SerialItem].block == 8 && ItemMap::SystemItems[SerialItem].offset == 0x10E &&
-              ItemMap::SystemItems[SerialItem + 3].offset == 0x110);
+// Page 8's serial number, as the item map's four parts.
+constexpr const ImageItemDescriptor* SerialParts[4] = {
+    &ItemMap::SystemItem::SerialNumber1, &ItemMap::SystemItem::SerialNumber2,
+    &ItemMap::SystemItem::SerialNumber3, &ItemMap::SystemItem::SerialNumber4};
+static_assert(SerialParts[0]->block == 8 && SerialParts[0]->offset == 0x10E &&
+              SerialParts[3]->offset == 0x110);
 
 // The programming password the technician gives the radio.
 constexpr const char* RadioPassword = "1A2B3C";
@@ -230,8 +232,7 @@ class TechnicianDay : public ::testing::Test {
         Identity id{};
         id.modelCode = ItemMap::ReadImageField(RadioItems::ModelCodeField, image);
         id.productCode = ItemMap::ReadImageField(RadioItems::ProductCode, image);
-        for (int i = 0; i < 4; ++i)
-            id.serial[i] = ItemMap::ReadImageField(ItemMap::SystemItems[SerialItem + i], image);
+        for (int i = 0; i < 4; ++i) id.serial[i] = ItemMap::ReadImageField(*SerialParts[i], image);
         id.password = RadioItems::PasswordOf(image);
         return id;
     }
@@ -309,7 +310,7 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
     const CloneImage shippedFile = bench;
     ItemMap::WriteImageField(RadioItems::ProductCode, bench, 0, 0, 0x0205);
     const std::uint32_t serial[4] = {0xA, 0x3, 0x17, 0x4711};
-    for (int i = 0; i < 4; ++i) ItemMap::WriteImageField(ItemMap::SystemItems[SerialItem + i], bench, 0, 0, serial[i]);
+    for (int i = 0; i < 4; ++i) ItemMap::WriteImageField(*SerialParts[i], bench, 0, 0, serial[i]);
     sim.LoadImage(bench);
     ASSERT_TRUE(sim.Start()) << "no pseudo-terminal";
 
@@ -403,8 +404,7 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
         ItemMap::SetHeaderProductionDate(expected, ItemMap::GetHeaderProductionDate(uploaded));
         ItemMap::SetProductionDate(expected, ItemMap::GetProductionDate(uploaded));
         ItemMap::WriteImageField(RadioItems::ProductCode, expected, 0, 0, 0x0205);
-        for (int i = 0; i < 4; ++i)
-            ItemMap::WriteImageField(ItemMap::SystemItems[SerialItem + i], expected, 0, 0, serial[i]);
+        for (int i = 0; i < 4; ++i) ItemMap::WriteImageField(*SerialParts[i], expected, 0, 0, serial[i]);
         CalcPLLFrequency::RecalcAllAdjustments(expected);
         AlignmentBlock::RefreshChecksums(expected);
         expected[2 * 511] = 0x5A;

@@ -66,6 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ZT_FUZZ_PROMISE(!HasOwnMarkup(attribute) && attribute.find('"') == std::string::npos);
         const std::string escaped = HtmlEscape(translation);
         ZT_FUZZ_PROMISE(!HasOwnMarkup(escaped) && escaped.find('"') == std::string::npos);
+        // A program text of a printed page (a caption, a title, a header cell).
+        const std::string printed = PrintedText(kRowRid, kRowBase);
+        ZT_FUZZ_PROMISE(!HasOwnMarkup(printed) && printed.find('"') == std::string::npos);
         for (const auto& text : LangTable::ApplyTextTable(kRowRid, std::vector<std::string>{kRowBase, "x"}))
             ZT_FUZZ_PROMISE(!HasOwnMarkup(text));
         // The document's check-box words.

@@ -21,10 +21,10 @@ std::int64_t Hz(double mhz) {
 }
 
 const ImageItemDescriptor& InUse() {
-    return ItemMap::ChannelBitmapItems[0];
+    return ItemMap::ChannelBitmapItem::InUseBitmap;
 }
 const ImageItemDescriptor& GroupValid() {
-    return ItemMap::ChannelBitmapItems[1];
+    return ItemMap::ChannelBitmapItem::GroupValidBitmap;
 }
 
 std::uint32_t TxSet(const CloneImage& image, int c) {
@@ -507,7 +507,7 @@ TEST(CloneImageOps, CompareByFirstDifferingUnsignedByte) {
 std::vector<int> KeySlots(const CloneImage& image) {
     std::vector<int> slots;
     for (int s = 0; s < 32; ++s)
-        slots.push_back(static_cast<int>(ItemMap::GetRecord(ItemMap::SystemItems[71], image, s, 1)));
+        slots.push_back(static_cast<int>(ItemMap::GetRecord(ItemMap::SystemItem::KeySlot, image, s, 1)));
     return slots;
 }
 
@@ -520,19 +520,20 @@ TEST(CloneImageOps, ClearKeySlotsByMode) {
         {1, {14, 15, 30, 31}}, {0, {10, 11, 12, 13, 14, 15, 26, 27, 28, 29, 30, 31}}, {2, {}}};
     for (const auto& c : cases) {
         CloneImage image;
-        for (int s = 0; s < 33; ++s) ItemMap::SetRecord(ItemMap::SystemItems[71], image, s, 1, 7);
+        for (int s = 0; s < 33; ++s) ItemMap::SetRecord(ItemMap::SystemItem::KeySlot, image, s, 1, 7);
         CloneImageOps::ClearKeySlots(image, c.mode);
         std::vector<int> expected(32, 7);
         for (int s : c.cleared) expected[s] = 0;
         EXPECT_EQ(KeySlots(image), expected) << c.mode;
-        EXPECT_EQ(ItemMap::GetRecord(ItemMap::SystemItems[71], image, 32, 1), 7u);
+        EXPECT_EQ(ItemMap::GetRecord(ItemMap::SystemItem::KeySlot, image, 32, 1), 7u);
     }
 }
 
 TEST(CloneImageOps, ResetUnavailableSelections) {
     TestHost host;
     CloneImage image = MakeImage();
-    for (int s = 0; s < 32; ++s) ItemMap::SetRecord(ItemMap::SystemItems[71], image, s, 1, s % 2 ? 48 : 51);
+    for (int s = 0; s < 32; ++s)
+        ItemMap::SetRecord(ItemMap::SystemItem::KeySlot, image, s, 1, s % 2 ? 48 : 51);
     ItemMap::SetPowerOnCondition(image, 16);
     ItemMap::SetEmergencyRevertCh(image, 2);
     ItemMap::SetOneGroupMode(image, 1);  // with firmware 1.90: the feature flag holds
@@ -544,7 +545,8 @@ TEST(CloneImageOps, ResetUnavailableSelections) {
     const std::vector<int> kept = {1, 6, 7, 8, 9, 17, 22, 23, 24, 25};
     for (int s = 0; s < 32; ++s) {
         const bool stays = std::find(kept.begin(), kept.end(), s) != kept.end();
-        EXPECT_EQ(ItemMap::GetRecord(ItemMap::SystemItems[71], image, s, 1), stays ? (s % 2 ? 48u : 51u) : 0u)
+        EXPECT_EQ(ItemMap::GetRecord(ItemMap::SystemItem::KeySlot, image, s, 1),
+                  stays ? (s % 2 ? 48u : 51u) : 0u)
             << s;
     }
     EXPECT_EQ(ItemMap::GetPowerOnCondition(image), 0u);

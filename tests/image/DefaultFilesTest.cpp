@@ -77,7 +77,7 @@ TEST_P(DefaultFileTest, ChannelOneIsInUseInsideTheBandAndGroupsAreConsistent) {
         for (int k = 0; k < 16; ++k)
             EXPECT_EQ(ItemMap::ReadIndexedItem(image, g, k),
                       g < groups ? static_cast<std::uint32_t>(16 * g + k) : 0xFFu);
-    EXPECT_EQ(ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItems[1], image, 0), 0)
+    EXPECT_EQ(ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, 0), 0)
         << "group 1 holds channel 1";
 }
 
@@ -124,8 +124,8 @@ TEST_P(DefaultFileTest, GridFrequenciesRoundTripThroughTheSynthesiserWords) {
     EXPECT_GT(offered, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generated, DefaultFileTest, ::testing::ValuesIn(kFiles), [](const auto& info) {
-    std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Generated, DefaultFileTest, ::testing::ValuesIn(kFiles), [](const auto& test) {
+    std::string name = test.param.name;
     return name.substr(0, name.find('.'));
 });
 

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{
             "Uhf1k25Divider6", {.divider = 6, .min100kHz = 4000, .max100kHz = 4700}, 400.0, 470.0, 1250},
         RoundTripCase{"Crystal12M8", {.xtalKHz = 12800, .divider = 2}, 136.0, 174.0, 12500}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(UpdateChannelFrequency, SetsTheSameFrequencyFlag) {
     CloneImage image = MakeImage();
@@ -300,7 +300,7 @@ TEST_F(ClockShiftTest, ZeroClockOrZeroFrequencyGivesBitZero) {
     ItemMap::SetTone2ReferenceClock(image, 0xFFFFFFFF);
     EXPECT_EQ(TxBit(), 1u);
     for (int k = 0; k < 8; ++k)
-        ItemMap::SetSingle(ItemMap::HardwareItems[86 + k], image, 0);  // frequency 0.0
+        ItemMap::SetSingle(ItemMap::HardwareItem::SynthesiserReferences[k], image, 0);  // frequency 0.0
     EXPECT_EQ(TxBit(), 0u);
     EXPECT_EQ(RxBit(), 0u);
     EXPECT_FALSE(CalcClockShift::Hits(0.0, kClock, {-150, 20}));
@@ -443,7 +443,7 @@ TEST(ReencodeChannels, KeepsFrequenciesUnderNewHardwareAndSkipsEqualParameters) 
 
     CloneImage target = source;
     RadioFixture::SetHardware(target, {.xtalKHz = 12800, .ifKHz = 45100, .localOffset = 0, .divider = 2});
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], target, 7, 0);
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, target, 7, 0);
     EXPECT_EQ(CalcPLLFrequency::ReencodeChannels(target, source), 0) << "erased records do not count";
     EXPECT_EQ(Hz(CalcPLLFrequency::RxFrequency(target, 7)), 151012500);
     EXPECT_EQ(Hz(CalcPLLFrequency::TxFrequency(target, 7)), 156800000);

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"FourBytes", 4, 0xFFFFFFFF, 0, {0, 0, 0, 0}, 0x01020304, {1, 2, 3, 4}, 0x01020304},
         FieldCase{"FourBytesTopBit", 4, 0x80000000, 0, {0, 0, 0, 0}, 1, {0x80, 0, 0, 0}, 1},
         FieldCase{"WidthZeroWritesNothing", 0, 0xFF, 0, {0x55}, 0xAA, {0x55}, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(ItemMapCore, ReadIgnoresBitsOutsideValueMask) {
     CloneImage image;

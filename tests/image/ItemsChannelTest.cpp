@@ -114,7 +114,7 @@ TEST_P(ChannelFieldTest, WritesExactlyItsBitsAndReadsThemBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, ChannelFieldTest, ::testing::ValuesIn(kFields),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 struct AdjustCase {
     const char* name;
@@ -230,8 +230,8 @@ TEST(ChannelAccessors, SynthesiserWordsKeepTheirEdgeBits) {
     EXPECT_EQ(image[RecordPosition(2) + 0x16], 0x0F);
     ItemMap::WriteChannelField(fraction, image, 2, 0x2ABCD);
     EXPECT_EQ(ItemMap::ReadChannelField(fraction, image, 2), 0x2ABCDu);
-    EXPECT_EQ(ItemMap::ReadChannelField(ItemMap::ChannelItems[50], image, 2), 0x3u);
-    EXPECT_EQ(ItemMap::ReadChannelField(ItemMap::ChannelItems[52], image, 2), 0xFu);
+    EXPECT_EQ(ItemMap::ReadChannelField(ItemMap::ChannelItem::ChannelRxSynthesiserHighBits, image, 2), 0x3u);
+    EXPECT_EQ(ItemMap::ReadChannelField(ItemMap::ChannelItem::ChannelRxSynthesiserLowNibble, image, 2), 0xFu);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_P(HeaderTableTest, EveryItemWritesOnlyItsBits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, HeaderTableTest, ::testing::ValuesIn(HeaderTables()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(HeaderTables, ValueMasksAreExactlyTheListedOnes) {
     auto count = [](std::span<const HeaderItemDescriptor> t) {
@@ -157,7 +157,7 @@ TEST_P(HeaderAccessorTest, WritesExactlyItsBitsAndReadsThemBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, HeaderAccessorTest, ::testing::ValuesIn(kHeaderSingles),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // ---- forms --------------------------------------------------------------
 

@@ -128,7 +128,7 @@ TEST_P(ScanAccessorTest, WritesExactlyItsFieldAndReadsItBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Block14, ScanAccessorTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Alignment accessors in the layout of the image's model: radio-type code
 // 0x35 is layout A; 0x36 and any other code layout B.
@@ -204,7 +204,7 @@ TEST_P(AlignLayoutTest, ChoosesTheLayoutByRadioTypeOnEveryCall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks14, AlignLayoutTest, ::testing::ValuesIn(kLayoutCases),
-                         [](const auto& info) { return std::string(info.param.a.name); });
+                         [](const auto& test) { return std::string(test.param.a.name); });
 
 TEST(AlignItems, MicGainReferenceReadsFiveBitsInLayoutA) {
     CloneImage image;

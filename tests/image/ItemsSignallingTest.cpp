@@ -109,7 +109,7 @@ TEST_P(SignallingAccessorTest, WritesExactlyItsFieldAndReadsItBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Block9, SignallingAccessorTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SignallingItems, Mdc1200PrimaryIdIsBigEndianPerSystem) {
     CloneImage image;

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TableCase{"HardwareItems", ItemMap::HardwareItems, 116, 0x2400, 0x24AF, 10, 1, 1},
                       TableCase{"RadioInfoItems", ItemMap::RadioInfoItems, 19, 0x24E8, 0x24FB, 0, 0, 0},
                       TableCase{"SystemItems", ItemMap::SystemItems, 166, 0x2500, 0x2621, 4, 1, 1}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // ---- single accessors, against the item's position and bits --------------
 
@@ -218,7 +218,7 @@ TEST_P(SystemAccessorTest, WritesExactlyItsBitsAndReadsThemBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, SystemAccessorTest, ::testing::ValuesIn(kSystemSingles),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // ---- little-endian numbers ------------------------------------------------
 
@@ -323,7 +323,7 @@ TEST(SystemAccessors, EmergencyTagIsAnEightByteText) {
 TEST(SystemAccessors, SynthesiserReferencesAreMiddleBytesOfWords) {
     // Eight 16-bit words at 0x2471 + 6k, each an 8-bit value in mask 0x0FF0.
     for (int k = 0; k < 8; ++k) {
-        const ImageItemDescriptor& d = ItemMap::HardwareItems[86 + k];
+        const ImageItemDescriptor& d = ItemMap::HardwareItem::SynthesiserReferences[k];
         EXPECT_EQ(ImagePosition(d), 0x2471u + 6 * k);
         EXPECT_EQ(d.width, 2u);
         EXPECT_EQ(d.mask, 0x0FF0u);
@@ -331,7 +331,7 @@ TEST(SystemAccessors, SynthesiserReferencesAreMiddleBytesOfWords) {
     CloneImage image;
     image[0x2471] = 0x12;
     image[0x2472] = 0x34;
-    EXPECT_EQ(ItemMap::ReadImageField(ItemMap::HardwareItems[86], image), 0x23u);
+    EXPECT_EQ(ItemMap::ReadImageField(ItemMap::HardwareItem::SynthesiserReferences[0], image), 0x23u);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_P(ToneAccessorTest, WritesExactlyItsFieldAndReadsItBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks10To13, ToneAccessorTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Tone words and clocks kept low byte first.
 struct WordCase {
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"Tone5ToneValueF13T15",
                  [](CloneImage& i, std::uint32_t v) { return ItemMap::SetTone5ToneValue(i, 13, 15, v); },
                  [](const CloneImage& i) { return ItemMap::GetTone5ToneValue(i, 13, 15); }, 0x35BE, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ToneTable, PackBytesLEReversesBytesAndReadsTheTwoToneTable) {
     EXPECT_EQ(ItemMap::PackBytesLE(0x1234u, 2u), 0x3412u);

@@ -23,23 +23,24 @@ struct Hardware {
 };
 
 inline void SetTypeCode(CloneImage& image, std::uint32_t code) {
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[2], image, code);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::RadioTypeCode, image, code);
 }
 
 // Firmware version as its four BCD bytes.
 inline void SetFirmware(CloneImage& image, std::uint32_t a, std::uint32_t b, std::uint32_t c,
                         std::uint32_t d) {
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[0], image, a);
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[1], image, b);
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[4], image, c);
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[5], image, d);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion1, image, a);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion2, image, b);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion3, image, c);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion4, image, d);
 }
 
 inline void SetHardware(CloneImage& image, const Hardware& hw) {
     ItemMap::SetReferenceXtalFrequency(image, hw.xtalKHz);
     ItemMap::SetFirstIfFrequency(image, hw.ifKHz);
     ItemMap::SetLocalOffset(image, hw.localOffset);
-    for (int k = 0; k < 8; ++k) ItemMap::SetSingle(ItemMap::HardwareItems[86 + k], image, hw.divider);
+    for (int k = 0; k < 8; ++k)
+        ItemMap::SetSingle(ItemMap::HardwareItem::SynthesiserReferences[k], image, hw.divider);
     ItemMap::SetMinFrequency(image, hw.min100kHz);
     ItemMap::SetMaxFrequency(image, hw.max100kHz);
     ItemMap::SetChannelStep(image, hw.stepMask);

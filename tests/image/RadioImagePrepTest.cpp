@@ -40,15 +40,15 @@ struct Hardware {
 };
 
 void SetIdentity(CloneImage& image, std::uint32_t typeCode, std::uint32_t versionMinorBcd = 0x90) {
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[2], image, typeCode);
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[0], image, 0x01);
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[1], image, versionMinorBcd);
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[4], image, 0x00);
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[5], image, 0x00);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::RadioTypeCode, image, typeCode);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion1, image, 0x01);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion2, image, versionMinorBcd);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion3, image, 0x00);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion4, image, 0x00);
     // The variant rows of the two models: v band, keypad and display by model.
     const bool zt640 = typeCode == kZT640;
     ItemMap::SetProductType(image, 2);
-    ItemMap::SetSingle(ItemMap::HardwareItems[2], image, 0);
+    ItemMap::SetSingle(ItemMap::HardwareItem::VariantNibble, image, 0);
     ItemMap::SetBandType(image, 3);
     ItemMap::SetFrequencyType(image, 2);
     ItemMap::SetKeypadType(image, zt640 ? 1 : 0);
@@ -61,7 +61,8 @@ void SetHardware(CloneImage& image, const Hardware& hw) {
     ItemMap::SetReferenceXtalFrequency(image, hw.xtalKHz);
     ItemMap::SetFirstIfFrequency(image, hw.ifKHz);
     ItemMap::SetLocalOffset(image, hw.localOffset);
-    for (int k = 0; k < 8; ++k) ItemMap::SetSingle(ItemMap::HardwareItems[86 + k], image, hw.divider);
+    for (int k = 0; k < 8; ++k)
+        ItemMap::SetSingle(ItemMap::HardwareItem::SynthesiserReferences[k], image, hw.divider);
 }
 
 double ChannelRxMHz(int c) {
@@ -245,9 +246,9 @@ TEST_P(ServiceModeTest, HeaderSwitchesTakeAFixedStateAndTheUsersOwnBits) {
 INSTANTIATE_TEST_SUITE_P(Modes, ServiceModeTest,
                          ::testing::Values(ModeCase{0, kZT610}, ModeCase{1, kZT610}, ModeCase{2, kZT610},
                                            ModeCase{0, kZT640}, ModeCase{1, kZT640}, ModeCase{2, kZT640}),
-                         [](const auto& info) {
-                             return std::string(info.param.typeCode == kZT610 ? "ZT610" : "ZT640") + "Mode" +
-                                    std::to_string(info.param.mode);
+                         [](const auto& test) {
+                             return std::string(test.param.typeCode == kZT610 ? "ZT610" : "ZT640") + "Mode" +
+                                    std::to_string(test.param.mode);
                          });
 
 // Inside the regions that are always carried over, only the bytes the
@@ -349,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, StampTest,
                                            StampCase{
                                                "VersionAbove99", 0, 0, {123, 7}, true, 0x23, 0x07, false},
                                            StampCase{"Unattended", 0, 4, {1, 23}, false, 0, 0, true}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // ---- group member tables ----------------------------------------------------------------------
 
@@ -387,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(Models, GroupTableTest,
                          ::testing::Values(GroupCase{"ZT610", kZT610, 0, 1}, GroupCase{"ZT640", kZT640, 2, 8},
                                            GroupCase{"UnknownWithDisplay", kUnknownModel, 2, 8},
                                            GroupCase{"UnknownWithoutDisplay", kUnknownModel, 0, 1}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // ---- derived header tables and resets --------------------------------------------------------
 
@@ -455,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GainCase{"LayoutBCapsAt255", kZT640, kZT640, 250, 0, 20, 255},
                       // The user's alignment is read whole (layout B), the radio's in 5 bits.
                       GainCase{"EachImageInItsOwnLayout", kZT610, kZT640, 50, 40, 15, 25}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // ---- synthesiser words ------------------------------------------------------------------------
 
@@ -497,7 +498,7 @@ INSTANTIATE_TEST_SUITE_P(Parameters, SynthTest,
                                            SynthCase{"ReferenceCrystal", {19200, 45100, 1, 128}},
                                            SynthCase{"FirstIf", {12800, 21400, 1, 128}},
                                            SynthCase{"LocalOffset", {12800, 45100, 0, 128}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // ---- MDC1200 primary ids and defaults ---------------------------------------------------------
 
@@ -517,7 +518,7 @@ class Mdc1200IdTest : public PrepTest, public ::testing::WithParamInterface<IdCa
 TEST_P(Mdc1200IdTest, RadioKeepsItsPrimaryIdsUnlessOverwritten) {
     const IdCase& c = GetParam();
     CloneImage user = MakeUser(kZT640);
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[1], user, c.userVersionMinor);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion2, user, c.userVersionMinor);
     CloneImageOps::Mdc1200OverWriteFlags()[0] = c.overwriteFlag0;
     const Prepared p = Prepare(user, MakeRadioMemory(kZT640));
     const auto id = [](const CloneImage& image, int s) { return ItemMap::GetMdc1200PrimaryId(image, s); };
@@ -530,7 +531,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Mdc1200IdTest,
                          ::testing::Values(IdCase{"Firmware190KeepsBoth", 0x90, 0, true, true},
                                            IdCase{"OverwriteFlagTakesTheUsers", 0x90, 1, false, true},
                                            IdCase{"OlderFirmwareTakesTheUsers", 0x89, 0, false, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 class Mdc1200DefaultsTest : public PrepTest {
   protected:
@@ -539,7 +540,7 @@ class Mdc1200DefaultsTest : public PrepTest {
         CloneImage defaults;
         defaults.Fill(0x00);
         for (int s = 0; s < 2; ++s) {
-            ItemMap::SetRecord(ItemMap::Mdc1200SystemItems[0], defaults, s, 16, 0x4242);
+            ItemMap::SetRecord(ItemMap::Mdc1200SystemItem::Mdc1200PrimaryId, defaults, s, 16, 0x4242);
             for (std::size_t i = 2; i < 16; ++i)
                 defaults[0x2880 + 16 * s + i] = static_cast<std::uint8_t>(0x60 + i);
         }
@@ -632,7 +633,7 @@ INSTANTIATE_TEST_SUITE_P(Models, RotaryTest,
                          ::testing::Values(RotaryCase{"ZT610DataIntoZT640", kZT640, kZT610, 1},
                                            RotaryCase{"ZT640DataIntoZT610", kZT610, kZT640, 2},
                                            RotaryCase{"SameModel", kZT640, kZT640, -1}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(PrepTest, SerialNumberCopyTakesExactlyTheSerialBytes) {
     const CloneImage user = MakeUser();

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"CyrillicRefusesEquals", true, "a=[", -1, {'A', ' ', '['}, "A ["},
         TagCase{
             "CyrillicMixed", true, "Ch 1 мой", 8, {'C', 'H', ' ', '1', ' ', 0x8D, 0x8F, 0x8A}, "CH 1 МОЙ"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(KXTagString, TheSameCodesShowDifferentlyUnderEachRule) {
     RuleGuard guard;

@@ -79,7 +79,7 @@ TEST_P(TwoToneRegisterTest, RegistersBracketTheTone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TwoToneRegisterTest, ::testing::ValuesIn(kTwoToneCases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(TwoToneRegisters, EachToneGetsItsOwnPair) {
     TestHost host;
@@ -140,7 +140,7 @@ TEST_P(FiveToneRegisterTest, AllFourteenFormatsAndSixteenTones) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FiveToneRegisterTest, ::testing::ValuesIn(kFiveToneCases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(FiveToneRegisters, ToneFrequencyIsRoundedToWholeHertz) {
     TestHost host;

@@ -264,7 +264,7 @@ TEST_F(Download, IdentityChecksRefuseBeforeWritingAndStillEndProgramming) {
 // radio with every channel holdable takes the write.
 TEST_F(Download, AChannelTheRadioCannotHoldStopsItBeforeWriting) {
     CloneImage radio = RadioSim::MakeRadioImage(0);
-    ItemMap::SetSingle(ItemMap::HardwareItems[86 + 2], radio, 0);  // PLL REF 2: no divider
+    ItemMap::SetSingle(ItemMap::HardwareItem::SynthesiserReferences[2], radio, 0);  // PLL REF 2: no divider
     for (bool holdable : {false, true}) {
         SCOPED_TRACE(holdable);
         sim.LoadImage(radio);

@@ -302,9 +302,9 @@ std::vector<Row> WritingRows() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, RecoverySuite, ::testing::ValuesIn(kRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 INSTANTIATE_TEST_SUITE_P(Damage, CutOffSuite, ::testing::ValuesIn(WritingRows()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class RecoveryTest : public RadioLinkTest {
   protected:

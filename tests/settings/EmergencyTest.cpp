@@ -72,9 +72,9 @@ TEST_F(EmergencyModel, TheDefaultFilesOpenFullAndSaveNothing) {
 // types 2, 5 and 6 only.
 TEST_F(EmergencyModel, SelectorRowsByDisplayType) {
     RadioFixture::SetTypeCode(image, 0x35);
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], image, 16, 0);
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], image, 18, 0);
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[1], image, 1, 0);
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, 16, 0);
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, 18, 0);
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, 1, 0);
     Channel::SetTag(image, 16, "NORTH");
     ItemMap::SetGroupTag(image, 0, "ONE");
     ItemMap::SetEmergencyChannel(image, 3);  // "Select CH"
@@ -135,9 +135,9 @@ TEST_F(EmergencyModel, PriChWithoutAPriorityChannelWarnsAndFallsBack) {
 TEST_F(EmergencyModel, PriChListsOnlyGroupsWithAPriorityChannelInUse) {
     RadioFixture::SetTypeCode(image, 0x35);
     ClearPriorities();
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[1], image, 1, 0);
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[1], image, 2, 0);
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], image, 33, 0);
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, 1, 0);
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, 2, 0);
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, 33, 0);
     ItemMap::SetDisplayType(image, 0);
     ItemMap::SetPriorityChannel(image, 1, 4);  // channel 20: not in use
     ItemMap::SetPriorityChannel(image, 2, 1);  // channel 33: in use
@@ -154,7 +154,8 @@ TEST_F(EmergencyModel, PriChListsOnlyGroupsWithAPriorityChannelInUse) {
 
 TEST_F(EmergencyModel, NoWarningWhileThePageOpens) {
     RadioFixture::SetTypeCode(image, 0x35);
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[1], image, 1, 0);  // group 2 listed, no channel in use
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, 1,
+                      0);  // group 2 listed, no channel in use
     ItemMap::SetEmergencyChannel(image, 3);
     ItemMap::SetEmergencySelectZone(image, 1);
     Open();
@@ -226,7 +227,7 @@ TEST_F(EmergencyModel, DtmfCodeFillsItsEightBytes) {
     EXPECT_EQ(page->Form().Text(Page::IDC_DTMF_CODE), "0123456789ABCD*");
     const CloneImage saved = Saved();
     std::uint8_t bytes[8];
-    ItemMap::ReadRaw8(ItemMap::DtmfItems[17], saved, bytes);
+    ItemMap::ReadRaw8(ItemMap::DtmfItem::DtmfEmergencyCode, saved, bytes);
     EXPECT_EQ(bytes[0] >> 4, 15);
     EXPECT_EQ(EditRules::UnpackDtmf(bytes), "0123456789ABCD*");
     EXPECT_EQ(Diff(image, saved).size(), 8u);

@@ -58,7 +58,8 @@ std::pair<double, double> Shades(const wxRect& rect, const wxColour& face) {
 
 struct EmergencyWin : SettingsWin {
     EmergencyWin() {
-        ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], document, 1, 0);  // position 2 of group 1 in use
+        ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, document, 1,
+                          0);                         // position 2 of group 1 in use
         ItemMap::SetPriorityChannel(document, 0, 0);  // the keys pass "PRI CH" on their way
     }
     void OpenDialog() { Open(&CEmergencyDlg::MakeDialog); }

@@ -115,7 +115,7 @@ TEST_F(HardwareModel, LeavingAnEditRoundsItsEntry) {
 TEST_F(HardwareModel, ValuesWithoutARowAreShownAsTheyMayBeAndKept) {
     ItemMap::SetSafetyType(image, 3);
     ItemMap::SetDisplayType(image, 9);
-    ItemMap::SetSingle(ItemMap::SystemItems[9], image, 0x123);  // no product name
+    ItemMap::SetSingle(ItemMap::SystemItem::ProductName, image, 0x123);  // no product name
     ItemMap::SetMaxGroup(image, 8);
     Open();
     EXPECT_EQ(Form(1).SelectedText(P2::IDC_SAFETY_TYPE), "Other");
@@ -141,7 +141,7 @@ TEST_F(HardwareModel, MaxGroupAboveEightIsStoredAsTheEightShown) {
 TEST_F(HardwareModel, ReferenceChangeKeepsEveryChannelFrequency) {
     ItemMap::SetMaxCh(image, 16);
     for (int c : {1, 5, 127}) {
-        ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], image, c, 0);
+        ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, c, 0);
         ASSERT_TRUE(Channel::SetRxFrequency(image, c, 150.0125 + c * 0.025));
         ASSERT_TRUE(Channel::SetTxFrequency(image, c, 151.5 + c * 0.0125));
     }

@@ -80,7 +80,7 @@ TEST_F(HardwareWin, ChannelStepRowsShowTheCommonWordInTheLanguage) {
 
 TEST_F(HardwareWin, ReferenceChangeKeepsEveryChannelFrequency) {
     for (int c : {3, 9}) {
-        ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], document, c, 0);
+        ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, document, c, 0);
         ASSERT_TRUE(Channel::SetRxFrequency(document, c, 150.0125 + c));
         ASSERT_TRUE(Channel::SetTxFrequency(document, c, 151.0250 + c));
     }

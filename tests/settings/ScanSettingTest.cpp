@@ -126,8 +126,8 @@ TEST_F(ScanModel, RevertRowsFollowTheRadio) {
 
 TEST_F(ScanModel, SelectChListsGroupsAndChannelsInUse) {
     image = SettingsTest::DefaultImage("default640v.PDX");  // display type 2: names shown
-    for (int c = 16; c < 18; ++c) ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], image, c, 0);
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[1], image, 1, 0);  // group 2 listed
+    for (int c = 16; c < 18; ++c) ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, c, 0);
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, 1, 0);  // group 2 listed
     RadioFixture::SetTypeCode(image, 0x35);                          // a ZT-610 code: the group is chosen
     Channel::SetTag(image, 16, "NORTH");
     ItemMap::SetGroupTag(image, 1, "TWO");
@@ -151,7 +151,8 @@ TEST_F(ScanModel, SelectChListsGroupsAndChannelsInUse) {
 TEST_F(ScanModel, AGroupWithoutChannelsWarnsAfterOpening) {
     image = SettingsTest::DefaultImage("default640v.PDX");
     RadioFixture::SetTypeCode(image, 0x35);                          // a ZT-610 code: the group is chosen
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[1], image, 1, 0);  // group 2 listed, no channel in use
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, 1,
+                      0);  // group 2 listed, no channel in use
     ItemMap::SetScanRevertCh(image, 0, 4);
     page.Open(image, 0);
     ASSERT_TRUE(page.Form().IsEnabled(Page::IDC_SELECT_GROUP));

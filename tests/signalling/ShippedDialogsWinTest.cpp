@@ -94,8 +94,8 @@ TEST_P(ShippedSettings, EveryShownControlHoldsAValueOfItsListOrRange) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedSettings, ::testing::ValuesIn(kFiles), [](const auto& info) {
-    const std::string name = info.param;
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedSettings, ::testing::ValuesIn(kFiles), [](const auto& test) {
+    const std::string name = test.param;
     return name.substr(0, name.find('.'));
 });
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "image/ItemListLookup.h"
 #include "image/ItemsTone.h"
-#include "image/UiUtil.h"
 #include "tone/FiveToneLists.h"
 #include "tone/FiveToneTable.h"
 #include "tone/FiveToneViews.h"

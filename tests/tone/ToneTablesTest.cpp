@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "image/UiUtil.h"
+#include "image/ItemListLookup.h"
 #include "tone/GridViewModel.h"
 #include "tone/ToneTables.h"
 

@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "ToneFixture.h"
+#include "image/ItemMap.h"
 #include "image/ItemsHeader.h"
 #include "image/ItemsSystem.h"
-#include "image/Model.h"
 #include "image/ItemsTone.h"
-#include "image/ItemMap.h"
+#include "image/Model.h"
+#include "image/RadioFixture.h"
 #include "tone/ToneTables.h"
 #include "tone/TwoToneViews.h"
 
@@ -113,7 +114,7 @@ TEST_F(SystemGrid, RowCopyAndRowPasteNeedEveryField) {
 TEST_F(SystemGrid, VariantZeroHidesDecodeCodes6To8InGridAndPrint) {
     ASSERT_EQ(Model::GetBandSelection(image), 0);
     // Firmware 1.00.00.00: older than both C/D Comp thresholds.
-    for (int field : {0, 1, 4, 5}) image[ItemMap::HeaderInfoItems[field].offset] = field == 0 ? 0x01 : 0x00;
+    RadioFixture::SetFirmware(image, 0x01, 0x00, 0x00, 0x00);
     for (int c = 0; c < view.Cols(); ++c)
         EXPECT_EQ(view.IsColumnHidden(c), (c >= 13 && c <= 15) || c == SystemCol::CdComp) << c;
     const HeaderSpanRows spans = view.PrintHeaderSpans();
@@ -127,9 +128,7 @@ TEST_F(SystemGrid, VariantZeroHidesDecodeCodes6To8InGridAndPrint) {
     EXPECT_FALSE(view.IsColumnHidden(13));
     EXPECT_EQ(view.PrintHeaderSpans()[1][8].colspan, 8);
     // Firmware 2.01.01.00 shows C/D Comp on every model.
-    const std::uint8_t v201[] = {0x02, 0x01, 0x01, 0x00};
-    const int fields[] = {0, 1, 4, 5};
-    for (int i = 0; i < 4; ++i) image[ItemMap::HeaderInfoItems[fields[i]].offset] = v201[i];
+    RadioFixture::SetFirmware(image, 0x02, 0x01, 0x01, 0x00);
     EXPECT_FALSE(view.IsColumnHidden(SystemCol::CdComp));
     EXPECT_EQ(view.PrintHeaderSpans()[0][1].colspan, 18);
 }
@@ -150,10 +149,9 @@ TEST_F(SystemGrid, CdCompFollowsTheFirmwareThresholdOfEachModel) {
         {Model::TypeCodeZT640, {0x01, 0x07, 0x00, 0x99}, false},
         {Model::TypeCodeZT640, {0x01, 0x10, 0x00, 0x00}, true},
     };
-    const int fields[] = {0, 1, 4, 5};
     for (const Case& c : cases) {
-        image[ItemMap::HeaderInfoItems[2].offset] = static_cast<std::uint8_t>(c.typeCode);
-        for (int i = 0; i < 4; ++i) image[ItemMap::HeaderInfoItems[fields[i]].offset] = c.version[i];
+        RadioFixture::SetTypeCode(image, c.typeCode);
+        RadioFixture::SetFirmware(image, c.version[0], c.version[1], c.version[2], c.version[3]);
         EXPECT_EQ(view.IsColumnHidden(SystemCol::CdComp), !c.shown)
             << std::hex << c.typeCode << " " << int(c.version[0]) << "." << int(c.version[1]) << "."
             << int(c.version[2]) << "." << int(c.version[3]);
@@ -279,11 +277,9 @@ TEST(DecodeGrid, BeepListAndSampleFiles) {
 
     // Firmware thresholds compare as decimal: 1.10.02.05 allows all ten.
     ItemMap::SetProductType(image, 2);
-    const std::size_t fw[] = {0, 1, 4, 5};  // version bytes in the header
-    const std::uint8_t below[] = {0x01, 0x10, 0x02, 0x04}, at[] = {0x01, 0x10, 0x02, 0x05};
-    for (int i = 0; i < 4; ++i) image[ItemMap::HeaderInfoItems[fw[i]].offset] = below[i];
+    RadioFixture::SetFirmware(image, 0x01, 0x10, 0x02, 0x04);
     EXPECT_FALSE(AllBeepsAllowed(image));
-    for (int i = 0; i < 4; ++i) image[ItemMap::HeaderInfoItems[fw[i]].offset] = at[i];
+    RadioFixture::SetFirmware(image, 0x01, 0x10, 0x02, 0x05);
     EXPECT_TRUE(AllBeepsAllowed(image));
 
     B10(image, 0x1A6 + 16) = 0x30;  // record 1: beep C

@@ -97,15 +97,16 @@ const Model::VariantRow* VariantRowOf(int code) {
 
 void WriteIdentity(CloneImage& image, const Model::VariantRow& row, std::uint32_t typeCode,
                    std::uint32_t modelCode) {
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[0], image, kFirmware[0]);
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[1], image, kFirmware[1]);
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[2], image, typeCode);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion1, image, kFirmware[0]);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion2, image, kFirmware[1]);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::RadioTypeCode, image, typeCode);
     ItemMap::SetVariantByte(image, 0);
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[4], image, kFirmware[2]);
-    ItemMap::SetSingle(ItemMap::HeaderInfoItems[5], image, kFirmware[3]);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion3, image, kFirmware[2]);
+    ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion4, image, kFirmware[3]);
 
     ItemMap::SetProductType(image, static_cast<std::uint32_t>(row.productType));
-    ItemMap::SetSingle(ItemMap::HardwareItems[2], image, static_cast<std::uint32_t>(row.byte2401Low));
+    ItemMap::SetSingle(ItemMap::HardwareItem::VariantNibble, image,
+                       static_cast<std::uint32_t>(row.byte2401Low));
     ItemMap::SetBandType(image, static_cast<std::uint32_t>(row.bandType));
     ItemMap::SetFrequencyType(image, static_cast<std::uint32_t>(row.frequencyType));
     ItemMap::SetKeypadType(image, static_cast<std::uint32_t>(row.keypadType));
@@ -114,8 +115,8 @@ void WriteIdentity(CloneImage& image, const Model::VariantRow& row, std::uint32_
     // The model code the radio answers with (its upper nibble and the 12-bit
     // product name); the serial number after it belongs to one radio and
     // stays erased.
-    ItemMap::SetSingle(ItemMap::SystemItems[8], image, modelCode >> 12);
-    ItemMap::SetSingle(ItemMap::SystemItems[9], image, modelCode & 0xFFF);
+    ItemMap::SetSingle(ItemMap::SystemItem::ModelCodeHigh, image, modelCode >> 12);
+    ItemMap::SetSingle(ItemMap::SystemItem::ProductName, image, modelCode & 0xFFF);
 }
 
 void WriteHardware(CloneImage& image, const BandHardware& hw) {
@@ -124,7 +125,8 @@ void WriteHardware(CloneImage& image, const BandHardware& hw) {
     ItemMap::SetReferenceXtalFrequency(image, hw.xtalKHz);
     ItemMap::SetFirstIfFrequency(image, hw.firstIfKHz);
     ItemMap::SetLocalOffset(image, hw.localOffset);
-    for (int k = 0; k < 8; ++k) ItemMap::SetSingle(ItemMap::HardwareItems[86 + k], image, hw.dividers[k]);
+    for (int k = 0; k < 8; ++k)
+        ItemMap::SetSingle(ItemMap::HardwareItem::SynthesiserReferences[k], image, hw.dividers[k]);
     ItemMap::SetStandardRxPllRef(image, 0);
     ItemMap::SetStandardTxPllRef(image, 0);
     ItemMap::SetChannelStep(image, hw.stepMask);
@@ -233,7 +235,7 @@ void WriteGroups(CloneImage& image) {
 
 bool WriteChannel1(CloneImage& image, double mhz) {
     for (const auto& item : ItemMap::ChannelItems) ItemMap::WriteChannelField(item, image, 0, 0);
-    ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], image, 0, 0);
+    ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, 0, 0);
     ItemMap::SetChannelScanZoneBit(image, 0, 0);
     Channel::SetTag(image, 0, kChannel1Name);
     Channel::SetBandwidth(image, 0, 2);
@@ -258,7 +260,7 @@ void WriteRadioWideSettings(CloneImage& image) {
     ItemMap::SetSystemSave(image, 0);                        // "Enable"
     ItemMap::SetRxSaveMode(image, 2);                        // "1:2"
     ItemMap::SetRxSaveOnTime(image, 4);                      // "100 msec"
-    ItemMap::SetSingle(ItemMap::SystemItems[40], image, 5);  // backlight timer 5 s (1-15: timed)
+    ItemMap::SetSingle(ItemMap::SystemItem::LcdTimer, image, 5);  // backlight timer 5 s (1-15: timed)
     ItemMap::SetLcdKeyBacklight(image, 1);                   // "All Key ON"
     ItemMap::SetDimmerLevel(image, 2);                       // "ON", or "2" on a display with steps
     ItemMap::SetRxLcdKeyLighting(image, 0);                  // "Enable"
@@ -307,14 +309,18 @@ void WriteRadioWideSettings(CloneImage& image) {
     ItemMap::SetGroupScanResumeTime1(image, 4);
     ItemMap::SetGroupScanResumeTime2(image, 10);
     ItemMap::SetDualWatchTime(image, 10);                    // "1.0 sec"
-    ItemMap::SetSingle(ItemMap::SystemItems[66], image, 1);  // FM Scan PRI Overwrite "Disable"
-    ItemMap::SetSingle(ItemMap::SystemItems[45], image, 0);  // PRI CH Beep "Enable"
+    ItemMap::SetSingle(ItemMap::SystemItem::FmScanPriorityOverwrite, image,
+                       1);  // FM Scan PRI Overwrite "Disable"
+    ItemMap::SetSingle(ItemMap::SystemItem::PriorityChannelBeep, image, 0);  // PRI CH Beep "Enable"
 
     // Marketing: programmed 2026/01/01 (BCD YYMMDD) by version 1.00; the
     // FCC narrow-band note is the wide-band permit above. The serial number
     // stays erased: it belongs to one radio and the factory writes it.
-    const std::uint32_t programmed[] = {0x26, 0x01, 0x01, 0x01, 0x00};  // block 8, 0x100-0x104
-    for (std::size_t i = 0; i < 5; ++i) ItemMap::SetSingle(ItemMap::SystemItems[1 + i], image, programmed[i]);
+    ItemMap::SetSingle(ItemMap::SystemItem::ProductionYear, image, 0x26);
+    ItemMap::SetSingle(ItemMap::SystemItem::ProductionMonth, image, 0x01);
+    ItemMap::SetSingle(ItemMap::SystemItem::ProductionDay, image, 0x01);
+    ItemMap::SetSingle(ItemMap::SystemItem::ProgramVersionMajor, image, 0x01);
+    ItemMap::SetSingle(ItemMap::SystemItem::ProgramVersionMinor, image, 0x00);
 
     // Front Panel: no lock; each microphone gain at its aligned reference
     // ("Standard"); one-group mode off (above).
@@ -375,19 +381,19 @@ void WriteRadioWideSettings(CloneImage& image) {
     ItemMap::SetEmergencyRxTime(image, 10);           // "10 sec"
     ItemMap::SetEmergencySilentMode(image, 0);        // "Disable"
     ItemMap::SetEmergencyMicLevel(image, 0);          // "Normal"
-    ItemMap::SetSingle(ItemMap::SystemItems[147], image, 0);  // alert on ...
-    ItemMap::SetSingle(ItemMap::SystemItems[146], image, 0);  // ... "Tone1"
+    ItemMap::SetSingle(ItemMap::SystemItem::EmergencyAlertDisable, image, 0);  // alert on ...
+    ItemMap::SetSingle(ItemMap::SystemItem::EmergencyAlertTone, image, 0);     // ... "Tone1"
     ItemMap::SetEmergencyAf(image, 0);                // "Normal"
     ItemMap::SetEmergencyLcdBacklight(image, 3);      // "ON"
     ItemMap::SetEmergencyKeyInhibit(image, 0);        // "Disable"
     ItemMap::SetEmergencyDisplay(image, 1);           // "Emergency TAG"
     ItemMap::SetEmergencyLed(image, 3);               // "Blink" ...
-    ItemMap::SetSingle(ItemMap::SystemItems[138], image, 1);  // ... colour 2 "Green"
-    ItemMap::SetSingle(ItemMap::SystemItems[139], image, 0);
+    ItemMap::SetSingle(ItemMap::SystemItem::EmergencyColourHigh, image, 1);  // ... colour 2 "Green"
+    ItemMap::SetSingle(ItemMap::SystemItem::EmergencyColourLow, image, 0);
     ItemMap::SetEmergencyReceiveFlash(image, 0);      // "Enable"
     ItemMap::SetLoneWorkerTimer(image, 20);           // "10 min"
     const std::uint8_t noCode[8] = {};                // no digits
-    ItemMap::WriteRaw8(ItemMap::DtmfItems[17], image, noCode);
+    ItemMap::WriteRaw8(ItemMap::DtmfItem::DtmfEmergencyCode, image, noCode);
     ItemMap::SetEmergencyTag(image, TagTextToCodes("EMG CALL", 8));
 }
 
@@ -415,7 +421,8 @@ void WriteMiscellaneous(CloneImage& image) {
 // which every portable key list offers. The default files are portables:
 // from 0x170 their bytes hold the LED colours, not key slots.
 void WriteKeyFunctions(CloneImage& image) {
-    constexpr const ImageItemDescriptor& kKeySlot = ItemMap::SystemItems[71];  // slot n: index 1, stride n
+    constexpr const ImageItemDescriptor& kKeySlot =
+        ItemMap::SystemItem::KeySlot;  // slot n: index 1, stride n
     for (std::uint32_t slot = 0; slot < 0x30; ++slot) ItemMap::WriteImageField(kKeySlot, image, 1, slot, 0);
     ItemMap::WriteImageField(kKeySlot, image, 1, 0, 1);
     ItemMap::WriteImageField(kKeySlot, image, 1, 1, 4);
@@ -494,11 +501,10 @@ void WriteTwoTone(CloneImage& image) {
 //  * FleetLink ANI: transmit "Disable", PTT side tone "Enable", fleet 100,
 //    own ID 1000, lead-in delay 200 ms.
 void WriteSignalling(CloneImage& image) {
-    using ItemMap::DtmfItems;
     ItemMap::SetDtmfKeypad(image, 0);
     ItemMap::SetDtmfSideToneMonitor(image, 0);
-    ItemMap::WriteImageField(DtmfItems[2], image, 0, 0, 1);  // pause code off
-    ItemMap::WriteImageField(DtmfItems[3], image, 0, 0, 0);
+    ItemMap::WriteImageField(ItemMap::DtmfItem::DtmfPauseCodeOff, image, 0, 0, 1);  // pause code off
+    ItemMap::WriteImageField(ItemMap::DtmfItem::DtmfPauseCode, image, 0, 0, 0);
     ItemMap::SetDtmfPauseTime(image, 0);
     ItemMap::SetDtmfDelayTime(image, 2);
     ItemMap::SetDtmfSpeed(image, 50);
@@ -530,12 +536,12 @@ void WriteSignalling(CloneImage& image) {
         ItemMap::SetDtmfPageCodeDigit3(image, n, 15);
     }
 
-    using ItemMap::FleetLinkItems;
     ItemMap::SetFleetLinkAniTransmit(image, 0);
     ItemMap::SetFleetLinkPttSideTone(image, 0);
-    ItemMap::WriteImageField(FleetLinkItems[2], image, 0, 0, 1);     // fleet 100
-    ItemMap::WriteImageFieldLE(FleetLinkItems[3], image, 0, 0, 1);   // own ID 1000
-    ItemMap::WriteImageField(FleetLinkItems[4], image, 0, 0, 20);    // lead-in 200 ms
+    ItemMap::WriteImageField(ItemMap::FleetLinkItem::FleetLinkFleet, image, 0, 0, 1);    // fleet 100
+    ItemMap::WriteImageFieldLE(ItemMap::FleetLinkItem::FleetLinkOwnId, image, 0, 0, 1);  // own ID 1000
+    ItemMap::WriteImageField(ItemMap::FleetLinkItem::FleetLinkLeadInDelay, image, 0, 0,
+                             20);  // lead-in 200 ms
 }
 
 // The MDC1200 settings as a new radio leaves the factory:
@@ -749,7 +755,7 @@ bool WriteSpecification(const CloneImage& defaults, const BandHardware& hw,
         ItemMap::SetChannelTxSplType(spec, c, narrow ? 0 : 1);
         if (row == 2 || row == 3) Channel::SetTxSubAudio(spec, c, Channel::SubAudioCtcss, kCtcssTone);
         if (row == 4 || row == 7) Channel::SetTxSubAudio(spec, c, Channel::SubAudioDcs, kDcsCode);
-        ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], spec, c, 0);
+        ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, spec, c, 0);
     }
     CalcPLLFrequency::RecalcAllAdjustments(spec);
     for (int w = 20; w <= 23; ++w)

@@ -1,9 +1,12 @@
 // Writes the sources of the program's help file and its related-items file
 // from the help data in data/help:
-//   controls.tsv  every control and grid column of every screen by RID (the
-//                 window test HelpCoverageWinTest writes it from the screens)
+//   controls.tsv  every control and grid column of every screen by RID, with
+//                 its kind, label, choices or range and where the radio keeps
+//                 it (the window test HelpCoverageWinTest writes it from the
+//                 screens)
 //   screens.tsv   one topic per screen: dialog id, topic path, title, overview
 //   notes.tsv     what a control sets, for controls whose label says too little
+//                 (by RID, or by ranges of dialogs and controls)
 //   kept.tsv      pairs of the help map that keep a topic of their own
 //   related.tsv   the related items of the grid columns the related-items pane asks
 //   pages/        hand-written topics (getting started, radio operations, files)
@@ -22,6 +25,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "HelpWords.h"
 
 namespace fs = std::filesystem;
 
@@ -63,14 +68,6 @@ std::string Html(const std::string& text) {
     return out;
 }
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, sep)) parts.push_back(part);
-    return parts;
-}
-
 std::string Slashes(std::string path) {
     std::replace(path.begin(), path.end(), '\\', '/');
     return path;
@@ -82,20 +79,17 @@ std::string RelativeLink(const std::string& from, const std::string& to) {
     return fs::path(Slashes(to)).lexically_relative(a).generic_string();
 }
 
-int SubOf(int rid) { return rid / 10000000; }
-int DialogOf(int rid) { return rid / 10000 % 1000; }
-int ControlOf(int rid) { return rid % 10000; }
+using HelpWords::ControlOf;
+using HelpWords::DialogOf;
+using HelpWords::Split;
+using HelpWords::SubOf;
+using Control = HelpWords::Control;
 
 std::string Anchor(int rid) {
     std::string a = "c" + std::to_string(ControlOf(rid));
     if (SubOf(rid)) a += "_" + std::to_string(SubOf(rid));
     return a;
 }
-
-struct Control {
-    int rid;
-    std::string screen, kind, label, detail;
-};
 
 struct Screen {
     int dialog;
@@ -106,72 +100,15 @@ struct Screen {
     std::vector<int> variants;
 };
 
-std::string Choices(const std::string& detail) {
-    std::vector<std::string> parts = Split(detail, '|');
-    // A long list is named by its first and last entries.
-    if (parts.size() > 12) {
-        const bool more = parts.back() == "...";
-        if (more) parts.pop_back();
-        return std::to_string(parts.size()) + (more ? " or more" : "") + " values from \"" + parts.front() +
-               "\" through \"" + parts[1] + "\", \"" + parts[2] + "\" to \"" + parts.back() + "\"";
-    }
-    std::string out;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (parts[i].empty()) continue;
-        if (!out.empty()) out += ", ";
-        out += "\"" + parts[i] + "\"";
-    }
-    return out;
-}
-
-std::string Range(const std::string& detail) {
-    const auto dots = detail.find("..");
-    return "from " + detail.substr(0, dots) + " to " + detail.substr(dots + 2);
-}
-
-// The words a section says about a control, from what the screen shows.
-std::string Describe(const Control& c) {
-    const int id = ControlOf(c.rid);
-    const std::string what = c.label.empty() ? "this setting" : "\"" + c.label + "\"";
-    if (c.kind == "button") {
-        if (id == 1) return "Closes the window and keeps what you changed in it; the data file changes only when you save it.";
-        if (id == 2 || id == 1096) return "Closes the window and leaves the data as it was before the window opened.";
-        if (id == 2450) return "Opens the help topic of this window.";
-        return "Click the button " + what + " to carry out this step of the window.";
-    }
-    if (c.kind == "check") return "Tick the box to switch " + what + " on; clear it to switch it off.";
-    if (c.kind == "option") return "Choose this option to use " + what + "; the other options of its group are then off.";
-    if (c.kind == "choice") {
-        std::string s = "Pick the value of " + what + " from the list.";
-        if (!c.detail.empty()) s += " The list offers " + Choices(c.detail) + ".";
-        return s;
-    }
-    if (c.kind == "list") {
-        std::string s = "The list of " + what + "; select a row to work on it.";
-        if (!c.detail.empty()) s += " It holds " + Choices(c.detail) + ".";
-        return s;
-    }
-    if (c.kind == "number") return "Enter " + what + " as a whole number " + Range(c.detail) + ", or step it with the arrows.";
-    if (c.kind == "edit") return "Type " + what + " into the box; the window keeps only characters the radio can show.";
-    if (c.kind == "tabs") return "The tabs switch between the pages of this window.";
-    if (c.kind == "page") return "Shows the help topic of the item you are working on.";
-    if (c.kind == "column") {
-        std::string s = "The column " + what + " of the grid, one cell per row.";
-        if (!c.detail.empty()) s += " A cell takes " + Choices(c.detail) + ".";
-        return s;
-    }
-    return "The item " + what + " of this window.";
-}
-
-// Titles of sections whose control shows no label, from notes.tsv.
-std::map<int, std::string>& NoteTitles() {
-    static std::map<int, std::string> titles;
-    return titles;
+// What notes.tsv says about the controls.
+HelpWords::Notes& ControlNotes() {
+    static HelpWords::Notes notes;
+    return notes;
 }
 
 std::string Title(const Control& c) {
+    if (const HelpWords::Note* note = ControlNotes().Find(c.rid); note && !note->title.empty()) return note->title;
     if (!c.label.empty()) return c.label;
-    if (const auto it = NoteTitles().find(c.rid); it != NoteTitles().end()) return it->second;
     const int id = ControlOf(c.rid);
     if (c.kind == "column") return "Column " + std::to_string(SubOf(c.rid));
     if (c.kind == "tabs") return "Tabs";
@@ -200,10 +137,22 @@ std::map<int, std::string>& ScreenTopics() {
     return topics;
 }
 
-std::string Section(const Control& c, const std::map<int, std::string>& notes, const std::string& page) {
+std::string Section(const Control& c, const std::string& page) {
     std::string s = "<h3><a name=\"" + Anchor(c.rid) + "\"></a>" + Html(Title(c)) + "</h3>\n<p>";
-    if (const auto it = notes.find(c.rid); it != notes.end()) s += Html(it->second) + " ";
-    s += Html(Describe(c));
+    const HelpWords::Note* note = ControlNotes().Find(c.rid);
+    if (note) s += Html(note->text);
+    // A button's or an option's note says what it does; the generic sentence
+    // adds nothing.
+    if (!note || (!note->only && c.kind != "button" && c.kind != "option")) {
+        Control named = c;
+        named.label = Title(c);
+        const std::string words = HelpWords::Describe(named, note != nullptr);
+        s += (note && !words.empty() ? " " : "") + Html(words);
+    }
+    // The channel grid and the channel editor show fields of the channel records.
+    const bool channel = DialogOf(c.rid) == 134 || DialogOf(c.rid) == 143;
+    if (const std::string place = HelpWords::PlaceSentence(c.place, channel ? "channel" : "record"); !place.empty())
+        s += " " + Html(place);
     if (c.kind == "tabs") {
         // "name=dialog" per page: a link to each page's topic.
         std::string links;
@@ -233,12 +182,11 @@ int main(int argc, char** argv) {
     try {
         std::vector<Control> controls;
         for (const auto& row : ReadTable(data / "controls.tsv"))
-            controls.push_back({std::stoi(row.at(0)), Cell(row, 1), Cell(row, 2), Cell(row, 3), Cell(row, 4)});
-        std::map<int, std::string> notes;
-        for (const auto& row : ReadTable(data / "notes.tsv")) {
-            notes[std::stoi(row.at(0))] = Cell(row, 1);
-            if (!Cell(row, 2).empty()) NoteTitles()[std::stoi(row.at(0))] = Cell(row, 2);
-        }
+            controls.push_back(
+                {std::stoi(row.at(0)), Cell(row, 1), Cell(row, 2), Cell(row, 3), Cell(row, 4), Cell(row, 5)});
+        for (const auto& row : ReadTable(data / "notes.tsv"))
+            if (!ControlNotes().Add(row.at(0), {Cell(row, 1), Cell(row, 2), Cell(row, 3) == "only"}))
+                throw std::runtime_error("notes.tsv: cannot read the key " + row.at(0));
 
         std::map<int, Screen> screens;
         std::vector<int> screenOrder;
@@ -290,7 +238,7 @@ int main(int argc, char** argv) {
             const int about = Cell(row, 3).empty() ? rid : std::stoi(Cell(row, 3));
             const auto c = std::find_if(controls.begin(), controls.end(), [&](const Control& x) { return x.rid == about; });
             const auto s = screens.find(DialogOf(about));
-            if (c != controls.end()) page += Section(*c, notes, topic);
+            if (c != controls.end()) page += Section(*c, topic);
             if (s != screens.end() && !s->second.controls.empty()) {
                 const std::string link = RelativeLink(topic, s->second.topic) +
                                          (c != controls.end() ? "#" + Anchor(about) : std::string());
@@ -323,7 +271,7 @@ int main(int argc, char** argv) {
                 for (const Control* c : s.controls)
                     page += "<li><a href=\"#" + Anchor(c->rid) + "\">" + Html(Title(*c)) + "</a></li>\n";
                 page += "</ul>\n";
-                for (const Control* c : s.controls) page += Section(*c, notes, s.topic);
+                for (const Control* c : s.controls) page += Section(*c, s.topic);
             }
             page += "<p><a href=\"" + RelativeLink(s.topic, "pardex/Help/GETSTARTED.htm") +
                     "\">Getting started</a></p>\n</body></html>\n";

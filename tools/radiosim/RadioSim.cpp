@@ -528,7 +528,8 @@ CloneImage MakeRadioImage(int index) {
     ItemMap::SetFirstIfFrequency(image, 50850);
     ItemMap::SetLocalOffset(image, 0);
     constexpr std::uint32_t kDividers[8] = {3, 6, 12, 24, 3, 6, 12, 24};
-    for (int k = 0; k < 8; ++k) ItemMap::SetSingle(ItemMap::HardwareItems[86 + k], image, kDividers[k]);
+    for (int k = 0; k < 8; ++k)
+        ItemMap::SetSingle(ItemMap::HardwareItem::SynthesiserReferences[k], image, kDividers[k]);
     image[page8 + 0x1D0] |= 0x04;  // no programming password
     image[2 * 511] = 0x5A;         // the last write completed
     image[2 * 511 + 1] = 0xA5;
@@ -561,7 +562,7 @@ CloneImage MakeSoundRadioImage(int index) {
     // Variant 1 (ZT-610) or 4 (ZT-640): product type 2, band type 4, frequency
     // type 0; the ZT-640 with keypad 1 and display 2.
     ItemMap::SetProductType(image, 2);
-    ItemMap::SetSingle(ItemMap::HardwareItems[2], image, 0);
+    ItemMap::SetSingle(ItemMap::HardwareItem::VariantNibble, image, 0);
     ItemMap::SetBandType(image, 4);
     ItemMap::SetFrequencyType(image, 0);
     ItemMap::SetKeypadType(image, index == 1 ? 1 : 0);

@@ -1,58 +1,10 @@
 #pragma once
-// The window-free part of the screens' toolbox: item-list lookups, the text
-// forms in which windows keep their placement, bar, splitter and column
-// widths in the settings file, and the millisecond wait.
-#include <cstdint>
+// The window-free part of window placement: the text forms in which windows
+// keep their placement, bar, splitter and column widths in the settings
+// file, and the rule that keeps a restored window inside the work area.
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "image/ItemList.h"
-
-// Item lists end at their first row of value -1 (or at the end of the span).
-// Value of the first row whose display text equals `text` exactly, -1 if none.
-std::int32_t FindIdByName(ItemList list, std::string_view text);
-// Display text of the first row with `value`; when none has it, the text of
-// the list's first row (the end row's text when the list starts with it).
-std::string FindNameById(ItemList list, std::int32_t value);
-// As FindNameById, but "" when no row has the value.
-std::string FindNameByIdOrEmpty(ItemList list, std::int32_t value);
-// Position of the first row with `value`, -1 when none.
-int FindIndexInTable12(ItemList list, std::int32_t value);
-
-// Waits `milliseconds` (0 or less returns at once). Sleeps rather than spins:
-// the serial protocol calls it between frames on a worker thread.
-void WaitMilliseconds(int milliseconds);
-
-namespace UiUtil {
-
-// Position of the first row whose display text equals `text`, -1 when none.
-int FindTableRow(ItemList list, std::string_view text);
-// Sorts the rows before the end row by ascending value; rows of equal value
-// keep their order.
-void SortTableByValue(std::span<ST_DISPDATA> list);
-
-// The key and mouse gestures a grid's column table gives actions for, and
-// one column's actions in that order.
-enum class GridGesture { Space, DoubleClick, Enter, Click };
-struct GestureActions {
-    int space, doubleClick, enter, click;
-};
-constexpr int GestureAction(const GestureActions& actions, GridGesture gesture) {
-    switch (gesture) {
-        case GridGesture::Space:
-            return actions.space;
-        case GridGesture::DoubleClick:
-            return actions.doubleClick;
-        case GridGesture::Enter:
-            return actions.enter;
-        case GridGesture::Click:
-            return actions.click;
-    }
-    return actions.click;
-}
-
-}  // namespace UiUtil
 
 namespace WindowPlacement {
 
