@@ -284,9 +284,9 @@ TEST_F(EditorWin, TheInformationDialogShowsEveryBoxOnALaptopScreen) {
             if (!box || !box->IsShown()) continue;
             ++boxes;
             // Where the pane's layout puts the box and its lines.
-            const wxSizer* frame = box->GetContainingSizer();
-            ASSERT_NE(frame, nullptr);
-            const wxRect at(frame->GetPosition(), frame->GetSize());
+            const wxSizer* boxSizer = box->GetContainingSizer();
+            ASSERT_NE(boxSizer, nullptr);
+            const wxRect at(boxSizer->GetPosition(), boxSizer->GetSize());
             EXPECT_LE(at.GetBottom(), visible.y) << box->GetId() << " \"" << box->GetLabel() << "\" cut at the bottom";
             EXPECT_LE(at.GetRight(), visible.x) << box->GetId() << " cut at the right";
         }

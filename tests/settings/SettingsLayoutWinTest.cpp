@@ -177,11 +177,11 @@ TEST_F(SettingsWin, AGroupBoxFramesItsLinesAndTheListsStayInLine) {
     auto* box = dynamic_cast<wxStaticBox*>(Control(3202));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetLabel(), "Framed");
-    const wxRect frame = box->GetScreenRect();
+    const wxRect boxRect = box->GetScreenRect();
     for (const int id : {2002, 2102, 2201, 2003, 2103})
-        EXPECT_TRUE(frame.Contains(Control(id)->GetScreenRect())) << id << " outside its box";
+        EXPECT_TRUE(boxRect.Contains(Control(id)->GetScreenRect())) << id << " outside its box";
     for (const int id : {2001, 2101, 2004, 2104})
-        EXPECT_FALSE(frame.Intersects(Control(id)->GetScreenRect())) << id << " inside the box";
+        EXPECT_FALSE(boxRect.Intersects(Control(id)->GetScreenRect())) << id << " inside the box";
     const int x = Control(2101)->GetScreenPosition().x;
     for (const int id : {2102, 2201, 2103, 2104}) EXPECT_EQ(Control(id)->GetScreenPosition().x, x) << id;
     EXPECT_GT(Control(2102)->GetScreenPosition().x, Control(2002)->GetScreenRect().GetRight())
@@ -224,11 +224,11 @@ TEST_F(SettingsWin, ATallPageFlowsIntoColumnsWithoutBreakingAGroupBox) {
     EXPECT_TRUE(work.Contains(dialog->GetScreenRect()));
     EXPECT_NE(Control(TallPage::First)->GetScreenPosition().x, Control(TallPage::First + TallPage::Count - 1)->GetScreenPosition().x)
         << "the page did not flow";
-    const wxRect frame = Control(3202)->GetScreenRect();
+    const wxRect boxRect = Control(3202)->GetScreenRect();
     const int x = Control(TallPage::Boxed)->GetScreenPosition().x;
     for (int id = TallPage::Boxed; id < TallPage::After; ++id) {
         EXPECT_EQ(Control(id)->GetScreenPosition().x, x) << id << " in another column";
-        EXPECT_TRUE(frame.Contains(Control(id)->GetScreenRect())) << id << " outside its box";
+        EXPECT_TRUE(boxRect.Contains(Control(id)->GetScreenRect())) << id << " outside its box";
     }
 }
 
