@@ -562,7 +562,16 @@ CMDC1200CallDlg* CMDC1200CallAdvDlg::AttachGrid(SettingsDlg& dialog, std::filesy
     int width = cells.GetRowLabelSize() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid) + 4;
     for (int c = 0; c < cells.GetNumberCols(); ++c)
         if (cells.IsColShown(c)) width += cells.GetColSize(c);
-    grid->SetMinSize(wxSize(width, 380));
+    // As tall as its rows, rounded up to whole scroll steps as the grid
+    // sizes its scrolled area, so no blank band lies under the last record
+    // and no scroll bar shows while every record is in sight.
+    int height = cells.GetColLabelSize();
+    for (int r = 0; r < cells.GetNumberRows(); ++r)
+        if (cells.IsRowShown(r)) height += cells.GetRowSize(r);
+    int stepX = 0, stepY = 0;
+    cells.GetScrollPixelsPerUnit(&stepX, &stepY);
+    if (stepY > 0 && height % stepY) height += stepY - height % stepY;
+    grid->SetMinSize(wxSize(width, height + 4));
     // Below the call keys, above the buttons; the grid takes the spare height.
     dialog.GetSizer()->GetItem(std::size_t{0})->SetProportion(0);
     dialog.GetSizer()->Insert(1, grid, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);

@@ -327,5 +327,14 @@ TEST_F(Mdc1200CallWin, NoBlankBandBesideTheCallList) {
         EXPECT_TRUE(blank <= scrollBar + 8 || dialog->GetClientSize().x <= keysNeed)
             << blank << " px blank beside the list; the dialog is " << dialog->GetClientSize().x
             << " px wide, the keys need " << keysNeed;
+        // Under the last record, as the dialog opens: no more than the
+        // grid's rounding to whole scroll steps, and no record out of sight.
+        int rows = Grid().GetColLabelSize();
+        for (int r = 0; r < Grid().GetNumberRows(); ++r)
+            if (Grid().IsRowShown(r)) rows += Grid().GetRowSize(r);
+        const int below = Grid().GetClientSize().y - rows;
+        EXPECT_GE(below, 0) << "a record out of sight";
+        EXPECT_LE(below, 15) << below << " px blank under the list";
+        EXPECT_LE(Grid().GetVirtualSize().y, Grid().GetClientSize().y) << "the list scrolls";
     }
 }
