@@ -18,6 +18,7 @@
 #include "signalling/SignallingLists.h"
 #include "tone/ToneGridPrint.h"
 #include "tone/ToneSample.h"
+#include "ui/GridParts.h"
 
 using namespace GridView;
 using namespace SignallingLists;
@@ -562,16 +563,9 @@ CMDC1200CallDlg* CMDC1200CallAdvDlg::AttachGrid(SettingsDlg& dialog, std::filesy
     int width = cells.GetRowLabelSize() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid) + 4;
     for (int c = 0; c < cells.GetNumberCols(); ++c)
         if (cells.IsColShown(c)) width += cells.GetColSize(c);
-    // As tall as its rows, rounded up to whole scroll steps as the grid
-    // sizes its scrolled area, so no blank band lies under the last record
-    // and no scroll bar shows while every record is in sight.
-    int height = cells.GetColLabelSize();
-    for (int r = 0; r < cells.GetNumberRows(); ++r)
-        if (cells.IsRowShown(r)) height += cells.GetRowSize(r);
-    int stepX = 0, stepY = 0;
-    cells.GetScrollPixelsPerUnit(&stepX, &stepY);
-    if (stepY > 0 && height % stepY) height += stepY - height % stepY;
-    grid->SetMinSize(wxSize(width, height + 4));
+    // As tall as its records: no blank band under the last one and no
+    // scroll bar while every record is in sight.
+    grid->SetMinSize(wxSize(width, GridParts::AllRowsHeight(cells) + 4));
     // Below the call keys, above the buttons; the grid takes the spare height.
     dialog.GetSizer()->GetItem(std::size_t{0})->SetProportion(0);
     dialog.GetSizer()->Insert(1, grid, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
