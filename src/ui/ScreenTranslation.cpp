@@ -36,6 +36,7 @@ struct TemplateButtonIds {
     int cancel;
 };
 constexpr TemplateButtonIds kTemplateButtonIds[] = {
+    {100, 1, 2},     // about
     {142, 1, 2},     // channel information
     {223, 1, 1096},  // ANI
     {405, 1, 1096},  // 5-tone table

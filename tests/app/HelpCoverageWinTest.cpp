@@ -28,6 +28,7 @@
 #include "alignment/ui/CHBaseSingle.h"
 #include "alignment/ui/CHBaseSixteen.h"
 #include "alignment/ui/CHBaselineADJ.h"
+#include "app/AboutDlg.h"
 #include "app/FileConvDlg.h"
 #include "app/FileDataDlg.h"
 #include "app/HShipMessageBox.h"
@@ -331,7 +332,7 @@ void CollectAlignmentScreens(wxWindow* parent, CloneImage& image, Collect& colle
 }
 
 // Screens that no menu command of the dialog kinds opens: the New dialog,
-// the progress window of the radio operations, the password prompt, the
+// the About box, the progress window of the radio operations, the password prompt, the
 // channel grid's cell windows, the 2-tone code list, the alignment dialogs
 // and the image editor of the service modes (with its address jump).
 void CollectOtherScreens(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows, std::set<int>& labelled,
@@ -344,6 +345,11 @@ void CollectOtherScreens(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows
             window->InitDialog();
             HelpCensus::Collect(window, rows);
         }
+    }
+    {
+        CAbout about(frame);
+        about.InitDialog();
+        HelpCensus::Collect(&about, rows);
     }
     {
         CPassInput2Dlg prompt(frame);
@@ -693,6 +699,12 @@ TEST_F(HelpCoverageTest, F1OnControlsOfNestedScreensShowsTheirOwnSections) {
         std::vector<int> rids;
     } cases[] = {
         {"Visible Items", command(Cmd::VisibleItems), {6340001, 6340002}},
+        {"About",
+         [this] {
+             wxCommandEvent about(wxEVT_MENU, WxCommandId(Cmd::About));
+             frame->ProcessWindowEvent(about);
+         },
+         {1000001, 1002003}},
         {"Group Allocation", command(Cmd::GroupAllocation), {6010001, 6011096}},
         {"File Convert", command(Cmd::FileConvert), {6162101, 6162102, 6162103, 6162104, 6162105}},
         {"Configure", command(Cmd::Configure), {6022101, 6021096, 6022450}},
