@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     }
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 900));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    CToneGridView* views[] = {new C2ToneSystemView1(frame, image), new C2ToneSystemView2(frame, image),
+    CGridView* views[] = {new C2ToneSystemView1(frame, image), new C2ToneSystemView2(frame, image),
                               new C2ToneSystemView3(frame, image, ".")};
     for (auto* v : views) sizer->Add(v, 1, wxEXPAND);
     frame->SetSizer(sizer);
@@ -71,12 +71,12 @@ int main(int argc, char** argv) {
                     *std::max_element(t.begin(), t.end()));
     }
 
-    CToneGridView& system = *views[0];
+    CGridView& system = *views[0];
     auto& model = system.Model();
     std::vector<double> edits;
     for (int row = model.HeaderRows(); row < model.Rows(); ++row)
         for (int col = 1; col < model.Cols(); ++col) {
-            if (model.Column(col).kind == GridView::CellKind::Typed) continue;
+            if (model.Column(col).kind == GridView::CellKind::Text) continue;
             edits.push_back(TimeMs(&system, [&] {
                 model.CycleCell(row, col);
                 system.RefreshRow(row);

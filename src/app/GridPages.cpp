@@ -15,7 +15,7 @@ class ToneViewPage : public AutoGridWidth {
     // `oneDigitGroupHeads`: the two upper header rows hold the long captions
     // of column groups; they are fitted as one digit so that they do not
     // widen the columns under them.
-    ToneViewPage(CToneGridView* view, bool oneDigitGroupHeads) : view_(view), oneDigitGroupHeads_(oneDigitGroupHeads) {
+    ToneViewPage(CGridView* view, bool oneDigitGroupHeads) : view_(view), oneDigitGroupHeads_(oneDigitGroupHeads) {
         view_->Hide();
     }
     ~ToneViewPage() override { view_->Destroy(); }
@@ -28,7 +28,7 @@ class ToneViewPage : public AutoGridWidth {
     }
 
   private:
-    CToneGridView* view_;
+    CGridView* view_;
     bool oneDigitGroupHeads_;
 };
 

@@ -11,7 +11,6 @@
 #include "image/ItemsSystem.h"
 #include "language/Language.h"
 #include "profile/SettingsFile.h"
-#include "ui/GridLogic.h"
 #include "ui/GridParts.h"
 #include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
@@ -21,7 +20,7 @@ namespace Col = ChannelGridCells::Col;
 using ChannelGridCells::ColumnCount;
 using ChannelGridCells::FixedRows;
 using ChannelGridCells::RowsPerGroup;
-namespace CellKind = ChannelTables::CellKind;
+namespace CellKind = GridView::CellKind;
 
 namespace {
 
@@ -80,7 +79,10 @@ bool HasPictureColumn(int column) {
 
 }  // namespace
 
-ChannelList::ChannelList(CloneImage& image) : image_(image) {}
+ChannelList::ChannelList(CloneImage& image)
+    : GridViewControl(ChannelGridEdit::ChannelGridSpec(), image), image_(image) {
+    model_.firstRecord = [this] { return FirstChannel(); };
+}
 
 ChannelList::~ChannelList() {
     if (grid_) SaveSettings();
@@ -88,17 +90,11 @@ ChannelList::~ChannelList() {
 
 void ChannelList::BuildControls() {
     SetLabel(ChannelGridCells::Caption);
-    grid_ = GridParts::FillWithGrid(this, IDC_GRID, wxSize(640, 360));
+    AttachGrid(*GridParts::FillWithGrid(this, IDC_GRID, wxSize(640, 360)));
 
-    grid_->Bind(FLEXGRID_BEFORE_EDIT, &ChannelList::OnBeforeEdit, this);
-    grid_->Bind(FLEXGRID_START_EDIT, &ChannelList::OnStartEdit, this);
-    grid_->Bind(FLEXGRID_KEY_PRESS_EDIT, &ChannelList::OnKeyPressEdit, this);
-    grid_->Bind(FLEXGRID_AFTER_EDIT, &ChannelList::OnAfterEdit, this);
     grid_->Bind(FLEXGRID_SEL_CHANGE, [this](FlexGridEvent&) { OnSelectionChanged(); });
     grid_->Bind(FLEXGRID_ROWCOL_CHANGE, &ChannelList::OnRowColChange, this);
     grid_->Bind(FLEXGRID_BEFORE_MOUSE_DOWN, &ChannelList::OnBeforeMouseDown, this);
-    grid_->Bind(FLEXGRID_DBL_CLICK, &ChannelList::OnDoubleClick, this);
-    grid_->Bind(FLEXGRID_CLICK, &ChannelList::OnClick, this);
     grid_->Bind(FLEXGRID_START_DRAG, &ChannelList::OnStartDrag, this);
     grid_->Bind(FLEXGRID_COMPLETE_DRAG, &ChannelList::OnCompleteDrag, this);
     grid_->Bind(wxEVT_KEY_DOWN, &ChannelList::OnGridKeyDown, this);
@@ -153,7 +149,6 @@ void ChannelList::BuildGrid() {
 
     GridCellPictures::Attach();
     grid_->SetRedraw(true);
-    bindingCount_ = ChannelGridCells::BindingCount(image_);
 }
 
 void ChannelList::ApplyColumnVisibility() {
@@ -186,13 +181,8 @@ int ChannelList::FirstChannel() const {
     return ShownGroup() * RowsPerGroup;
 }
 
-bool ChannelList::IsDataRow(int row) const {
-    return row >= FixedRows && row < FixedRows + RowsPerGroup;
-}
-
 int ChannelList::ChannelOfRow(int row) const {
-    if (!IsDataRow(row)) return -1;
-    return FirstChannel() + row - FixedRows;
+    return model_.IsDataRow(row) ? model_.RecordOf(row) : -1;
 }
 
 int ChannelList::GetCurrentIndex() const {
@@ -203,57 +193,30 @@ void ChannelList::RefreshAllRows() {
     if (!grid_) return;
     grid_->SetCellRangeBackColor(FixedRows, 0, grid_->GetRows() - 1, ColumnCount - 1, kWhite);
     grid_->SetRedraw(false);
-    for (int r = FixedRows; r < FixedRows + RowsPerGroup; ++r) FillRow(r);
+    model_.Refresh();
+    for (int r = FixedRows; r < FixedRows + RowsPerGroup; ++r) ShowRowFromModel(r);
     RepaintSelection();
     grid_->SetRedraw(true);
 }
 
-void ChannelList::FillRow(int row) {
-    const int channel = ChannelOfRow(row);
-    if (channel < 0) return;
-    auto& empty = ChannelTables::ChannelGridEmptyCells();
-    empty.clear();
-    RefreshRow(row);
-    const bool inUse = ChannelGridCells::IsChannelInUse(image_, channel);
-    for (int c = 0; c < ColumnCount; ++c) {
-        const std::string text = ChannelGridCells::FormatCellText(image_, c, channel);
-        if (c == Col::Ani) {
-            grid_->SetTextMatrix(row, c, "");
-            grid_->SetCellRangePicture(
-                row, c, row, c,
-                GridCellPictures::Get(text == "-" ? GridCellPictures::AniOff : GridCellPictures::AniOn));
-            continue;
-        }
-        grid_->SetTextMatrix(row, c, text);
-        if (ChannelGridCells::Spec(c).kind == CellKind::Check) {
-            const wxBitmap* picture = nullptr;
-            if (text != ChannelGridCells::ClearedMarkText(c))
-                picture =
-                    GridCellPictures::Get(inUse ? GridCellPictures::Check : GridCellPictures::CheckGrey);
-            grid_->SetCellRangePicture(row, c, row, c, picture);
-        }
-        if (text.empty() && ChannelGridCells::Spec(c).list) empty.push_back({row, c});
-    }
-    for (const auto& cell : empty) {
-        grid_->SetTextMatrix(cell.row, cell.col, "");
-        grid_->SetCellRangePicture(cell.row, cell.col, cell.row, cell.col, nullptr);
-    }
-}
-
-void ChannelList::RefreshRow(int row) {
-    if (row == 0xFFFF || !IsDataRow(row) || !grid_) return;
-    const int channel = ChannelOfRow(row);
-    const bool inUse = ChannelGridCells::IsChannelInUse(image_, channel);
+// A channel not in use shows its row in grey, its check marks too.
+void ChannelList::RowShown(int row) {
+    const bool inUse = ChannelGridCells::IsChannelInUse(image_, ChannelOfRow(row));
     grid_->SetCellRangeForeColor(row, 0, row, ColumnCount - 1,
                                  SystemColour(inUse ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT));
-    for (int c = 0; c < ColumnCount; ++c) {
-        if (ChannelGridCells::Spec(c).kind != CellKind::Check) continue;
-        const std::string text = ChannelGridCells::FormatCellText(image_, c, channel);
-        const wxBitmap* picture = nullptr;
-        if (!text.empty() && text != ChannelGridCells::ClearedMarkText(c))
-            picture = GridCellPictures::Get(inUse ? GridCellPictures::Check : GridCellPictures::CheckGrey);
-        grid_->SetCellRangePicture(row, c, row, c, picture);
+}
+
+const wxBitmap* ChannelList::PictureOf(int row, int col, const std::string& text) const {
+    const int channel = ChannelOfRow(row);
+    if (col == Col::Ani) {
+        const bool on = ChannelGridCells::FormatCellText(image_, Col::Ani, channel) != "-";
+        return GridCellPictures::Get(on ? GridCellPictures::AniOn : GridCellPictures::AniOff);
     }
+    if (ChannelGridCells::Spec(col).kind != CellKind::Check || text.empty() ||
+        text == ChannelGridCells::ClearedMarkText(col))
+        return nullptr;
+    const bool inUse = ChannelGridCells::IsChannelInUse(image_, channel);
+    return GridCellPictures::Get(inUse ? GridCellPictures::Check : GridCellPictures::CheckGrey);
 }
 
 void ChannelList::RepaintCellColours() {
@@ -273,11 +236,6 @@ void ChannelList::RepaintSelection() {
     for (int row : SelectedDataRows())
         grid_->SetCellRangeBackColor(row, 0, row, ColumnCount - 1, kSelectedBack);
     repainting_ = false;
-}
-
-std::vector<int> ChannelList::SelectedDataRows() const {
-    if (!grid_) return {};
-    return GridParts::SelectedRowsIn(*grid_, FixedRows, FixedRows + RowsPerGroup);
 }
 
 // ---- pane operations -------------------------------------------------------------------
@@ -354,70 +312,55 @@ void ChannelList::NotifyChanged() {
 
 // ---- gestures ------------------------------------------------------------------------
 
-bool ChannelList::CellTakesInput(int row, int column) const {
-    const int channel = ChannelOfRow(row);
-    if (channel < 0 || !ChannelGridEdit::AcceptsInput(image_, channel, column)) return false;
-    return ChannelTables::ChannelGridState().CellFlag(channel, column) != 0;
-}
-
-bool ChannelList::DoGesture(Gesture gesture, int row, int column) {
-    if (!IsDataRow(row) || column < 0 || column >= ColumnCount) return false;
-    const int action = UiUtil::GestureAction(ChannelGridCells::Spec(column).Gestures(), gesture);
-    if (action == ChannelTables::CellAction::None) return false;
-    RunAction(action, row, column);
-    return true;
-}
-
-void ChannelList::RunAction(int action, int row, int column) {
-    using namespace ChannelTables::CellAction;
+bool ChannelList::RunAction(int action, int row, int col) {
     switch (action) {
-        case ToggleInUse:
-            if (column != Col::Number || !CellTakesInput(row, column)) return;
-            ChannelGridEdit::CycleCellValue(image_, ChannelOfRow(row), column,
-                                            grid_->GetTextMatrix(row, column));
-            RefreshRow(row);
-            NotifyChanged();
-            return;
-        case Edit:
-        case GridList:
-            // Both open the cell's editor: a text box, or the list the grid
-            // offers for the column.
-            if (CellTakesInput(row, column)) GridParts::EditCellAt(*grid_, row, column);
-            return;
-        case Cycle:
-        case CycleCheck: {
-            const int oldPriority = ChannelGridEdit::PriorityPosition(image_, ShownGroup());
-            bool changed = false;
-            for (int r : SelectedDataRows()) {
-                if (!CellTakesInput(r, column)) continue;
-                ChannelGridEdit::CycleCellValue(image_, ChannelOfRow(r), column,
-                                                grid_->GetTextMatrix(r, column));
-                FillRow(r);
-                changed = true;
+        case GridView::CellAction::None:
+            return false;
+        case GridView::CellAction::Own:
+            // The channel number takes its channel in or out of use.
+            if (col == Col::Number && model_.CycleCell(row, col)) {
+                ShowRowFromModel(row);
+                NotifyChanged();
             }
-            if (!changed) return;
-            if (column == Col::Priority) RefillPriorityRow(oldPriority);
-            RepaintSelection();
-            NotifyChanged();
-            return;
-        }
-        case Dialog:
-            OpenCellDialog(row, column);
-            return;
+            return true;
+        case GridView::CellAction::GridList:
+            // Any gesture opens the list the grid offers for the column.
+            GridParts::EditCellAt(*grid_, row, col);
+            return true;
+        case GridView::CellAction::Popup:
+            OpenCellDialog(row, col);
+            return true;
         default:
-            return;
+            return GridViewControl::RunAction(action, row, col);
     }
 }
 
-void ChannelList::RefillPriorityRow(int oldPosition) {
-    if (oldPosition >= 0) FillRow(FixedRows + oldPosition);
+void ChannelList::CellsChanged(const std::vector<int>& rows, int col, bool committed) {
+    if (col == Col::Priority) {
+        PriorityChanged();
+    } else {
+        RepaintSelection();
+        NotifyChanged();
+    }
+    if (!committed || rows.empty()) return;
+    // The dialog that completes a new OLTA mode opens once the editor has closed.
+    const int row = rows.front();
+    const auto followUp = ChannelGridEdit::FollowUpDialog(image_, ChannelOfRow(row), col);
+    if (followUp != ChannelGridEdit::CellDialog::None)
+        CallAfter([this, row, followUp] { OpenDialog(followUp, row); });
+}
+
+void ChannelList::PriorityChanged() {
+    for (int r = FixedRows; r < FixedRows + RowsPerGroup; ++r) RefreshRow(r);
+    RepaintSelection();
+    NotifyChanged();
 }
 
 void ChannelList::SwapDcsPolarity(int row, int column) {
     const int channel = ChannelOfRow(row);
-    if (channel < 0 || !CellTakesInput(row, column)) return;
+    if (channel < 0 || !model_.TakesInput(row, column)) return;
     if (!ChannelGridEdit::SwapDcsPolarity(image_, channel, column)) return;
-    FillRow(row);
+    RefreshRow(row);
     RepaintSelection();
     NotifyChanged();
 }
@@ -434,12 +377,8 @@ void ChannelList::OnGridKeyDown(wxKeyEvent& event) {
         return;
     }
     const bool plain = !event.HasAnyModifiers();
-    if (plain && (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)) {
-        if (!DoGesture(Gesture::Enter, row, col)) event.Skip();
-        return;
-    }
-    if (plain && key == WXK_SPACE) {
-        if (!DoGesture(Gesture::Space, row, col)) event.Skip();
+    if (plain && (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_SPACE)) {
+        if (!GestureKey(event)) event.Skip();
         return;
     }
     if ((plain && key == WXK_WINDOWS_MENU) || (key == WXK_F10 && event.GetModifiers() == wxMOD_SHIFT)) {
@@ -483,19 +422,11 @@ void ChannelList::OnRowColChange(FlexGridEvent& event) {
 void ChannelList::OnBeforeMouseDown(FlexGridEvent& event) {
     // A press on the number of a row already selected keeps the selection
     // and lets a drag of the selected rows begin.
-    if (event.button == 1 && event.col == Col::Number && IsDataRow(event.row) && grid_->IsSelection() &&
-        grid_->GetRowFlag143(event.row)) {
+    if (event.button == 1 && event.col == Col::Number && model_.IsDataRow(event.row) &&
+        grid_->IsSelection() && grid_->GetRowFlag143(event.row)) {
         event.cancel = true;
         grid_->InvokeMethod150();
     }
-}
-
-void ChannelList::OnDoubleClick(FlexGridEvent& event) {
-    if (DoGesture(Gesture::DoubleClick, event.row, event.col)) event.cancel = true;
-}
-
-void ChannelList::OnClick(FlexGridEvent& event) {
-    DoGesture(Gesture::Click, event.row, event.col);
 }
 
 void ChannelList::OnStartDrag(FlexGridEvent&) {

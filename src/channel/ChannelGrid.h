@@ -5,7 +5,10 @@
 // Enter or a double click, opens the per-channel popups from cells, and
 // copies, pastes, cuts and inserts cells and whole channels. Every change is
 // written at once into the image through the channel operations and the row
-// is shown again from the image.
+// is shown again from the image. The cells, their editors and gestures are
+// the grid-view framework's (ChannelGridEdit::ChannelGridSpec on a
+// GridViewControl); the pane adds the group, the dialogs, the commands,
+// colours and drag and drop.
 //
 // How it plugs in: the main view creates it with the document's current
 // image (HPainBaseView::SetPane(new ChannelList(image), ChannelList::IDD)),
@@ -21,13 +24,13 @@
 #include "channel/ChannelGridEditRules.h"
 #include "channel/ChannelGridPrint.h"
 #include "image/CloneImage.h"
-#include "ui/GridGesture.h"
+#include "ui/GridView.h"
 #include "ui/PaneFramework.h"
 #include "ui/VSFlexGrid.h"
 
 class wxDialog;
 
-class ChannelList : public HPainBaseDlg, public AutoGridWidth {
+class ChannelList : public HPainBaseDlg, public AutoGridWidth, public GridViewControl {
   public:
     enum { IDD = 134, IDC_GRID = 1063 };
 
@@ -77,25 +80,14 @@ class ChannelList : public HPainBaseDlg, public AutoGridWidth {
     // ---- grid ------------------------------------------------------------------
     void BuildGrid();
     void RefreshAllRows();
-    void RefreshRow(int row);
-    void FillRow(int row);
     void RepaintCellColours();
     void RepaintSelection();
     // The channel of a grid row; -1 outside the data rows.
     int ChannelOfRow(int row) const;
-    // Data rows selected, in selection order (the current row when none).
-    std::vector<int> SelectedDataRows() const;
 
-    // ---- gestures and editing --------------------------------------------------
-    // Runs the column's action for a gesture on a data row; false when the
-    // gesture is left to the grid.
-    using Gesture = UiUtil::GridGesture;
-    bool DoGesture(Gesture gesture, int row, int column);
+    // ---- gestures ------------------------------------------------------------------
     void SwapDcsPolarity(int row, int column);
     void OpenCellDialog(int row, int column);
-    // The cell's text (already in the grid) is written into the image and
-    // the row shown again from it.
-    void CommitCellEdit(int row, int column);
 
     // ---- Edit commands -----------------------------------------------------------
     // False when the command is not the pane's. Commands act only while the
@@ -118,15 +110,20 @@ class ChannelList : public HPainBaseDlg, public AutoGridWidth {
     // The keyboard focus is in the grid or its editor.
     virtual bool HasGridFocus() const;
 
+    // GridViewControl: the channel-number toggle (Own), the grid's lists
+    // opened by any gesture (GridList) and the cell dialogs (Popup).
+    bool RunAction(int action, int row, int col) override;
+    const wxBitmap* PictureOf(int row, int col, const std::string& text) const override;
+    void RowShown(int row) override;
+    void CellsChanged(const std::vector<int>& rows, int col, bool committed) override;
+
   private:
     void WriteHeaders();
     void ApplyColumnVisibility();
     void NotifyChanged();
+    // Every row again after the group's priority channel changed.
+    void PriorityChanged();
     int FirstChannel() const;
-    bool IsDataRow(int row) const;
-    bool CellTakesInput(int row, int column) const;
-    void RunAction(int action, int row, int column);
-    void RefillPriorityRow(int oldPosition);
     void OpenDialog(ChannelGridEdit::CellDialog dialog, int row);
     // Runs the dialog `make` builds on a copy of the image; OK writes the
     // copy back and shows the row again.
@@ -134,14 +131,8 @@ class ChannelList : public HPainBaseDlg, public AutoGridWidth {
     void OpenAniDialog(int row);
 
     // grid events
-    void OnBeforeEdit(FlexGridEvent& event);
-    void OnStartEdit(FlexGridEvent& event);
-    void OnKeyPressEdit(FlexGridEvent& event);
-    void OnAfterEdit(FlexGridEvent& event);
     void OnRowColChange(FlexGridEvent& event);
     void OnBeforeMouseDown(FlexGridEvent& event);
-    void OnDoubleClick(FlexGridEvent& event);
-    void OnClick(FlexGridEvent& event);
     void OnStartDrag(FlexGridEvent& event);
     void OnCompleteDrag(FlexGridEvent& event);
     void OnGridKeyDown(wxKeyEvent& event);
@@ -161,11 +152,8 @@ class ChannelList : public HPainBaseDlg, public AutoGridWidth {
     void AfterChannelMove();
 
     CloneImage& image_;
-    CVSFlexGrid* grid_ = nullptr;
     int group_ = 0;
-    int bindingCount_ = 16;
     int lastHelpColumn_ = -1;
-    bool editorOpen_ = false;
     bool repainting_ = false;
     bool dragRestorePending_ = false;
     std::vector<int> dragRows_;

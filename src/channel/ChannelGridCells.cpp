@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
-#include <map>
-#include <mutex>
 
 #include "channel/ChannelFields.h"
 #include "image/ChannelOps.h"
@@ -17,6 +14,7 @@
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
 #include "language/Language.h"
+#include "ui/GridViewModel.h"
 #include "ui/MainItems.h"
 
 namespace ChannelGridCells {
@@ -40,47 +38,16 @@ std::string HeaderText(int row, int col) {
     return LangTable::TranslateRow(MakeRID(0, DialogId, GridControlId), base);
 }
 
-namespace {
-
-// One translation of a list: its texts and the rows that point at them.
-struct TranslatedList {
-    int generation;
-    std::vector<std::string> texts;
-    std::vector<ST_DISPDATA> rows;
-};
-
-}  // namespace
-
 ItemList ShownList(ItemList list) {
-    const ListKey* key = nullptr;
     for (const ListKey& k : ChannelGridListKeys)
-        if (k.list->data() == list.data()) key = &k;
-    if (!key) return list;
-    // Screen and print texts apart; a translation once made is kept, since
-    // a caller may still read rows taken before the language changed.
-    static std::mutex guard;
-    static std::map<std::pair<const ST_DISPDATA*, bool>, std::deque<TranslatedList>> made;
-    const std::lock_guard lock(guard);
-    auto& versions = made[{list.data(), PrintTextMode()}];
-    const int generation = Lang::LanguageGeneration();
-    if (versions.empty() || versions.back().generation != generation) {
-        TranslatedList& t = versions.emplace_back(TranslatedList{generation, {}, {}});
-        const int rid = MakeRID(0, DialogId, key->key);
-        for (const ST_DISPDATA& row : list) {
-            if (row.value == ItemListEnd) break;
-            t.texts.push_back(LangTable::TranslateRow(rid, row.text ? row.text : ""));
-        }
-        for (std::size_t i = 0; i < t.texts.size(); ++i)
-            t.rows.push_back({list[i].value, t.texts[i].c_str(), list[i].text});
-        t.rows.push_back({ItemListEnd, "", ""});
-    }
-    return versions.back().rows;
+        if (k.list->data() == list.data()) return GridView::TranslatedList(list, MakeRID(0, DialogId, k.key));
+    return list;
 }
 
 std::string ClearedMarkText(int column) {
-    const ItemList* list = column == Col::Ani ? &GridBlankMarkList : Spec(column).list;
-    if (!list || list->empty() || (*list)[0].value == ItemListEnd) return "-";
-    return ShownList(*list)[0].text;
+    const ItemList list = column == Col::Ani ? GridBlankMarkList : Spec(column).list;
+    if (list.empty() || list[0].value == ItemListEnd) return "-";
+    return ShownList(list)[0].text;
 }
 
 const std::array<MainItemText, 21> MainItemMenuTexts = {{
@@ -128,7 +95,7 @@ std::string SubAudioText(const Channel::SubAudio& s, bool decode) {
 
 }  // namespace
 
-const GridColumnSpec& Spec(int column) {
+const GridView::GridColumnSpec& Spec(int column) {
     return ChannelGridColumns[std::clamp(column, 0, ColumnCount)];
 }
 
@@ -209,7 +176,7 @@ std::string FormatCellText(const CloneImage& image, int column, int channel) {
     // The fields the grid shares with the channel editor: their list text.
     if (const auto* field = ChannelFields::ForColumn(column); field && field->list)
         return Lookup(ShownList(*field->list), static_cast<std::uint32_t>(field->get(image, channel)));
-    const ItemList list = Spec(column).list ? ShownList(*Spec(column).list) : ItemList();
+    const ItemList list = ShownList(Spec(column).list);
     switch (column) {
         case Col::Number:
             return std::to_string(channel + 1);

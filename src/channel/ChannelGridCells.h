@@ -62,7 +62,7 @@ struct MainItemText {
 };
 extern const std::array<MainItemText, 21> MainItemMenuTexts;
 
-const ChannelTables::GridColumnSpec& Spec(int column);
+const GridView::GridColumnSpec& Spec(int column);
 
 // The column's state byte for the image's band selection and the current
 // service mode.

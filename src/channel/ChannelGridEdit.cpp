@@ -1,4 +1,4 @@
-// ChannelList: cell editing, the cell dialogs and the Edit commands.
+// ChannelList: the cell dialogs and the Edit commands.
 #include <wx/dialog.h>
 
 #include <algorithm>
@@ -8,7 +8,6 @@
 #include "channel/ChannelPopups.h"
 #include "channel/ChannelTables.h"
 #include "image/ChannelOps.h"
-#include "ui/GridLogic.h"
 #include "ui/PopupDlg.h"
 #include "ui/UiUtil.h"
 
@@ -17,97 +16,14 @@ using ChannelGridCells::FixedRows;
 using ChannelGridEdit::CellDialog;
 
 namespace {
-constexpr std::uint32_t kEditorBack = 0xFFFFFF;
 constexpr const char* kSignalingNumberCaption = "Signaling No.";
 }  // namespace
-
-// ---- in-place editing ---------------------------------------------------------------
-
-void ChannelList::OnBeforeEdit(FlexGridEvent&) {
-    grid_->SetComboList("");
-    editorOpen_ = true;
-}
-
-void ChannelList::OnStartEdit(FlexGridEvent& event) {
-    const int row = event.row, column = event.col;
-    const int channel = ChannelOfRow(row);
-    ChannelGridEdit::EditStart start;
-    if (channel < 0 || !CellTakesInput(row, column))
-        start.cancel = true;
-    else
-        start = ChannelGridEdit::BeginCellEdit(image_, channel, column, grid_->GetTextMatrix(row, column));
-    if (start.cancel) {
-        event.cancel = true;
-        editorOpen_ = false;
-        return;
-    }
-    if (start.cycleFirst) {
-        // Editing a transmit frequency that is off switches transmit on, so
-        // the editor starts from the frequency stored.
-        ChannelGridEdit::CycleCellValue(image_, channel, column, grid_->GetTextMatrix(row, column));
-        FillRow(row);
-        NotifyChanged();
-    }
-    if (column == Col::Tag) {
-        // The tag is edited without the blanks that fill it to its length,
-        // so typing at its end adds to it; the blanks come back when stored.
-        const std::string shown = grid_->GetTextMatrix(row, column);
-        grid_->SetTextMatrix(row, column, shown.substr(0, shown.find_last_not_of(' ') + 1));
-    }
-    grid_->SetColorProperty45(kEditorBack);
-    if (start.maxLength > 0) {
-        grid_->SetEditMaxLength(start.maxLength);
-        grid_->SetEditSelStart(0);
-        grid_->SetEditSelLength(start.maxLength);
-    }
-    if (!start.dropDown.empty()) {
-        std::string list;
-        for (const auto& text : start.dropDown) list += (list.empty() ? "" : "|") + text;
-        grid_->SetComboList(list);
-    }
-}
-
-void ChannelList::OnKeyPressEdit(FlexGridEvent& event) {
-    const auto filtered = ChannelGridEdit::FilterEditKey(event.col, event.key, grid_->GetStringProperty91(),
-                                                         grid_->GetEditSelStart(), grid_->GetEditSelLength());
-    if (filtered.replaceText) grid_->SetStringProperty91(*filtered.replaceText);
-    event.key = filtered.key;
-}
-
-void ChannelList::OnAfterEdit(FlexGridEvent& event) {
-    CommitCellEdit(event.row, event.col);
-    editorOpen_ = false;
-}
-
-void ChannelList::CommitCellEdit(int row, int column) {
-    const int channel = ChannelOfRow(row);
-    if (channel < 0 || column < 0 || column >= ChannelGridCells::ColumnCount) return;
-    const std::string text = grid_->GetTextMatrix(row, column);
-    const std::string stored = ChannelGridCells::FormatCellText(image_, column, channel);
-    // An edit left unchanged (or cancelled) writes nothing: parsing a decode
-    // code again would also overwrite the encode side. A tag is edited
-    // without its filling blanks.
-    if (text == stored || (column == Col::Tag && text == stored.substr(0, stored.find_last_not_of(' ') + 1))) {
-        FillRow(row);
-        return;
-    }
-    const auto commit = ChannelGridEdit::CommitCellText(image_, channel, column, text);
-    FillRow(row);
-    if (column == Col::Priority) RefillPriorityRow(commit.oldPriorityPosition);
-    RepaintSelection();
-    NotifyChanged();
-    if (commit.followUp != CellDialog::None) {
-        // The dialog that completes the new OLTA mode opens once the editor
-        // has closed.
-        CallAfter([this, row, dialog = commit.followUp] { OpenDialog(dialog, row); });
-    }
-}
 
 // ---- cell dialogs ----------------------------------------------------------------------
 
 void ChannelList::OpenCellDialog(int row, int column) {
     const int channel = ChannelOfRow(row);
-    if (channel < 0 || !CellTakesInput(row, column)) return;
+    if (channel < 0 || !model_.TakesInput(row, column)) return;
     OpenDialog(ChannelGridEdit::DialogForCell(image_, channel, column), row);
 }
 
@@ -120,7 +36,7 @@ int ChannelList::RunOnCopy(int row, const std::function<std::unique_ptr<wxDialog
     }
     if (result == wxID_OK) {
         image_ = copy;
-        FillRow(row);
+        RefreshRow(row);
         RepaintSelection();
         NotifyChanged();
     }
@@ -161,7 +77,7 @@ void ChannelList::OpenDialog(CellDialog dialog, int row) {
             const int chosen = ChannelPopups::RunModal(popup) == wxID_OK ? popup.Chosen() : -1;
             if (chosen < 0 || chosen + 1 >= static_cast<int>(rows.size())) return;
             Channel::SetSignalingNumber(image_, channel, rows[chosen].value);
-            FillRow(row);
+            RefreshRow(row);
             RepaintSelection();
             NotifyChanged();
             return;
@@ -185,7 +101,7 @@ void ChannelList::OpenAniDialog(int row) {
     // "ANI Setting" has saved the dialog's fields too: they are kept.
     if (result != wxID_OK && result < ChannelPopups::AniSettingResultBase) return;
     image_ = copy;
-    FillRow(row);
+    RefreshRow(row);
     RepaintSelection();
     NotifyChanged();
     const auto screen = ChannelPopups::ScreenForAniResult(image_, result);
@@ -269,19 +185,17 @@ bool ChannelList::ExecuteCommand(int commandId) {
 void ChannelList::CopyCell() {
     const int row = grid_->GetRow(), column = grid_->GetCol();
     if (ChannelOfRow(row) < 0) return;
-    Clipboard::CopyText(this, ChannelGridEdit::CellCopyText(column, grid_->GetTextMatrix(row, column)));
+    Clipboard::CopyText(this, model_.CopyCellText(row, column));
 }
 
+// The cell's clipboard text goes into the column of every selected row.
 void ChannelList::PasteCell() {
     const int column = grid_->GetCol();
     const std::string clip = Clipboard::PasteText(this);
     for (int row : SelectedDataRows()) {
-        const int channel = ChannelOfRow(row);
-        if (!CellTakesInput(row, column)) continue;
-        const auto text = ChannelGridEdit::CellPasteText(image_, channel, column, clip);
-        if (!text) continue;
-        grid_->SetTextMatrix(row, column, *text);
-        CommitCellEdit(row, column);
+        const bool stored = model_.PasteCell(row, column, clip);
+        ShowRowFromModel(row);
+        if (stored) CellsChanged({row}, column, true);
     }
 }
 
@@ -335,21 +249,12 @@ void ChannelList::AfterChannelMove() {
 
 void ChannelList::SetPriority() {
     const int row = grid_->GetRow();
-    if (!IsDataRow(row)) return;
-    const int group = ShownGroup();
-    const int old = ChannelGridEdit::PriorityPosition(image_, group);
-    ChannelGridEdit::SetPriorityChannel(image_, group, row - FixedRows);
-    RefillPriorityRow(old);
-    FillRow(row);
-    RepaintSelection();
-    NotifyChanged();
+    if (!model_.IsDataRow(row)) return;
+    ChannelGridEdit::SetPriorityChannel(image_, ShownGroup(), row - FixedRows);
+    PriorityChanged();
 }
 
 void ChannelList::CancelPriority() {
-    const int group = ShownGroup();
-    const int old = ChannelGridEdit::PriorityPosition(image_, group);
-    ChannelGridEdit::CancelPriorityChannel(image_, group);
-    RefillPriorityRow(old);
-    RepaintSelection();
-    NotifyChanged();
+    ChannelGridEdit::CancelPriorityChannel(image_, ShownGroup());
+    PriorityChanged();
 }

@@ -15,10 +15,14 @@
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
 #include "image/TagCharRule.h"
+#include "language/Language.h"
 
 namespace ChannelGridEdit {
 
 using namespace ChannelTables;
+using GridView::EditStart;
+using GridView::KeyFilter;
+namespace CellKind = GridView::CellKind;
 namespace Col = ChannelGridCells::Col;
 
 namespace {
@@ -47,10 +51,9 @@ int ListLength(ItemList list) {
 RowList ColumnRows(const CloneImage& image, int channel, int column, bool forCell) {
     if (column == Col::SignalingNumber)
         return ChannelGridCells::SignalingNumberRows(image, channel, forCell, true);
-    const ItemList* spec = ChannelGridCells::Spec(column).list;
     RowList rows;
-    if (spec) {
-        const ItemList list = ChannelGridCells::ShownList(*spec);
+    if (const ItemList spec = ChannelGridCells::Spec(column).list; !spec.empty()) {
+        const ItemList list = ChannelGridCells::ShownList(spec);
         rows.assign(list.begin(), list.begin() + ListLength(list));
     }
     rows.push_back({ItemListEnd, "", ""});
@@ -144,7 +147,8 @@ bool AcceptsInput(const CloneImage& image, int channel, int column) {
 
 void ParseCellText(CloneImage& image, int channel, int column, std::string_view text) {
     if (channel < 0 || channel >= ItemMap::ChannelCount) return;
-    const int value = ChannelGridCells::Spec(column).list ? ListValue(image, channel, column, text) : 0;
+    const int value =
+        !ChannelGridCells::Spec(column).list.empty() ? ListValue(image, channel, column, text) : 0;
     // The fields the grid shares with the channel editor.
     if (const auto* field = ChannelFields::ForColumn(column)) {
         field->set(image, channel, value);
@@ -250,27 +254,25 @@ bool SwapDcsPolarity(CloneImage& image, int channel, int column) {
     return false;
 }
 
-KeyFilter FilterEditKey(int column, int key, std::string_view editorText, int caret, int selectionLength) {
-    if (key == KeyBackspace || key == KeyEnter || key == KeyEscape) return {key, std::nullopt};
-    if (key == KeyTab) return {};
+KeyFilter FilterEditKey(int column, char32_t key, const GridView::EditorState& editor) {
+    const std::string_view editorText = editor.text;
+    const int caret = editor.caret, selectionLength = editor.selection;
     switch (column) {
         case Col::Tag:
-            return {static_cast<int>(CurrentTagCharRule().NormalizeChar(static_cast<char32_t>(key))),
-                    std::nullopt};
+            return {CurrentTagCharRule().NormalizeChar(key), std::nullopt};
         case Col::RxFrequency:
         case Col::TxFrequency:
-            if (key < 128 && ((key >= '0' && key <= '9') || key == '.' || key == ','))
-                return {key, std::nullopt};
+            if ((key >= '0' && key <= '9') || key == '.' || key == ',') return {key, std::nullopt};
             return {};
         case Col::DecodeSubAudio:
         case Col::EncodeSubAudio: {
             if (key >= 128) return {};
-            const int upper = (key >= 'a' && key <= 'z') ? key - 'a' + 'A' : key;
+            const char32_t upper = (key >= 'a' && key <= 'z') ? key - 'a' + 'A' : key;
             const std::string ctcss = FindNameById(SubAudioTypeList, 1),
                               dcs = FindNameById(SubAudioTypeList, 2);
             if (caret <= 1) {
-                if (!ctcss.empty() && upper == ctcss[0]) return {0, ctcss};
-                if (!dcs.empty() && upper == dcs[0]) return {0, dcs};
+                if (!ctcss.empty() && upper == static_cast<unsigned char>(ctcss[0])) return {0, ctcss};
+                if (!dcs.empty() && upper == static_cast<unsigned char>(dcs[0])) return {0, dcs};
                 return {};
             }
             const bool isDigit = upper >= '0' && upper <= '9';
@@ -291,9 +293,9 @@ KeyFilter FilterEditKey(int column, int key, std::string_view editorText, int ca
 
 std::vector<std::string> DropDownRows(const CloneImage& image, int column) {
     std::vector<std::string> rows;
-    const ItemList* spec = ChannelGridCells::Spec(column).list;
-    if (!spec) return rows;
-    const ItemList list = ChannelGridCells::ShownList(*spec);
+    const ItemList spec = ChannelGridCells::Spec(column).list;
+    if (spec.empty()) return rows;
+    const ItemList list = ChannelGridCells::ShownList(spec);
     const int productType = Model::ProductType(image);
     const bool offerBt = (productType != 2 || Version::Compare(image, 1, 13, 4, 0) >= 0) &&
                          (productType != 0 || Version::Compare(image, 1, 14, 4, 0) >= 0);
@@ -309,30 +311,6 @@ std::vector<std::string> DropDownRows(const CloneImage& image, int column) {
         rows.emplace_back(list[i].text);
     }
     return rows;
-}
-
-EditStart BeginCellEdit(const CloneImage& image, int channel, int column, std::string_view cellText) {
-    EditStart start;
-    if ((column != Col::Number && !Channel::IsInUse(image, channel)) || column < 0 ||
-        column >= ChannelGridCells::ColumnCount) {
-        start.cancel = true;
-        return start;
-    }
-    const auto& spec = ChannelGridCells::Spec(column);
-    switch (spec.kind) {
-        case CellKind::Text:
-            start.cycleFirst =
-                column == Col::TxFrequency && (cellText.empty() || cellText == EmptyFrequencyText);
-            start.maxLength = spec.editKind;
-            break;
-        case CellKind::List:
-            start.dropDown = DropDownRows(image, column);
-            break;
-        default:
-            start.cancel = true;
-            break;
-    }
-    return start;
 }
 
 CellDialog DialogForCell(const CloneImage& image, int channel, int column) {
@@ -358,58 +336,17 @@ CellDialog DialogForCell(const CloneImage& image, int channel, int column) {
     }
 }
 
-Commit CommitCellText(CloneImage& image, int channel, int column, std::string_view newText) {
-    Commit commit;
-    const std::string old = ChannelGridCells::FormatCellText(image, column, channel);
-    commit.oldPriorityPosition = PriorityPosition(image, channel / ChannelGridCells::RowsPerGroup);
-    ParseCellText(image, channel, column, newText);
-    if (column == Col::Olta && old != newText) {
-        const std::uint32_t mode = ItemMap::GetChannelOlta(image, channel);
-        if (mode == 1) {
-            const std::uint32_t radioWide = ItemMap::GetOltaMode(image);
-            if (radioWide == 0 || radioWide == 1) commit.followUp = CellDialog::DecodeSubAudio;
-            if (radioWide == 2) commit.followUp = CellDialog::EncodeSubAudio;
-        } else if (mode == 2) {
-            commit.followUp = CellDialog::Ani;
-        }
+CellDialog FollowUpDialog(const CloneImage& image, int channel, int column) {
+    if (column != Col::Olta) return CellDialog::None;
+    const std::uint32_t mode = ItemMap::GetChannelOlta(image, channel);
+    if (mode == 1) {
+        const std::uint32_t radioWide = ItemMap::GetOltaMode(image);
+        if (radioWide == 0 || radioWide == 1) return CellDialog::DecodeSubAudio;
+        if (radioWide == 2) return CellDialog::EncodeSubAudio;
+    } else if (mode == 2) {
+        return CellDialog::Ani;
     }
-    return commit;
-}
-
-std::string CellCopyText(int column, std::string_view cellText) {
-    const auto& spec = ChannelGridCells::Spec(column);
-    if (spec.kind == CellKind::Check && spec.list)
-        return CheckCopyText(ChannelGridCells::ShownList(*spec.list), cellText);
-    return std::string(cellText);
-}
-
-std::optional<std::string> CellPasteText(const CloneImage& image, int channel, int column,
-                                         std::string_view clip) {
-    if (column == Col::Number || !AcceptsInput(image, channel, column)) return std::nullopt;
-    const auto& spec = ChannelGridCells::Spec(column);
-    switch (spec.kind) {
-        case CellKind::Value:
-        case CellKind::List: {
-            if (!spec.list) return std::nullopt;
-            const RowList rows = ColumnRows(image, channel, column, true);
-            if (FindTableRow(AsItemList(rows), clip) < 0) return std::nullopt;
-            return std::string(clip);
-        }
-        case CellKind::Check:
-            return CheckPasteText(ChannelGridCells::ShownList(*spec.list), clip);
-        case CellKind::Text:
-            if (column == Col::RxFrequency || column == Col::TxFrequency) {
-                if (column == Col::TxFrequency && (clip.empty() || clip == EmptyFrequencyText))
-                    return std::string(clip);
-                if (clip.empty()) return std::nullopt;
-                for (char c : clip)
-                    if (FilterEditKey(column, static_cast<unsigned char>(c), "", 0, 0).key == 0)
-                        return std::nullopt;
-            }
-            return std::string(clip);
-        default:
-            return std::nullopt;
-    }
+    return CellDialog::None;
 }
 
 int PriorityPosition(const CloneImage& image, int group) {
@@ -428,6 +365,93 @@ void SetPriorityChannel(CloneImage& image, int group, int position) {
 void CancelPriorityChannel(CloneImage& image, int group) {
     if (group < 0 || group >= ItemMap::PriorityChannelCount) return;
     ItemMap::SetPriorityChannel(image, group, kNoPriority);
+}
+
+// ---- the grid on the framework -------------------------------------------------
+
+namespace {
+
+// How an edit begins beyond the column's kind: the name tag is edited
+// without the blanks that fill it to its length, so typing at its end adds
+// to it (the blanks come back when it is stored); a transmit frequency that
+// is off is switched on first, so the editor starts from the frequency
+// stored; a list cell offers the rows the firmware offers.
+void AdjustEdit(const GridView::GridViewModel& view, int /*row*/, int column, EditStart& start) {
+    if (!start.allowed) return;
+    if (column == Col::Tag) start.text = start.text.substr(0, start.text.find_last_not_of(' ') + 1);
+    if (column == Col::TxFrequency && (start.text.empty() || start.text == EmptyFrequencyText))
+        start.stepFirst = true;
+    if (view.Column(column).kind == CellKind::DropDown) {
+        start.comboList.clear();
+        for (const auto& text : DropDownRows(view.Image(), column))
+            start.comboList += (start.comboList.empty() ? "" : "|") + text;
+    }
+}
+
+// What a paste may bring: a list cell a row of the list the channel offers,
+// a frequency cell a number (a transmit frequency also nothing, which
+// switches transmit off).
+bool AcceptsPaste(const CloneImage& image, int channel, int column, std::string_view clip) {
+    switch (ChannelGridCells::Spec(column).kind) {
+        case CellKind::Value:
+        case CellKind::DropDown:
+            return FindTableRow(AsItemList(ColumnRows(image, channel, column, true)), clip) >= 0;
+        case CellKind::Text:
+            if (column != Col::RxFrequency && column != Col::TxFrequency) return true;
+            if (column == Col::TxFrequency && (clip.empty() || clip == EmptyFrequencyText)) return true;
+            return !clip.empty() && std::all_of(clip.begin(), clip.end(), [column](char c) {
+                return FilterEditKey(column, static_cast<unsigned char>(c), {}).key != 0;
+            });
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+GridView::ViewSpec ChannelGridSpec() {
+    using namespace GridView;
+    constexpr int columns = ChannelGridCells::ColumnCount;
+    ViewSpec v;
+    v.columns = std::span(ChannelGridColumns).first(columns);
+    v.states = ChannelGridColumnStates;
+    v.headerRows = ChannelGridCells::FixedRows;
+    v.records = ChannelGridCells::RowsPerGroup;
+    v.bindings.resize(columns);
+    for (int c = 0; c < columns; ++c) {
+        ColumnBinding& b = v.bindings[static_cast<std::size_t>(c)];
+        // The ANI cell shows its state by a picture alone.
+        b.format = [c](const CloneImage& image, int channel) {
+            return CellValue{c == Col::Ani ? std::string()
+                                           : ChannelGridCells::FormatCellText(image, c, channel)};
+        };
+        b.store = [c](CloneImage& image, int channel, std::string_view text) {
+            ParseCellText(image, channel, c, text);
+            return true;
+        };
+        b.cycle = [c](CloneImage& image, int channel, std::string_view text) {
+            CycleCellValue(image, channel, c, text);
+        };
+        if (!ChannelGridCells::Spec(c).list.empty() || ChannelGridCells::Spec(c).kind == CellKind::Text)
+            b.accepts = [c](const CloneImage& image, int channel, std::string_view clip) {
+                return AcceptsPaste(image, channel, c, clip);
+            };
+    }
+    // The cells are the channel grid's own, shared with the channel editor
+    // and the printout, and come in the language; the model shows the lists
+    // it offers itself (check copy and paste) under the same keys.
+    for (const ListKey& k : ChannelGridListKeys)
+        v.listRids.push_back({*k.list, MakeRID(0, ChannelGridCells::DialogId, k.key)});
+    v.bindingsInLanguage = true;
+    v.printListOf = [](ItemList list) -> ItemList { return CheckTwinList(list); };
+    v.keyFilter = FilterEditKey;
+    v.adjustEdit = AdjustEdit;
+    v.takesInput = [](const CloneImage& image, int channel, int column) {
+        return AcceptsInput(image, channel, column) && ChannelGridState().CellFlag(channel, column) != 0;
+    };
+    // Parsing a decode code again would also overwrite the encode side.
+    v.unchangedEditsStoreNothing = true;
+    return v;
 }
 
 }  // namespace ChannelGridEdit

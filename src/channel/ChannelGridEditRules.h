@@ -1,19 +1,25 @@
 #pragma once
-// How a cell of the channel grid is changed, without a window: typed text
-// parsed by its column's rule and written through the channel operations,
-// the key filter of the in-place editor, cycling to the next value, the DCS
-// polarity swap, which dialog a cell opens, and the clipboard forms of cells.
-// The pane (ChannelList) applies these to the grid and refills the row.
-#include <optional>
+// What is the channel grid's own in changing a cell, without a window: the
+// grid-view framework's description of the grid (ChannelGridSpec: each
+// column's text, how typed text is parsed and written through the channel
+// operations, the step of a cell, the editor's key filter per column, how an
+// edit begins, what a paste may bring), the DCS polarity swap, the priority
+// channel, which dialog a cell opens and the dialog that follows an OLTA
+// edit. The pane (ChannelList) shows the grid on the framework's window half.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "image/CloneImage.h"
+#include "ui/GridViewModel.h"
 
 namespace ChannelGridEdit {
 
-inline constexpr int KeyBackspace = 8, KeyTab = 9, KeyEnter = 13, KeyEscape = 27;
+// The channel grid on the grid-view framework: two header rows, then the 16
+// channels of one group; a row's record is its channel (the view sets the
+// model's first record to the group's first channel). Cells are written at
+// once; an edit or a paste that leaves a cell as it was writes nothing.
+GridView::ViewSpec ChannelGridSpec();
 
 // A cell takes input: the column is one of the 29, and a channel that is not
 // in use reacts only in the channel-number column.
@@ -34,24 +40,11 @@ void CycleCellValue(CloneImage& image, int channel, int column, std::string_view
 // the decode side. True when the channel changed.
 bool SwapDcsPolarity(CloneImage& image, int channel, int column);
 
-// What the editor does with a typed key: `key` 0 drops it; `replaceText`
-// replaces the editor's whole text (the sub-audio type prefix).
-struct KeyFilter {
-    int key = 0;
-    std::optional<std::string> replaceText;
-    bool operator==(const KeyFilter&) const = default;
-};
-KeyFilter FilterEditKey(int column, int key, std::string_view editorText, int caret, int selectionLength);
+// The characters a column's editor takes: the name tag's character rule,
+// digits and a decimal mark in frequencies, the sub-audio codes by the caret
+// (a first letter puts its type prefix in); any key elsewhere.
+GridView::KeyFilter FilterEditKey(int column, char32_t key, const GridView::EditorState& editor);
 
-// How an edit begins: refused, or the editor's length, selection and
-// drop-down rows. `cycleFirst`: the transmit cell is switched on first.
-struct EditStart {
-    bool cancel = false;
-    bool cycleFirst = false;
-    int maxLength = 0;
-    std::vector<std::string> dropDown;
-};
-EditStart BeginCellEdit(const CloneImage& image, int channel, int column, std::string_view cellText);
 // The drop-down rows of a list column, without the rows the radio's firmware
 // does not offer.
 std::vector<std::string> DropDownRows(const CloneImage& image, int column);
@@ -59,20 +52,10 @@ std::vector<std::string> DropDownRows(const CloneImage& image, int column);
 enum class CellDialog { None, DecodeSubAudio, EncodeSubAudio, Ani, Vox, Encryption, SignalingNumber };
 // The dialog a cell opens (double click, Enter, Space by the column).
 CellDialog DialogForCell(const CloneImage& image, int channel, int column);
-
-// A committed edit: the text is parsed into the image; an OLTA cell whose
-// text changed asks for the dialog that completes the new mode.
-struct Commit {
-    int oldPriorityPosition = -1;  // the group's priority before (-1 none)
-    CellDialog followUp = CellDialog::None;
-};
-Commit CommitCellText(CloneImage& image, int channel, int column, std::string_view newText);
-
-// The clipboard text of a cell: check cells as "v" / "-".
-std::string CellCopyText(int column, std::string_view cellText);
-// The text a paste puts into a cell, nothing when the cell cannot take it.
-std::optional<std::string> CellPasteText(const CloneImage& image, int channel, int column,
-                                         std::string_view clip);
+// After an edit or a paste stored a new OLTA mode: the dialog that completes
+// it (the sub-audio side the radio-wide OLTA mode uses, or ANI); None for
+// any other column.
+CellDialog FollowUpDialog(const CloneImage& image, int channel, int column);
 
 // The group's priority position 0-15, -1 for none.
 int PriorityPosition(const CloneImage& image, int group);

@@ -27,7 +27,7 @@ std::string HeaderText(std::string_view text) {
 // Check cells, and the ANI cell that the grid shows as a picture, print as
 // their check form.
 bool PrintsAsCheck(int column) {
-    return ChannelGridCells::Spec(column).kind == ChannelTables::CellKind::Check || column == Col::Ani;
+    return ChannelGridCells::Spec(column).kind == GridView::CellKind::Check || column == Col::Ani;
 }
 
 }  // namespace

@@ -192,66 +192,55 @@ const ItemList EnableDisableList{kEnableDisable};
 const ItemList AlignmentFileLetterList{kAlignmentFileLetter};
 
 // clang-format off
-const std::array<GridColumnSpec, ChannelGridColumnCount + 1> ChannelGridColumns = {{
-    {0, 0, 510, nullptr, 1, 0, 1, 1, 1, 0},
-    {1, 0, 510, &GridBlankMarkList, 5, 0, 5, 5, 5, 0},
-    {2, 0, 510, &BandwidthList, 1, 0, 4, 4, 4, 0},
-    {3, 0, 1035, nullptr, 2, 8, 2, 2, 2, 0},
-    {5, 0, 1140, nullptr, 2, 9, 2, 2, 2, 0},
-    {4, 0, 1140, nullptr, 2, 9, 4, 2, 2, 0},
-    {6, 0, 930, &SubAudioTypeList, 2, 7, 4, 6, 6, 0},
-    {7, 0, 930, &SubAudioTypeList, 2, 7, 4, 6, 6, 0},
-    {8, 0, 615, &GridBlankMarkList, 5, 0, 5, 5, 5, 0},
-    {9, 0, 615, &GridBlankMarkList, 5, 0, 5, 5, 5, 0},
-    {10, 0, 510, &TxPowerList, 1, 0, 4, 4, 4, 0},
-    {11, 0, 615, &GridBlankMarkInvertedList, 5, 0, 5, 5, 5, 0},
-    {12, 0, 615, &AutoScanMarkList, 5, 0, 5, 5, 5, 0},
-    {13, 0, 510, &TimeOutTimerList, 3, 0, 3, 3, 3, 0},
-    {14, 0, 510, &SquelchLevelList, 3, 0, 3, 3, 3, 0},
-    {15, 0, 615, &GridBlankMarkList, 5, 0, 5, 5, 5, 0},
-    {16, 0, 615, &GridBlankMarkList, 5, 0, 5, 5, 5, 0},
-    {17, 0, 510, nullptr, 1, 0, 6, 6, 6, 0},
-    {18, 0, 510, &VoxList, 1, 0, 6, 6, 6, 0},
-    {19, 0, 615, &EncryptionList, 1, 0, 6, 6, 6, 0},
-    {20, 0, 615, &LockOutList, 3, 0, 3, 3, 3, 0},
-    {21, 0, 615, &GridBlankMarkList, 5, 0, 5, 5, 5, 0},
-    {22, 0, 615, &SignalingTypeMarkList, 3, 0, 3, 3, 3, 0},
-    {23, 0, 825, &SignalingNumberList, 1, 0, 6, 6, 6, 0},
-    {24, 0, 615, &GridBlankMarkList, 5, 0, 5, 5, 5, 0},
-    {25, 0, 720, &FilterUpLowList, 1, 0, 4, 4, 4, 0},
-    {26, 0, 720, &FilterUpLowList, 1, 0, 4, 4, 4, 0},
-    {27, 0, 720, &TxSplLevelList, 1, 0, 4, 4, 4, 0},
-    {28, 0, 720, &RxLpfLevelList, 1, 0, 4, 4, 4, 0},
-    {-1, -1, 0, nullptr, 0, 0, 0, 0, 0, 0},
+const std::array<GridView::GridColumnSpec, ChannelGridColumnCount + 1> ChannelGridColumns = {{
+    {0, 0, 510, {}, 1, 0, 1, 1, 1, 0},
+    {1, 0, 510, kGridBlankMark, 5, 0, 5, 5, 5, 0},
+    {2, 0, 510, kBandwidth, 1, 0, 4, 4, 4, 0},
+    {3, 0, 1035, {}, 2, 8, 2, 2, 2, 0},
+    {5, 0, 1140, {}, 2, 9, 2, 2, 2, 0},
+    {4, 0, 1140, {}, 2, 9, 4, 2, 2, 0},
+    {6, 0, 930, kSubAudioType, 2, 7, 4, 6, 6, 0},
+    {7, 0, 930, kSubAudioType, 2, 7, 4, 6, 6, 0},
+    {8, 0, 615, kGridBlankMark, 5, 0, 5, 5, 5, 0},
+    {9, 0, 615, kGridBlankMark, 5, 0, 5, 5, 5, 0},
+    {10, 0, 510, kTxPower, 1, 0, 4, 4, 4, 0},
+    {11, 0, 615, kGridBlankMarkInverted, 5, 0, 5, 5, 5, 0},
+    {12, 0, 615, kAutoScanMark, 5, 0, 5, 5, 5, 0},
+    {13, 0, 510, kTimeOutTimer, 3, 0, 3, 3, 3, 0},
+    {14, 0, 510, kSquelchLevel, 3, 0, 3, 3, 3, 0},
+    {15, 0, 615, kGridBlankMark, 5, 0, 5, 5, 5, 0},
+    {16, 0, 615, kGridBlankMark, 5, 0, 5, 5, 5, 0},
+    {17, 0, 510, {}, 1, 0, 6, 6, 6, 0},
+    {18, 0, 510, kVox, 1, 0, 6, 6, 6, 0},
+    {19, 0, 615, kEncryption, 1, 0, 6, 6, 6, 0},
+    {20, 0, 615, kLockOut, 3, 0, 3, 3, 3, 0},
+    {21, 0, 615, kGridBlankMark, 5, 0, 5, 5, 5, 0},
+    {22, 0, 615, kSignalingTypeMark, 3, 0, 3, 3, 3, 0},
+    {23, 0, 825, kSignalingNumber, 1, 0, 6, 6, 6, 0},
+    {24, 0, 615, kGridBlankMark, 5, 0, 5, 5, 5, 0},
+    {25, 0, 720, kFilterUpLow, 1, 0, 4, 4, 4, 0},
+    {26, 0, 720, kFilterUpLow, 1, 0, 4, 4, 4, 0},
+    {27, 0, 720, kTxSplLevel, 1, 0, 4, 4, 4, 0},
+    {28, 0, 720, kRxLpfLevel, 1, 0, 4, 4, 4, 0},
+    {-1, -1, 0, {}, 0, 0, 0, 0, 0, 0},
 }};
 // clang-format on
 
 namespace {
-constexpr std::array<std::array<std::uint8_t, ServiceModes>, BandSelections> Uniform(std::uint8_t s) {
-    return {{{s, s, s}, {s, s, s}, {s, s, s}, {s, s, s}, {s, s, s}}};
-}
-constexpr std::array<std::array<std::uint8_t, ServiceModes>, BandSelections> OnlyBands(std::uint8_t s,
-                                                                                       int from, int to) {
-    std::array<std::array<std::uint8_t, ServiceModes>, BandSelections> rows{};
-    for (int b = from; b <= to; ++b) rows[b] = {s, s, s};
-    return rows;
-}
-constexpr ColumnStateTable MakeColumnStates() {
-    ColumnStateTable t{};
-    t[3] = Uniform(5);
-    t[8] = OnlyBands(4, 3, 4);
-    for (int c : {19, 25, 26, 27, 28}) t[c] = OnlyBands(3, 0, 0);
+constexpr std::array<GridView::ColumnStates, ChannelGridColumnCount> MakeColumnStates() {
+    using GridView::StatesInVariants;
+    std::array<GridView::ColumnStates, ChannelGridColumnCount> t{};
+    t[3] = StatesInVariants(5);
+    t[8] = StatesInVariants(4, 3, 4);
+    for (int c : {19, 25, 26, 27, 28}) t[c] = StatesInVariants(3, 0, 0);
     return t;
 }
 }  // namespace
 
-const ColumnStateTable ChannelGridColumnStates = MakeColumnStates();
+const std::array<GridView::ColumnStates, ChannelGridColumnCount> ChannelGridColumnStates = MakeColumnStates();
 
 int ColumnState(int column, int bandSelection, int serviceMode) {
-    if (column < 0 || column >= ChannelGridColumnCount || bandSelection < 0 ||
-        bandSelection >= BandSelections || serviceMode < 0 || serviceMode >= ServiceModes)
-        return 0;
-    return ChannelGridColumnStates[column][bandSelection][serviceMode];
+    return GridView::ColumnState(ChannelGridColumnStates, column, bandSelection, serviceMode);
 }
 
 const std::array<ListKey, 10> ChannelGridListKeys = {{
@@ -271,19 +260,6 @@ const std::array<ListKey, 10> ChannelGridListKeys = {{
 
 const ItemList& CheckTwinList(ItemList columnList) {
     return columnList.data() == GridBlankMarkList.data() ? GridCheckMarkList : GridCheckMarkInvertedList;
-}
-
-std::string CheckCopyText(ItemList columnList, std::string_view cellText) {
-    const int row = FindTableRow(columnList, cellText);
-    const ItemList& twin = CheckTwinList(columnList);
-    if (row < 0 || row >= ListLength(twin)) return std::string(cellText);
-    return twin[row].text;
-}
-
-std::optional<std::string> CheckPasteText(ItemList columnList, std::string_view pasted) {
-    const int row = FindTableRow(CheckTwinList(columnList), pasted);
-    if (row < 0 || row >= ListLength(columnList)) return std::nullopt;
-    return std::string(columnList[row].text);
 }
 
 // ---- information pane --------------------------------------------------------------
@@ -398,11 +374,6 @@ std::uint8_t ChannelGridStateData::CellFlag(int row, int col) const {
 ChannelGridStateData& ChannelGridState() {
     static ChannelGridStateData state;
     return state;
-}
-
-std::vector<ST_CELL>& ChannelGridEmptyCells() {
-    static std::vector<ST_CELL> cells;
-    return cells;
 }
 
 std::vector<ST_CELL>& ZoneGridCells() {

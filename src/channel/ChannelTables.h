@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "image/ItemList.h"
-#include "ui/GridGesture.h"
+#include "ui/GridColumnSpec.h"
 
 namespace ChannelTables {
 
@@ -89,51 +89,19 @@ extern const ItemList AlignmentFileLetterList;  // 0-15 as B..S without O and P
 
 // ---- the channel grid's column table -----------------------------------------
 
-namespace CellKind {
-inline constexpr int Value = 1;  // changed by cycling or a dialog
-inline constexpr int Text = 2;   // in-place text editor
-inline constexpr int List = 3;   // the grid's own drop-down list
-inline constexpr int Check = 5;  // check mark
-}  // namespace CellKind
-
-// What a key or a mouse gesture does in a column.
-namespace CellAction {
-inline constexpr int None = 0, ToggleInUse = 1, Edit = 2, GridList = 3, Cycle = 4, CycleCheck = 5, Dialog = 6;
-}
-
 // Edit kinds of text cells; each is also the editor's maximum length.
 namespace CellEditKind {
 inline constexpr int None = 0, SubAudio = 7, NameTag = 8, Frequency = 9;
 }
 
-struct GridColumnSpec {
-    std::int32_t fieldId;   // the setting shown; -1 ends the table
-    std::int32_t widthKey;  // 0 for every column; -1 in the end row
-    std::int32_t width;     // twips
-    const ItemList* list;   // null: none
-    std::int32_t kind;      // CellKind
-    std::int32_t editKind;  // CellEditKind, also the editor's maximum length
-    std::int32_t spaceAction;
-    std::int32_t dblClickAction;
-    std::int32_t enterAction;
-    std::int32_t clickAction;
-
-    constexpr UiUtil::GestureActions Gestures() const {
-        return {spaceAction, dblClickAction, enterAction, clickAction};
-    }
-};
-
 inline constexpr int ChannelGridColumnCount = 29;
-// Row n describes grid column n; row 29 is the end row.
-extern const std::array<GridColumnSpec, ChannelGridColumnCount + 1> ChannelGridColumns;
+// Row n describes grid column n (its first field is the setting shown); row
+// 29 is the end row.
+extern const std::array<GridView::GridColumnSpec, ChannelGridColumnCount + 1> ChannelGridColumns;
 
-// Availability of a column: [column][band selection 0-4][service mode 0-2].
-// 0 shown, 3 and 4 hidden, 5 hidden under the column's own rule.
-inline constexpr int BandSelections = 5;
-inline constexpr int ServiceModes = 3;
-using ColumnStateTable =
-    std::array<std::array<std::array<std::uint8_t, ServiceModes>, BandSelections>, ChannelGridColumnCount>;
-extern const ColumnStateTable ChannelGridColumnStates;
+// Availability of a column by band selection and service mode: 0 shown, 3
+// and 4 hidden, 5 hidden under the column's own rule.
+extern const std::array<GridView::ColumnStates, ChannelGridColumnCount> ChannelGridColumnStates;
 // The state byte; 0 for a column, band selection or mode outside the table.
 int ColumnState(int column, int bandSelection, int serviceMode);
 
@@ -150,12 +118,6 @@ extern const std::array<ListKey, 10> ChannelGridListKeys;
 // The clipboard twin of a check column's list: GridCheckMarkList for
 // GridBlankMarkList, GridCheckMarkInvertedList for every other list.
 const ItemList& CheckTwinList(ItemList columnList);
-// A check cell's clipboard text: the twin's text of the row (by index) whose
-// text is the cell's; the cell text itself when no row has it.
-std::string CheckCopyText(ItemList columnList, std::string_view cellText);
-// What a check cell shows for a pasted text: the column list's text of the
-// twin row the paste names; nothing when the paste names none.
-std::optional<std::string> CheckPasteText(ItemList columnList, std::string_view pasted);
 
 // ---- the information pane's combo boxes ----------------------------------------
 
@@ -219,8 +181,7 @@ struct ChannelGridStateData {
 };
 ChannelGridStateData& ChannelGridState();
 
-// Cells blanked after a channel row is filled, and the group grid's cells.
-std::vector<ST_CELL>& ChannelGridEmptyCells();
+// The group grid's cells.
 std::vector<ST_CELL>& ZoneGridCells();
 
 // The group grid's flags: 9 x 64, all 1.

@@ -34,9 +34,22 @@ std::uint32_t TextColour(bool grey) {
 
 }  // namespace
 
+namespace {
+
+// The grid's titles in the language, under the grid's RID.
+std::string Heading(const std::string& text) {
+    return LangTable::TranslateRow(MakeRID(0, CZoneAllocationDlg::IDD, CZoneAllocationDlg::IDC_GRID), text);
+}
+
+}  // namespace
+
 CZoneAllocationDlg::CZoneAllocationDlg(CloneImage& image)
-    : CZoneAllocationPrint(image), image_(image), model_(std::make_unique<zone_allocation_grid>()) {
-    model_->FillFromImage(image_);
+    : CZoneAllocationPrint(image),
+      GridViewControl(AllocationGridSpec([this]() -> zone_allocation_grid& { return *allocation_; }, Heading),
+                      image),
+      image_(image),
+      allocation_(std::make_unique<zone_allocation_grid>()) {
+    allocation_->FillFromImage(image_);
 }
 
 CZoneAllocationDlg::~CZoneAllocationDlg() = default;
@@ -49,7 +62,7 @@ bool CZoneAllocationDlg::Create(wxWindow* parent) {
     if (!wxDialog::Create(parent, wxID_ANY, "Group Allocation", wxDefaultPosition, wxSize(900, 520),
                           wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER))
         return false;
-    grid_ = new CVSFlexGrid(this, IDC_GRID);
+    AttachGrid(*new CVSFlexGrid(this, IDC_GRID));
     // One Group Mode stays hidden: the box is never filled, and OK writes
     // nothing from it.
     auto* caption = new wxStaticText(this, IDC_ONE_GROUP_CAPTION, "&One Group Mode");
@@ -69,7 +82,7 @@ bool CZoneAllocationDlg::Create(wxWindow* parent) {
     column->Add(buttons, 0, wxEXPAND);
     SetSizer(column);
 
-    model_->SetNumberWord(LangTable::TranslateCommonWord("No."));
+    allocation_->SetNumberWord(LangTable::TranslateCommonWord("No."));
     TranslateTexts(IDD);
     BuildGrid();
     RenderGrid();
@@ -98,10 +111,6 @@ bool CZoneAllocationDlg::Create(wxWindow* parent) {
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDC_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
-    grid_->Bind(FLEXGRID_START_EDIT, &CZoneAllocationDlg::OnStartEdit, this);
-    grid_->Bind(FLEXGRID_KEY_PRESS_EDIT, &CZoneAllocationDlg::OnKeyPressEdit, this);
-    grid_->Bind(FLEXGRID_AFTER_EDIT, &CZoneAllocationDlg::OnAfterEdit, this);
-    grid_->Bind(FLEXGRID_DBL_CLICK, [this](FlexGridEvent& event) { Activate(event.row, event.col); });
     grid_->Bind(wxEVT_KEY_DOWN, &CZoneAllocationDlg::OnGridKey, this);
     GridParts::BindContextMenu(*grid_, *this,
                                [](wxMenu& menu) { GridParts::AppendClipboardItems(menu, false); });
@@ -127,7 +136,7 @@ void CZoneAllocationDlg::SavePlacement() {
 
 void CZoneAllocationDlg::OnOK() {
     if (grid_ && grid_->GetProperty200()) grid_->SaveEditControlValue();
-    model_->StoreToImage(image_);
+    allocation_->StoreToImage(image_);
     SavePlacement();
     if (IsModal())
         EndModal(wxID_OK);
@@ -152,15 +161,15 @@ void CZoneAllocationDlg::BuildGrid() {
     grid_->SetFixedRows(1);
     grid_->SetFixedCols(1);
     for (int col = 0; col < GridCols; ++col) {
-        const ColumnSpec spec = ColumnAt(col);
-        if (spec.kind == KindSeparator) {
+        if (IsSeparator(col)) {
             grid_->SetColHidden(col, true);
             continue;
         }
-        grid_->SetColWidthTwips(col, std::max(spec.width, grid_->GetColWidthTwips(col)));
-        grid_->SetColDataAlignment(col,
-                                   spec.kind == KindMark ? FlexAlign::CenterCenter : FlexAlign::LeftCenter);
-        if (spec.kind == KindMark)
+        const GridView::GridColumnSpec spec = ColumnAt(col);
+        const bool mark = spec.kind == GridView::CellKind::Check;
+        grid_->SetColWidthTwips(col, std::max(static_cast<int>(spec.width), grid_->GetColWidthTwips(col)));
+        grid_->SetColDataAlignment(col, mark ? FlexAlign::CenterCenter : FlexAlign::LeftCenter);
+        if (mark)
             grid_->SetCellRangePictureAlignment(FirstPositionRow, col, GridRows - 1, col,
                                                 FlexAlign::CenterCenter);
     }
@@ -171,74 +180,51 @@ void CZoneAllocationDlg::BuildGrid() {
         for (int row = TagRow; row <= GroupScanRow; ++row)
             grid_->SetCellSize(row, ColumnOf(g, CellKind::ChannelNo), 1, 4);
     for (int col = 0; col < GridCols; ++col)
-        grid_->SetColHidden(col, ColumnAt(col).kind == KindSeparator || model_->IsColumnHidden(col));
-    for (int row = 0; row < GridRows; ++row) grid_->SetRowHidden(row, model_->IsRowHidden(row));
+        grid_->SetColHidden(col, IsSeparator(col) || allocation_->IsColumnHidden(col));
+    for (int row = 0; row < GridRows; ++row) grid_->SetRowHidden(row, allocation_->IsRowHidden(row));
     grid_->SetRedraw(true);
 }
 
 void CZoneAllocationDlg::RenderGrid() {
     if (!grid_) return;
     grid_->SetRedraw(false);
-    for (int row = 0; row < GridRows; ++row) {
-        for (int col = 0; col < GridCols; ++col) {
-            if (ColumnAt(col).kind == KindSeparator) continue;
-            // The titles are the program's texts, in the language under the grid's RID.
-            const std::string text = model_->CellText(row, col);
-            grid_->SetTextMatrix(
-                row, col,
-                IsTitleCell(row, col) ? LangTable::TranslateRow(MakeRID(0, IDD, IDC_GRID), text) : text);
-            if (row == 0 || col == 0) continue;
-            const auto look = model_->CellLook(row, col);
-            grid_->SetCellRangeBackColor(row, col, row, col, look.back);
-            grid_->SetCellRangeForeColor(row, col, row, col, TextColour(look.greyText));
-            grid_->SetCellRangePicture(row, col, row, col, look.picture ? &ZoneCheckPicture() : nullptr);
-            grid_->SetReadOnly(row, col, !model_->IsEditable(CellAt(row, col)));
-        }
-    }
+    for (int col = 0; col < GridCols; ++col)
+        if (!IsSeparator(col)) grid_->SetTextMatrix(0, col, model_.Text(0, col));
+    model_.Refresh();
+    for (int row = 1; row < GridRows; ++row) ShowRowFromModel(row);
     grid_->SetRedraw(true);
 }
 
+const wxBitmap* CZoneAllocationDlg::PictureOf(int row, int col, const std::string&) const {
+    if (col == 0 || IsSeparator(col)) return nullptr;
+    return allocation_->CellLook(row, col).picture ? &ZoneCheckPicture() : nullptr;
+}
+
+void CZoneAllocationDlg::RowShown(int row) {
+    for (int col = 1; col < GridCols; ++col) {
+        if (IsSeparator(col)) continue;
+        const auto look = allocation_->CellLook(row, col);
+        grid_->SetCellRangeBackColor(row, col, row, col, look.back);
+        grid_->SetCellRangeForeColor(row, col, row, col, TextColour(look.greyText));
+        grid_->SetReadOnly(row, col, !allocation_->IsEditable(CellAt(row, col)));
+    }
+}
+
 Cell CZoneAllocationDlg::CellAt(int row, int col) const {
-    return Classify(row, col, model_->GroupCount());
+    return Classify(row, col, allocation_->GroupCount());
 }
 
-void CZoneAllocationDlg::OnStartEdit(FlexGridEvent& event) {
-    const Cell cell = CellAt(event.row, event.col);
-    const int length = model_->EditorLength(cell);
-    if (length == 0 || !model_->IsEditable(cell)) {
-        event.cancel = true;
-        return;
-    }
-    grid_->SetEditMaxLength(length);
-    grid_->SetEditSelStart(0);
-    grid_->SetEditSelLength(length);
-}
-
-void CZoneAllocationDlg::OnKeyPressEdit(FlexGridEvent& event) {
-    const int key = event.key;
-    if (key == 8 || key == 13 || key == 27) return;
-    if (key == 9) {
-        event.key = 0;
-        return;
-    }
-    switch (CellAt(event.row, event.col).kind) {
-        case CellKind::GroupTag:
-        case CellKind::Tag:
-            event.key = static_cast<int>(CurrentTagCharRule().NormalizeChar(static_cast<char32_t>(key)));
-            break;
-        case CellKind::ChannelNo:
-            event.key = key >= '0' && key <= '9' ? key : 0;
-            break;
-        default:
-            event.key = 0;
-            break;
-    }
-}
-
-void CZoneAllocationDlg::OnAfterEdit(FlexGridEvent& event) {
-    model_->EndEdit(CellAt(event.row, event.col), grid_->GetTextMatrix(event.row, event.col));
-    // Whatever was typed, the grid shows the model.
+void CZoneAllocationDlg::EndEdit(int row, int col) {
+    GridViewControl::EndEdit(row, col);
+    // Whatever was typed, the grid shows the model: a name shows in every
+    // position of its channel.
     CallAfter([this] { RenderGrid(); });
+}
+
+bool CZoneAllocationDlg::RunAction(int action, int row, int col) {
+    if (action == GridView::CellAction::None) return false;
+    Activate(row, col);
+    return true;
 }
 
 void CZoneAllocationDlg::Activate(int row, int col) {
@@ -246,7 +232,7 @@ void CZoneAllocationDlg::Activate(int row, int col) {
     switch (cell.kind) {
         case CellKind::GroupTag:
         case CellKind::Tag:
-            if (model_->IsEditable(cell)) {
+            if (allocation_->IsEditable(cell)) {
                 grid_->SetRow(row);
                 grid_->SetCol(col);
                 grid_->EditCell();
@@ -258,22 +244,23 @@ void CZoneAllocationDlg::Activate(int row, int col) {
             for (int r : grid_->SelectedRows())
                 if (r >= FirstPositionRow) rows.push_back(r);
             if (rows.size() < 2) rows = {row};
-            for (int r : rows) model_->ToggleInUse(cell.group, r - FirstPositionRow);
+            for (int r : rows) allocation_->ToggleInUse(cell.group, r - FirstPositionRow);
             break;
         }
         default:
-            model_->Activate(cell);
+            allocation_->Activate(cell);
             break;
     }
     RenderGrid();
 }
 
 void CZoneAllocationDlg::CopyCell() {
-    Clipboard::CopyText(this, model_->CopyText(grid_->GetRow(), grid_->GetCol()));
+    Clipboard::CopyText(this, allocation_->CopyText(grid_->GetRow(), grid_->GetCol()));
 }
 
 void CZoneAllocationDlg::PasteCell() {
-    if (model_->Paste(CellAt(grid_->GetRow(), grid_->GetCol()), Clipboard::PasteText(this))) RenderGrid();
+    if (allocation_->Paste(CellAt(grid_->GetRow(), grid_->GetCol()), Clipboard::PasteText(this)))
+        RenderGrid();
 }
 
 void CZoneAllocationDlg::OnGridKey(wxKeyEvent& event) {
@@ -287,8 +274,8 @@ void CZoneAllocationDlg::OnGridKey(wxKeyEvent& event) {
         PasteCell();
         return;
     }
-    if (!ctrl && (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_SPACE)) {
-        Activate(grid_->GetRow(), grid_->GetCol());
+    if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_SPACE) {
+        if (!GestureKey(event)) event.Skip();
         return;
     }
     event.Skip();

@@ -4,7 +4,9 @@
 // "SC" and "P" marks, in one grid. The dialog edits a model of the allocation
 // and writes it into the image only on OK; Cancel leaves the image as it was.
 // It prints the allocation as CZoneAllocationPrint does, in pages of four
-// groups.
+// groups. The grid's cells, editors and gestures are the grid-view
+// framework's (ZoneAllocation::AllocationGridSpec on a GridViewControl); the
+// dialog adds what a cell does when activated, the clipboard and the looks.
 #include "ui/AppDialog.h"
 
 #include <functional>
@@ -13,12 +15,12 @@
 #include "channel/GroupAllocationModel.h"
 #include "channel/GroupAllocationPrintScreen.h"
 #include "image/CloneImage.h"
+#include "ui/GridView.h"
 
 class CVSFlexGrid;
-class FlexGridEvent;
 class wxKeyEvent;
 
-class CZoneAllocationDlg : public AppDialog, public CZoneAllocationPrint {
+class CZoneAllocationDlg : public AppDialog, public CZoneAllocationPrint, public GridViewControl {
   public:
     enum {
         IDD = ZoneAllocation::DialogId,
@@ -46,7 +48,7 @@ class CZoneAllocationDlg : public AppDialog, public CZoneAllocationPrint {
     using ModalRunner = std::function<int(CZoneAllocationDlg& dialog)>;
     static void SetModalRunner(ModalRunner runner);
 
-    zone_allocation_grid& Model() { return *model_; }
+    zone_allocation_grid& Model() { return *allocation_; }
     CVSFlexGrid* Grid() const { return grid_; }
 
     // OK: stores the model and closes; Cancel closes.
@@ -63,16 +65,19 @@ class CZoneAllocationDlg : public AppDialog, public CZoneAllocationPrint {
   protected:
     PrintCache& ClassCache() override { return CacheOf<CZoneAllocationDlg>(); }
 
+    // GridViewControl: every gesture with an action activates the cell; the
+    // grid shows the model again after an edit.
+    bool RunAction(int action, int row, int col) override;
+    const wxBitmap* PictureOf(int row, int col, const std::string& text) const override;
+    void RowShown(int row) override;
+    void EndEdit(int row, int col) override;
+
   private:
     void BuildGrid();
     ZoneAllocation::Cell CellAt(int row, int col) const;
-    void OnStartEdit(FlexGridEvent& event);
-    void OnKeyPressEdit(FlexGridEvent& event);
-    void OnAfterEdit(FlexGridEvent& event);
     void OnGridKey(wxKeyEvent& event);
     void SavePlacement();
 
     CloneImage& image_;
-    std::unique_ptr<zone_allocation_grid> model_;
-    CVSFlexGrid* grid_ = nullptr;
+    std::unique_ptr<zone_allocation_grid> allocation_;
 };

@@ -11,6 +11,7 @@
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
 #include "image/TagCharRule.h"
+#include "ui/GridViewModel.h"
 
 namespace ZoneAllocation {
 
@@ -365,7 +366,7 @@ std::string zone_allocation_grid::CopyText(int row, int col) const {
     if (mark && IsGroupEnabled(cell.group) && cell.position < positions_) {
         const bool on = cell.kind == CellKind::Scan ? ScanOn(cell.group, cell.position)
                                                     : Priority(cell.group) == cell.position;
-        return ChannelTables::CheckCopyText(MarkList, on ? MarkOnText : MarkOffText);
+        return GridView::CheckCopyText(MarkList, ChannelTables::CheckTwinList(MarkList), on ? MarkOnText : MarkOffText);
     }
     return CellText(row, col);
 }
@@ -384,7 +385,7 @@ bool zone_allocation_grid::Paste(const Cell& cell, std::string_view text) {
             return RenameMember(cell.group, cell.position, text);
         case CellKind::Scan:
         case CellKind::Priority: {
-            const auto shown = ChannelTables::CheckPasteText(MarkList, text);
+            const auto shown = GridView::CheckPasteText(MarkList, ChannelTables::CheckTwinList(MarkList), text);
             if (!shown) return false;
             const bool want = *shown == MarkOnText;
             const bool on = cell.kind == CellKind::Scan ? ScanOn(cell.group, cell.position)
@@ -423,3 +424,60 @@ void zone_allocation_grid::StoreToImage(CloneImage& image) const {
             ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, c, inUse_[c] ? 0 : 1);
     Zone::RefreshValidBits(image);
 }
+
+namespace ZoneAllocation {
+
+GridView::ViewSpec AllocationGridSpec(std::function<zone_allocation_grid&()> grid,
+                                      std::function<std::string(const std::string&)> heading) {
+    static const std::array<GridView::GridColumnSpec, GridCols> columns = [] {
+        std::array<GridView::GridColumnSpec, GridCols> out{};
+        for (int c = 0; c < GridCols; ++c) out[static_cast<std::size_t>(c)] = ColumnAt(c);
+        return out;
+    }();
+    auto cellOf = [grid](int row, int col) { return Classify(row, col, grid().GroupCount()); };
+    GridView::ViewSpec v;
+    v.columns = columns;
+    v.headerRows = 1;
+    v.records = GridRows - 1;
+    const zone_allocation_grid titles;
+    v.headers.resize(1);
+    for (int c = 0; c < GridCols; ++c) v.headers[0].push_back(heading(titles.CellText(0, c)));
+    v.bindings.resize(GridCols);
+    for (int c = 0; c < GridCols; ++c) {
+        GridView::ColumnBinding& b = v.bindings[static_cast<std::size_t>(c)];
+        b.format = [grid, heading, c](const CloneImage&, int record) {
+            const int row = record + 1;
+            const std::string text = grid().CellText(row, c);
+            return GridView::CellValue{IsTitleCell(row, c) ? heading(text) : text};
+        };
+        if (ColumnAt(c).kind == GridView::CellKind::Text)
+            b.store = [grid, cellOf, c](CloneImage&, int record, std::string_view text) {
+                return grid().EndEdit(cellOf(record + 1, c), text);
+            };
+    }
+    v.takesInput = [grid, cellOf](const CloneImage&, int record, int col) {
+        return grid().IsEditable(cellOf(record + 1, col));
+    };
+    v.adjustEdit = [grid, cellOf](const GridView::GridViewModel&, int row, int col,
+                                  GridView::EditStart& start) {
+        const int length = grid().EditorLength(cellOf(row, col));
+        if (length == 0) start.allowed = false;
+        start.maxLength = length;
+    };
+    // Tags take the tag characters, channel numbers digits, other cells nothing.
+    v.keyFilter = [cellOf](int col, char32_t key,
+                           const GridView::EditorState& editor) -> GridView::KeyFilter {
+        switch (cellOf(editor.row, col).kind) {
+            case CellKind::GroupTag:
+            case CellKind::Tag:
+                return {CurrentTagCharRule().NormalizeChar(key), std::nullopt};
+            case CellKind::ChannelNo:
+                return {key >= '0' && key <= '9' ? key : 0, std::nullopt};
+            default:
+                return {};
+        }
+    };
+    return v;
+}
+
+}  // namespace ZoneAllocation

@@ -10,15 +10,18 @@
 // The model also knows the dialog's 20 x 41 grid: which cell shows what, how
 // it looks and whether it may be edited. Row 0 and column 0 are titles; group
 // g uses columns 5g+1 .. 5g+4 ("CH No.", "TAG", "SC", "P") and column 5g+5
-// separates it from the next group.
+// separates it from the next group. AllocationGridSpec describes the grid to
+// the grid-view framework.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "image/CloneImage.h"
 #include "image/ItemList.h"
+#include "ui/GridViewModel.h"
 
 // One place where a channel is a member.
 struct regist_loc {
@@ -57,26 +60,28 @@ inline constexpr const char* GroupScanOnText = " ";
 inline constexpr ST_DISPDATA MarkList[] = {{0, " - ", ""}, {1, "", ""}, {-1, "", ""}};
 inline constexpr ST_DISPDATA GroupScanMarkList[] = {{0, " ", ""}, {1, " - ", ""}, {-1, "", ""}};
 
-// Column table: kind 0 the title column, 2 text, 5 mark, 999 separator.
-struct ColumnSpec {
-    int column;
-    int width;  // twips
-    int kind;
-};
-inline constexpr int KindTitle = 0, KindText = 2, KindMark = 5, KindSeparator = 999;
-constexpr ColumnSpec ColumnAt(int col) {
-    if (col == 0) return {0, 1200, KindTitle};
+// The column after each group's four columns separates it from the next.
+constexpr bool IsSeparator(int col) {
+    return col > 0 && (col - 1) % 5 == 4;
+}
+// Column table: the title column, then per group "CH No." (Enter, Space and
+// a double click switch the channel in or out of use, or edit the group's
+// tag or switch its Group Scan in the rows above), "TAG" (edited), "SC" and
+// "P" (switched) and the separator.
+constexpr GridView::GridColumnSpec ColumnAt(int col) {
+    namespace Kind = GridView::CellKind;
+    namespace Action = GridView::CellAction;
+    constexpr int Own = Action::Own, Edit = Action::Edit, Toggle = Action::Toggle;
+    // clang-format off
+    if (col == 0) return {0, 0, 1200, {}, Kind::ReadOnly, 0, 0, 0, 0, 0};
     switch ((col - 1) % 5) {
-        case 0:
-            return {col, 720, KindText};
-        case 1:
-            return {col, 1500, KindText};
+        case 0: return {col, 0, 720, {}, Kind::Text, 4, Own, Own, Own, 0};
+        case 1: return {col, 0, 1500, {}, Kind::Text, 8, Edit, Edit, Edit, 0};
         case 2:
-        case 3:
-            return {col, 480, KindMark};
-        default:
-            return {col, 0, KindSeparator};
+        case 3: return {col, 0, 480, MarkList, Kind::Check, 0, Toggle, Toggle, Toggle, 0};
+        default: return {col, 0, 0, {}, Kind::ReadOnly, 0, 0, 0, 0, 0};
     }
+    // clang-format on
 }
 
 enum class CellKind { None, GroupTag, GroupScan, ChannelNo, Tag, Scan, Priority };
@@ -132,6 +137,20 @@ int ParseChannelNo(std::string_view text, int channelCount);
 // As above, but tells an empty text (true, NoMember) from a text that is no
 // number at all (false).
 bool ParseChannelNoText(std::string_view text, int channelCount, int& member);
+
+}  // namespace ZoneAllocation
+
+class zone_allocation_grid;
+
+namespace ZoneAllocation {
+
+// The allocation grid on the grid-view framework: the title row as the
+// header, then rows 1-19 as records 0-18. `grid` answers the working model
+// (the image is not read: the dialog edits its model); `heading` gives a
+// title its text in the language (the title row and column, the headings
+// row).
+GridView::ViewSpec AllocationGridSpec(std::function<zone_allocation_grid&()> grid,
+                                      std::function<std::string(const std::string&)> heading);
 
 }  // namespace ZoneAllocation
 

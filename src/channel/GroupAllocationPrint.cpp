@@ -94,7 +94,7 @@ bool ZoneAllocationPrinter::GetHtml(std::string& out, int page, bool withTitle, 
 bool ZoneAllocationPrinter::IsPrintableColumn(int col, const int* groups, int count) const {
     if (col < 0 || col >= GridCols || model_.IsColumnHidden(col)) return false;
     if (col == 0) return true;
-    if (ColumnAt(col).kind == KindSeparator) return false;
+    if (IsSeparator(col)) return false;
     const int group = (col - 1) / 5;
     for (int i = 0; i < count; ++i)
         if (groups[i] == group) return true;

@@ -24,32 +24,23 @@ namespace {
 constexpr double kFontPoints = 8.25;
 constexpr std::uint32_t kGrey = 0xAAAAAA;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr int kCheckColumns[] = {Col::Scan, Col::Priority, -1};
-
-// The gesture fields of the column table: Space, double click, Enter.
-int ActionOf(int col, int kind) {
-    if (col < 0 || col >= ColumnCount) return 0;
-    const auto& spec = ZoneGridColumns[col];
-    return kind == 0 ? spec.spaceAction : kind == 1 ? spec.dblClickAction : spec.enterAction;
-}
-
 }  // namespace
 
 const wxBitmap& ZoneCheckPicture() { return UiUtil::TickPicture(); }
 
-CZoneList::CZoneList(CloneImage& image) : PrintableScreen(IDD), image_(image) {}
+CZoneList::CZoneList(CloneImage& image)
+    : PrintableScreen(IDD), GridViewControl(ZoneGridSpec(), image), image_(image) {
+    model_.firstRecord = [this] { return ZoneGrid::RecordOf(Group(), 0); };
+}
 
 CZoneList::~CZoneList() {
     if (grid_ && !AutoGridWidth::AutoWidthFlag()) WindowPlacement::SaveGridWidths(*grid_, SettingsSection);
 }
 
 void CZoneList::BuildControls() {
-    grid_ = GridParts::FillWithGrid(this, IDC_GRID);
+    AttachGrid(*GridParts::FillWithGrid(this, IDC_GRID));
 
-    grid_->Bind(FLEXGRID_START_EDIT, &CZoneList::OnStartEdit, this);
-    grid_->Bind(FLEXGRID_KEY_PRESS_EDIT, &CZoneList::OnKeyPressEdit, this);
     grid_->Bind(FLEXGRID_KEY_DOWN_EDIT, &CZoneList::OnKeyDownEdit, this);
-    grid_->Bind(FLEXGRID_AFTER_EDIT, &CZoneList::OnAfterEdit, this);
     grid_->Bind(FLEXGRID_SEL_CHANGE, &CZoneList::OnSelChange, this);
     grid_->Bind(FLEXGRID_BEFORE_MOUSE_DOWN, [this](FlexGridEvent& event) {
         TellHelp();
@@ -70,7 +61,6 @@ void CZoneList::BuildControls() {
     grid_->Bind(FLEXGRID_START_DRAG, &CZoneList::OnStartDrag, this);
     grid_->Bind(FLEXGRID_DRAG_DROP, &CZoneList::OnDrop, this);
     grid_->Bind(FLEXGRID_COMPLETE_DRAG, &CZoneList::OnCompleteDrag, this);
-    grid_->Bind(FLEXGRID_DBL_CLICK, [this](FlexGridEvent& event) { Gesture(1, event.row, event.col); });
     grid_->Bind(wxEVT_KEY_DOWN, &CZoneList::OnGridKey, this);
     // The program's row command ids are above what the toolkit takes for a
     // menu item: the menu's entries have ids of their own.
@@ -125,7 +115,9 @@ void CZoneList::RebuildGrid() {
     for (int col = 0; col < ColumnCount; ++col) grid_->SetMergeCol(col, true);
     WindowPlacement::LoadGridWidths(*grid_, SettingsSection,
                                     GridParts::WidthDefaults(std::span(ZoneGridColumns).first(ColumnCount)));
-    for (int row = HeaderRows; row < grid_->GetRows(); ++row) FillRow(row);
+    model_.SetRecords(RowCount(image_));
+    model_.Refresh();
+    for (int row = HeaderRows; row < grid_->GetRows(); ++row) ShowRowFromModel(row);
     grid_->SetRedraw(true);
 }
 
@@ -133,22 +125,19 @@ void CZoneList::RefreshFromImage() {
     RebuildGrid();
 }
 
-void CZoneList::FillRow(int row) {
-    if (!grid_ || row < HeaderRows || row >= grid_->GetRows()) return;
-    const int slot = SlotOfRow(row);
-    const auto texts = RowTexts(image_, Group(), slot);
-    const bool filled = Member(image_, Group(), slot) >= 0;
-    for (int col = 0; col < ColumnCount; ++col) {
-        grid_->SetTextMatrix(row, col, texts[col]);
-        if (col > 0)
-            grid_->SetCellRangeBackColor(row, col, row, col, IsGreyColumn(image_, col) ? kGrey : kWhite);
-    }
-    for (const int* col = kCheckColumns; *col != -1; ++col)
-        grid_->SetCellRangePicture(row, *col, row, *col, filled ? &ZoneCheckPicture() : nullptr);
+// The mark columns show the check on every filled slot.
+const wxBitmap* CZoneList::PictureOf(int row, int col, const std::string&) const {
+    if (col != Col::Scan && col != Col::Priority) return nullptr;
+    return Member(image_, Group(), SlotOfRow(row)) >= 0 ? &ZoneCheckPicture() : nullptr;
+}
+
+void CZoneList::RowShown(int row) {
+    for (int col = 1; col < ColumnCount; ++col)
+        grid_->SetCellRangeBackColor(row, col, row, col, IsGreyColumn(image_, col) ? kGrey : kWhite);
 }
 
 void CZoneList::UpdateGridRow(int row, int) {
-    FillRow(row);
+    if (model_.IsDataRow(row)) RefreshRow(row);
 }
 
 int CZoneList::GetRowIndex(int gridRow) const {
@@ -162,7 +151,7 @@ int CZoneList::GetCurrentIndex() const {
     return grid_ ? GetRowIndex(grid_->GetRow()) : -1;
 }
 
-std::vector<int> CZoneList::SelectedDataRows() const {
+std::vector<int> CZoneList::SortedSelectedRows() const {
     if (!grid_) return {};
     auto rows = GridParts::SelectedRowsIn(*grid_, HeaderRows, grid_->GetRows());
     std::sort(rows.begin(), rows.end());
@@ -170,15 +159,15 @@ std::vector<int> CZoneList::SelectedDataRows() const {
 }
 
 bool CZoneList::IsFirstSelectedChannelEmpty() const {
-    const auto rows = SelectedDataRows();
+    const auto rows = SortedSelectedRows();
     return !rows.empty() && grid_->GetTextMatrix(rows.front(), Col::Channel).empty();
 }
 
 void CZoneList::AssignChannelToSelection(int channel) {
-    const auto rows = SelectedDataRows();
+    const auto rows = SortedSelectedRows();
     if (rows.empty()) return;
     if (AssignChannel(image_, Group(), SlotOfRow(rows.front()), channel)) Changed();
-    FillRow(rows.front());
+    RefreshRow(rows.front());
 }
 
 void CZoneList::OnIndexChanged(int) {
@@ -213,73 +202,36 @@ void CZoneList::Changed() {
 
 // ---- editing ------------------------------------------------------------------------
 
-void CZoneList::OnStartEdit(FlexGridEvent& event) {
-    if (event.row < HeaderRows || !CanStartEdit(event.col)) {
-        event.cancel = true;
-        return;
-    }
-    grid_->SetColorProperty45(kWhite);
-    grid_->SetEditMaxLength(ZoneGridColumns[Col::Channel].editKind);
-}
-
-void CZoneList::OnKeyPressEdit(FlexGridEvent& event) {
-    event.key = static_cast<int>(FilterEditKey(event.col, static_cast<char32_t>(event.key)));
-}
-
 void CZoneList::OnKeyDownEdit(FlexGridEvent& event) {
     lastEditKey_ = event.key;
     event.Skip();
 }
 
-void CZoneList::OnAfterEdit(FlexGridEvent& event) {
-    const int row = event.row;
-    if (row < HeaderRows || event.col != Col::Channel) return;
-    const Commit result =
-        CommitChannelNumber(image_, Group(), SlotOfRow(row), grid_->GetTextMatrix(row, Col::Channel));
-    if (result == Commit::LeftAsTyped) return;
-    FillRow(row);
-    if (result == Commit::Stored) Changed();
+void CZoneList::EndEdit(int row, int col) {
+    // A text that is no channel number stays as typed; nothing is stored.
+    if (col == Col::Channel && !IsChannelNumberText(grid_->GetTextMatrix(row, col))) return;
+    GridViewControl::EndEdit(row, col);
     if (lastEditKey_ == WXK_RETURN && row + 1 < grid_->GetRows()) grid_->SetRow(row + 1);
     lastEditKey_ = 0;
 }
 
-void CZoneList::Gesture(int kind, int row, int col) {
-    if (!grid_ || row < HeaderRows || row >= grid_->GetRows()) return;
-    switch (ActionOf(col, kind)) {
-        case 2:
-            if (CanStartEdit(col)) GridParts::EditCellAt(*grid_, row, col);
-            break;
-        case 4: {
-            auto rows = SelectedDataRows();
-            if (rows.empty()) rows.push_back(row);
-            bool changed = false;
-            for (int r : rows) {
-                const int channel = Member(image_, Group(), SlotOfRow(r));
-                if (channel < 0) continue;
-                if (col == Col::Bandwidth) CycleBandwidth(image_, channel);
-                if (col == Col::Tx) ToggleTransmit(image_, channel);
-                changed = true;
-                FillRow(r);
-            }
-            if (changed) Changed();
-            break;
-        }
-        case 5:
-            for (int r : SelectedDataRows()) FillRow(r);
-            break;
-        case 6:
-            OpenInfo(row);
-            break;
-        default:
-            break;
+void CZoneList::CellsChanged(const std::vector<int>&, int, bool) {
+    Changed();
+}
+
+bool CZoneList::RunAction(int action, int row, int col) {
+    if (action == GridView::CellAction::Popup) {
+        OpenInfo(row);
+        return true;
     }
+    return GridViewControl::RunAction(action, row, col);
 }
 
 void CZoneList::OpenInfo(int row) {
     const int channel = Member(image_, Group(), SlotOfRow(row));
     if (channel < 0) return;
     if (!CCHInformation::EditChannel(this, image_, channel)) return;
-    FillRow(row);
+    RefreshRow(row);
     if (PaneHost* host = MainPaneHost())
         host->RefreshAllPanes();
     else
@@ -290,11 +242,11 @@ void CZoneList::OnGridKey(wxKeyEvent& event) {
     const int row = grid_->GetRow(), col = grid_->GetCol();
     switch (event.GetKeyCode()) {
         case WXK_SPACE:
-            Gesture(0, row, col);
+            Gesture(GridView::Gesture::Space, row, col);
             return;
         case WXK_RETURN:
         case WXK_NUMPAD_ENTER:
-            Gesture(2, row, col);
+            Gesture(GridView::Gesture::Enter, row, col);
             return;
         case WXK_DELETE:
             DeleteRows();
@@ -327,7 +279,7 @@ std::vector<std::pair<int, int>> Ranges(const std::vector<int>& rows) {
 }  // namespace
 
 void CZoneList::ForEachSelectedRun(void (*operation)(CloneImage&, int group, int first, int last)) {
-    const auto ranges = Ranges(SelectedDataRows());
+    const auto ranges = Ranges(SortedSelectedRows());
     for (auto it = ranges.rbegin(); it != ranges.rend(); ++it)
         operation(image_, Group(), SlotOfRow(it->first), SlotOfRow(it->second));
     if (!ranges.empty()) {
@@ -357,9 +309,9 @@ void CZoneList::Copy() {
 void CZoneList::Paste() {
     const std::string text = Clipboard::PasteText(this);
     bool changed = false;
-    for (int row : SelectedDataRows()) {
+    for (int row : SortedSelectedRows()) {
         if (CommitChannelNumber(image_, Group(), SlotOfRow(row), text) == Commit::Stored) changed = true;
-        FillRow(row);
+        RefreshRow(row);
     }
     if (changed) Changed();
 }
@@ -371,7 +323,7 @@ void CZoneList::OnStartDrag(FlexGridEvent&) {
     drag = DragRecord{};
     drag.mode = 2;
     int n = 0;
-    for (int row : SelectedDataRows()) {
+    for (int row : SortedSelectedRows()) {
         if (n >= static_cast<int>(drag.numbers.size())) break;
         const int channel = GetRowIndex(row);
         if (channel >= 0) drag.numbers[n++] = channel + 1;

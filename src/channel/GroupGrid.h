@@ -4,25 +4,27 @@
 // bandwidth, name tag and frequencies. A channel number typed, dropped,
 // pasted or assigned into a slot is stored at once; the bandwidth and
 // transmit switches change the member channel; "Info" opens the channel
-// information dialog on a copy of the image.
+// information dialog on a copy of the image. The cells, their editor and
+// gestures are the grid-view framework's (ZoneGrid::ZoneGridSpec on a
+// GridViewControl); the pane adds the group, the row commands, the
+// clipboard, drag and drop and the colours.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "channel/GroupGridRules.h"
 #include "image/CloneImage.h"
+#include "ui/GridView.h"
 #include "ui/PaneFramework.h"
 #include "ui/PrintableScreen.h"
 
-class CVSFlexGrid;
-class FlexGridEvent;
 class wxBitmap;
 class wxKeyEvent;
 
 // The check mark of the group screens' mark cells.
 const wxBitmap& ZoneCheckPicture();
 
-class CZoneList : public HPainBaseDlg, public PrintableScreen, public AutoGridWidth {
+class CZoneList : public HPainBaseDlg, public PrintableScreen, public AutoGridWidth, public GridViewControl {
   public:
     enum { IDD = ZoneGrid::DialogId, IDC_GRID = ZoneGrid::GridControlId };
     // Context-menu entries of the grid.
@@ -61,8 +63,6 @@ class CZoneList : public HPainBaseDlg, public PrintableScreen, public AutoGridWi
     void SetGroup(int group);
     int SlotOfRow(int gridRow) const { return gridRow - ZoneGrid::HeaderRows; }
 
-    // The gestures of a data cell: 0 Space, 1 double click, 2 Enter.
-    void Gesture(int kind, int row, int col);
     void RowCopy();
     void RowPaste();
     void Copy();
@@ -79,20 +79,25 @@ class CZoneList : public HPainBaseDlg, public PrintableScreen, public AutoGridWi
     bool OnInitDialog() override;
     PrintCache& ClassCache() override { return CacheOf<CZoneList>(); }
 
+    // GridViewControl: "Info" opens its dialog (Popup); a typed channel
+    // number that is no number stays as typed, and Enter moves down.
+    bool RunAction(int action, int row, int col) override;
+    const wxBitmap* PictureOf(int row, int col, const std::string& text) const override;
+    void RowShown(int row) override;
+    void CellsChanged(const std::vector<int>& rows, int col, bool committed) override;
+    void EndEdit(int row, int col) override;
+
   private:
-    void FillRow(int row);
     void Changed();
-    std::vector<int> SelectedDataRows() const;
+    // The selected data rows in ascending order.
+    std::vector<int> SortedSelectedRows() const;
     // Runs `operation` on each run of consecutive selected slots (the last
     // run first), then shows the group again.
     void ForEachSelectedRun(void (*operation)(CloneImage&, int group, int first, int last));
     void TellHelp();
     void OpenInfo(int row);
 
-    void OnStartEdit(FlexGridEvent& event);
-    void OnKeyPressEdit(FlexGridEvent& event);
     void OnKeyDownEdit(FlexGridEvent& event);
-    void OnAfterEdit(FlexGridEvent& event);
     void OnSelChange(FlexGridEvent& event);
     void OnStartDrag(FlexGridEvent& event);
     void OnDrop(FlexGridEvent& event);
@@ -100,7 +105,6 @@ class CZoneList : public HPainBaseDlg, public PrintableScreen, public AutoGridWi
     void OnGridKey(wxKeyEvent& event);
 
     CloneImage& image_;
-    CVSFlexGrid* grid_ = nullptr;
     int group_ = 0;
     int lastEditKey_ = 0;
     bool inSelChange_ = false;

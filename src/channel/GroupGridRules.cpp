@@ -19,17 +19,17 @@ using ChannelTables::GridBlankMarkInvertedList;
 using ChannelTables::GridBlankMarkList;
 
 // clang-format off
-const std::array<ChannelTables::GridColumnSpec, ColumnCount + 1> ZoneGridColumns = {{
-    {0, 0, 480, nullptr, 1, 0, 1, 1, 1, 0},
-    {1, 0, 480, nullptr, 2, 3, 2, 2, 2, 0},
-    {2, 0, 480, &BandwidthList, 1, 0, 4, 4, 4, 0},
-    {3, 0, 1500, nullptr, 2, 12, 2, 2, 2, 0},
-    {4, 0, 540, nullptr, 1, 0, 6, 6, 6, 0},
-    {5, 0, 1200, nullptr, 2, 9, 2, 2, 2, 0},
-    {6, 0, 1200, nullptr, 2, 9, 4, 2, 2, 0},
-    {7, 0, 405, &GridBlankMarkInvertedList, 5, 0, 5, 5, 5, 0},
-    {8, 0, 405, &GridBlankMarkList, 5, 0, 5, 5, 5, 0},
-    {-1, -1, 0, nullptr, 0, 0, 0, 0, 0, 0},
+const std::array<GridView::GridColumnSpec, ColumnCount + 1> ZoneGridColumns = {{
+    {0, 0, 480, {}, 1, 0, 1, 1, 1, 0},
+    {1, 0, 480, {}, 2, 3, 2, 2, 2, 0},
+    {2, 0, 480, BandwidthList, 1, 0, 4, 4, 4, 0},
+    {3, 0, 1500, {}, 2, 12, 2, 2, 2, 0},
+    {4, 0, 540, {}, 1, 0, 6, 6, 6, 0},
+    {5, 0, 1200, {}, 2, 9, 2, 2, 2, 0},
+    {6, 0, 1200, {}, 2, 9, 4, 2, 2, 0},
+    {7, 0, 405, GridBlankMarkInvertedList, 5, 0, 5, 5, 5, 0},
+    {8, 0, 405, GridBlankMarkList, 5, 0, 5, 5, 5, 0},
+    {-1, -1, 0, {}, 0, 0, 0, 0, 0, 0},
 }};
 // clang-format on
 
@@ -107,8 +107,6 @@ bool IsGreyColumn(const CloneImage& image, int column) {
 }
 
 char32_t FilterEditKey(int column, char32_t key) {
-    if (key == 8 || key == 13 || key == 27) return key;
-    if (key == 9) return 0;
     const bool digit = key >= '0' && key <= '9';
     switch (column) {
         case Col::Channel:
@@ -125,9 +123,12 @@ bool CanStartEdit(int column) {
     return column == Col::Channel;
 }
 
+bool IsChannelNumberText(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 Commit CommitChannelNumber(CloneImage& image, int group, int slot, std::string_view text) {
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return Commit::LeftAsTyped;
+    if (!IsChannelNumberText(text)) return Commit::LeftAsTyped;
     if (!ValidSlot(group, slot)) return Commit::Unchanged;
     if (text.empty()) {
         StoreSlot(image, group, slot, EmptySlot);
@@ -203,6 +204,43 @@ std::vector<int> DroppedChannelNumbers(const DragRecord& drag) {
             if (n > 0) numbers.push_back(n);
     }
     return numbers;
+}
+
+GridView::ViewSpec ZoneGridSpec() {
+    using namespace GridView;
+    static const std::array<ColumnStates, ColumnCount> states = [] {
+        std::array<ColumnStates, ColumnCount> s{};
+        for (int c = 0; c < ColumnCount; ++c)
+            s[static_cast<std::size_t>(c)] = StatesInVariants(static_cast<std::uint8_t>(ColumnState(c)));
+        return s;
+    }();
+    ViewSpec v;
+    v.columns = std::span(ZoneGridColumns).first(ColumnCount);
+    v.states = states;
+    v.headerRows = HeaderRows;
+    v.records = Slots;
+    v.bindings.resize(ColumnCount);
+    for (int c = 0; c < ColumnCount; ++c)
+        v.bindings[static_cast<std::size_t>(c)].format = [c](const CloneImage& image, int record) {
+            return CellValue{RowTexts(image, record / Slots, record % Slots)[static_cast<std::size_t>(c)]};
+        };
+    v.bindings[Col::Channel].store = [](CloneImage& image, int record, std::string_view text) {
+        return CommitChannelNumber(image, record / Slots, record % Slots, text) == Commit::Stored;
+    };
+    v.bindings[Col::Bandwidth].cycle = [](CloneImage& image, int record, std::string_view) {
+        CycleBandwidth(image, Member(image, record / Slots, record % Slots));
+    };
+    v.bindings[Col::Tx].cycle = [](CloneImage& image, int record, std::string_view) {
+        ToggleTransmit(image, Member(image, record / Slots, record % Slots));
+    };
+    v.takesInput = [](const CloneImage& image, int record, int col) {
+        return col <= Col::Channel || Member(image, record / Slots, record % Slots) >= 0;
+    };
+    v.keyFilter = ByCharacter(FilterEditKey);
+    v.adjustEdit = [](const GridViewModel&, int, int col, EditStart& start) {
+        if (!CanStartEdit(col)) start.allowed = false;
+    };
+    return v;
 }
 
 std::vector<std::vector<std::string>> PrintCells(const CloneImage& image, int group) {

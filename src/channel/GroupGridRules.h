@@ -13,6 +13,7 @@
 
 #include "channel/ChannelTables.h"
 #include "image/CloneImage.h"
+#include "ui/GridViewModel.h"
 
 namespace ZoneGrid {
 
@@ -31,7 +32,7 @@ inline constexpr int Number = 0, Channel = 1, Bandwidth = 2, Tag = 3, Info = 4, 
 
 // One row per column ({column, 0, width, list, kind, maximum editor length,
 // Space / double-click / Enter / click actions}), then the end row.
-extern const std::array<ChannelTables::GridColumnSpec, ColumnCount + 1> ZoneGridColumns;
+extern const std::array<GridView::GridColumnSpec, ColumnCount + 1> ZoneGridColumns;
 // The two header rows' texts of a column; equal texts merge.
 std::string HeaderText(int headerRow, int column);
 
@@ -53,11 +54,24 @@ int ColumnState(int column);
 // The column's cells are painted grey.
 bool IsGreyColumn(const CloneImage& image, int column);
 
-// A key typed into the cell editor: the key to accept, or 0.
+// The group grid on the grid-view framework: two header rows, then the slots
+// of one group. A row's record is group x 16 + slot: the view sets the
+// model's first record to its group's and the number of records to
+// RowCount. The member's cells step, and the cells of an empty slot take no
+// input but the channel number.
+GridView::ViewSpec ZoneGridSpec();
+inline int RecordOf(int group, int slot) {
+    return group * Slots + slot;
+}
+
+// A key typed into the cell editor: the key to accept, or 0 (Backspace,
+// Enter, Escape and Tab are the framework's).
 char32_t FilterEditKey(int column, char32_t key);
 // Only the channel-number column opens its editor.
 bool CanStartEdit(int column);
 
+// A channel-number text that can be stored: digits alone, or nothing.
+bool IsChannelNumberText(std::string_view text);
 enum class Commit { LeftAsTyped, Stored, Unchanged };
 // The end of a channel-number edit. A text with anything but digits stays as
 // typed and nothing is stored; an empty text empties the slot; a number from

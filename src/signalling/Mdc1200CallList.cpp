@@ -19,6 +19,7 @@
 #include "tone/ToneGridPrint.h"
 #include "tone/ToneSample.h"
 #include "ui/GridParts.h"
+#include "ui/UiUtil.h"
 
 using namespace GridView;
 using namespace SignallingLists;
@@ -35,13 +36,9 @@ bool RecordInUse(const CloneImage& image, int record) {
     return ItemMap::GetMdc1200CallNotInUse(image, record) == 0;
 }
 
-std::string ListText(ItemList list, std::uint32_t value, bool& invalid) {
-    for (const ST_DISPDATA& row : list) {
-        if (row.value == ItemListEnd) break;
-        if (row.value == static_cast<std::int32_t>(value)) return row.text;
-    }
-    invalid = true;
-    return {};
+// The Call ID of an "ALL Call" record is locked.
+bool IdLocked(const CloneImage& image, int record) {
+    return ItemMap::GetMdc1200CallType(image, record) == TypeAllCall;
 }
 
 // The whole text as a hexadecimal number of at most four digits.
@@ -64,63 +61,57 @@ std::string IdText(const CloneImage& image, int record) {
 
 // ---- the columns ------------------------------------------------------------------------------
 
-GridColumn ToGridColumn(int col, const ColumnRow& row, const KeyTriggers& on) {
-    GridColumn c{col, 0, static_cast<int>(row.width), row.list, CellKind::ReadOnly, 0, 0, 0, 0, 0};
-    auto when = [](bool allowed, int action) { return allowed ? action : Action::Consume; };
+GridColumnSpec ToGridColumn(int col, const ColumnRow& row, const KeyTriggers& on) {
+    GridColumnSpec c{col, 0, static_cast<int>(row.width), row.list, CellKind::ReadOnly, 0, 0, 0, 0, 0};
+    auto when = [](bool allowed, int action) { return allowed ? action : CellAction::None; };
     switch (row.kind) {
         case 1:
             if (col == Col::CallNo) {
                 // Typed only so that a pasted row reaches the column and marks
                 // its record in use; the number itself is never edited.
-                c.kind = CellKind::Typed;
-                c.spaceAction = when(on.space, Action::Select);
-                c.doubleClickAction = when(on.doubleClick, Action::Select);
-                c.enterAction = Action::PassOn3;
+                c.kind = CellKind::Text;
+                c.spaceAction = when(on.space, CellAction::Popup);
+                c.doubleClickAction = when(on.doubleClick, CellAction::Popup);
+                c.enterAction = CellAction::GridList;
             } else {  // Tone Play
-                c.spaceAction = when(on.space, Action::PassOn);
-                c.doubleClickAction = when(on.doubleClick, Action::PassOn);
-                c.enterAction = when(on.enter, Action::PassOn);
+                c.spaceAction = when(on.space, CellAction::Own);
+                c.doubleClickAction = when(on.doubleClick, CellAction::Own);
+                c.enterAction = when(on.enter, CellAction::Own);
             }
             break;
         case 2:
-            c.kind = CellKind::Typed;
-            c.editLength = col == Col::Id ? 4 : 8;
-            c.spaceAction = c.doubleClickAction = c.enterAction = Action::Edit;
+            c.kind = CellKind::Text;
+            c.maxLength = col == Col::Id ? 4 : 8;
+            c.spaceAction = c.doubleClickAction = c.enterAction = CellAction::Edit;
             break;
         case 3:
             c.kind = CellKind::DropDown;
-            c.spaceAction = when(on.space, Action::Edit);
-            c.doubleClickAction = when(on.doubleClick, Action::Edit);
-            c.enterAction = when(on.enter, Action::PassOn3);
+            c.spaceAction = when(on.space, CellAction::Edit);
+            c.doubleClickAction = when(on.doubleClick, CellAction::Edit);
+            c.enterAction = when(on.enter, CellAction::GridList);
             break;
         case 5:
             c.kind = CellKind::Check;
             // Only ACK Exp is stored; ID Status and the system cells are read-only.
             if (col == Col::AckExp) {
-                c.spaceAction = when(on.space, Action::Toggle);
-                c.doubleClickAction = when(on.doubleClick, Action::Toggle);
-                c.enterAction = when(on.enter, Action::Toggle);
+                c.spaceAction = when(on.space, CellAction::Toggle);
+                c.doubleClickAction = when(on.doubleClick, CellAction::Toggle);
+                c.enterAction = when(on.enter, CellAction::Toggle);
             }
             break;
     }
     return c;
 }
 
-const std::array<GridColumn, Cols>& GridColumns() {
+const std::array<GridColumnSpec, Cols>& GridColumns() {
     static const auto columns = [] {
-        std::array<GridColumn, Cols> out{};
+        std::array<GridColumnSpec, Cols> out{};
         for (int c = 0; c < Cols; ++c)
-            out[static_cast<std::size_t>(c)] =
-                ToGridColumn(c, Columns()[static_cast<std::size_t>(c)], Triggers()[static_cast<std::size_t>(c)]);
+            out[static_cast<std::size_t>(c)] = ToGridColumn(c, Columns()[static_cast<std::size_t>(c)],
+                                                            Triggers()[static_cast<std::size_t>(c)]);
         return out;
     }();
     return columns;
-}
-
-constexpr ColumnStates Same(std::uint8_t state) {
-    ColumnStates s{};
-    for (auto& b : s) b = state;
-    return s;
 }
 
 // Call Type, ID Status and the system columns are kept but hidden; TAG shows
@@ -130,7 +121,7 @@ const std::array<ColumnStates, Cols>& States() {
         std::array<ColumnStates, Cols> out{};
         for (int c = 0; c < Cols; ++c) {
             const bool hidden = c == Col::Type || c == Col::IdStatus || c >= Col::FirstSystem;
-            out[static_cast<std::size_t>(c)] = Same(hidden ? 3 : c == Col::Tag ? 5 : 0);
+            out[static_cast<std::size_t>(c)] = StatesInVariants(hidden ? 3 : c == Col::Tag ? 5 : 0);
         }
         return out;
     }();
@@ -150,9 +141,7 @@ ColumnBinding Number() {
 ColumnBinding Type() {
     ColumnBinding b;
     b.format = [](const CloneImage& image, int record) {
-        CellValue v;
-        v.text = ListText(Mdc1200CallTypeList, ItemMap::GetMdc1200CallType(image, record), v.invalid);
-        return v;
+        return ListCell(Mdc1200CallTypeList, ItemMap::GetMdc1200CallType(image, record));
     };
     // The call ID follows the new type: FFFF for "ALL Call", E in front for "Group".
     b.write = [](CloneImage& image, int record, std::uint32_t type) {
@@ -219,9 +208,7 @@ ColumnBinding AckExp() {
 ColumnBinding RingTone() {
     ColumnBinding b;
     b.format = [](const CloneImage& image, int record) {
-        CellValue v;
-        v.text = ListText(Mdc1200RingToneTemplate, ItemMap::GetMdc1200CallRingTone(image, record), v.invalid);
-        return v;
+        return ListCell(Mdc1200RingToneTemplate, ItemMap::GetMdc1200CallRingTone(image, record));
     };
     b.write = [](CloneImage& image, int record, std::uint32_t tone) {
         if (RecordInUse(image, record)) ItemMap::SetMdc1200CallRingTone(image, record, tone);
@@ -342,10 +329,25 @@ ViewSpec MakeSpec(int setupType) {
         return true;
     };
     v.printListOf = [](ItemList) -> ItemList { return kCheckCopyList; };
-    v.keyFilter = [](int col, char32_t key) -> char32_t {
+    v.listRids = {{Mdc1200CallTypeList, MakeRID(0, CMDC1200CallDlg::IDD, 3301)},
+                  {Mdc1200RingToneTemplate, MakeRID(0, CMDC1200CallDlg::IDD, 3302)}};
+    v.keyFilter = ByCharacter([](int col, char32_t key) -> char32_t {
         if (col == Col::Id) return HexKey(key);
         if (col == Col::Tag) return CurrentTagCharRule().NormalizeChar(key);
         return key;
+    });
+    v.adjustEdit = [](const GridViewModel& view, int row, int col, EditStart& e) {
+        const int record = view.RecordOf(row);
+        if (col == Col::CallNo || !RecordInUse(view.Image(), record) ||
+            (col == Col::Id && IdLocked(view.Image(), record))) {
+            e.allowed = false;
+            return;
+        }
+        if (col == Col::Id && view.ProgramText(Col::Type, view.Text(row, Col::Type)) == Mdc1200GroupText) {
+            // A Group ID is edited as its last three digits.
+            e.maxLength = 3;
+            if (e.text.size() > 3) e.text = e.text.substr(e.text.size() - 3);
+        }
     };
     return v;
 }
@@ -355,10 +357,9 @@ ViewSpec MakeSpec(int setupType) {
 // ---- the grid page --------------------------------------------------------------------------------
 
 CMDC1200CallDlg::CMDC1200CallDlg(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder)
-    : CToneGridView(parent, MakeSpec(Mdc1200::SetupType()), image, IDC_GRID, Section, IDD),
+    : CGridView(parent, MakeSpec(Mdc1200::SetupType()), image, IDC_GRID, Section, IDD),
       programFolder_(std::move(programFolder)) {
     SetName("MDC1200 Call List");
-    model_.adjustEdit = [this](int r, int c, GridViewModel::EditStart& e) { AdjustEdit(r, c, e); };
     for (int r = 0; r < Records; ++r)
         shownIds_[static_cast<std::size_t>(r)] =
             ItemMap::GetMdc1200CallId(image, r) | (ItemMap::GetMdc1200CallType(image, r) << 16);
@@ -371,17 +372,6 @@ bool CMDC1200CallDlg::InUse(int row) const {
     return model_.IsDataRow(row) && RecordInUse(model_.Image(), model_.RecordOf(row));
 }
 
-void CMDC1200CallDlg::AdjustEdit(int row, int col, GridViewModel::EditStart& e) const {
-    if (col == Col::CallNo || !InUse(row) || !locks_.Editable(row, col)) {
-        e.allowed = false;
-        return;
-    }
-    if (col == Col::Id && model_.Text(row, Col::Type) == Mdc1200GroupText) {
-        // A Group ID is edited as its last three digits.
-        e.maxLength = 3;
-        if (e.text.size() > 3) e.text = e.text.substr(e.text.size() - 3);
-    }
-}
 
 std::vector<int> CMDC1200CallDlg::TargetRows(int row) const {
     std::vector<int> rows;
@@ -392,7 +382,7 @@ std::vector<int> CMDC1200CallDlg::TargetRows(int row) const {
 }
 
 bool CMDC1200CallDlg::RunAction(int action, int row, int col) {
-    if (col == Col::CallNo && action == Action::Select) {
+    if (col == Col::CallNo && action == CellAction::Popup) {
         // Every selected row takes the opposite of the current row's state.
         const std::uint32_t notInUse = InUse(row) ? 1 : 0;
         for (int r : TargetRows(row)) {
@@ -401,7 +391,7 @@ bool CMDC1200CallDlg::RunAction(int action, int row, int col) {
         }
         return true;
     }
-    if (col == Col::TonePlay && action == Action::PassOn) {
+    if (col == Col::TonePlay && action == CellAction::Own) {
         const auto path = RingToneSample(model_.Image(), model_.RecordOf(row), programFolder_);
         if (!path.empty()) {
             if (!player_) player_ = ToneSample::MakePlayer();
@@ -409,7 +399,7 @@ bool CMDC1200CallDlg::RunAction(int action, int row, int col) {
         }
         return true;
     }
-    if (action == Action::Toggle) {
+    if (action == CellAction::Toggle) {
         for (int r : TargetRows(row)) {
             if (!InUse(r) || !locks_.Editable(r, col)) continue;
             model_.CycleCell(r, col);
@@ -417,8 +407,8 @@ bool CMDC1200CallDlg::RunAction(int action, int row, int col) {
         }
         return true;
     }
-    if (action == Action::Edit && (!InUse(row) || !locks_.Editable(row, col))) return false;
-    return CToneGridView::RunAction(action, row, col);
+    if (action == CellAction::Edit && (!InUse(row) || !locks_.Editable(row, col))) return false;
+    return CGridView::RunAction(action, row, col);
 }
 
 void CMDC1200CallDlg::EnterKey() {
@@ -426,14 +416,7 @@ void CMDC1200CallDlg::EnterKey() {
         grid_->DisableCellEditControl();
         return;
     }
-    const int row = grid_->GetRow(), col = grid_->GetCol();
-    if (!model_.IsDataRow(row)) return;
-    const int action = model_.ActionOf(col, Gesture::Enter);
-    if (action == Action::PassOn3 && model_.Column(col).kind == CellKind::DropDown) {
-        if (InUse(row)) grid_->EditCell();  // with its drop-down list
-        return;
-    }
-    RunAction(action, row, col);
+    Gesture(GridView::Gesture::Enter, grid_->GetRow(), grid_->GetCol());
 }
 
 std::filesystem::path CMDC1200CallDlg::RingToneSample(const CloneImage& image, int record,
@@ -446,8 +429,8 @@ std::filesystem::path CMDC1200CallDlg::RingToneSample(const CloneImage& image, i
 }
 
 const wxBitmap* CMDC1200CallDlg::PictureOf(int, int col, const std::string& text) const {
-    if (col == Col::TonePlay) return &TonePlayPicture();
-    if (model_.Column(col).kind == CellKind::Check && text == kChecked) return &ToneTickPicture();
+    if (col == Col::TonePlay) return &GridPlayPicture();
+    if (model_.Column(col).kind == CellKind::Check && text == kChecked) return &UiUtil::TickPicture();
     return nullptr;
 }
 
@@ -457,7 +440,7 @@ void CMDC1200CallDlg::RowShown(int row) {
     const int record = model_.RecordOf(row);
     const std::uint32_t type = ItemMap::GetMdc1200CallType(image, record);
     const std::uint32_t id = ItemMap::GetMdc1200CallId(image, record);
-    locks_.Lock(row, Col::Id, type == TypeAllCall);
+    locks_.Lock(row, Col::Id, IdLocked(image, record));
 
     const bool inUse = InUse(row);
     grid_->SetCellRangeForeColor(row, 0, row, Cols - 1, inUse ? 0x000000 : GreyText);

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "settings/SettingsPage.h"
-#include "tone/GridViewModel.h"
 #include "tone/Phrase.h"
-#include "tone/ToneGridView.h"
+#include "ui/GridView.h"
+#include "ui/GridViewModel.h"
 #include "ui/PrintableScreen.h"
 
 class SettingsDlg;
@@ -73,7 +73,7 @@ GridView::ViewSpec MakeSpec(int setupType);
 }  // namespace Mdc1200Call
 
 // The grid page (template 651, grid 1013).
-class CMDC1200CallDlg : public CToneGridView {
+class CMDC1200CallDlg : public CGridView {
   public:
     enum { IDD = 651, IDC_GRID = 1013 };
     static constexpr const char* Section = "MDC1200_Call";
@@ -98,7 +98,6 @@ class CMDC1200CallDlg : public CToneGridView {
   private:
     bool InUse(int row) const;
     std::vector<int> TargetRows(int row) const;
-    void AdjustEdit(int row, int col, GridView::GridViewModel::EditStart& e) const;
 
     Mdc1200Call::CellLocks locks_;
     std::filesystem::path programFolder_;

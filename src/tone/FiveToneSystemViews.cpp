@@ -19,17 +19,17 @@ FiveToneViews::DragState& FiveToneDragState() {
     return state;
 }
 
-bool ChooseFromPopup(CToneGridView& view, int row, int col, const std::string& caption, int key) {
+bool ChooseFromPopup(CGridView& view, int row, int col, const std::string& caption, int key) {
     auto& model = view.Model();
     const ItemList rows = ListRows(model.Column(col).list);
     if (rows.empty()) return false;
-    const int at = FindTableRow(rows, model.Text(row, col));
+    const int at = FindTableRow(rows, model.ProgramText(col, model.Text(row, col)));
     const std::int32_t current = at < 0 ? -1 : rows[static_cast<std::size_t>(at)].value;
     int chosen = -1;
     if (CPopupDlg::Popup(&view, caption, model.Column(col).list, current, std::nullopt, chosen, key) != wxID_OK)
         return false;
     if (chosen < 0 || chosen >= static_cast<int>(rows.size())) return false;
-    model.SetText(row, col, rows[static_cast<std::size_t>(chosen)].text);
+    model.SetText(row, col, model.ShownText(col, rows[static_cast<std::size_t>(chosen)].text));
     model.CommitCell(row, col);
     view.RefreshRow(row);
     return true;
@@ -38,9 +38,8 @@ bool ChooseFromPopup(CToneGridView& view, int row, int col, const std::string& c
 // ---- systems -------------------------------------------------------------------------
 
 C5ToneSystemView1::C5ToneSystemView1(wxWindow* parent, CloneImage& image, int serviceMode)
-    : CToneGridView(parent, SystemSpec(image, serviceMode), image, SystemGridId, "Tone5_System", SystemFormId) {
+    : CGridView(parent, SystemSpec(image, serviceMode), image, SystemGridId, "Tone5_System", SystemFormId) {
     SetName("5-Tone System");
-    model_.adjustEdit = [this](int r, int c, GridViewModel::EditStart& e) { AdjustSystemEdit(model_, r, c, e); };
     standard_ = new wxRadioButton(this, IDC_STANDARD, "Standard Setup Item", wxDefaultPosition, wxDefaultSize,
                                   wxRB_GROUP);
     advanced_ = new wxRadioButton(this, IDC_ADVANCED, "Advanced Setup Item");
@@ -69,7 +68,7 @@ void C5ToneSystemView1::OnSetupButton(int id) {
 }
 
 bool C5ToneSystemView1::RunAction(int action, int row, int col) {
-    if (action != Action::Select) return CToneGridView::RunAction(action, row, col);
+    if (action != CellAction::Popup) return CGridView::RunAction(action, row, col);
     const std::string caption = SystemPopupCaption(col, model_.RecordOf(row));
     if (caption.empty()) return true;
     // No repeater format to choose while the system has no repeater code.
@@ -81,7 +80,7 @@ bool C5ToneSystemView1::RunAction(int action, int row, int col) {
 }
 
 void C5ToneSystemView1::CommitAllCells() {
-    CToneGridView::CommitAllCells();
+    CGridView::CommitAllCells();
     UpdateDerivedItems(model_.Image());
 }
 
@@ -97,7 +96,7 @@ void C5ToneSystemView1::OnDrop(FlexGridEvent& event) {
 // ---- encode codes ---------------------------------------------------------------------
 
 C5ToneSystemView2::C5ToneSystemView2(wxWindow* parent, CloneImage& image)
-    : CToneGridView(parent, EncodeSpec(), image, EncodeGridId, "Tone5_Encode", EncodeFormId) {}
+    : CGridView(parent, EncodeSpec(), image, EncodeGridId, "Tone5_Encode", EncodeFormId) {}
 
 void C5ToneSystemView2::OnStartDrag(FlexGridEvent& event) {
     FiveToneDragState() = MakeDrag(model_, 2, grid_->SelectedRows());
@@ -109,23 +108,22 @@ void C5ToneSystemView2::OnStartDrag(FlexGridEvent& event) {
 C5ToneSystemView3::C5ToneSystemView3(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder)
     : CSampleDecodeView(parent, DecodeSpec(image), image, DecodeGridId, "Tone5_Decode", DecodeFormId,
                         std::move(programFolder), DecodeCol::Play) {
-    model_.adjustEdit = [this](int r, int c, GridViewModel::EditStart& e) { AdjustDecodeEdit(model_, r, c, e); };
     RefreshGrid();  // pictures of the play column
 }
 
 bool C5ToneSystemView3::RunAction(int action, int row, int col) {
-    if (!model_.IsCellShown(row, col)) return false;
+    if (!model_.TakesInput(row, col)) return false;
     switch (action) {
-        case Action::PassOn:  // play
+        case CellAction::Own:  // play
             if (col == DecodeCol::Play) PlayToneSample(row);
             return false;
-        case Action::Select:
+        case CellAction::Popup:
             if (col == DecodeCol::TranspondCode)
                 ChooseFromPopup(*this, row, col, TranspondPopupCaption(DecodeRecordOf(model_, row)),
                                 MakeRID(4, WindowId, DecodeGridId));
             return true;
         default:
-            return CToneGridView::RunAction(action, row, col);
+            return CGridView::RunAction(action, row, col);
     }
 }
 

@@ -1,20 +1,20 @@
 #pragma once
 // The three grid views of the 5-tone system window: systems, encode codes and
-// decode codes, each a CToneGridView with the actions that are its own
+// decode codes, each a CGridView with the actions that are its own
 // (popups, playback, drag and drop). The system view also carries the setup
 // buttons that put its cursor on the settings of the chosen setup.
 #include <filesystem>
 
 #include "tone/FiveToneViews.h"
 #include "tone/SampleDecodeView.h"
-#include "tone/ToneGridView.h"
+#include "ui/GridView.h"
 
 class wxRadioButton;
 
 // The one drag state of the program, shared by the three views.
 FiveToneViews::DragState& FiveToneDragState();
 
-class C5ToneSystemView1 : public CToneGridView {
+class C5ToneSystemView1 : public CGridView {
   public:
     enum { IDC_STANDARD = 1070, IDC_ADVANCED = 1071 };
     C5ToneSystemView1(wxWindow* parent, CloneImage& image, int serviceMode);
@@ -32,7 +32,7 @@ class C5ToneSystemView1 : public CToneGridView {
     wxRadioButton* advanced_ = nullptr;
 };
 
-class C5ToneSystemView2 : public CToneGridView {
+class C5ToneSystemView2 : public CGridView {
   public:
     C5ToneSystemView2(wxWindow* parent, CloneImage& image);
 
@@ -54,4 +54,4 @@ class C5ToneSystemView3 : public CSampleDecodeView {
 // The value of a list column chosen in the popup list; the choice is stored
 // like a typed text. True when the user chose a row. `key`: the RID the
 // popup is opened for (its help topic and the sub-index of its texts).
-bool ChooseFromPopup(CToneGridView& view, int row, int col, const std::string& caption, int key);
+bool ChooseFromPopup(CGridView& view, int row, int col, const std::string& caption, int key);

@@ -10,6 +10,7 @@
 #include "image/Model.h"
 #include "image/RadioImagePrep.h"
 #include "image/TagCharRule.h"
+#include "language/Language.h"
 #include "tone/FiveToneLists.h"
 #include "tone/ToneTables.h"
 #include "tone/TwoToneViews.h"
@@ -57,33 +58,23 @@ void WriteCode(int field, CloneImage& image, int r, std::uint32_t stride, std::u
     ItemMap::WriteImageField(ItemMap::Tone5CodeItems[field], image, static_cast<std::uint32_t>(r), stride, v);
 }
 
-CellValue ListText(ItemList list, std::uint32_t value) {
-    const std::string text = FindNameByIdOrEmpty(ListRows(list), static_cast<std::int32_t>(value));
-    if (text.empty()) return {{}, true};
-    return {text, false};
-}
-
 ColumnBinding SysField(ItemList list, int field) {
-    ColumnBinding b;
-    b.format = [list, field](const CloneImage& image, int r) { return ListText(list, ReadSys(field, image, r)); };
-    b.write = [field](CloneImage& image, int r, std::uint32_t v) { WriteSys(field, image, r, v); };
-    return b;
+    return ListBinding(
+        list, [field](const CloneImage& image, int r) { return ReadSys(field, image, r); },
+        [field](CloneImage& image, int r, std::uint32_t v) { WriteSys(field, image, r, v); });
 }
 
 ColumnBinding CodeField(ItemList list, int field, std::uint32_t stride) {
-    ColumnBinding b;
-    b.format = [list, field, stride](const CloneImage& image, int r) {
-        return ListText(list, ReadCode(field, image, r, stride));
-    };
-    b.write = [field, stride](CloneImage& image, int r, std::uint32_t v) { WriteCode(field, image, r, stride, v); };
-    return b;
+    return ListBinding(
+        list, [field, stride](const CloneImage& image, int r) { return ReadCode(field, image, r, stride); },
+        [field, stride](CloneImage& image, int r, std::uint32_t v) { WriteCode(field, image, r, stride, v); });
 }
 
+// The record numbers; the group record shows its caption.
 ColumnBinding Number(std::string groupText = {}, int groupRecord = -1) {
-    ColumnBinding b;
-    b.format = [groupText, groupRecord](const CloneImage&, int r) {
-        if (r == groupRecord) return CellValue{groupText, false};
-        return CellValue{std::to_string(r + 1), false};
+    ColumnBinding b = RecordNumberBinding();
+    b.format = [groupText, groupRecord, number = b.format](const CloneImage& image, int r) {
+        return r == groupRecord ? CellValue{groupText, false} : number(image, r);
     };
     return b;
 }
@@ -117,20 +108,30 @@ char32_t TagKey(char32_t key) {
 }
 
 constexpr ColumnStates AllStates(std::uint8_t s) {
-    ColumnStates a{};
-    for (auto& x : a) x = s;
-    return a;
+    return StatesInVariants(s);
 }
 constexpr ColumnStates Variant0(std::uint8_t s) {
-    ColumnStates a{};
-    a[0] = a[1] = a[2] = s;
-    return a;
+    return StatesInVariants(s, 0, 0);
 }
 
 HeaderSpanRows Covered(int rows, int cols) {
     return HeaderSpanRows(static_cast<std::size_t>(rows),
                           std::vector<HeaderSpan>(static_cast<std::size_t>(cols), HeaderSpan{0, 0}));
 }
+
+// The keys of the lists the system view's form translates (its columns' and
+// those of the popup captions and the decode view's group row) and of the
+// decode view's columns.
+constexpr int SystemRid(int control) {
+    return MakeRID(0, SystemFormId, control);
+}
+constexpr int DecodeRid(int control) {
+    return MakeRID(0, DecodeFormId, control);
+}
+// The rows that name a system in a popup's caption, and the decode view's
+// group row.
+constexpr int GroupCaptionRid = SystemRid(3901), FormatCaptionRid = SystemRid(3902), CodeCaptionRid = SystemRid(3903),
+              TranspondCaptionRid = SystemRid(3904), SystemNoRid = SystemRid(3905);
 
 bool HiddenState(int state) {
     return state == 1 || state == 3 || state == 4;
@@ -144,23 +145,23 @@ std::string Sprintf(const char* format, double value, const char* unit = "") {
 
 // ---- the system view ------------------------------------------------------------------
 // clang-format off
-constexpr GridColumn kSystemColumns[] = {
+constexpr GridColumnSpec kSystemColumns[] = {
     {0, 0, 510, {}, CellKind::ReadOnly, 0, 0, 0, 0, 0},
-    {1, 0, 720, {}, CellKind::ListValue, 0, 0, 6, 6, 0},
-    {2, 0, 615, {}, CellKind::ListValue, 0, 0, 6, 6, 0},
-    {3, 0, 720, {}, CellKind::ListValue, 0, 0, 6, 6, 0},
-    {4, 0, 615, {}, CellKind::ListValue, 0, 0, 6, 6, 0},
-    {5, 0, 405, {}, CellKind::ListValue, 0, 0, 6, 6, 0},
-    {6, 0, 615, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {7, 0, 720, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
+    {1, 0, 720, {}, CellKind::Value, 0, 0, 6, 6, 0},
+    {2, 0, 615, {}, CellKind::Value, 0, 0, 6, 6, 0},
+    {3, 0, 720, {}, CellKind::Value, 0, 0, 6, 6, 0},
+    {4, 0, 615, {}, CellKind::Value, 0, 0, 6, 6, 0},
+    {5, 0, 405, {}, CellKind::Value, 0, 0, 6, 6, 0},
+    {6, 0, 615, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {7, 0, 720, {}, CellKind::Value, 0, 4, 4, 4, 0},
     {8, 0, 510, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {9, 0, 615, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {10, 0, 930, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
+    {9, 0, 615, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {10, 0, 930, {}, CellKind::Value, 0, 4, 4, 4, 0},
     {11, 0, 615, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {12, 0, 510, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {13, 0, 615, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {14, 0, 615, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {15, 0, 1140, {}, CellKind::Typed, 5, 2, 2, 2, 0},
+    {15, 0, 1140, {}, CellKind::Text, 5, 2, 2, 2, 0},
     {16, 0, 615, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {17, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {18, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
@@ -173,8 +174,8 @@ constexpr GridColumn kSystemColumns[] = {
 };
 // clang-format on
 
-std::vector<GridColumn> SystemColumns(ItemList formats) {
-    std::vector<GridColumn> out(std::begin(kSystemColumns), std::end(kSystemColumns));
+std::vector<GridColumnSpec> SystemColumns(ItemList formats) {
+    std::vector<GridColumnSpec> out(std::begin(kSystemColumns), std::end(kSystemColumns));
     const ItemList lists[] = {{},
                               formats,
                               FiveToneRepeaterCodeList,
@@ -202,8 +203,8 @@ bool HasRepeaterCode(const CloneImage& image, int r) {
 }
 
 ViewSpec MakeSystemSpec(bool tp40) {
-    static const std::vector<GridColumn> withTp40 = SystemColumns(FiveToneFormatList);
-    static const std::vector<GridColumn> withoutTp40 = SystemColumns(FiveToneFormatListNoTp40);
+    static const std::vector<GridColumnSpec> withTp40 = SystemColumns(FiveToneFormatList);
+    static const std::vector<GridColumnSpec> withoutTp40 = SystemColumns(FiveToneFormatListNoTp40);
     static const std::vector<ColumnStates> states = [] {
         std::vector<ColumnStates> s(SystemCol::Count, ColumnStates{});
         s[SystemCol::Backup] = AllStates(3);
@@ -245,7 +246,7 @@ ViewSpec MakeSystemSpec(bool tp40) {
     auto& repeaterTable = v.bindings[1];
     repeaterTable.format = [formats](const CloneImage& image, int r) {
         if (!HasRepeaterCode(image, r)) return CellValue{};
-        return ListText(formats, ReadSys(Sys::RepeaterFormat, image, r));
+        return ListCell(formats, ReadSys(Sys::RepeaterFormat, image, r));
     };
     repeaterTable.write = [](CloneImage& image, int r, std::uint32_t value) {
         if (HasRepeaterCode(image, r)) WriteSys(Sys::RepeaterFormat, image, r, value);
@@ -263,7 +264,7 @@ ViewSpec MakeSystemSpec(bool tp40) {
     // stepping it changes nothing; the stored bits stay as they are.
     idFlow.format = [](const CloneImage& image, int r) {
         const bool isTp40 = ReadSys(Sys::CallIdFormat, image, r) == 11;
-        return ListText(FiveToneIdFlowList, isTp40 ? 1u : ReadSys(Sys::IdFlow, image, r));
+        return ListCell(FiveToneIdFlowList, isTp40 ? 1u : ReadSys(Sys::IdFlow, image, r));
     };
     idFlow.cycle = [](CloneImage& image, int r, std::string_view text) {
         if (ReadSys(Sys::CallIdFormat, image, r) == 11) return;
@@ -307,23 +308,32 @@ ViewSpec MakeSystemSpec(bool tp40) {
             SysField(CheckMarkListActiveLow, Sys::DecodeCode1 + k);
 
     v.printListOf = ToneTables::CheckPrintTwin;
-    v.keyFilter = [](int col, char32_t key) -> char32_t {
+    v.keyFilter = ByCharacter([](int col, char32_t key) -> char32_t {
         if (col == SystemCol::AutoResetTime) return (key >= '0' && key <= '9') || key == '.' || key == ',' ? key : 0;
         return key < 0x80 ? key : 0;
-    };
+    });
     // The repeater format is written only while the system has a repeater
     // code: a pasted row sets the code first.
     v.pasteLastColumn = SystemCol::RepeaterTable;
+    v.listRids = {{formats, SystemRid(3301)},
+                  {FiveToneRepeaterCodeList, SystemRid(3302)},
+                  {FiveToneEncodeCodeList, SystemRid(3303)},
+                  {FiveToneMonitorSwitchList, SystemRid(3304)},
+                  {FiveToneChannelSwitchList, SystemRid(3305)},
+                  {FiveToneIdFlowList, SystemRid(3306)},
+                  {FiveToneAniTransmitList, SystemRid(3307)},
+                  {FiveToneAutoResetTimeList, SystemRid(3310)}};
+    v.adjustEdit = AdjustSystemEdit;
     return v;
 }
 
 // ---- the encode view ------------------------------------------------------------------
 // clang-format off
-constexpr GridColumn kEncodeColumns[] = {
+constexpr GridColumnSpec kEncodeColumns[] = {
     {0, 0, 510, {}, CellKind::ReadOnly, 0, 0, 0, 0, 0},
-    {1, 0, 825, {}, CellKind::Typed, 8, 2, 2, 2, 0},
-    {2, 0, 1035, {}, CellKind::Typed, 8, 2, 2, 2, 0},
-    {3, 0, 615, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
+    {1, 0, 825, {}, CellKind::Text, 8, 2, 2, 2, 0},
+    {2, 0, 1035, {}, CellKind::Text, 8, 2, 2, 2, 0},
+    {3, 0, 615, {}, CellKind::Value, 0, 4, 4, 4, 0},
     {4, 0, 510, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {5, 0, 510, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {6, 0, 615, {}, CellKind::Check, 0, 5, 5, 5, 0},
@@ -342,8 +352,8 @@ constexpr GridColumn kEncodeColumns[] = {
 // clang-format on
 
 ViewSpec MakeEncodeSpec() {
-    static const std::vector<GridColumn> columns = [] {
-        std::vector<GridColumn> out(std::begin(kEncodeColumns), std::end(kEncodeColumns));
+    static const std::vector<GridColumnSpec> columns = [] {
+        std::vector<GridColumnSpec> out(std::begin(kEncodeColumns), std::end(kEncodeColumns));
         out[3].list = FiveToneEncodeMuteModeList;
         for (int c = 4; c <= 9; ++c) out[static_cast<std::size_t>(c)].list = CheckMarkListActiveLow;
         for (int c = 10; c <= 17; ++c) out[static_cast<std::size_t>(c)].list = CheckMarkList;
@@ -406,39 +416,40 @@ ViewSpec MakeEncodeSpec() {
         return true;
     };
     v.printListOf = ToneTables::CheckPrintTwin;
-    v.keyFilter = [](int col, char32_t key) -> char32_t {
+    v.listRids = {{FiveToneEncodeMuteModeList, MakeRID(0, EncodeFormId, 3301)}};
+    v.keyFilter = ByCharacter([](int col, char32_t key) -> char32_t {
         if (col == EncodeCol::Code) return CodeKey(key);
         if (col == EncodeCol::Tag) return TagKey(key);
         return key;
-    };
+    });
     return v;
 }
 
 // ---- the decode view ------------------------------------------------------------------
 // clang-format off
-constexpr GridColumn kDecodeColumns[] = {
+constexpr GridColumnSpec kDecodeColumns[] = {
     {0, 0, 510, {}, CellKind::ReadOnly, 0, 0, 0, 0, 0},
-    {1, 0, 825, {}, CellKind::Typed, 8, 2, 2, 2, 0},
-    {2, 0, 1035, {}, CellKind::Typed, 8, 2, 2, 2, 0},
+    {1, 0, 825, {}, CellKind::Text, 8, 2, 2, 2, 0},
+    {2, 0, 1035, {}, CellKind::Text, 8, 2, 2, 2, 0},
     {3, 0, 825, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {4, 0, 1245, {}, CellKind::ListValue, 0, 0, 6, 6, 0},
-    {5, 0, 825, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {6, 0, 720, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {7, 0, 720, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {8, 0, 720, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {9, 0, 825, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
+    {4, 0, 1245, {}, CellKind::Value, 0, 0, 6, 6, 0},
+    {5, 0, 825, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {6, 0, 720, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {7, 0, 720, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {8, 0, 720, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {9, 0, 825, {}, CellKind::Value, 0, 4, 4, 4, 0},
     {10, 0, 615, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {11, 0, 510, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {12, 0, 1290, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {13, 0, 825, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {14, 0, 825, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
+    {12, 0, 1290, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {13, 0, 825, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {14, 0, 825, {}, CellKind::Value, 0, 4, 4, 4, 0},
     {15, 0, 825, {}, CellKind::DropDown, 0, 3, 3, 3, 0},
     {16, 0, 615, {}, CellKind::DropDown, 0, 3, 3, 3, 3},
-    {17, 0, 615, {}, CellKind::ListValue, 0, 1, 1, 1, 0},
-    {18, 0, 615, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {19, 0, 615, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {20, 0, 615, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {21, 0, 615, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
+    {17, 0, 615, {}, CellKind::Value, 0, 1, 1, 1, 0},
+    {18, 0, 615, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {19, 0, 615, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {20, 0, 615, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {21, 0, 615, {}, CellKind::Value, 0, 4, 4, 4, 0},
 };
 // clang-format on
 
@@ -525,8 +536,8 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
         for (int c : {13, 18, 19, 20, 21}) s[static_cast<std::size_t>(c)] = AllStates(3);
         return s;
     }();
-    static const std::vector<GridColumn> columns = [transpond] {
-        std::vector<GridColumn> out(std::begin(kDecodeColumns), std::end(kDecodeColumns));
+    static const std::vector<GridColumnSpec> columns = [transpond] {
+        std::vector<GridColumnSpec> out(std::begin(kDecodeColumns), std::end(kDecodeColumns));
         const ItemList lists[] = {{},
                                   {},
                                   {},
@@ -584,14 +595,14 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
     };
     b[3] = CodeField(CheckMarkListActiveLow, Dec::TranspondTxLed, DecodeStride);
     b[4].format = [](const CloneImage& image, int r) {
-        return ListText(FiveToneTranspondCodeList(), TranspondValue(image, r));
+        return ListCell(FiveToneTranspondCodeList(), TranspondValue(image, r));
     };
     b[4].write = WriteTranspond;
     b[5] = CodeField(FiveToneDecodeIdDisplayList, Dec::DecIdDisp, DecodeStride);
     b[6] = CodeField(FiveToneDecodeCallDisplayList, Dec::CallDisp, DecodeStride);
     b[7] = CodeField(FiveToneDecodeMuteModeList, Dec::MuteMode, DecodeStride);
     b[8].format = [](const CloneImage& image, int r) {
-        return ListText(FiveToneDecodeScanList, ScanShown(image, ReadCode(Dec::Scan, image, r, DecodeStride)));
+        return ListCell(FiveToneDecodeScanList, ScanShown(image, ReadCode(Dec::Scan, image, r, DecodeStride)));
     };
     b[8].write = [](CloneImage& image, int r, std::uint32_t value) {
         WriteCode(Dec::Scan, image, r, DecodeStride, ScanStored(image, value));
@@ -602,7 +613,7 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
     b[12].format = [](const CloneImage& image, int r) {
         const std::uint32_t mode = ReadCode(Dec::LedMode, image, r, DecodeStride);
         // Modes 2 and 4-7 have no row: such a cell stays invalid (and unwritten).
-        return ListText(FiveToneDecodeLedModeList, mode == 0 && LedColour(image, r) == 0 ? 255u : mode);
+        return ListCell(FiveToneDecodeLedModeList, mode == 0 && LedColour(image, r) == 0 ? 255u : mode);
     };
     b[12].write = WriteLedMode;
     b[12].cycle = [](CloneImage& image, int r, std::string_view text) {
@@ -615,7 +626,7 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
     b[13].format = [](const CloneImage& image, int r) {
         const std::uint32_t mode = ReadCode(Dec::LedMode, image, r, DecodeStride), colour = LedColour(image, r);
         if (mode == 0 || colour == 0) return CellValue{ListRows(FiveToneDecodeLedColorNoneList)[0].text, false};
-        return ListText(FiveToneDecodeLedColorList, colour);
+        return ListCell(FiveToneDecodeLedColorList, colour);
     };
     b[13].write = [](CloneImage& image, int r, std::uint32_t value) {
         if (LedColour(image, r) != 0) WriteLedColour(image, r, value);
@@ -637,13 +648,13 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
     b[15].format = [](const CloneImage& image, int r) {
         if (ReadCode(Dec::AlertMode, image, r, DecodeStride) != 3)
             return CellValue{FiveToneDecodeNotApplicableText, false};
-        return ListText(FiveToneDecodeAlertRepeatList, ReadCode(Dec::AlertRepeat, image, r, DecodeStride));
+        return ListCell(FiveToneDecodeAlertRepeatList, ReadCode(Dec::AlertRepeat, image, r, DecodeStride));
     };
     b[15].write = [](CloneImage& image, int r, std::uint32_t value) {
         if (ReadCode(Dec::AlertMode, image, r, DecodeStride) == 3) WriteCode(Dec::AlertRepeat, image, r, DecodeStride, value);
     };
     b[16].format = [](const CloneImage& image, int r) {
-        return ListText(FiveToneDecodeBeepList, BeepShown(image, ReadCode(Dec::Beep, image, r, DecodeStride)));
+        return ListCell(FiveToneDecodeBeepList, BeepShown(image, ReadCode(Dec::Beep, image, r, DecodeStride)));
     };
     b[16].write = [](CloneImage& image, int r, std::uint32_t value) {
         WriteCode(Dec::Beep, image, r, DecodeStride, BeepShown(image, value));
@@ -662,13 +673,27 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
             return !Model::IsPlainKind(image);
         return true;
     };
-    v.cellShown = [rows](int r, int col) { return !(r == rows - 1 && GroupHides(col)); };
+    v.listRids = {{transpond, DecodeRid(3301)},
+                  {FiveToneDecodeIdDisplayList, DecodeRid(3302)},
+                  {FiveToneDecodeCallDisplayList, DecodeRid(3303)},
+                  {FiveToneDecodeMuteModeList, DecodeRid(3304)},
+                  {FiveToneDecodeScanList, DecodeRid(3305)},
+                  {FiveToneDecodeStunList, DecodeRid(3306)},
+                  {FiveToneDecodeLedModeList, DecodeRid(3307)},
+                  {FiveToneDecodeLedColorList, DecodeRid(3308)},
+                  {FiveToneDecodeAlertModeList, DecodeRid(3309)},
+                  {FiveToneDecodeAlertRepeatList, DecodeRid(3310)},
+                  {FiveToneDecodeBeepList, DecodeRid(3311)},
+                  {FiveToneDecodeAccControlList, DecodeRid(3312)},
+                  {FiveToneGroupCaptionList, GroupCaptionRid, 0}};  // the group row's number
+    v.takesInput = [rows](const CloneImage&, int r, int col) { return !(r == rows - 1 && GroupHides(col)); };
     v.printListOf = ToneTables::CheckPrintTwin;
-    v.keyFilter = [](int col, char32_t key) -> char32_t {
+    v.keyFilter = ByCharacter([](int col, char32_t key) -> char32_t {
         if (col == DecodeCol::Code) return CodeKey(key);
         if (col == DecodeCol::Tag) return TagKey(key);
         return key;
-    };
+    });
+    v.adjustEdit = AdjustDecodeEdit;
     return v;
 }
 
@@ -728,21 +753,21 @@ void UpdateDerivedItems(CloneImage& image) {
 
 std::string SystemPopupCaption(int col, int record) {
     const ItemList formats = ListRows(FiveToneFormatCaptionList), codes = ListRows(FiveToneCodeCaptionList);
-    const char* caption = nullptr;
+    std::string caption;
     switch (col) {
-        case SystemCol::RepeaterTable: caption = formats[0].text; break;
-        case SystemCol::CallIdTable: caption = formats[1].text; break;
-        case SystemCol::RepeaterCode: caption = codes[0].text; break;
-        case SystemCol::CallCode: caption = codes[1].text; break;
-        case SystemCol::IdCode: caption = codes[2].text; break;
+        case SystemCol::RepeaterTable: caption = LangTable::TranslateRow(FormatCaptionRid, formats[0].text); break;
+        case SystemCol::CallIdTable: caption = LangTable::TranslateRow(FormatCaptionRid, formats[1].text); break;
+        case SystemCol::RepeaterCode: caption = LangTable::TranslateRow(CodeCaptionRid, codes[0].text); break;
+        case SystemCol::CallCode: caption = LangTable::TranslateRow(CodeCaptionRid, codes[1].text); break;
+        case SystemCol::IdCode: caption = LangTable::TranslateRow(CodeCaptionRid, codes[2].text); break;
         default: return {};
     }
-    return std::string(caption) + " (" + FindNameById(ListRows(FiveToneSystemNoList), record + 1) + ")";
+    return caption + " (" + LangTable::TranslateRow(SystemNoRid, FindNameById(ListRows(FiveToneSystemNoList), record + 1)) + ")";
 }
 
 std::string TranspondPopupCaption(int record) {
-    return std::string(ListRows(FiveToneTranspondCaptionList)[0].text) + " (" +
-           FindNameById(ListRows(FiveToneSystemNoList), record + 1) + ")";
+    return LangTable::TranslateRow(TranspondCaptionRid, ListRows(FiveToneTranspondCaptionList)[0].text) + " (" +
+           LangTable::TranslateRow(SystemNoRid, FindNameById(ListRows(FiveToneSystemNoList), record + 1)) + ")";
 }
 
 int DecodeRecordOf(const GridViewModel& decode, int row) {
@@ -779,7 +804,7 @@ bool DropOnSystem(GridViewModel& system, const DragState& drag, int row, int col
             if (!system.IsDataRow(target)) break;
             std::string text = FindNameByIdOrEmpty(list, static_cast<std::int32_t>(item) - 1);
             if (text.empty()) text = list[0].text;
-            system.SetText(target, col, text);
+            system.SetText(target, col, system.ShownText(col, text));
             changed |= system.CommitCell(target, col);
             ++target;
         }
@@ -802,7 +827,7 @@ std::filesystem::path SampleFile(const CloneImage& image, int record, const std:
 }
 
 bool IsDecodeCellShown(const GridViewModel& view, int row, int col) {
-    return view.IsCellShown(row, col);
+    return view.TakesInput(row, col);
 }
 
 void AdjustSystemEdit(const GridViewModel& view, int row, int col, GridViewModel::EditStart& e) {
@@ -824,7 +849,7 @@ void AdjustDecodeEdit(const GridViewModel& view, int row, int col, GridViewModel
         for (const auto& r : ListRows(FiveToneDecodeBeepList)) {
             if (r.value >= 8) break;
             if (!e.comboList.empty()) e.comboList += '|';
-            e.comboList += r.text;
+            e.comboList += view.ShownText(col, r.text);
         }
     }
 }

@@ -5,7 +5,7 @@
 CSampleDecodeView::CSampleDecodeView(wxWindow* parent, const GridView::ViewSpec& spec, CloneImage& image,
                                      int gridId, std::string section, int formId,
                                      std::filesystem::path programFolder, int playColumn)
-    : CToneGridView(parent, spec, image, gridId, std::move(section), formId),
+    : CGridView(parent, spec, image, gridId, std::move(section), formId),
       programFolder_(std::move(programFolder)),
       playColumn_(playColumn),
       player_(ToneSample::MakePlayer()) {}
@@ -18,6 +18,6 @@ void CSampleDecodeView::PlayToneSample(int row) {
 }
 
 const wxBitmap* CSampleDecodeView::PictureOf(int row, int col, const std::string& text) const {
-    if (col == playColumn_) return &TonePlayPicture();
-    return CToneGridView::PictureOf(row, col, text);
+    if (col == playColumn_) return &GridPlayPicture();
+    return CGridView::PictureOf(row, col, text);
 }

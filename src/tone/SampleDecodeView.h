@@ -6,9 +6,9 @@
 #include <string>
 
 #include "tone/Phrase.h"
-#include "tone/ToneGridView.h"
+#include "ui/GridView.h"
 
-class CSampleDecodeView : public CToneGridView {
+class CSampleDecodeView : public CGridView {
   public:
     CPhrase& Player() { return *player_; }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tone/GridViewModel.h"
+#include "ui/GridViewModel.h"
 #include "ui/PrintableScreen.h"
 
 class ToneGridPrintScreen : public PrintableScreen {

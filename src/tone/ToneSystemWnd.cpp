@@ -16,7 +16,7 @@
 #include "profile/SettingsFile.h"
 #include "image/ImageHost.h"
 #include "tone/FiveToneSystemViews.h"
-#include "tone/ToneGridView.h"
+#include "ui/GridView.h"
 #include "tone/TwoToneSystemViews.h"
 #include "ui/HelpKeys.h"
 #include "ui/UiHooks.h"
@@ -78,7 +78,7 @@ CDialogDmy::CDialogDmy(wxWindow* parent, CloneImage& working, std::filesystem::p
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDC_CANCEL);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowHelpPane(!helpVisible_, false); }, IDC_HELP);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { AutoGridWidth(); }, CToneGridView::ID_AUTO_GRID_WIDTH);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { AutoGridWidth(); }, CGridView::ID_AUTO_GRID_WIDTH);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
 }
 
@@ -90,7 +90,7 @@ void CDialogDmy::BuildPanes(CloneImage& working, const std::filesystem::path& pr
     const bool five = windowId_ == Window5Tone;
     frame_ = new CHelpFrameWnd(windowId_);
     auto& panes = frame_->Panes();
-    auto view = [this](int key, CToneGridView* made) {
+    auto view = [this](int key, CGridView* made) {
         views_[static_cast<std::size_t>(key)] = made;
         made->SetColumnHelp([this](int gridId, int column) { ShowGridItemHelp(gridId, column); });
         return made;
@@ -184,7 +184,7 @@ void CDialogDmy::ShowGridItemHelp(int gridId, int column) {
     // under that template), else under the window; a topic the map lacks
     // falls back to the main window's.
     int rid = MakeRID(column, windowId_, gridId);
-    for (CToneGridView* view : views_)
+    for (CGridView* view : views_)
         if (view && view->Grid().GetId() == gridId)
             if (const int cell = HelpKeys::CellRid(view->Grid(), view->Grid().GetRow(), column);
                 cell > 0 && Help::HasHelpTopic(cell))
@@ -193,7 +193,7 @@ void CDialogDmy::ShowGridItemHelp(int gridId, int column) {
 }
 
 void CDialogDmy::OnOK() {
-    for (CToneGridView* view : views_)
+    for (CGridView* view : views_)
         if (view) view->CommitAllCells();
     SavePlacement();
     EndModal(wxID_OK);
@@ -205,14 +205,14 @@ void CDialogDmy::OnCancel() {
 }
 
 void CDialogDmy::AutoGridWidth() {
-    for (CToneGridView* view : views_)
+    for (CGridView* view : views_)
         if (view) view->AutoGridWidth();
 }
 
 void CDialogDmy::SavePlacement() {
     if (placementSaved_) return;
     placementSaved_ = true;
-    for (CToneGridView* view : views_)
+    for (CGridView* view : views_)
         if (view) view->SaveWidths();
     ShowHelpPane(false, true);
     const bool maximised = IsMaximized();

@@ -15,7 +15,7 @@
 class wxPanel;
 class CHelpFrameWnd;
 class CHelpTopics;
-class CToneGridView;
+class CGridView;
 
 class CDialogDmy : public AppDialog {
   public:
@@ -36,7 +36,7 @@ class CDialogDmy : public AppDialog {
     static void SetProgramFolder(std::filesystem::path folder);
 
     int WindowId() const { return windowId_; }
-    CToneGridView* View(int key) const { return views_[static_cast<std::size_t>(key)]; }
+    CGridView* View(int key) const { return views_[static_cast<std::size_t>(key)]; }
     bool HelpVisible() const { return helpVisible_; }
     CHelpTopics* HelpTopics() const { return help_; }
     CHelpFrameWnd* Frame() const { return frame_; }
@@ -61,7 +61,7 @@ class CDialogDmy : public AppDialog {
     CHelpFrameWnd* frame_ = nullptr;
     wxPanel* bottom_ = nullptr;
     CHelpTopics* help_ = nullptr;
-    std::array<CToneGridView*, 3> views_{};
+    std::array<CGridView*, 3> views_{};
     bool helpVisible_ = false;
     bool placementSaved_ = false;
     double proportions_[3] = {0.5, 0.33, 0.33};

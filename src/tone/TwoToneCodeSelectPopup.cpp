@@ -12,7 +12,7 @@
 #include "image/ItemMap.h"
 #include "image/ItemsTone.h"
 #include "language/Language.h"
-#include "tone/GridViewModel.h"
+#include "ui/GridViewModel.h"
 #include "tone/ToneTables.h"
 #include "tone/TwoToneViews.h"
 #include "ui/UiUtil.h"

@@ -8,7 +8,7 @@
 #include "image/ItemMap.h"
 #include "image/ItemsTone.h"
 #include "image/ToneRegisters.h"
-#include "tone/GridViewModel.h"
+#include "ui/GridViewModel.h"
 #include "tone/ToneTables.h"
 
 namespace TwoToneSetting {

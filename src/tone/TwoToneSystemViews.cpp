@@ -14,7 +14,7 @@ TwoToneViews::DragPayload& ToneDragPayload() {
     return payload;
 }
 
-bool SelectToneCode(CToneGridView& view, int row, int kind) {
+bool SelectToneCode(CGridView& view, int row, int kind) {
     CloneImage copy = view.Model().Image();
     C2ToneCodeSelectPopup popup(&view, copy, view.Model().RecordOf(row), kind);
     if (popup.ShowModal() != wxID_OK) return false;
@@ -26,13 +26,12 @@ bool SelectToneCode(CToneGridView& view, int row, int kind) {
 // ---- systems -------------------------------------------------------------------------
 
 C2ToneSystemView1::C2ToneSystemView1(wxWindow* parent, CloneImage& image)
-    : CToneGridView(parent, SystemSpec(), image, SystemGridId, "Tone2_System", SystemFormId) {
+    : CGridView(parent, SystemSpec(), image, SystemGridId, "Tone2_System", SystemFormId) {
     SetName("2-Tone System");
-    model_.adjustEdit = [this](int r, int c, GridViewModel::EditStart& e) { AdjustSystemEdit(model_, r, c, e); };
 }
 
 void C2ToneSystemView1::CommitAllCells() {
-    CToneGridView::CommitAllCells();
+    CGridView::CommitAllCells();
     CopyCallCodesToHeader(model_.Image());
 }
 
@@ -48,16 +47,16 @@ void C2ToneSystemView1::OnDrop(FlexGridEvent& event) {
 // ---- encode records -------------------------------------------------------------------
 
 C2ToneSystemView2::C2ToneSystemView2(wxWindow* parent, CloneImage& image)
-    : CToneGridView(parent, EncodeSpec(), image, EncodeGridId, "Tone2_Encode", EncodeFormId) {}
+    : CGridView(parent, EncodeSpec(), image, EncodeGridId, "Tone2_Encode", EncodeFormId) {}
 
 bool C2ToneSystemView2::RunAction(int action, int row, int col) {
-    if (action == Action::Select) {
+    if (action == CellAction::Popup) {
         if (col == EncodeCol::Tone1st || col == EncodeCol::Tone2nd)
             SelectToneCode(*this, row, col == EncodeCol::Tone1st ? 7 : 8);
         return true;
     }
-    if (action == Action::Cycle) return true;  // nothing cycles here
-    return CToneGridView::RunAction(action, row, col);
+    if (action == CellAction::Cycle) return true;  // nothing cycles here
+    return CGridView::RunAction(action, row, col);
 }
 
 void C2ToneSystemView2::OnStartDrag(FlexGridEvent& event) {
@@ -70,21 +69,20 @@ void C2ToneSystemView2::OnStartDrag(FlexGridEvent& event) {
 C2ToneSystemView3::C2ToneSystemView3(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder)
     : CSampleDecodeView(parent, DecodeSpec(), image, DecodeGridId, "Tone2_Decode", DecodeFormId,
                         std::move(programFolder), DecodeCol::Play) {
-    model_.adjustEdit = [this](int r, int c, GridViewModel::EditStart& e) { AdjustDecodeEdit(model_, r, c, e); };
     RefreshGrid();  // pictures of the play column
 }
 
 bool C2ToneSystemView3::RunAction(int action, int row, int col) {
     switch (action) {
-        case Action::PassOn:  // play
+        case CellAction::Own:  // play
             if (col == DecodeCol::Play) PlayToneSample(row);
             return false;
-        case Action::Select:
+        case CellAction::Popup:
             if (col == DecodeCol::Tone1st || col == DecodeCol::Tone2nd)
                 SelectToneCode(*this, row, col == DecodeCol::Tone1st ? 9 : 10);
             return true;
         default:
-            return CToneGridView::RunAction(action, row, col);
+            return CGridView::RunAction(action, row, col);
     }
 }
 

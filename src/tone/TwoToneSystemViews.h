@@ -1,16 +1,16 @@
 #pragma once
 // The three views of the 2-tone system window: systems, encode records and
-// decode records, each a CToneGridView with its own actions.
+// decode records, each a CGridView with its own actions.
 #include <filesystem>
 
 #include "tone/SampleDecodeView.h"
-#include "tone/ToneGridView.h"
+#include "ui/GridView.h"
 #include "tone/TwoToneViews.h"
 
 // The drag between the three views of one window.
 TwoToneViews::DragPayload& ToneDragPayload();
 
-class C2ToneSystemView1 : public CToneGridView {
+class C2ToneSystemView1 : public CGridView {
   public:
     C2ToneSystemView1(wxWindow* parent, CloneImage& image);
     void CommitAllCells() override;
@@ -19,7 +19,7 @@ class C2ToneSystemView1 : public CToneGridView {
     void OnDrop(FlexGridEvent& event) override;
 };
 
-class C2ToneSystemView2 : public CToneGridView {
+class C2ToneSystemView2 : public CGridView {
   public:
     C2ToneSystemView2(wxWindow* parent, CloneImage& image);
 
@@ -41,4 +41,4 @@ class C2ToneSystemView3 : public CSampleDecodeView {
 
 // Runs the code select popup on a copy of the view's image; on OK the copy
 // comes back and the row is shown again.
-bool SelectToneCode(CToneGridView& view, int row, int kind);
+bool SelectToneCode(CGridView& view, int row, int kind);

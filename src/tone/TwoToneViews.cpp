@@ -11,6 +11,7 @@
 #include "image/ItemsTone.h"
 #include "image/Model.h"
 #include "image/TagCharRule.h"
+#include "language/Language.h"
 #include "tone/ToneTables.h"
 
 namespace TwoToneViews {
@@ -33,24 +34,11 @@ void Write(int ordinal, CloneImage& image, int record, std::uint32_t value) {
     ItemMap::WriteImageField(Item(ordinal), image, static_cast<std::uint32_t>(record), RecordStride, value);
 }
 
-CellValue ListText(ItemList list, std::uint32_t value) {
-    const std::string text = FindNameByIdOrEmpty(ListRows(list), static_cast<std::int32_t>(value));
-    if (text.empty()) return {{}, true};
-    return {text, false};
-}
-
 // A column bound to one field through its list.
 ColumnBinding ListField(ItemList list, int ordinal) {
-    ColumnBinding b;
-    b.format = [list, ordinal](const CloneImage& image, int r) { return ListText(list, Read(ordinal, image, r)); };
-    b.write = [ordinal](CloneImage& image, int r, std::uint32_t v) { Write(ordinal, image, r, v); };
-    return b;
-}
-
-ColumnBinding RecordNumber() {
-    ColumnBinding b;
-    b.format = [](const CloneImage&, int r) { return CellValue{std::to_string(r + 1), false}; };
-    return b;
+    return ListBinding(
+        list, [ordinal](const CloneImage& image, int r) { return Read(ordinal, image, r); },
+        [ordinal](CloneImage& image, int r, std::uint32_t v) { Write(ordinal, image, r, v); });
 }
 
 // Tone period: steps of 50 ms, shown in seconds; typed as seconds.
@@ -93,13 +81,13 @@ char32_t TagKey(char32_t key) {
 
 // ---- the system view ----------------------------------------------------------
 // clang-format off
-constexpr GridColumn kSystemColumns[] = {
+constexpr GridColumnSpec kSystemColumns[] = {
     {0, 0, 510, {}, CellKind::ReadOnly, 0, 0, 0, 0, 0},
     {1, 0, 1245, {}, CellKind::DropDown, 0, 3, 3, 3, 0},
     {2, 0, 615, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {3, 0, 615, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {4, 0, 615, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {5, 0, 720, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
+    {4, 0, 615, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {5, 0, 720, {}, CellKind::Value, 0, 4, 4, 4, 0},
     {6, 0, 510, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {7, 1, 510, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {8, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
@@ -110,25 +98,21 @@ constexpr GridColumn kSystemColumns[] = {
     {13, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {14, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
     {15, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {16, 0, 1035, {}, CellKind::Typed, 5, 2, 2, 2, 0},
-    {17, 0, 1035, {}, CellKind::Typed, 5, 2, 2, 2, 0},
-    {18, 0, 1035, {}, CellKind::Typed, 5, 2, 2, 2, 0},
+    {16, 0, 1035, {}, CellKind::Text, 5, 2, 2, 2, 0},
+    {17, 0, 1035, {}, CellKind::Text, 5, 2, 2, 2, 0},
+    {18, 0, 1035, {}, CellKind::Text, 5, 2, 2, 2, 0},
 };
 // clang-format on
 
 constexpr ColumnStates kAllStates(std::uint8_t s) {
-    ColumnStates a{};
-    for (auto& x : a) x = s;
-    return a;
+    return StatesInVariants(s);
 }
 constexpr ColumnStates kVariant0(std::uint8_t s) {
-    ColumnStates a{};
-    a[0] = a[1] = a[2] = s;
-    return a;
+    return StatesInVariants(s, 0, 0);
 }
 
-std::vector<GridColumn> WithLists(std::span<const GridColumn> table, std::vector<ItemList> lists) {
-    std::vector<GridColumn> out(table.begin(), table.end());
+std::vector<GridColumnSpec> WithLists(std::span<const GridColumnSpec> table, std::vector<ItemList> lists) {
+    std::vector<GridColumnSpec> out(table.begin(), table.end());
     for (std::size_t i = 0; i < out.size() && i < lists.size(); ++i) out[i].list = lists[i];
     return out;
 }
@@ -139,7 +123,7 @@ HeaderSpanRows Covered(int rows, int cols) {
 }
 
 ViewSpec MakeSystemSpec() {
-    static const std::vector<GridColumn> columns = WithLists(
+    static const std::vector<GridColumnSpec> columns = WithLists(
         kSystemColumns, {{},
                          TwoToneSystemCallCodeList,
                          CheckMarkListActiveLow,
@@ -193,7 +177,7 @@ ViewSpec MakeSystemSpec() {
     v.headerSpans = spans;
 
     v.bindings.resize(19);
-    v.bindings[0] = RecordNumber();
+    v.bindings[0] = RecordNumberBinding();
     v.bindings[1] = ListField(TwoToneSystemCallCodeList, 6);
     v.bindings[2] = ListField(CheckMarkListActiveLow, 7);
     v.bindings[3] = ListField(CheckMarkList, 8);
@@ -213,24 +197,29 @@ ViewSpec MakeSystemSpec() {
         return true;
     };
     v.printListOf = CheckPrintTwin;
-    v.keyFilter = [](int col, char32_t key) -> char32_t {
+    v.listRids = {{TwoToneSystemCallCodeList, MakeRID(0, SystemFormId, 3301)},
+                  {TwoToneMonitorSwitchList, MakeRID(0, SystemFormId, 3303)},
+                  {TwoToneChannelSwitchList, MakeRID(0, SystemFormId, 3304)},
+                  {TwoTonePeriodUnitList, MakeRID(0, SystemFormId, 3305)}};
+    v.keyFilter = ByCharacter([](int col, char32_t key) -> char32_t {
         if (col >= SystemCol::Period1st && col <= SystemCol::PeriodGroup)
             return (key >= '0' && key <= '9') || key == '.' || key == ',' ? key : 0;
         return key;
-    };
+    });
+    v.adjustEdit = AdjustSystemEdit;
     return v;
 }
 
 // ---- the encode view ----------------------------------------------------------
-constexpr GridColumn kEncodeColumns[] = {
+constexpr GridColumnSpec kEncodeColumns[] = {
     {0, 0, 510, {}, CellKind::ReadOnly, 0, 0, 0, 0, 0},
-    {1, 0, 1035, {}, CellKind::Typed, 8, 2, 2, 2, 0},
-    {2, 0, 615, {}, CellKind::ListValue, 0, 0, 6, 6, 0},
-    {3, 0, 615, {}, CellKind::ListValue, 0, 0, 6, 6, 0},
+    {1, 0, 1035, {}, CellKind::Text, 8, 2, 2, 2, 0},
+    {2, 0, 615, {}, CellKind::Value, 0, 0, 6, 6, 0},
+    {3, 0, 615, {}, CellKind::Value, 0, 0, 6, 6, 0},
 };
 
 ViewSpec MakeEncodeSpec() {
-    static const std::vector<GridColumn> columns =
+    static const std::vector<GridColumnSpec> columns =
         WithLists(kEncodeColumns, {{}, {}, TwoToneEncodeToneList, TwoToneEncodeToneList});
     static const std::vector<ColumnStates> states = {ColumnStates{}, kAllStates(5), ColumnStates{},
                                                      ColumnStates{}};
@@ -246,7 +235,7 @@ ViewSpec MakeEncodeSpec() {
     for (int c = 0; c < 4; ++c) spans[1][static_cast<std::size_t>(c)] = {2, 1};
     v.headerSpans = spans;
     v.bindings.resize(4);
-    v.bindings[0] = RecordNumber();
+    v.bindings[0] = RecordNumberBinding();
     v.bindings[1].format = [](const CloneImage& image, int r) {
         return CellValue{ItemMap::GetTone2EncodeTag(image, r), false};
     };
@@ -260,24 +249,25 @@ ViewSpec MakeEncodeSpec() {
         if (col == EncodeCol::Tag) return !Model::IsPlainKind(image);
         return true;
     };
-    v.keyFilter = [](int col, char32_t key) { return col == EncodeCol::Tag ? TagKey(key) : key; };
+    v.listRids = {{TwoToneEncodeToneList, MakeRID(0, EncodeFormId, 3301)}};
+    v.keyFilter = ByCharacter([](int col, char32_t key) { return col == EncodeCol::Tag ? TagKey(key) : key; });
     return v;
 }
 
 // ---- the decode view ----------------------------------------------------------
 // Action 3 passes the key on to the grid; 1 plays the sample.
-constexpr GridColumn kDecodeColumns[] = {
+constexpr GridColumnSpec kDecodeColumns[] = {
     {0, 0, 510, {}, CellKind::ReadOnly, 0, 3, 3, 3, 0},
-    {1, 0, 1035, {}, CellKind::Typed, 8, 2, 2, 2, 0},
-    {2, 0, 615, {}, CellKind::ListValue, 0, 3, 6, 6, 0},
-    {3, 0, 615, {}, CellKind::ListValue, 0, 3, 6, 6, 0},
-    {4, 0, 720, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {5, 0, 720, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {6, 0, 825, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
-    {7, 0, 825, {}, CellKind::ListValue, 0, 4, 4, 4, 0},
+    {1, 0, 1035, {}, CellKind::Text, 8, 2, 2, 2, 0},
+    {2, 0, 615, {}, CellKind::Value, 0, 3, 6, 6, 0},
+    {3, 0, 615, {}, CellKind::Value, 0, 3, 6, 6, 0},
+    {4, 0, 720, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {5, 0, 720, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {6, 0, 825, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {7, 0, 825, {}, CellKind::Value, 0, 4, 4, 4, 0},
     {8, 0, 825, {}, CellKind::DropDown, 0, 3, 3, 3, 0},
     {9, 0, 615, {}, CellKind::DropDown, 0, 3, 3, 3, 0},
-    {10, 0, 615, {}, CellKind::ListValue, 0, 1, 1, 1, 0},
+    {10, 0, 615, {}, CellKind::Value, 0, 1, 1, 1, 0},
 };
 
 constexpr int kLedMode = 30, kLedA = 31, kLedB = 32, kAlertMode = 33;
@@ -298,7 +288,7 @@ void WriteAlertMode(CloneImage& image, int r, std::uint32_t value) {
 }
 
 ViewSpec MakeDecodeSpec() {
-    static const std::vector<GridColumn> columns =
+    static const std::vector<GridColumnSpec> columns =
         WithLists(kDecodeColumns, {{}, {}, TwoToneDecodeToneList, TwoToneDecodeToneList, TwoToneCallDisplayList,
                                    TwoToneAfMuteList, TwoToneDecodeLedList, TwoToneAlertModeList,
                                    TwoToneAlertRepeatList, TwoToneBeepList, {}});
@@ -326,7 +316,7 @@ ViewSpec MakeDecodeSpec() {
     v.headerSpans = spans;
 
     v.bindings.resize(11);
-    v.bindings[0] = RecordNumber();
+    v.bindings[0] = RecordNumberBinding();
     v.bindings[1].format = [](const CloneImage& image, int r) {
         return CellValue{ItemMap::GetTone2DecodeTag(image, r), false};
     };
@@ -342,7 +332,7 @@ ViewSpec MakeDecodeSpec() {
         const std::uint32_t a = Read(kLedMode, image, r);
         const std::uint32_t value =
             a != 0 ? a : (Read(kLedA, image, r) == 0 && Read(kLedB, image, r) == 0 ? 255u : 0u);
-        return ListText(TwoToneDecodeLedList, value);
+        return ListCell(TwoToneDecodeLedList, value);
     };
     led.write = WriteLed;
     led.cycle = [](CloneImage& image, int r, std::string_view text) {
@@ -360,7 +350,7 @@ ViewSpec MakeDecodeSpec() {
     auto& repeat = v.bindings[8];
     repeat.format = [](const CloneImage& image, int r) {
         if (Read(kAlertMode, image, r) != 3) return CellValue{TwoToneNotApplicableText, false};
-        return ListText(TwoToneAlertRepeatList, ItemMap::GetTone2DecodeAlertRepeat(image, r));
+        return ListCell(TwoToneAlertRepeatList, ItemMap::GetTone2DecodeAlertRepeat(image, r));
     };
     repeat.write = [](CloneImage& image, int r, std::uint32_t value) {
         if (Read(kAlertMode, image, r) == 3) ItemMap::SetTone2DecodeAlertRepeat(image, r, value);
@@ -376,7 +366,15 @@ ViewSpec MakeDecodeSpec() {
         }
         return true;
     };
-    v.keyFilter = [](int col, char32_t key) { return col == DecodeCol::Tag ? TagKey(key) : key; };
+    v.listRids = {{TwoToneDecodeToneList, MakeRID(0, DecodeFormId, 3301)},
+                  {TwoToneCallDisplayList, MakeRID(0, DecodeFormId, 3302)},
+                  {TwoToneAfMuteList, MakeRID(0, DecodeFormId, 3303)},
+                  {TwoToneDecodeLedList, MakeRID(0, DecodeFormId, 3304)},
+                  {TwoToneAlertModeList, MakeRID(0, DecodeFormId, 3306)},
+                  {TwoToneAlertRepeatList, MakeRID(0, DecodeFormId, 3307)},
+                  {TwoToneBeepList, MakeRID(0, DecodeFormId, 3308)}};
+    v.keyFilter = ByCharacter([](int col, char32_t key) { return col == DecodeCol::Tag ? TagKey(key) : key; });
+    v.adjustEdit = AdjustDecodeEdit;
     return v;
 }
 
@@ -444,7 +442,7 @@ bool DropOnSystem(GridViewModel& system, const DragPayload& payload, int row, in
             const std::string text =
                 FindNameByIdOrEmpty(ListRows(TwoToneSystemCallCodeList), static_cast<std::int32_t>(b) - 1);
             if (!text.empty()) {
-                system.SetText(target, SystemCol::CallCode, text);
+                system.SetText(target, SystemCol::CallCode, system.ShownText(SystemCol::CallCode, text));
                 changed |= system.CommitCell(target, SystemCol::CallCode);
             }
             ++target;
@@ -492,7 +490,7 @@ void AdjustDecodeEdit(const GridViewModel& view, int row, int col, GridViewModel
         for (const auto& r : ListRows(TwoToneBeepList)) {
             if (r.value >= 8) continue;
             if (!e.comboList.empty()) e.comboList += '|';
-            e.comboList += r.text;
+            e.comboList += view.ShownText(col, r.text);
         }
     }
 }

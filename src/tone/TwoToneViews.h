@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "image/CloneImage.h"
-#include "tone/GridViewModel.h"
+#include "ui/GridViewModel.h"
 
 namespace TwoToneViews {
 

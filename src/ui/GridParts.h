@@ -43,13 +43,13 @@ void EditCellAt(CVSFlexGrid& grid, int row, int col);
 // nothing without a help service.
 void OpenHelpTopic(wxWindow* owner, int rid, int formId);
 
-// The default widths of a column table whose rows carry `widthKey` and
+// The default widths of a column table whose rows carry `widthGroup` and
 // `width` (twips).
 template <class Column>
 std::vector<WindowPlacement::WidthDefault> WidthDefaults(std::span<const Column> columns) {
     std::vector<WindowPlacement::WidthDefault> widths;
     widths.reserve(columns.size());
-    for (const Column& column : columns) widths.push_back({column.widthKey, column.width});
+    for (const Column& column : columns) widths.push_back({column.widthGroup, column.width});
     return widths;
 }
 

@@ -1005,27 +1005,41 @@ void CVSFlexGrid::AutoSizeColumns(int first, int last, bool equal, int extraTwip
             if (IsColShown(c)) SetColSize(c, widest);
 }
 
-void CVSFlexGrid::WidenColumnsToRows(int first, int last) {
+int CVSFlexGrid::NeededWidth(wxDC& dc, int row, int col) const {
     constexpr int kMargin = 8;
+    if (!IsRowShown(row) || !IsColShown(col)) return 0;
+    int spanRows = 1, spanCols = 1;
+    GetCellSize(row, col, &spanRows, &spanCols);
+    if (spanRows < 1 || spanCols != 1) return 0;
+    dc.SetFont(GetCellFont(row, col));
+    const wxString text = GetCellValue(row, col);
+    int needed = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        needed = std::max(needed, dc.GetTextExtent(text.Mid(start, end - start)).x + kMargin);
+        start = end + 1;
+    }
+    return needed;
+}
+
+void CVSFlexGrid::WidenColumnsToRows(int first, int last) {
     wxClientDC dc(GetGridWindow());
     for (int c = 0; c < GetNumberCols(); ++c) {
-        if (!IsColShown(c)) continue;
         int needed = 0;
-        for (int r = std::max(0, first); r <= last && r < GetNumberRows(); ++r) {
-            if (!IsRowShown(r)) continue;
-            int spanRows = 1, spanCols = 1;
-            GetCellSize(r, c, &spanRows, &spanCols);
-            if (spanRows < 1 || spanCols != 1) continue;
-            dc.SetFont(GetCellFont(r, c));
-            const wxString text = GetCellValue(r, c);
-            std::size_t start = 0;
-            while (start <= text.size()) {
-                const std::size_t end = std::min(text.find('\n', start), text.size());
-                needed = std::max(needed, dc.GetTextExtent(text.Mid(start, end - start)).x + kMargin);
-                start = end + 1;
-            }
-        }
+        for (int r = std::max(0, first); r <= last && r < GetNumberRows(); ++r)
+            needed = std::max(needed, NeededWidth(dc, r, c));
         if (needed > GetColSize(c)) SetColSize(c, needed);
+    }
+}
+
+void CVSFlexGrid::WidenColumnsToCells(const std::vector<std::pair<int, int>>& cells) {
+    if (cells.empty()) return;
+    wxClientDC dc(GetGridWindow());
+    for (auto [row, col] : cells) {
+        if (row < 0 || row >= GetNumberRows() || col < 0 || col >= GetNumberCols()) continue;
+        const int needed = NeededWidth(dc, row, col);
+        if (needed > GetColSize(col)) SetColSize(col, needed);
     }
 }
 

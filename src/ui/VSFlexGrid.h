@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "image/ItemList.h"
@@ -166,6 +167,8 @@ class CVSFlexGrid : public wxGrid {
     // first..last (headings) that lie within it; a cell merged across
     // columns is left out. A column is never made narrower.
     void WidenColumnsToRows(int first, int last);
+    // The same for the given cells {row, col} only.
+    void WidenColumnsToCells(const std::vector<std::pair<int, int>>& cells);
 
     // ---- visibility (139, 140, 171, 172) --------------------------------
     bool IsRowInView(int row) const;
@@ -268,6 +271,9 @@ class CVSFlexGrid : public wxGrid {
     std::vector<wxWindow*> CellWindows() const;
     void EnsureDataCursor();
     void FitHeaderRow(int row);
+    // The width the text of a shown cell within one column needs; 0 for a
+    // hidden or merged cell.
+    int NeededWidth(wxDC& dc, int row, int col) const;
     void AfterEditDone(int row, int col);
 
     wxTextCtrl* EditorText() const;

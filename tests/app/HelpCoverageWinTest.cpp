@@ -53,7 +53,7 @@
 #include "settings/CustomCode.h"
 #include "settings/KeyFunction.h"
 #include "settings/SettingsDlg.h"
-#include "tone/ToneGridView.h"
+#include "ui/GridView.h"
 #include "tone/ToneSystemWnd.h"
 #include "tone/TwoToneCodeSelectPopup.h"
 #include "ui/MessageService.h"
@@ -266,10 +266,10 @@ std::string CheckTopic(const ChmFile& file, const std::string& topic) {
 void AddChannelColumnChoices(std::map<int, HelpCensus::Row>& rows) {
     for (int col = 0; col < ChannelGridCells::ColumnCount; ++col) {
         const auto it = rows.find(MakeRID(col, ChannelGridCells::DialogId, ChannelGridCells::GridControlId));
-        const ItemList* list = ChannelGridCells::Spec(col).list;
-        if (it == rows.end() || !list) continue;
+        const ItemList list = ChannelGridCells::Spec(col).list;
+        if (it == rows.end() || list.empty()) continue;
         std::string detail;
-        for (const ST_DISPDATA& row : *list) {
+        for (const ST_DISPDATA& row : list) {
             if (row.value == ItemListEnd) break;
             detail += (detail.empty() ? "" : "|") + HelpCensus::Clean(wxString::FromUTF8(row.text), false);
         }

@@ -368,10 +368,10 @@ TEST_F(LanguageAppWinTest, PseudoLanguageReachesEveryMenuAndChannelGridText) {
     ASSERT_NE(grid, nullptr);
     for (int c = 0; c < ColumnCount; ++c) {
         for (int r = 0; r < FixedRows; ++r) check("grid header", grid->GetTextMatrix(r, c));
-        const ItemList* list = Spec(c).list;
+        const ItemList list = Spec(c).list;
         const bool keyed =
             std::any_of(ChannelTables::ChannelGridListKeys.begin(), ChannelTables::ChannelGridListKeys.end(),
-                        [list](const auto& key) { return key.list == list; });
+                        [list](const auto& key) { return key.list->data() == list.data(); });
         if (!keyed && c != Col::SignalingNumber) continue;
         for (int r = FixedRows; r < FixedRows + RowsPerGroup; ++r)
             check("grid cell", grid->GetTextMatrix(r, c));
@@ -796,13 +796,6 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
         // The channel grid's filter and level lists (HPF, SPL, LPF) have no RID.
         {"main window #1063", "Low"},
         {"export page [", "Low"},
-        // The tone windows' grid cells and drop-down rows show their lists'
-        // program texts; the grids' columns keep their saved widths. The
-        // printed views' cells are the same texts.
-        {"command 32849 #101", nullptr},
-        {"command 32852 #101", nullptr},
-        {"export page [«2-Tone System", nullptr},
-        {"export page [«5-Tone System", nullptr},
     };
     std::vector<int> used(std::size(kOpen), 0);
     auto allowed = [&](const std::string& finding, bool cut) {

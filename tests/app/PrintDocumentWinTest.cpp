@@ -147,6 +147,9 @@ TEST_F(PrintDocumentWinTest, ExportShowsTheLanguagesPrintTextsOnEveryKindOfPage)
         {"<RID_1670000><base>2-Tone System</base><print>2-Ton-System</print></RID_1670000>"
          "<RID_1671013><base>2-Tone System</base><print>2-Ton-Tabelle</print></RID_1671013>",
          "class=\"borderless\">2-Ton-Tabelle</th>", "2-Tone System"},
+        // A tone view's list cell, escaped.
+        {"<RID_1673301><base>Enc Code-1</base><string>Kode 1</string><print>Kode&lt;1&gt;</print></RID_1673301>",
+         "<td>Kode&lt;1&gt;</td>", "<td>Enc Code-1</td>"},
         {"<RID_4051013><base>No.</base><print>Nr</print></RID_4051013>", "class=\"borderless\">Nr</th>",
          "class=\"borderless\">No.</th>"},
         // The group allocation's titles, its position titles by the common word "No.".

@@ -102,7 +102,12 @@ class SettingsProperty : public ::testing::Test {
         SettingsDlg::SetSetup([&](SettingsDlg& dialog) {
             opened = true;
             dialog.CallAfter([&act, &dialog] {
-                if (!RealInput::WaitFor([&] { return dialog.IsShownOnScreen(); })) {
+                // Keys reach the dialog only once the window manager has made
+                // it the active window, which a loaded display may do late.
+                if (!RealInput::WaitFor([&] {
+                        if (dialog.IsShownOnScreen() && !dialog.IsActive()) dialog.Raise();
+                        return dialog.IsShownOnScreen() && dialog.IsActive();
+                    })) {
                     ADD_FAILURE() << dialog.GetTitle() << " never came on screen";
                     dialog.EndModal(wxID_CANCEL);
                     return;

@@ -1,6 +1,7 @@
 // The channel grid's rules without a window: cell texts, typed text into
-// stored bytes, cycling, the DCS polarity swap, the editor's key filter, how
-// edits begin, which dialog a cell opens, and the clipboard forms.
+// stored bytes, cycling, the DCS polarity swap, and, through the grid-view
+// framework's model of the grid, the editor's key filter, how edits begin,
+// what an edit stores, which dialog a cell opens, and the clipboard forms.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +29,8 @@
 #include "image/TestHost.h"
 #include "language/Language.h"
 #include "language/LanguageFixtures.h"
+#include "ui/GridLogic.h"
+#include "ui/GridViewModel.h"
 
 using namespace ChannelGridEdit;
 using ChannelGridCells::FormatCellText;
@@ -47,7 +50,18 @@ class ChannelGridRules : public ::testing::Test {
         for (int c = 0; c < 29; ++c) row[c] = FormatCellText(image, c, channel);
         return row;
     }
+    // The grid on the framework, showing group 1.
+    GridView::GridViewModel View() {
+        GridView::GridViewModel view(ChannelGridSpec(), image);
+        view.Refresh();
+        return view;
+    }
 };
+
+// The grid row of a channel of group 1.
+int RowOf(int channel) {
+    return ChannelGridCells::FixedRows + channel;
+}
 
 std::uint32_t Field(const CloneImage& image, int item, int channel) {
     return ItemMap::ReadChannelField(ItemMap::ChannelItems[item], image, channel);
@@ -318,12 +332,13 @@ TEST_F(ChannelGridRules, DcsPolaritySwap) {
 }
 
 TEST(ChannelGridKeys, FilterByColumnAndCaret) {
+    constexpr char32_t KeyBackspace = 8, KeyTab = 9, KeyEnter = 13, KeyEscape = 27;
     struct Case {
         int column;
-        int key;
+        char32_t key;
         const char* text;
         int caret, selection;
-        KeyFilter expected;
+        GridView::KeyFilter expected;
     };
     const Case cases[] = {
         {Col::DecodeSubAudio, 'd', "", 0, 0, {0, "D-"}},
@@ -356,26 +371,35 @@ TEST(ChannelGridKeys, FilterByColumnAndCaret) {
         {Col::DecodeSubAudio, KeyEscape, "", 0, 0, {KeyEscape, {}}},
         {Col::Bandwidth, KeyTab, "", 0, 0, {}},
     };
+    CloneImage image = LoadDefault();
+    const GridView::GridViewModel view(ChannelGridSpec(), image);
     for (const Case& c : cases)
-        EXPECT_EQ(FilterEditKey(c.column, c.key, c.text, c.caret, c.selection), c.expected)
-            << "column " << c.column << " key " << c.key << " text \"" << c.text << "\" caret " << c.caret;
+        EXPECT_EQ(view.FilterKey(c.column, c.key, {c.text, c.caret, c.selection}), c.expected)
+            << "column " << c.column << " key " << static_cast<int>(c.key) << " text \"" << c.text
+            << "\" caret " << c.caret;
 }
 
 TEST_F(ChannelGridRules, HowEditsBegin) {
     CopyFirstChannel(image, {1});
-    EXPECT_TRUE(BeginCellEdit(image, 5, Col::Tag, "").cancel) << "unused channel";
-    EXPECT_TRUE(BeginCellEdit(image, 1, 29, "").cancel);
-    EXPECT_TRUE(BeginCellEdit(image, 1, Col::Number, "2").cancel);
-    EXPECT_TRUE(BeginCellEdit(image, 1, Col::Priority, "-").cancel);
-    const EditStart tag = BeginCellEdit(image, 1, Col::Tag, "CH 1");
-    EXPECT_FALSE(tag.cancel);
+    ParseCellText(image, 1, Col::TxFrequency, "");  // transmit off
+    GridView::GridViewModel view = View();
+    const int row = RowOf(1);
+    EXPECT_FALSE(view.BeginEdit(RowOf(5), Col::Tag).allowed) << "unused channel";
+    EXPECT_FALSE(view.BeginEdit(row, 29).allowed);
+    EXPECT_FALSE(view.BeginEdit(row, Col::Number).allowed);
+    EXPECT_FALSE(view.BeginEdit(row, Col::Priority).allowed);
+    const GridView::EditStart tag = view.BeginEdit(row, Col::Tag);
+    EXPECT_TRUE(tag.allowed);
     EXPECT_EQ(tag.maxLength, 8);
-    EXPECT_TRUE(tag.dropDown.empty());
-    EXPECT_TRUE(BeginCellEdit(image, 1, Col::TxFrequency, ChannelTables::EmptyFrequencyText).cycleFirst);
-    EXPECT_FALSE(BeginCellEdit(image, 1, Col::TxFrequency, "146.00000").cycleFirst);
-    EXPECT_EQ(BeginCellEdit(image, 1, Col::EncodeSubAudio, "").maxLength, 7);
-    EXPECT_EQ(BeginCellEdit(image, 1, Col::RxFrequency, "").maxLength, 9);
-    EXPECT_EQ(BeginCellEdit(image, 1, Col::Squelch, "0").dropDown.size(), 16u);
+    EXPECT_EQ(tag.text, "CH 1") << "without the blanks that fill the tag";
+    EXPECT_TRUE(tag.comboList.empty());
+    EXPECT_TRUE(view.BeginEdit(row, Col::TxFrequency).stepFirst);
+    ParseCellText(image, 1, Col::TxFrequency, "146.0");
+    view.RefreshRow(row);
+    EXPECT_FALSE(view.BeginEdit(row, Col::TxFrequency).stepFirst);
+    EXPECT_EQ(view.BeginEdit(row, Col::EncodeSubAudio).maxLength, 7);
+    EXPECT_EQ(view.BeginEdit(row, Col::RxFrequency).maxLength, 9);
+    EXPECT_EQ(GridLogic::SplitComboList(view.BeginEdit(row, Col::Squelch).comboList).size(), 16u);
 
     using Rows = std::vector<std::string>;
     EXPECT_EQ(DropDownRows(image, Col::LockOut), (Rows{"-", "BC", "INV", "BT"}));
@@ -390,6 +414,7 @@ TEST_F(ChannelGridRules, HowEditsBegin) {
 
     CloneImage small = LoadDefault("default610v.PDX");  // no "Page" or "MDC" without the display
     EXPECT_EQ(DropDownRows(small, Col::SignalingType), (Rows{"-", "2T", "5T"}));
+    EXPECT_EQ(view.BeginEdit(row, Col::LockOut).comboList, "-|BC|INV") << "the editor offers those rows";
 }
 
 TEST_F(ChannelGridRules, DialogOfEachCell) {
@@ -450,15 +475,49 @@ TEST_F(ChannelGridRules, CommitOfAnOltaCellAsksForItsDialog) {
                           {1, CellDialog::DecodeSubAudio},
                           {2, CellDialog::EncodeSubAudio},
                           {3, CellDialog::None}};
+    GridView::GridViewModel view = View();
+    const int row = RowOf(1);
     for (const Case& c : cases) {
         ItemMap::SetOltaMode(image, c.radioWide);
         ParseCellText(image, 1, Col::Olta, "-");
-        EXPECT_EQ(CommitCellText(image, 1, Col::Olta, " ").followUp, c.followUp) << c.radioWide;
+        view.RefreshRow(row);
+        view.SetText(row, Col::Olta, " ");
+        EXPECT_TRUE(view.CommitEdit(row, Col::Olta)) << c.radioWide;
+        EXPECT_EQ(FollowUpDialog(image, 1, Col::Olta), c.followUp) << c.radioWide;
         EXPECT_EQ(ItemMap::GetChannelOlta(image, 1), 1u);
-        EXPECT_EQ(CommitCellText(image, 1, Col::Olta, " ").followUp, CellDialog::None) << "unchanged text";
+        view.SetText(row, Col::Olta, " ");
+        EXPECT_FALSE(view.CommitEdit(row, Col::Olta)) << "unchanged text: nothing stored, no dialog follows";
     }
+    ItemMap::SetChannelOlta(image, 1, 2);
+    EXPECT_EQ(FollowUpDialog(image, 1, Col::Olta), CellDialog::Ani);
+    EXPECT_EQ(FollowUpDialog(image, 1, Col::Bandwidth), CellDialog::None);
+}
+
+// An edit that ends with the text the cell showed, or with the text its
+// editor started from, writes nothing: storing it again would rewrite the
+// other sub-audio side or fill the tag anew.
+TEST_F(ChannelGridRules, AnEditThatChangesNothingWritesNothing) {
+    CopyFirstChannel(image, {1, 3});
+    ParseCellText(image, 1, Col::DecodeSubAudio, "D-023B");
+    ParseCellText(image, 1, Col::EncodeSubAudio, "C-67.0");
+    GridView::GridViewModel view = View();
+    const int row = RowOf(1);
+    const CloneImage before = image;
+    for (int col : {Col::Tag, Col::DecodeSubAudio, Col::EncodeSubAudio, Col::RxFrequency, Col::Scan}) {
+        view.SetText(row, col, view.Text(row, col));
+        EXPECT_FALSE(view.CommitEdit(row, col)) << col;
+    }
+    view.SetText(row, Col::Tag, "CH 1");
+    EXPECT_FALSE(view.CommitEdit(row, Col::Tag)) << "the tag as its editor starts";
+    EXPECT_EQ(CloneImageOps::Compare(image, before), 0);
+
+    // A changed priority tick moves the group's priority channel.
     ParseCellText(image, 1, Col::Priority, " ");
-    EXPECT_EQ(CommitCellText(image, 3, Col::Priority, " ").oldPriorityPosition, 1);
+    view.Refresh();
+    view.SetText(RowOf(3), Col::Priority, " ");
+    EXPECT_TRUE(view.CommitEdit(RowOf(3), Col::Priority));
+    EXPECT_EQ(PriorityPosition(image, 0), 3);
+    EXPECT_EQ(FormatCellText(image, Col::Priority, 1), "-");
 }
 
 TEST_F(ChannelGridRules, ShowingAChannelNeverChangesIt) {
@@ -517,18 +576,24 @@ TEST_F(ChannelGridRules, ListsFollowTheLanguageUnderTheirKeys) {
     EXPECT_EQ(ItemMap::GetChannelLockOut(image, 1), 2u);
     CycleCellValue(image, 1, Col::LockOut, "Besetzt");
     EXPECT_EQ(ItemMap::GetChannelLockOut(image, 1), 0u);  // wraps to "Aus"
-    EXPECT_EQ(CellCopyText(Col::AutoScan, "ja"), "v");
-    EXPECT_EQ(CellPasteText(image, 1, Col::AutoScan, "v"), std::optional<std::string>("ja"));
-    EXPECT_EQ(CellPasteText(image, 1, Col::LockOut, "Belegt"), std::optional<std::string>("Belegt"));
+    GridView::GridViewModel view = View();
+    view.SetText(RowOf(1), Col::AutoScan, "ja");
+    EXPECT_EQ(view.CopyCellText(RowOf(1), Col::AutoScan), "v");
+    EXPECT_EQ(view.PasteText(RowOf(1), Col::AutoScan, "v"), std::optional<std::string>("ja"));
+    EXPECT_EQ(view.PasteText(RowOf(1), Col::LockOut, "Belegt"), std::optional<std::string>("Belegt"));
 }
 
 TEST_F(ChannelGridRules, ClipboardFormsOfCells) {
     CopyFirstChannel(image, {1, 2});
-    EXPECT_EQ(CellCopyText(Col::Scan, " "), "v");
-    EXPECT_EQ(CellCopyText(Col::Priority, "-"), "-");
-    EXPECT_EQ(CellCopyText(Col::Bandwidth, "N"), "N");
-    EXPECT_EQ(CellCopyText(Col::TxFrequency, ChannelTables::EmptyFrequencyText),
-              ChannelTables::EmptyFrequencyText);
+    GridView::GridViewModel view = View();
+    auto copy = [&](int column, const char* cellText) {
+        view.SetText(RowOf(1), column, cellText);
+        return view.CopyCellText(RowOf(1), column);
+    };
+    EXPECT_EQ(copy(Col::Scan, " "), "v");
+    EXPECT_EQ(copy(Col::Priority, "-"), "-");
+    EXPECT_EQ(copy(Col::Bandwidth, "N"), "N");
+    EXPECT_EQ(copy(Col::TxFrequency, ChannelTables::EmptyFrequencyText), ChannelTables::EmptyFrequencyText);
 
     using Opt = std::optional<std::string>;
     struct Case {
@@ -561,7 +626,7 @@ TEST_F(ChannelGridRules, ClipboardFormsOfCells) {
         {2, Col::SignalingNumber, "12", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CellPasteText(image, c.channel, c.column, c.clip), c.expected)
+        EXPECT_EQ(view.PasteText(RowOf(c.channel), c.column, c.clip), c.expected)
             << "channel " << c.channel << " column " << c.column << " clip \"" << c.clip << "\"";
 }
 

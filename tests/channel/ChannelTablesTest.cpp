@@ -8,6 +8,7 @@
 
 #include "channel/ChannelTables.h"
 #include "image/ItemListLookup.h"
+#include "ui/GridViewModel.h"
 
 using namespace ChannelTables;
 
@@ -251,20 +252,21 @@ TEST(ChannelTables, ColumnTableRows) {
     };
     for (int c = 0; c < 29; ++c) {
         SCOPED_TRACE(c);
-        const GridColumnSpec& s = ChannelGridColumns[c];
-        EXPECT_EQ(s.fieldId, rows[c].field);
-        EXPECT_EQ(s.widthKey, 0);
+        const GridView::GridColumnSpec& s = ChannelGridColumns[c];
+        EXPECT_EQ(s.column, rows[c].field);
+        EXPECT_EQ(s.widthGroup, 0);
         EXPECT_EQ(s.width, rows[c].width);
-        EXPECT_EQ(s.list, rows[c].list);
+        EXPECT_EQ(s.list.data(), rows[c].list ? rows[c].list->data() : nullptr);
+        EXPECT_EQ(s.list.size(), rows[c].list ? rows[c].list->size() : 0);
         EXPECT_EQ(s.kind, rows[c].kind);
-        EXPECT_EQ(s.editKind, rows[c].edit);
+        EXPECT_EQ(s.maxLength, rows[c].edit);
         EXPECT_EQ(s.spaceAction, rows[c].space);
-        EXPECT_EQ(s.dblClickAction, rows[c].dbl);
+        EXPECT_EQ(s.doubleClickAction, rows[c].dbl);
         EXPECT_EQ(s.enterAction, rows[c].enter);
         EXPECT_EQ(s.clickAction, 0);
     }
-    EXPECT_EQ(ChannelGridColumns[29].fieldId, -1);
-    EXPECT_EQ(ChannelGridColumns[29].widthKey, -1);
+    EXPECT_EQ(ChannelGridColumns[29].column, -1);
+    EXPECT_EQ(ChannelGridColumns[29].widthGroup, -1);
 }
 
 TEST(ChannelTables, ColumnStatesByBandSelectionAndServiceMode) {
@@ -302,6 +304,12 @@ TEST(ChannelTables, TranslationKeysInKeyOrder) {
 }
 
 TEST(ChannelTables, CheckCellsCopyAndPasteThroughTheirTwinRowByRow) {
+    auto CheckCopyText = [](ItemList list, std::string_view text) {
+        return GridView::CheckCopyText(list, CheckTwinList(list), text);
+    };
+    auto CheckPasteText = [](ItemList list, std::string_view text) {
+        return GridView::CheckPasteText(list, CheckTwinList(list), text);
+    };
     // Copy: ticked blank becomes "v", "-" stays "-"; by row index, not value.
     EXPECT_EQ(CheckCopyText(GridBlankMarkInvertedList, " "), "v");  // column 11 ticked
     EXPECT_EQ(CheckCopyText(GridBlankMarkInvertedList, "-"), "-");

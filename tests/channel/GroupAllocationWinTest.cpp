@@ -209,6 +209,41 @@ TEST_F(AllocationWin, F1OnTheGridAsksForTheCellsTopic) {
     EXPECT_EQ(asked, std::vector<int>{MakeRID(1, 601, 1013)});
 }
 
+// Keys typed into the real cell editors meet the rule of the edited cell: a
+// group's tag takes the tag characters, a channel number digits only. The
+// first key opens the editor; Escape ends the edit and changes nothing.
+TEST_F(AllocationWin, TypedKeysMeetTheRuleOfTheEditedCell) {
+    for (int c = 0; c < 16; ++c) ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], document, c, 0);
+    const CloneImage before = document;
+    RunOnCopy([](CZoneAllocationDlg& dialog) {
+        ShowAndWaitMapped(&dialog);
+        CVSFlexGrid* grid = dialog.Grid();
+        EXPECT_TRUE(RealInput::Focus(grid));
+        struct Case {
+            int row, col;
+            const char* typed;
+            const char* editor;
+        };
+        const Case cases[] = {
+            {TagRow, ColumnOf(0, CellKind::ChannelNo), "ab", "AB"},
+            {RowOf(1), ColumnOf(0, CellKind::ChannelNo), "x5y", "5"},
+            {RowOf(1), ColumnOf(0, CellKind::Tag), "ab", "AB"},
+        };
+        for (const Case& c : cases) {
+            grid->SetGridCursor(c.row, c.col);
+            RealInput::Type(c.typed);
+            RealInput::WaitFor([grid] { return grid->IsCellEditControlShown(); });
+            EXPECT_EQ(grid->GetStringProperty91(), c.editor) << c.row << "," << c.col;
+            RealInput::Key(WXK_ESCAPE);
+            RealInput::WaitFor([grid] { return !grid->IsCellEditControlShown(); });
+        }
+        EXPECT_EQ(dialog.Model().Member(0, 1), 1);
+        dialog.OnOK();
+        return dialog.GetReturnCode();
+    });
+    EXPECT_EQ(document, before);
+}
+
 // A real right click on the grid opens its context menu (the row entries
 // shown but disabled); its "Copy" entry, picked by its mnemonic, copies the
 // current cell.

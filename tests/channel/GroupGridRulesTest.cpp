@@ -68,10 +68,12 @@ TEST(GroupGridKeys, EditorFilterAndEditableColumns) {
         {Col::Channel, 13, 13},   {Col::Channel, 27, 27}, {Col::Rx, ',', ','},   {Col::Tx, '.', '.'},
         {Col::Rx, 'x', 0},        {Col::Tag, 'q', 'q'},   {Col::Info, '#', '#'},
     };
+    CloneImage image = GroupFixture::MakeImage();
+    const GridView::GridViewModel view(ZoneGridSpec(), image);
     for (const Case& c : cases)
-        EXPECT_EQ(FilterEditKey(c.column, c.key), c.result) << c.column << " " << int(c.key);
+        EXPECT_EQ(view.FilterKey(c.column, c.key).key, c.result) << c.column << " " << int(c.key);
     for (int col = 0; col < ColumnCount; ++col) EXPECT_EQ(CanStartEdit(col), col == Col::Channel) << col;
-    EXPECT_EQ(ZoneGridColumns[ColumnCount].fieldId, -1);
+    EXPECT_EQ(ZoneGridColumns[ColumnCount].column, -1);
     EXPECT_EQ(HeaderText(0, Col::Rx), "Frequency");
     EXPECT_EQ(HeaderText(1, Col::Tx), "TX");
     EXPECT_EQ(HeaderText(0, Col::Channel), HeaderText(1, Col::Channel));

@@ -127,16 +127,16 @@ TEST_F(GroupGridWin, PasteAndDropStoreSlots) {
 TEST_F(GroupGridWin, SwitchesChangeTheMemberChannel) {
     const auto& txFlag = ItemMap::ChannelItems[ItemMap::ChannelTxSetItem];
     pane->Grid()->SetRow(HeaderRows);
-    pane->Gesture(0, HeaderRows, Col::Tx);
+    pane->Gesture(GridView::Gesture::Space, HeaderRows, Col::Tx);
     EXPECT_EQ(ItemMap::ReadChannelField(txFlag, image, 0), 0u);
     EXPECT_EQ(Cell(HeaderRows, Col::Tx), "---.-----");
-    pane->Gesture(2, HeaderRows, Col::Tx);
+    pane->Gesture(GridView::Gesture::Enter, HeaderRows, Col::Tx);
     EXPECT_EQ(ItemMap::ReadChannelField(txFlag, image, 0), 0u) << "Enter only asks for the editor";
-    pane->Gesture(0, HeaderRows, Col::Tx);
+    pane->Gesture(GridView::Gesture::Space, HeaderRows, Col::Tx);
     EXPECT_EQ(ItemMap::ReadChannelField(txFlag, image, 0), 1u);
 
     // 150 MHz lies in a narrowband band: cycling keeps the channel narrow.
-    pane->Gesture(0, HeaderRows, Col::Bandwidth);
+    pane->Gesture(GridView::Gesture::Space, HeaderRows, Col::Bandwidth);
     EXPECT_EQ(ItemMap::GetChannelWideNarrow(image, 0), 2u);
     EXPECT_EQ(Cell(HeaderRows, Col::Bandwidth), "N");
 }
@@ -147,14 +147,14 @@ TEST_F(GroupGridWin, InfoOpensTheChannelOnACopy) {
         dialog.Pane()->EnterText(ChannelEditor::Id::Tag, "cancel");
         return static_cast<int>(wxID_CANCEL);
     });
-    pane->Gesture(1, HeaderRows, Col::Info);
+    pane->Gesture(GridView::Gesture::DoubleClick, HeaderRows, Col::Info);
     EXPECT_EQ(image, before);
     CCHInformation::SetModalRunner([](CCHInformation& dialog) {
         EXPECT_EQ(dialog.Pane()->GetCurrentIndex(), 0);
         dialog.Pane()->EnterText(ChannelEditor::Id::Tag, "kept");
         return static_cast<int>(wxID_OK);
     });
-    pane->Gesture(1, HeaderRows, Col::Info);
+    pane->Gesture(GridView::Gesture::DoubleClick, HeaderRows, Col::Info);
     CCHInformation::SetModalRunner(nullptr);
     EXPECT_EQ(Channel::GetTag(image, 0), "KEPT    ");
     EXPECT_EQ(Cell(HeaderRows, Col::Tag), "KEPT    ");

@@ -12,6 +12,7 @@
 #include "RealInput.h"
 #include "SettingsWinFixture.h"
 #include "image/ItemsSignalling.h"
+#include "language/LanguageFixtures.h"
 #include "settings/SettingsPrint.h"
 #include "signalling/Mdc1200CallList.h"
 
@@ -50,20 +51,8 @@ struct Mdc1200CallWin : SettingsWin {
         }
         EXPECT_TRUE(done()) << "key " << key << " on " << row << "," << col << " had no effect";
     }
-    static std::string Clipboard() {
-        std::string text;
-        if (!wxTheClipboard->Open()) return text;
-        wxTextDataObject data;
-        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
-            wxTheClipboard->GetData(data);
-        wxTheClipboard->Close();
-        return data.GetText().utf8_string();
-    }
-    static void SetClipboard(const std::string& text) {
-        ASSERT_TRUE(wxTheClipboard->Open());
-        wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
-        wxTheClipboard->Close();
-    }
+    static std::string Clipboard() { return RealInput::ClipboardText(); }
+    static void SetClipboard(const std::string& text) { ASSERT_TRUE(RealInput::SetClipboardText(text)); }
     static std::vector<std::string> Fields(const std::string& line) {
         std::vector<std::string> fields;
         std::size_t start = 0;
@@ -226,6 +215,55 @@ TEST_F(Mdc1200CallWin, RowsInUseCopyPasteAllCallLockAndRingTonePlayback) {
                        {Record(2, 0), 0xFF},
                        {Record(2, 1), 0xFF},
                        {Record(2, 2), static_cast<std::uint8_t>((pasted & 0x1F) | 0x40)}}));
+}
+
+// Under a language the Ring Tone cells, their drop-down rows and copies show
+// its texts, a translated tone pasted by keys stores that tone, the sample
+// keeps the stored tone's name, and a "Group" ID (its type shown in the
+// language) still edits as its three last digits.
+TEST_F(Mdc1200CallWin, RingTonesAndCallTypesFollowTheLanguage) {
+    std::string tones = R"(<RID_6513302><base>-</base><string>kein</string></RID_6513302>)";
+    for (char t = 'A'; t <= 'J'; ++t)
+        tones += "<RID_6513302><base>" + std::string(1, t) + "</base><string>Ton " + std::string(1, t) +
+                 "</string></RID_6513302>";
+    const LanguageFixtures::ScopedLanguage german("  <Dialog651>" + tones + R"(
+    <RID_6513301><base>Individual</base><string>Einzelruf</string></RID_6513301>
+    <RID_6513301><base>Group</base><string>Gruppenruf</string></RID_6513301>
+  </Dialog651>
+)");
+    ASSERT_TRUE(german.Loaded());
+    document[Record(0, 2)] = static_cast<std::uint8_t>((document[Record(0, 2)] & 0x70) | 10);  // in use, tone J
+    document[Record(1, 0)] = 0xE1;  // Call-2: a Group call E123, in use, tone B
+    document[Record(1, 1)] = 0x23;
+    document[Record(1, 2)] = static_cast<std::uint8_t>((document[Record(1, 2)] & 0x10) | 0x20 | 2);
+    OpenCall();
+    EXPECT_EQ(Cell(H, Col::RingTone), "Ton J");
+    EXPECT_EQ(Cell(H + 1, Col::Type), "Gruppenruf");
+
+    // (A click on the current cell opens its editor: each key goes to another cell.)
+    SetClipboard("Ton C");
+    KeyOn(H, Col::RingTone, 'V', [&] { return (working[Record(0, 2)] & 0x0F) == 3; }, wxMOD_CONTROL);
+    EXPECT_EQ(Cell(H, Col::RingTone), "Ton C");
+    SetClipboard("");
+    KeyOn(H + 1, Col::RingTone, 'C', [&] { return Clipboard() == "Ton B"; }, wxMOD_CONTROL);
+    KeyOn(H + 1, Col::RingTone, WXK_RETURN, [&] { return Grid().IsCellEditControlShown(); });
+    EXPECT_EQ(Grid().GetComboList(), "kein|Ton A|Ton B|Ton C|Ton D|Ton E|Ton F|Ton G|Ton H|Ton I|Ton J");
+    RealInput::Key(WXK_ESCAPE);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return !Grid().IsCellEditControlShown(); }));
+    const std::size_t shown = messages.Count();
+    KeyOn(H, Col::TonePlay, WXK_SPACE, [&] { return messages.Count() > shown; });
+    EXPECT_NE(messages.Last().text.find("Tone_sample/C.wav"), std::string::npos) << messages.Last().text;
+
+    KeyOn(H + 1, Col::Id, WXK_RETURN, [&] { return Grid().IsCellEditControlShown(); });
+    EXPECT_EQ(Grid().GetStringProperty91(), "123");
+    RealInput::Key(WXK_ESCAPE);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return !Grid().IsCellEditControlShown(); }));
+
+    ClickOk();
+    const CloneImage before = document;
+    ASSERT_EQ(Finish(), wxID_OK);
+    EXPECT_EQ(Diff(before, document),
+              (Changes{{Record(0, 2), static_cast<std::uint8_t>((before[Record(0, 2)] & 0xF0) | 3)}}));
 }
 
 TEST_F(Mdc1200CallWin, PrintoutIsTheKeyFormThenTheRecordsInUseThenNothing) {

@@ -275,9 +275,9 @@ TEST_F(EncodeView, CodesAreTypedAsHexDigitsWithoutF) {
     EXPECT_EQ(image[EncodeBase] >> 4, 0);
     EXPECT_EQ(view.Text(H, EncodeCol::Code), "");
 
-    EXPECT_EQ(view.FilterKey(EncodeCol::Code, 'c'), U'C');
-    EXPECT_EQ(view.FilterKey(EncodeCol::Code, 'f'), 0u);
-    EXPECT_EQ(view.FilterKey(EncodeCol::Code, 'F'), 0u);
+    EXPECT_EQ(view.FilterKey(EncodeCol::Code, 'c').key, U'C');
+    EXPECT_EQ(view.FilterKey(EncodeCol::Code, 'f').key, 0u);
+    EXPECT_EQ(view.FilterKey(EncodeCol::Code, 'F').key, 0u);
 }
 
 TEST_F(EncodeView, ErasedRecordShowsAndChecksStepByTheirPolarity) {

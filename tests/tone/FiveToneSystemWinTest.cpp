@@ -38,12 +38,12 @@ struct FiveToneSystemWin : SystemWindowTest<CDialogDmy::Window5Tone> {
     }
 };
 
-std::string Cell(CToneGridView& v, int row, int col) {
+std::string Cell(CGridView& v, int row, int col) {
     return v.Grid().GetTextMatrix(row, col);
 }
 
 // Opens the editor of a cell with Enter, types and confirms with Enter.
-void TypeInto(CToneGridView& v, int row, int col, const char* text) {
+void TypeInto(CGridView& v, int row, int col, const char* text) {
     Key(v, row, col, WXK_RETURN, [&] { return v.Grid().IsCellEditControlShown(); });
     Type(v, text);
     Key(v, row, col, WXK_RETURN, [&] { return !v.Grid().IsCellEditControlShown(); });
@@ -73,9 +73,9 @@ TEST_F(FiveToneSystemWin, EditsInEachViewReachTheDocumentOnOk) {
     const CloneImage before = document;
     const int result = Run([](CDialogDmy& window) {
         EXPECT_EQ(window.GetTitle(), "5-Tone System");
-        CToneGridView& systems = *window.View(0);
-        CToneGridView& encode = *window.View(1);
-        CToneGridView& decode = *window.View(2);
+        CGridView& systems = *window.View(0);
+        CGridView& encode = *window.View(1);
+        CGridView& decode = *window.View(2);
         // Systems: Space ticks Duty of system 2; Auto Reset Time typed with a comma.
         const std::string duty = Cell(systems, H + 1, SystemCol::Duty);
         Key(systems, H + 1, SystemCol::Duty, WXK_SPACE, [&] { return Cell(systems, H + 1, SystemCol::Duty) != duty; });
@@ -108,7 +108,7 @@ TEST_F(FiveToneSystemWin, EditsInEachViewReachTheDocumentOnOk) {
 TEST_F(FiveToneSystemWin, EscapeAndEnterInACellEditorEndThatEditOnly) {
     const CloneImage before = document;
     const int result = Run([](CDialogDmy& window) {
-        CToneGridView& systems = *window.View(0);
+        CGridView& systems = *window.View(0);
         TypeInto(systems, H + 1, SystemCol::AutoResetTime, "2,5");
         EXPECT_EQ(Cell(systems, H + 1, SystemCol::AutoResetTime), "2.5 sec");
         ASSERT_EQ(window.GetReturnCode(), 0) << "Enter in the editor closed the window";
@@ -128,8 +128,8 @@ TEST_F(FiveToneSystemWin, EscapeAndEnterInACellEditorEndThatEditOnly) {
 TEST_F(FiveToneSystemWin, CancelLeavesTheDocumentByteForByte) {
     const CloneImage before = document;
     const int result = Run([](CDialogDmy& window) {
-        CToneGridView& systems = *window.View(0);
-        CToneGridView& decode = *window.View(2);
+        CGridView& systems = *window.View(0);
+        CGridView& decode = *window.View(2);
         const std::string moni = Cell(systems, H, SystemCol::MoniSw);
         Key(systems, H, SystemCol::MoniSw, WXK_SPACE, [&] { return Cell(systems, H, SystemCol::MoniSw) != moni; });
         TypeInto(decode, H, DecodeCol::Code, "123");
@@ -181,7 +181,7 @@ TEST_F(FiveToneSystemWin, OkWithoutEditsChangesNothingAlsoOnOutOfListValues) {
 }
 
 // A click on a row's number, with Shift held or not.
-void ClickNumber(CToneGridView& view, int row, bool shift) {
+void ClickNumber(CGridView& view, int row, bool shift) {
     ASSERT_TRUE(Focus(&view.Grid()));
     wxUIActionSimulator sim;
     sim.MouseMove(RealInput::CellCentre(view.Grid(), row, 0));
@@ -193,7 +193,7 @@ void ClickNumber(CToneGridView& view, int row, bool shift) {
 }
 
 // Selects rows first..last with a click and a shift-click on their numbers.
-void SelectRows(CToneGridView& view, int first, int last) {
+void SelectRows(CGridView& view, int first, int last) {
     std::vector<int> rows;
     for (int row = first; row <= last; ++row) rows.push_back(row);
     for (int attempt = 0; attempt < 5 && view.Grid().SelectedRows() != rows; ++attempt) {
@@ -205,7 +205,7 @@ void SelectRows(CToneGridView& view, int first, int last) {
 
 // Press on the number of a selected row, move with the button held onto a
 // cell of another view in small steps, release.
-void DragRows(CToneGridView& from, int row, CToneGridView& onto, int ontoRow, int ontoCol) {
+void DragRows(CGridView& from, int row, CGridView& onto, int ontoRow, int ontoCol) {
     ASSERT_TRUE(Focus(&from.Grid()));
     const wxPoint start = RealInput::CellCentre(from.Grid(), row, 0);
     const wxPoint end = RealInput::CellCentre(onto.Grid(), ontoRow, ontoCol);
@@ -224,8 +224,8 @@ TEST_F(FiveToneSystemWin, EncodeRowsDraggedOntoASystemBecomeItsCallCodes) {
     int result = wxID_CANCEL;
     for (int attempt = 0; attempt < 3 && result != wxID_OK; ++attempt) {
         result = Run([&](CDialogDmy& window) {
-            CToneGridView& systems = *window.View(0);
-            CToneGridView& encode = *window.View(1);
+            CGridView& systems = *window.View(0);
+            CGridView& encode = *window.View(1);
             SelectRows(encode, H, H + 2);
             auto calls = [&] {
                 std::vector<std::string> texts;
@@ -262,8 +262,8 @@ TEST_F(FiveToneSystemWin, EncodeRowsDraggedOntoASystemBecomeItsCallCodes) {
 // Decode rows dropped on a system tick those decode codes of that system.
 TEST_F(FiveToneSystemWin, DecodeRowsDraggedOntoASystemTickItsDecodeCodes) {
     Run([](CDialogDmy& window) {
-        CToneGridView& systems = *window.View(0);
-        CToneGridView& decode = *window.View(2);
+        CGridView& systems = *window.View(0);
+        CGridView& decode = *window.View(2);
         auto ticks = [&] {
             std::string marks;
             for (int code = 0; code < 3; ++code) marks += Cell(systems, H + 5, SystemCol::DecodeCode1 + code);
@@ -301,7 +301,7 @@ TEST_F(FiveToneSystemWin, PlayingBeepCWithoutTheFileNamesThePath) {
 TEST_F(FiveToneSystemWin, TheHelpPaneFollowsTheDecodeColumn) {
     Help::SetHelpFilePath("/nonexistent/PardexWIN.chm");
     Run([](CDialogDmy& window) {
-        CToneGridView& decode = *window.View(2);
+        CGridView& decode = *window.View(2);
         auto topic = [&] { return window.HelpTopics()->View()->GetCurrentURL().Lower().utf8_string(); };
         auto click = [&](int row, int col, const std::string& expected) {
             for (int attempt = 0; attempt < 5 && topic().find(expected) == std::string::npos; ++attempt)

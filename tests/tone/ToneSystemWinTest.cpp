@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "image/ItemsTone.h"
 #include "image/TestHost.h"
 #include "language/LanguageFixtures.h"
+#include "profile/SettingsFile.h"
 #include "ui/UiHooks.h"
 #include "ui/MessageService.h"
 #include "tone/ToneSystemWnd.h"
@@ -43,10 +45,10 @@ using ToneSystemWin = SystemWindowTest<CDialogDmy::Window2Tone>;
 TEST_F(ToneSystemWin, EditsInEachViewReachTheDocumentOnOk) {
     const CloneImage before = document;
     const int result = Run([](CDialogDmy& window) {
-        CToneGridView& systems = *window.View(0);
-        CToneGridView& encode = *window.View(1);
-        CToneGridView& decode = *window.View(2);
-        auto cell = [](CToneGridView& v, int row, int col) { return v.Grid().GetTextMatrix(row, col); };
+        CGridView& systems = *window.View(0);
+        CGridView& encode = *window.View(1);
+        CGridView& decode = *window.View(2);
+        auto cell = [](CGridView& v, int row, int col) { return v.Grid().GetTextMatrix(row, col); };
         // Systems: Space toggles the Duty check of system 2.
         Key(systems, H + 1, SystemCol::Duty, WXK_SPACE, [&] { return cell(systems, H + 1, SystemCol::Duty) == " "; });
         // A tone period typed with a decimal comma.
@@ -80,8 +82,8 @@ TEST_F(ToneSystemWin, EditsInEachViewReachTheDocumentOnOk) {
 TEST_F(ToneSystemWin, CancelLeavesTheDocumentByteForByte) {
     const CloneImage before = document;
     const int result = Run([](CDialogDmy& window) {
-        CToneGridView& systems = *window.View(0);
-        CToneGridView& decode = *window.View(2);
+        CGridView& systems = *window.View(0);
+        CGridView& decode = *window.View(2);
         Key(systems, H, SystemCol::MoniSw, WXK_SPACE,
             [&] { return systems.Grid().GetTextMatrix(H, SystemCol::MoniSw) == "Open"; });
         Key(decode, H, DecodeCol::AlertMode, WXK_SPACE,
@@ -150,7 +152,7 @@ TEST_F(ToneSystemWin, HelpButtonTogglesTheHelpPaneAndTheWindowKeepsItsMinimum) {
 // is drawn again.
 TEST_F(ToneSystemWin, DecodeRowsShowThePlayMarkFromTheStart) {
     Run([&](CDialogDmy& window) {
-        CToneGridView& decode = *window.View(2);
+        CGridView& decode = *window.View(2);
         for (int row = H; row < decode.Model().Rows(); ++row)
             EXPECT_NE(decode.Grid().GetCellPicture(row, DecodeCol::Play), nullptr) << "row " << row;
         window.EndModal(wxID_CANCEL);
@@ -211,7 +213,7 @@ TEST_F(ToneSystemWin, EnterOnAToneCellOpensTheCodePopupAndOnlyItsOkWrites) {
     ItemMap::SetPackBytesLE(document, 3, 10000);  // code 3 is 1000.0 Hz
     document[B10 + 0x220] = 12;                    // encode record 1's 1st tone: outside the list
     const int result = Run([](CDialogDmy& window) {
-        CToneGridView& encode = *window.View(1);
+        CGridView& encode = *window.View(1);
         int popups = 0;
         auto enter = [&](std::function<void(C2ToneCodeSelectPopup&)> act) {
             const int before = popups;
@@ -249,7 +251,7 @@ TEST_F(ToneSystemWin, EnterOnAToneCellOpensTheCodePopupAndOnlyItsOkWrites) {
 // of the window, not only the one clicked.
 TEST_F(ToneSystemWin, AutoGridWidthFromTheContextMenuFitsEveryGrid) {
     Run([](CDialogDmy& window) {
-        CToneGridView& systems = *window.View(0);
+        CGridView& systems = *window.View(0);
         CVSFlexGrid& encode = window.View(1)->Grid();
         encode.SetColWidthTwips(EncodeCol::Tag, 6000);
         Pump();
@@ -299,4 +301,135 @@ TEST_F(ToneSystemWin, CodePopupTextsAndHelpFollowTheColumnKind) {
     }
     hooks = saved;
     EXPECT_EQ(asked, (std::vector<int>{MakeRID(7, 227, 0), MakeRID(8, 227, C2ToneCodeSelectPopup::IDC_LIST)}));
+}
+
+namespace {
+
+// German texts of the lists the keys below reach, longer than their columns.
+constexpr const char* kGermanLists = R"(  <Dialog167>
+    <RID_1673303><base>-----</base><string>keine Überwachung</string></RID_1673303>
+    <RID_1673303><base>Open</base><string>Offen beim Ruf</string></RID_1673303>
+    <RID_1673303><base>Close</base><string>Geschlossen beim Ruf</string></RID_1673303>
+    <RID_1673303><base>Both</base><string>Offen und geschlossen</string></RID_1673303>
+    <RID_1673305><base>sec</base><string>Sekunden</string></RID_1673305>
+  </Dialog167>
+  <Dialog169>
+    <RID_1693303><base>-----</base><string>unverändert</string></RID_1693303>
+    <RID_1693303><base>Close</base><string>stumm</string></RID_1693303>
+    <RID_1693303><base>Open</base><string>hörbar</string></RID_1693303>
+    <RID_1693307><base>Endless</base><string>endlos</string></RID_1693307>
+    <RID_1693307><base>3 times</base><string>dreimal</string></RID_1693307>
+    <RID_1693307><base>10 times</base><string>zehnmal</string></RID_1693307>
+    <RID_1693307><base>15 times</base><string>fünfzehnmal</string></RID_1693307>
+  </Dialog169>
+)";
+
+}  // namespace
+
+// A language loaded while the window is open shows at once in its cells,
+// drop-down rows and copies, and a column its texts outgrow widens to them;
+// the same keys then store the very bytes they store in the program's own
+// texts, a pasted translated text included. OK without edits under the
+// language changes nothing.
+TEST_F(ToneSystemWin, ALanguageShowsInTheOpenWindowAndKeysStoreWhatTheyStoreInEnglish) {
+    document[B10 + 0x1A0 + 4] |= 0x30;  // decode record 1 alerts in Repeat mode
+    // AF Mute of decode record 3 "Close", of record 5 "-----".
+    document[B10 + 0x1A0 + 32 + 2] = static_cast<std::uint8_t>((document[B10 + 0x1A0 + 32 + 2] & 0xFC) | 1);
+    document[B10 + 0x1A0 + 64 + 2] &= 0xFC;
+    const CloneImage start = document;
+    std::string copied[2];
+    // The same keys in each language: Space steps Moni SW and AF Mute, a
+    // tone period is typed, an AF Mute cell is copied and pasted below.
+    auto edit = [&](CDialogDmy& window, int pass) {
+        CGridView& systems = *window.View(0);
+        CGridView& decode = *window.View(2);
+        auto cell = [](CGridView& v, int row, int col) { return v.Grid().GetTextMatrix(row, col); };
+        const std::string moni = cell(systems, H + 1, SystemCol::MoniSw);
+        Key(systems, H + 1, SystemCol::MoniSw, WXK_SPACE, [&] { return cell(systems, H + 1, SystemCol::MoniSw) != moni; });
+        Key(systems, H, SystemCol::Period1st, WXK_RETURN, [&] { return systems.Grid().IsCellEditControlShown(); });
+        Type(systems, "1,5");
+        Key(systems, H, SystemCol::Period1st, WXK_RETURN, [&] { return !systems.Grid().IsCellEditControlShown(); });
+        Pump();
+        EXPECT_EQ(cell(systems, H, SystemCol::Period1st), pass == 0 ? "1.50 sec" : "1.50 Sekunden");
+        const std::string mute = cell(decode, H + 2, DecodeCol::AfMute);
+        Key(decode, H + 2, DecodeCol::AfMute, WXK_SPACE, [&] { return cell(decode, H + 2, DecodeCol::AfMute) != mute; });
+        for (int attempt = 0; attempt < 5 && RealInput::ClipboardText() != cell(decode, H + 2, DecodeCol::AfMute); ++attempt) {
+            Aim(decode, H + 2, DecodeCol::AfMute);
+            RealInput::Key('C', wxMOD_CONTROL);
+            Pump();
+        }
+        copied[pass] = RealInput::ClipboardText();
+        for (int attempt = 0; attempt < 5 && cell(decode, H + 4, DecodeCol::AfMute) != copied[pass]; ++attempt) {
+            Aim(decode, H + 4, DecodeCol::AfMute);
+            RealInput::Key('V', wxMOD_CONTROL);
+            Pump();
+        }
+        EXPECT_EQ(cell(decode, H + 4, DecodeCol::AfMute), copied[pass]);
+        Press(Button(window, wxID_OK), [&] { return window.GetReturnCode() != 0; });
+    };
+
+    // The program's own texts.
+    ASSERT_EQ(Run([&](CDialogDmy& window) { edit(window, 0); }), wxID_OK);
+    const CloneImage english = document;
+    EXPECT_NE(english, start);
+
+    // The language, loaded once the window shows.
+    document = start;
+    const int result = Run([&](CDialogDmy& window) {
+        CGridView& systems = *window.View(0);
+        CGridView& decode = *window.View(2);
+        CVSFlexGrid& grid = systems.Grid();
+        const std::string moni = grid.GetTextMatrix(H, SystemCol::MoniSw);
+        const int width = grid.GetColSize(SystemCol::MoniSw);
+        const LanguageFixtures::ScopedLanguage german(kGermanLists);
+        ASSERT_TRUE(german.Loaded());
+        Pump();
+        const std::map<std::string, std::string> shown{{"-----", "keine Überwachung"}, {"Open", "Offen beim Ruf"},
+                                                       {"Close", "Geschlossen beim Ruf"}, {"Both", "Offen und geschlossen"}};
+        ASSERT_TRUE(shown.count(moni)) << moni;
+        EXPECT_EQ(grid.GetTextMatrix(H, SystemCol::MoniSw), shown.at(moni));
+        EXPECT_GT(grid.GetColSize(SystemCol::MoniSw), width);
+        for (int row = H; row < systems.Model().Rows(); ++row) {
+            wxFont font = grid.GetCellFont(row, SystemCol::MoniSw);
+            int w = 0, h = 0;
+            grid.GetTextExtent(wxString::FromUTF8(grid.GetTextMatrix(row, SystemCol::MoniSw)), &w, &h, nullptr, nullptr, &font);
+            EXPECT_LE(w, grid.GetColSize(SystemCol::MoniSw)) << "row " << row << " cut off";
+        }
+        // The drop-down offers the rows as the cells show them.
+        Key(decode, H, DecodeCol::AlertRepeat, WXK_RETURN, [&] { return decode.Grid().IsCellEditControlShown(); });
+        EXPECT_EQ(decode.Grid().GetComboList(), "endlos|dreimal|zehnmal|fünfzehnmal");
+        Key(decode, H, DecodeCol::AlertRepeat, WXK_ESCAPE, [&] { return !decode.Grid().IsCellEditControlShown(); });
+        edit(window, 1);
+    });
+    ASSERT_EQ(result, wxID_OK);
+    EXPECT_EQ(copied[0], "Open");
+    EXPECT_EQ(copied[1], "hörbar");
+    EXPECT_EQ(english[B10 + 0x1A0 + 64 + 2] & 0x03, 3) << "pasted";
+    EXPECT_EQ(document, english) << "the translated texts stored other bytes";
+
+    // OK without edits under the language. Of the stored widths, a Moni SW
+    // column wider than its texts stays as the user left it; a Call Code
+    // column too narrow for its texts grows to them.
+    const LanguageFixtures::ScopedLanguage german(kGermanLists);
+    ASSERT_TRUE(german.Loaded());
+    std::string widths;
+    for (int c = 0; c < 19; ++c)
+        widths += std::string(c == SystemCol::MoniSw ? "6000" : c == SystemCol::CallCode ? "300" : "600") + ",";
+    WriteProfileString("Tone2_System", "Grid_Width", widths);
+    document = start;
+    ASSERT_EQ(Run([](CDialogDmy& window) {
+                  CVSFlexGrid& grid = window.View(0)->Grid();
+                  EXPECT_NEAR(grid.GetColWidthTwips(SystemCol::MoniSw), 6000, 15);
+                  EXPECT_GT(grid.GetColWidthTwips(SystemCol::CallCode), 600);
+                  for (int row = H; row < window.View(0)->Model().Rows(); ++row) {
+                      wxFont font = grid.GetCellFont(row, SystemCol::CallCode);
+                      int w = 0, h = 0;
+                      grid.GetTextExtent(wxString::FromUTF8(grid.GetTextMatrix(row, SystemCol::CallCode)), &w, &h,
+                                         nullptr, nullptr, &font);
+                      EXPECT_LE(w, grid.GetColSize(SystemCol::CallCode)) << "row " << row << " cut off";
+                  }
+                  Press(Button(window, wxID_OK), [&] { return window.GetReturnCode() != 0; });
+              }),
+              wxID_OK);
+    EXPECT_EQ(document, start);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "image/ItemListLookup.h"
-#include "tone/GridViewModel.h"
+#include "ui/GridViewModel.h"
 #include "tone/ToneTables.h"
 
 using namespace ToneTables;

@@ -24,7 +24,7 @@
 #include "image/FileUtil.h"
 #include "image/TestHost.h"
 #include "ui/RealInput.h"
-#include "tone/ToneGridView.h"
+#include "ui/GridView.h"
 #include "tone/ToneSystemWnd.h"
 
 namespace ToneWin {
@@ -78,7 +78,7 @@ inline void Press(wxWindow* button, const std::function<bool()>& done) {
 }
 
 // Puts the grid's cursor on a cell and gives the grid the keyboard.
-inline void Aim(CToneGridView& view, int row, int col) {
+inline void Aim(CGridView& view, int row, int col) {
     CVSFlexGrid& grid = view.Grid();
     if (grid.GetRow() != row || grid.GetCol() != col) {
         grid.SetRow(row);
@@ -91,7 +91,7 @@ inline void Aim(CToneGridView& view, int row, int col) {
 // Other test programs share the display and may take the keyboard or lie
 // over a button for a moment: a key or click that had no effect here is
 // sent again, up to a few times, until `done` holds.
-inline void Key(CToneGridView& view, int row, int col, int key, const std::function<bool()>& done) {
+inline void Key(CGridView& view, int row, int col, int key, const std::function<bool()>& done) {
     for (int attempt = 0; attempt < 5 && !done(); ++attempt) {
         Aim(view, row, col);
         wxUIActionSimulator sim;
@@ -101,7 +101,7 @@ inline void Key(CToneGridView& view, int row, int col, int key, const std::funct
     EXPECT_TRUE(done()) << "key " << key << " had no effect";
 }
 
-inline void Type(CToneGridView& view, const char* text) {
+inline void Type(CGridView& view, const char* text) {
     for (int attempt = 0; attempt < 5 && view.Grid().GetStringProperty91() != text; ++attempt) {
         ASSERT_TRUE(Focus(&view.Grid()));
         view.Grid().SetStringProperty91("");

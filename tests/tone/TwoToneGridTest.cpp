@@ -174,14 +174,14 @@ TEST_F(SystemGrid, OutOfListCallCodeStaysThroughOkAndIsCopiedToTheHeader) {
 TEST_F(SystemGrid, SpaceCyclesListsAndTogglesChecks) {
     Sys(image, 0, 3) = 0xC0;  // Moni SW "Both"
     view.Refresh();
-    EXPECT_EQ(view.ActionOf(SystemCol::MoniSw, Gesture::Space), Action::Cycle);
+    EXPECT_EQ(view.ActionOf(SystemCol::MoniSw, Gesture::Space), CellAction::Cycle);
     view.CycleCell(H, SystemCol::MoniSw);
     EXPECT_EQ(view.Text(H, SystemCol::MoniSw), "-----");
     EXPECT_EQ(Sys(image, 0, 3) & 0xC0, 0);
     view.CycleCell(H, SystemCol::DecodeCode1);  // ticked (0) -> not ticked (1)
     EXPECT_EQ(Sys(image, 0, 14) & 0x01, 1);
-    EXPECT_EQ(view.ActionOf(SystemCol::CallCode, Gesture::Enter), Action::PassOn3);
-    EXPECT_EQ(view.ActionOf(0, Gesture::Space), Action::Consume);
+    EXPECT_EQ(view.ActionOf(SystemCol::CallCode, Gesture::Enter), CellAction::GridList);
+    EXPECT_EQ(view.ActionOf(0, Gesture::Space), CellAction::None);
 }
 
 TEST_F(SystemGrid, EditorsFollowTheColumnKinds) {
@@ -193,10 +193,10 @@ TEST_F(SystemGrid, EditorsFollowTheColumnKinds) {
     EXPECT_EQ(e.maxLength, 5);
     EXPECT_FALSE(view.BeginEdit(H, SystemCol::Duty).allowed);
     EXPECT_FALSE(view.BeginEdit(H, 0).allowed);
-    EXPECT_EQ(view.FilterKey(SystemCol::Period1st, U'a'), 0u);
-    EXPECT_EQ(view.FilterKey(SystemCol::Period1st, U','), U',');
-    EXPECT_EQ(view.FilterKey(SystemCol::Period1st, 9), 0u);  // Tab
-    EXPECT_EQ(view.FilterKey(SystemCol::Period1st, 8), 8u);  // Backspace
+    EXPECT_EQ(view.FilterKey(SystemCol::Period1st, U'a').key, 0u);
+    EXPECT_EQ(view.FilterKey(SystemCol::Period1st, U',').key, U',');
+    EXPECT_EQ(view.FilterKey(SystemCol::Period1st, 9).key, 0u);  // Tab
+    EXPECT_EQ(view.FilterKey(SystemCol::Period1st, 8).key, 8u);  // Backspace
 }
 
 // ---- encode and decode views ---------------------------------------------------
@@ -230,14 +230,13 @@ TEST(EncodeGrid, ToneCellsShowFrequenciesAndOkLeavesUntouchedCodes) {
     EXPECT_TRUE(view.PasteCell(H + 2, EncodeCol::Tone2nd, "-"));
     EXPECT_EQ(B10(image, 0x222 + 32), 255);
     EXPECT_FALSE(view.PasteCell(H + 2, EncodeCol::Tone2nd, "999.0"));
-    EXPECT_EQ(view.ActionOf(EncodeCol::Tone1st, Gesture::DoubleClick), Action::Select);
-    EXPECT_EQ(view.ActionOf(EncodeCol::Tone1st, Gesture::Space), Action::Consume);
+    EXPECT_EQ(view.ActionOf(EncodeCol::Tone1st, Gesture::DoubleClick), CellAction::Popup);
+    EXPECT_EQ(view.ActionOf(EncodeCol::Tone1st, Gesture::Space), CellAction::None);
 }
 
 TEST(DecodeGrid, LedAlertAndRepeatRules) {
     CloneImage image = ToneFixture::ClearedImage();
     GridViewModel view(DecodeSpec(), image);
-    view.adjustEdit = [&](int r, int c, GridViewModel::EditStart& e) { AdjustDecodeEdit(view, r, c, e); };
     view.Refresh();
     std::uint8_t& led = B10(image, 0x1A3);
     EXPECT_EQ(view.Text(H, DecodeCol::DecodeLed), "OFF");  // mode 0, both bits 0
@@ -271,7 +270,6 @@ TEST(DecodeGrid, BeepListAndSampleFiles) {
     CloneImage image = ToneFixture::ClearedImage();
     ItemMap::SetProductType(image, 1);
     GridViewModel view(DecodeSpec(), image);
-    view.adjustEdit = [&](int r, int c, GridViewModel::EditStart& e) { AdjustDecodeEdit(view, r, c, e); };
     view.Refresh();
     EXPECT_EQ(view.BeginEdit(H, DecodeCol::Beep).comboList, "-|A|B|C|D|E|F|G");
 

@@ -3,6 +3,7 @@
 // the X server (wxUIActionSimulator), so the program's own key and mouse
 // handling runs exactly as it does for a user.
 #include <wx/app.h>
+#include <wx/clipbrd.h>
 #include <wx/ctrlsub.h>
 #include <wx/eventfilter.h>
 #include <wx/grid.h>
@@ -101,6 +102,23 @@ inline void Type(const std::string& text) {
         Settle(30);
     }
     Settle();
+}
+
+// The text on the clipboard ("" when it holds none), and a text put there.
+inline std::string ClipboardText() {
+    std::string text;
+    if (!wxTheClipboard->Open()) return text;
+    wxTextDataObject data;
+    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
+        wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    return data.GetText().utf8_string();
+}
+inline bool SetClipboardText(const std::string& text) {
+    if (!wxTheClipboard->Open()) return false;
+    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+    wxTheClipboard->Close();
+    return true;
 }
 
 // The screen point at the centre of a grid cell. Frozen rows and columns do

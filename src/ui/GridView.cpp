@@ -1,0 +1,424 @@
+#include "ui/GridView.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dc.h>
+#include <wx/menu.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "language/Language.h"
+#include "ui/GridParts.h"
+#include "ui/ScreenTranslation.h"
+#include "ui/UiUtil.h"
+#include "ui/WindowPlacement.h"
+
+using namespace GridView;
+
+void AppendGridViewMenu(wxMenu& menu, bool rowCommands) {
+    GridParts::AppendClipboardItems(menu, rowCommands);
+    menu.AppendSeparator();
+    menu.Append(CGridView::ID_AUTO_GRID_WIDTH, "&Auto Grid Width");
+}
+
+const wxBitmap& GridPlayPicture() {
+    static const wxBitmap picture = GridParts::DrawCellPicture(
+        [](wxDC& dc) {
+            dc.SetPen(*wxBLACK_PEN);
+            dc.SetBrush(*wxBLACK_BRUSH);
+            const wxPoint triangle[] = {{3, 1}, {10, 6}, {3, 11}};
+            dc.DrawPolygon(3, triangle);
+        },
+        false);
+    return picture;
+}
+
+// ---- GridViewControl -------------------------------------------------------------
+
+GridViewControl::GridViewControl(const ViewSpec& spec, CloneImage& image) : model_(spec, image) {}
+
+void GridViewControl::AttachGrid(CVSFlexGrid& grid) {
+    grid_ = &grid;
+    grid_->Bind(FLEXGRID_BEFORE_EDIT, [this](FlexGridEvent& e) {
+        grid_->SetComboList("");
+        e.Skip();
+    });
+    grid_->Bind(FLEXGRID_START_EDIT, [this](FlexGridEvent& e) { StartEdit(e); });
+    grid_->Bind(FLEXGRID_KEY_PRESS_EDIT, [this](FlexGridEvent& e) {
+        const std::string text = grid_->GetStringProperty91();
+        const KeyFilter filtered = model_.FilterKey(
+            e.col, static_cast<char32_t>(e.key), {text, grid_->GetEditSelStart(), grid_->GetEditSelLength(), e.row});
+        if (filtered.replaceText) grid_->SetStringProperty91(*filtered.replaceText);
+        e.key = static_cast<int>(filtered.key);
+    });
+    // The grid reports the end of an edit once the cell holds the editor's text.
+    grid_->Bind(FLEXGRID_AFTER_EDIT, [this](FlexGridEvent& e) {
+        if (model_.IsDataRow(e.row)) EndEdit(e.row, e.col);
+    });
+    // A double click that ran an action is not the grid's any more.
+    grid_->Bind(FLEXGRID_DBL_CLICK, [this](FlexGridEvent& e) {
+        if (Gesture(Gesture::DoubleClick, e.row, e.col)) e.cancel = true;
+    });
+    grid_->Bind(FLEXGRID_CLICK, [this](FlexGridEvent& e) {
+        if (!model_.IsDataRow(e.row) || model_.ActionOf(e.col, Gesture::Click) == CellAction::None) {
+            e.Skip();
+            return;
+        }
+        Gesture(Gesture::Click, e.row, e.col);
+    });
+}
+
+void GridViewControl::StartEdit(FlexGridEvent& e) {
+    EditStart start = model_.BeginEdit(e.row, e.col);
+    if (!start.allowed) {
+        e.cancel = true;
+        return;
+    }
+    if (start.stepFirst) {
+        // The step makes the value the editor starts from.
+        model_.CycleCell(e.row, e.col);
+        ShowRowFromModel(e.row);
+        CellsChanged({e.row}, e.col, false);
+        start = model_.BeginEdit(e.row, e.col);
+    }
+    grid_->SetColorProperty45(0xFFFFFF);
+    if (model_.Column(e.col).kind == CellKind::Text) {
+        // Only a text of the view's own goes into the cell: the cell may hold
+        // an edit that is not committed yet.
+        if (start.text != model_.Text(e.row, e.col)) grid_->SetTextMatrix(e.row, e.col, start.text);
+        grid_->SetEditMaxLength(start.maxLength);
+        grid_->SetEditSelStart(0);
+        grid_->SetEditSelLength(static_cast<int>(start.text.size()));
+    } else {
+        grid_->SetComboList(start.comboList);
+    }
+}
+
+void GridViewControl::EndEdit(int row, int col) {
+    model_.SetText(row, col, grid_->GetTextMatrix(row, col));
+    const bool stored = model_.CommitEdit(row, col);
+    ShowRowFromModel(row);
+    if (stored) CellsChanged({row}, col, true);
+}
+
+void GridViewControl::RefreshRow(int row) {
+    model_.RefreshRow(row);
+    ShowRowFromModel(row);
+}
+
+const wxBitmap* GridViewControl::PictureOf(int, int col, const std::string& text) const {
+    if (model_.Column(col).kind != CellKind::Check) return nullptr;
+    return text.empty() || text == "-" ? nullptr : &UiUtil::TickPicture();
+}
+
+void GridViewControl::ShowCells(int row, std::vector<std::pair<int, int>>& changed) {
+    for (int c = 0; c < model_.Cols(); ++c) {
+        const std::string text = model_.Text(row, c);
+        if (grid_->GetTextMatrix(row, c) != text) {
+            grid_->SetTextMatrix(row, c, text);
+            changed.emplace_back(row, c);
+        }
+        grid_->SetCellRangePicture(row, c, row, c, PictureOf(row, c, text));
+    }
+    RowShown(row);
+}
+
+void GridViewControl::ShowRowFromModel(int row) {
+    std::vector<std::pair<int, int>> changed;
+    ShowCells(row, changed);
+    CellsShown(changed);
+}
+
+void GridViewControl::ShowRowsFromModel() {
+    std::vector<std::pair<int, int>> changed;
+    for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) ShowCells(r, changed);
+    CellsShown(changed);
+}
+
+std::vector<int> GridViewControl::SelectedDataRows() const {
+    auto rows = GridParts::SelectedRowsIn(*grid_, model_.HeaderRows(), model_.Rows());
+    if (rows.empty() && model_.IsDataRow(grid_->GetRow())) rows.push_back(grid_->GetRow());
+    return rows;
+}
+
+bool GridViewControl::RunAction(int action, int row, int col) {
+    switch (action) {
+        case CellAction::Own:
+        case CellAction::GridList:
+            return false;
+        case CellAction::Edit:
+            GridParts::EditCellAt(*grid_, row, col);
+            return true;
+        case CellAction::Cycle:
+        case CellAction::Toggle: {
+            std::vector<int> stepped;
+            for (int r : SelectedDataRows()) {
+                if (model_.CycleCell(r, col)) stepped.push_back(r);
+                ShowRowFromModel(r);
+            }
+            if (!stepped.empty()) CellsChanged(stepped, col, false);
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+bool GridViewControl::Gesture(GridView::Gesture gesture, int row, int col) {
+    if (!model_.IsDataRow(row) || col < 0 || col >= model_.Cols()) return false;
+    const int action = model_.ActionOf(col, gesture);
+    if (gesture == Gesture::Enter && action == CellAction::GridList &&
+        model_.Column(col).kind == CellKind::DropDown) {
+        GridParts::EditCellAt(*grid_, row, col);  // the grid edits the cell with its drop-down list
+        return true;
+    }
+    return RunAction(action, row, col);
+}
+
+bool GridViewControl::GestureKey(const wxKeyEvent& event) {
+    if (event.ControlDown()) return false;
+    const int key = event.GetKeyCode();
+    const int row = grid_->GetRow(), col = grid_->GetCol();
+    if (key == WXK_SPACE) return Gesture(Gesture::Space, row, col);
+    if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) return Gesture(Gesture::Enter, row, col);
+    return false;
+}
+
+// ---- CGridView ----------------------------------------------------------------------
+
+namespace {
+
+// The views open now: a change of language shows each of them in the new one.
+std::set<CGridView*>& OpenViews() {
+    static std::set<CGridView*> views;
+    return views;
+}
+
+void ListenToLanguage() {
+    static bool listening = false;
+    if (listening) return;
+    listening = true;
+    Lang::AddLanguageListener([] {
+        for (CGridView* view : std::vector<CGridView*>(OpenViews().begin(), OpenViews().end()))
+            if (OpenViews().count(view)) view->Retranslate();
+    });
+}
+
+}  // namespace
+
+// A column too narrow for a text it shows now grows to it: a width kept from
+// shorter texts (another language, a shorter value) cuts nothing. A column
+// wide enough keeps the width it has, and only texts that changed are
+// measured.
+void CGridView::CellsShown(const std::vector<std::pair<int, int>>& changed) {
+    grid_->WidenColumnsToCells(changed);
+}
+
+CGridView::CGridView(wxWindow* parent, const ViewSpec& spec, CloneImage& image, int gridId,
+                     std::string section, int formId)
+    : wxPanel(parent, wxID_ANY),
+      GridViewControl(spec, image),
+      gridId_(gridId),
+      section_(std::move(section)),
+      formId_(formId) {
+    AttachGrid(*GridParts::FillWithGrid(this, gridId));
+    Setup();
+    RefreshGrid();
+    ListenToLanguage();
+    OpenViews().insert(this);
+}
+
+CGridView::~CGridView() {
+    OpenViews().erase(this);
+    SaveWidths();
+}
+
+void CGridView::Retranslate() {
+    ShowHeader();
+    RefreshGrid();
+}
+
+void CGridView::ShowHeader() {
+    // The header in the language, under the one RID of the form's grid.
+    std::vector<std::vector<std::string>> header(static_cast<std::size_t>(model_.HeaderRows()));
+    for (int r = 0; r < model_.HeaderRows(); ++r)
+        for (int c = 0; c < model_.Cols(); ++c)
+            header[static_cast<std::size_t>(r)].push_back(model_.Text(r, c));
+    ScreenTranslation::TranslateGridHeader(*grid_, formId_, &header);
+    grid_->WidenColumnsToRows(0, model_.HeaderRows() - 1);
+}
+
+void CGridView::SaveWidths() {
+    if (widthsSaved_ || !grid_) return;
+    widthsSaved_ = true;
+    WindowPlacement::SaveGridWidths(*grid_, section_);
+}
+
+void CGridView::Setup() {
+    grid_->SetRedraw(false);
+    grid_->SetRows(model_.Rows());
+    grid_->SetCols(model_.Cols());
+    grid_->SetFixedRows(model_.HeaderRows());
+    grid_->SetFixedCols(0);
+    grid_->SetFontSize(8.25 * WindowPlacement::LoadFontSize());
+    std::vector<WindowPlacement::WidthDefault> widths;
+    for (auto [generation, twips] : model_.DefaultWidths()) widths.push_back({generation, twips});
+    WindowPlacement::LoadGridWidths(*grid_, section_, widths);
+    for (int c = 0; c < model_.Cols(); ++c) {
+        grid_->SetColHeaderAlignment(c, FlexAlign::CenterCenter);
+        grid_->SetColDataAlignment(c, FlexAlign::CenterCenter);
+        if (model_.Column(c).kind == CellKind::Check)
+            grid_->SetCellRangePictureAlignment(model_.HeaderRows(), c, model_.Rows() - 1, c,
+                                                FlexAlign::CenterCenter);
+    }
+    grid_->SetMergeCells(1);
+    grid_->SetMergeRow(0, true);
+    grid_->SetMergeRow(1, true);
+    for (int c = 0; c < model_.Cols(); ++c) grid_->SetMergeCol(c, true);
+    for (int r = 1; r < model_.HeaderRows(); ++r) grid_->SetRowHeightTwips(r, grid_->GetRowHeightTwips(0));
+    grid_->SetRedraw(true);
+    ShowHeader();
+
+    grid_->Bind(FLEXGRID_SEL_CHANGE, [this](FlexGridEvent& e) {
+        TellColumnHelp();
+        e.Skip();
+    });
+    grid_->Bind(FLEXGRID_BEFORE_MOUSE_DOWN, [this](FlexGridEvent& e) {
+        TellColumnHelp();
+        // A press on the number of a selected row keeps the selection; moved
+        // on with the button held, it drags the selected rows.
+        if (e.button == 1 && !e.shift && IsDragSource() && e.col == 0 && model_.IsDataRow(e.row) &&
+            grid_->GetRowFlag143(e.row)) {
+            e.cancel = true;
+            grid_->ArmRowDrag();
+            return;
+        }
+        e.Skip();
+    });
+    grid_->Bind(FLEXGRID_START_DRAG, [this](FlexGridEvent& e) { OnStartDrag(e); });
+    grid_->Bind(FLEXGRID_DRAG_DROP, [this](FlexGridEvent& e) { OnDrop(e); });
+    grid_->Bind(wxEVT_KEY_DOWN, &CGridView::OnGridKey, this);
+    // Auto Grid Width goes on to the window, which fits all its grids.
+    GridParts::BindContextMenu(*grid_, *this, [](wxMenu& menu) { AppendGridViewMenu(menu, true); });
+    GridParts::BindClipboardCommands(
+        *this, {[this] { RowCopy(); }, [this] { RowPaste(); }, [this] { Copy(); }, [this] { Paste(); }});
+}
+
+void CGridView::TellColumnHelp() {
+    if (!columnHelp_ || !grid_->IsShownOnScreen()) return;
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus != grid_ && !grid_->IsDescendant(focus)) return;
+    columnHelp_(gridId_, std::max(0, grid_->GetCol()));
+}
+
+void CGridView::RefreshGrid() {
+    model_.Refresh();
+    grid_->SetRedraw(false);
+    bool hiddenChanged = false;
+    for (int c = 0; c < model_.Cols(); ++c) {
+        const bool hidden = model_.IsColumnHidden(c);
+        if (grid_->IsColShown(c) != hidden) continue;
+        hiddenChanged = true;
+        grid_->SetColHidden(c, hidden);
+    }
+    ShowRowsFromModel();
+    // A column shown again fits the texts it took meanwhile; a heading that
+    // shared a merged cell with a column now hidden stands alone.
+    if (hiddenChanged) grid_->WidenColumnsToRows(0, model_.Rows() - 1);
+    grid_->SetRedraw(true);
+}
+
+void CGridView::CommitAllCells() {
+    grid_->SetRedraw(false);
+    model_.CommitChangedCells();
+    ShowRowsFromModel();
+    grid_->SetRedraw(true);
+}
+
+void CGridView::OnGridKey(wxKeyEvent& event) {
+    // Keys of an open editor are the grid's: Enter ends the edit.
+    if (grid_->IsCellEditControlShown()) {
+        event.Skip();
+        return;
+    }
+    const int row = grid_->GetRow(), col = grid_->GetCol();
+    const bool ctrl = event.ControlDown();
+    const int key = event.GetKeyCode();
+    if (ctrl && (key == 'C' || key == WXK_INSERT)) return Copy();
+    if (ctrl && key == 'V') return Paste();
+    if (ctrl && key == 'Y') return RowCopy();
+    if (ctrl && key == 'T') return RowPaste();
+    if (event.ShiftDown() && key == WXK_INSERT) return Paste();
+    if (!model_.IsDataRow(row) || ctrl) {
+        event.Skip();
+        return;
+    }
+    if (key == WXK_SPACE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
+        if (!GestureKey(event)) event.Skip();
+        return;
+    }
+    if (key == WXK_F2 && model_.BeginEdit(row, col).allowed) {
+        grid_->EditCell();
+        return;
+    }
+    event.Skip();
+}
+
+namespace {
+bool ReadClipboard(std::string& text) {
+    if (!wxTheClipboard->Open()) return false;
+    wxTextDataObject data;
+    const bool ok = wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT);
+    if (ok) wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    text = data.GetText().utf8_string();
+    return ok;
+}
+void WriteClipboard(const std::string& text) {
+    if (text.empty() || !wxTheClipboard->Open()) return;
+    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+    wxTheClipboard->Close();
+}
+}  // namespace
+
+void CGridView::Copy() {
+    if (grid_->GetCol() == 0) return RowCopy();
+    if (!model_.IsDataRow(grid_->GetRow())) return;
+    WriteClipboard(model_.CopyCellText(grid_->GetRow(), grid_->GetCol()));
+}
+
+void CGridView::Paste() {
+    if (grid_->GetCol() == 0) return RowPaste();
+    const int row = grid_->GetRow();
+    std::string text;
+    if (!model_.IsDataRow(row) || !ReadClipboard(text)) return;
+    model_.PasteCell(row, grid_->GetCol(), text);
+    RefreshRow(row);
+}
+
+void CGridView::RowCopy() {
+    WriteClipboard(model_.CopyRows(SelectedDataRows()));
+}
+
+void CGridView::RowPaste() {
+    std::string text;
+    if (!ReadClipboard(text) || text.empty()) return;
+    grid_->SetRedraw(false);
+    model_.PasteRows(text, grid_->GetRow(), SelectedDataRows());
+    ShowRowsFromModel();
+    grid_->SetRedraw(true);
+    grid_->Refresh();
+}
+
+void CGridView::AutoGridWidth() {
+    grid_->AutoSizeColumns(0, -1);
+}
+
+void CGridView::OnStartDrag(FlexGridEvent& event) {
+    event.Skip();
+}
+
+void CGridView::OnDrop(FlexGridEvent& event) {
+    event.Skip();
+}

@@ -1,0 +1,146 @@
+#pragma once
+// The thin window half of the grid-view framework.
+//
+// GridViewControl shows a GridView::GridViewModel in a CVSFlexGrid and turns
+// the grid's edits, clicks, double clicks and the Space and Enter keys into
+// the model's operations: it starts, filters and commits the in-place
+// editors, runs the column's action of a gesture and shows rows from the
+// model with their pictures. Every grid screen builds on it: its own window
+// (a pane, a dialog or CGridView) makes the grid, lays it out and adds only
+// what is its own (popups, commands, colours, drag and drop).
+//
+// CGridView is the grid view of the tone and signalling screens: a panel
+// with one grid, its column widths kept in the settings, the clipboard
+// commands for cells and rows and a context menu.
+#include <wx/panel.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/GridViewModel.h"
+#include "ui/VSFlexGrid.h"
+
+class wxMenu;
+
+class GridViewControl {
+  public:
+    GridViewControl(const GridView::ViewSpec& spec, CloneImage& image);
+    virtual ~GridViewControl() = default;
+    GridViewControl(const GridViewControl&) = delete;
+    GridViewControl& operator=(const GridViewControl&) = delete;
+
+    GridView::GridViewModel& Model() { return model_; }
+    const GridView::GridViewModel& Model() const { return model_; }
+
+    // A row again from the image.
+    void RefreshRow(int row);
+    // Runs the action the column gives the gesture on a data cell; false
+    // leaves the gesture to the grid.
+    bool Gesture(GridView::Gesture gesture, int row, int col);
+    // Space and Enter (without Ctrl) on the current data cell; false when the
+    // key is the grid's.
+    bool GestureKey(const wxKeyEvent& event);
+    // The selected data rows, the cursor row when none is selected.
+    std::vector<int> SelectedDataRows() const;
+
+  protected:
+    // Binds the grid's edit events, clicks and double clicks.
+    void AttachGrid(CVSFlexGrid& grid);
+    // A gesture's action on a data row; false lets the grid go on with the
+    // key. The base opens the editor (Edit), steps every selected row (Cycle,
+    // Toggle), leaves Own and GridList to the grid and does nothing for None
+    // and Popup.
+    virtual bool RunAction(int action, int row, int col);
+    // The picture of a cell; the base shows the tick in checked check cells.
+    virtual const wxBitmap* PictureOf(int row, int col, const std::string& text) const;
+    // After a row was shown from the model: views whose rows have states of
+    // their own (colours, locked cells) show them here.
+    virtual void RowShown(int /*row*/) {}
+    // After cells of `rows` in column `col` stored a change: `committed` for
+    // an edit or a paste, false for a step.
+    virtual void CellsChanged(const std::vector<int>& /*rows*/, int /*col*/, bool /*committed*/) {}
+    // The end of an in-place edit: the editor's text is committed and the
+    // row shown again.
+    virtual void EndEdit(int row, int col);
+    // A row's cells (or every data row's) from the model.
+    void ShowRowFromModel(int row);
+    void ShowRowsFromModel();
+    // After cells took new texts {row, col}: a view whose columns grow to
+    // their texts widens them here.
+    virtual void CellsShown(const std::vector<std::pair<int, int>>& /*changed*/) {}
+
+    GridView::GridViewModel model_;
+    CVSFlexGrid* grid_ = nullptr;
+
+  private:
+    void StartEdit(FlexGridEvent& event);
+    void ShowCells(int row, std::vector<std::pair<int, int>>& changed);
+};
+
+class CGridView : public wxPanel, public GridViewControl {
+  public:
+    // The row commands and the window's "Auto Grid Width" command of the
+    // context menu (menu ids stay below 0x7fff).
+    static constexpr int ID_ROW_COPY = 0x7E01, ID_ROW_PASTE = 0x7E02, ID_AUTO_GRID_WIDTH = 0x7E03;
+    // `section`: where the column widths are kept; `formId`: the view's form,
+    // whose grid RID translates the header (the view's help goes by its grid id).
+    CGridView(wxWindow* parent, const GridView::ViewSpec& spec, CloneImage& image, int gridId,
+              std::string section, int formId);
+    ~CGridView() override;
+
+    CVSFlexGrid& Grid() { return *grid_; }
+    int GridId() const { return gridId_; }
+
+    // Every cell from the image, hidden columns and pictures included.
+    void RefreshGrid();
+    // The header and every cell in the language now in force (run for every
+    // open view after a change of language).
+    void Retranslate();
+    // The window's OK pass.
+    virtual void CommitAllCells();
+    // Edit commands: Copy and Paste work on rows while the current column is
+    // the row number column.
+    void Copy();
+    void Paste();
+    void RowCopy();
+    void RowPaste();
+    void AutoGridWidth();
+    void SaveWidths();
+    // Told the grid id and current column whenever the cursor moves or the
+    // mouse is pressed while the grid has the focus (the system window shows
+    // that column's help topic).
+    void SetColumnHelp(std::function<void(int gridId, int column)> show) { columnHelp_ = std::move(show); }
+
+  protected:
+    // Drag and drop between views; the base does nothing. A view that is a
+    // drag source answers true: a click on the number of a selected row then
+    // starts dragging the selected rows.
+    virtual bool IsDragSource() const { return false; }
+    virtual void OnStartDrag(FlexGridEvent& event);
+    virtual void OnDrop(FlexGridEvent& event);
+
+  protected:
+    void CellsShown(const std::vector<std::pair<int, int>>& changed) override;
+
+  private:
+    void Setup();
+    void ShowHeader();
+    void OnGridKey(wxKeyEvent& event);
+    void TellColumnHelp();
+
+    int gridId_;
+    std::string section_;
+    int formId_;
+    bool widthsSaved_ = false;
+    std::function<void(int, int)> columnHelp_;
+};
+
+// The context menu of the grid views: Row Copy, Row Paste, Copy, Paste and
+// Auto Grid Width; the row commands are greyed where the screen has none.
+void AppendGridViewMenu(wxMenu& menu, bool rowCommands);
+
+// The play mark of the cells that play a sample.
+const wxBitmap& GridPlayPicture();

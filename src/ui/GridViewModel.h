@@ -1,0 +1,317 @@
+#pragma once
+// The window-free half of every grid view. A view gives its column table, its
+// per-column state table, its header texts and, per column, how a record's
+// cell is formatted, parsed and written; this model does the rest: the cell
+// texts of the whole grid, invalid cells, the key and mouse actions, in-place
+// edit rules, the editor's key filter, commits, steps, the clipboard forms of
+// cells and rows, hidden columns, default widths and the printed header
+// spans. GridViewControl (ui/GridView.h) shows it in a CVSFlexGrid.
+//
+// Rows and columns are the grid's: the header rows come first, then one row
+// per record from the first record the view shows (record 0 unless the view
+// shows a window of its records).
+//
+// The bindings work in the program's own texts; the model shows their list
+// texts in the language (ListRid), and reads what the user typed, pasted or
+// chose back into program texts before a binding parses or steps it. So a
+// value reached through its translated text is the value its program text
+// stands for, and the cells, the clipboard and the printout hold what the
+// screen shows. A view whose bindings already give and take the language's
+// texts (cells shared with other screens) says so (bindingsInLanguage); the
+// model then only shows the lists it offers itself in the language.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "image/CloneImage.h"
+#include "image/ItemList.h"
+#include "image/ItemListLookup.h"
+#include "ui/GridColumnSpec.h"
+
+namespace GridView {
+
+struct CellValue {
+    std::string text;
+    bool invalid = false;  // the stored value has no row in the column's list
+};
+
+// How one column binds to its record. Every hook may be left empty:
+//   format: the text of the record's cell (empty hook: "");
+//   parse: the stored value a text stands for, nullopt when none (empty hook:
+//          the value of the column list's first row with that text);
+//   write: stores the value (empty hook: the column stores nothing);
+//   cycle: the step of the cycle and toggle actions from the cell's current
+//          text (empty hook: the value of the list row after the current
+//          text's row, wrapping, the first row when the text matches none,
+//          then write);
+//   accepts: whether a paste may bring the text into the cell (empty hook:
+//          any text into a text cell, a text of the column's list into the
+//          others).
+struct ColumnBinding {
+    std::function<CellValue(const CloneImage&, int record)> format;
+    std::function<std::optional<std::uint32_t>(const CloneImage&, std::string_view text)> parse;
+    std::function<void(CloneImage&, int record, std::uint32_t value)> write;
+    std::function<void(CloneImage&, int record, std::string_view text)> cycle;
+    // Columns that keep text rather than a value (name tags): stores the text
+    // itself; when set, parse and write are not used for commits.
+    std::function<bool(CloneImage&, int record, std::string_view text)> store;
+    std::function<bool(const CloneImage&, int record, std::string_view text)> accepts;
+};
+
+// A list a view shows in the language: its rows are translated under the
+// one RID of the control that shows them. `column` -1: in every column whose
+// list it is; else in that column only, whose cells show the list's texts
+// beside (or instead of) those of the column's own list.
+struct ListRid {
+    ItemList list;
+    int rid = 0;
+    int column = -1;
+};
+
+// The cell of a stored value through a column list: the text of the row
+// that holds the value; an invalid (empty) cell when no row holds it.
+CellValue ListCell(ItemList list, std::uint32_t value);
+// A column bound to one stored field through its list.
+ColumnBinding ListBinding(ItemList list, std::function<std::uint32_t(const CloneImage&, int record)> read,
+                          std::function<void(CloneImage&, int record, std::uint32_t value)> write);
+// A column that numbers the records from 1.
+ColumnBinding RecordNumberBinding();
+
+// What an in-place editor holds when a key is typed into it.
+struct EditorState {
+    std::string_view text;
+    int caret = 0;
+    int selection = 0;  // the length of the selected text
+    int row = -1;       // the grid row edited, for a view whose cells differ by row
+};
+
+// What a key typed into an editor does: `key` 0 drops it, else it is the
+// character put in; `replaceText` replaces the editor's whole text.
+struct KeyFilter {
+    char32_t key = 0;
+    std::optional<std::string> replaceText;
+    bool operator==(const KeyFilter&) const = default;
+};
+using KeyFilterHook = std::function<KeyFilter(int col, char32_t key, const EditorState& editor)>;
+// A filter that looks at the key alone: `filter` answers the character to
+// put in, 0 to drop the key.
+KeyFilterHook ByCharacter(std::function<char32_t(int col, char32_t key)> filter);
+
+// How the in-place editor of a cell starts.
+struct EditStart {
+    bool allowed = false;
+    bool stepFirst = false;  // the cell takes its step before the editor opens
+    int maxLength = 0;
+    std::string text;       // the editor's text (text cells)
+    std::string comboList;  // "a|b|c" for the drop-down kind
+};
+
+class GridViewModel;
+
+// The printed header: {rowspan, colspan} per header cell; rowspan 0 marks a
+// cell covered by another.
+struct HeaderSpan {
+    int rowspan = 1, colspan = 1;
+    bool operator==(const HeaderSpan&) const = default;
+};
+using HeaderSpanRows = std::vector<std::vector<HeaderSpan>>;
+
+struct ViewSpec {
+    std::span<const GridColumnSpec> columns;  // one row per column, from column 0
+    std::span<const ColumnStates> states;     // one row per column
+    int headerRows = 3;
+    int records = 8;
+    // Header texts: headers[row][col].
+    std::vector<std::vector<std::string>> headers;
+    HeaderSpanRows headerSpans;
+    std::vector<ColumnBinding> bindings;  // one per column
+    // Whether a column shows for this image; empty: states 1, 3, 4 hide.
+    std::function<bool(const CloneImage&, int col, int state)> shown;
+    // The print twin of a check column's list (copy and paste texts).
+    std::function<ItemList(ItemList checkList)> printListOf;
+    // What a key typed in a column's editor does (Backspace, Enter, Escape
+    // and Tab never reach it); empty: every key is put in.
+    KeyFilterHook keyFilter;
+    // The view's own edit rules: refuse the edit, or start it with another
+    // text, length or list than the column's (see BeginEdit).
+    std::function<void(const GridViewModel& view, int row, int col, EditStart& start)> adjustEdit;
+    // A column whose field a pasted row writes after all the others (it
+    // depends on them), -1 for none.
+    int pasteLastColumn = -1;
+    // Whether a record's cell takes input; empty: every cell. A cell that
+    // does not is neither edited, stepped, pasted nor committed.
+    std::function<bool(const CloneImage&, int record, int col)> takesInput;
+    // An edit or a paste that leaves a cell with the text it shows (or the
+    // text its editor started with) stores nothing; without it every
+    // commit stores.
+    bool unchangedEditsStoreNothing = false;
+    // The lists shown in the language; a list named by none shows the
+    // program's texts.
+    std::vector<ListRid> listRids;
+    // The bindings give and take the texts in the language themselves: the
+    // model passes them on as they are.
+    bool bindingsInLanguage = false;
+};
+
+// Corrects a header span layout for hidden columns (from the last to the
+// first): a hidden column covered from its left shortens the covering cell; a
+// hidden cell that covers columns to its right hands its spans on to the next
+// column; the hidden cell is then not written.
+HeaderSpanRows SpansWithoutHidden(HeaderSpanRows spans, const std::vector<bool>& hidden);
+
+class GridViewModel {
+  public:
+    GridViewModel(const ViewSpec& spec, CloneImage& image, int serviceMode = 0);
+
+    const ViewSpec& Spec() const { return spec_; }
+    CloneImage& Image() { return *image_; }
+    const CloneImage& Image() const { return *image_; }
+    // The view now works on another image (a popup's copy coming back).
+    void SetImage(CloneImage& image) { image_ = &image; }
+
+    int HeaderRows() const { return spec_.headerRows; }
+    int Rows() const { return spec_.headerRows + spec_.records; }
+    int Cols() const { return static_cast<int>(spec_.columns.size()); }
+    bool IsDataRow(int row) const { return row >= HeaderRows() && row < Rows(); }
+    // The record of the first data row, for a view that shows a window of
+    // its records (the channel grid shows the channels of one group); empty:
+    // record 0.
+    std::function<int()> firstRecord;
+    int RecordOf(int row) const { return (firstRecord ? firstRecord() : 0) + row - HeaderRows(); }
+    // A view whose number of data rows follows the image; the rows are
+    // empty until the next Refresh.
+    void SetRecords(int records);
+    const GridColumnSpec& Column(int col) const { return spec_.columns[static_cast<std::size_t>(col)]; }
+    bool TakesInput(int row, int col) const {
+        return !spec_.takesInput || spec_.takesInput(*image_, RecordOf(row), col);
+    }
+    // A column's list as the grid shows it: its rows in the language under
+    // the view's ListRid for it, else as they are.
+    ItemList ShownList(int col) const;
+
+    // ---- cells ---------------------------------------------------------------
+    std::string Text(int row, int col) const;
+    // What an editor left in a cell; nothing is stored until it is committed.
+    void SetText(int row, int col, std::string_view text);
+    // Every data cell from the image; cells whose value has no list row are
+    // recorded as invalid and shown empty.
+    void Refresh();
+    void RefreshRow(int row);
+    const std::set<std::pair<int, int>>& InvalidCells() const { return invalid_; }
+    bool IsColumnHidden(int col) const;
+    std::vector<bool> HiddenColumns() const;
+
+    // ---- storing ------------------------------------------------------------
+    // Stores the cell's text (parse, write) and redraws the row from the
+    // image; false when the text stands for no value or nothing is bound.
+    bool CommitCell(int row, int col);
+    // The end of an in-place edit or a paste: CommitCell, unless the view
+    // stores nothing for an unchanged text (then the row is redrawn only).
+    // True when something was stored.
+    bool CommitEdit(int row, int col);
+    // The OK pass: commits the cells whose text differs from what the image
+    // shows, so that untouched cells are never rewritten.
+    void CommitChangedCells();
+    // The cycle and toggle actions on one row; false when the cell takes no
+    // input or has no step.
+    bool CycleCell(int row, int col);
+
+    // ---- gestures and in-place editing --------------------------------------
+    int ActionOf(int col, Gesture gesture) const;
+    using EditStart = GridView::EditStart;
+    // What the editor of a cell starts with: text cells their text and
+    // length, drop-down cells the rows of their list, other cells no editor;
+    // then the view's adjustEdit. Its texts and rows are those the cells
+    // show (in the language).
+    EditStart BeginEdit(int row, int col) const;
+    // A key typed in the editor: Backspace, Enter and Escape pass, Tab is
+    // dropped, the rest goes through the view's filter.
+    KeyFilter FilterKey(int col, char32_t key, const EditorState& editor = {}) const;
+
+    // ---- clipboard ------------------------------------------------------------
+    std::string CopyCellText(int row, int col) const;
+    // Selected rows' copy texts: cells joined by "\t", rows by "\n".
+    std::string CopyRows(const std::vector<int>& rows) const;
+    // The text a clipboard text puts into a cell; nothing when the cell
+    // cannot take it (read-only, no input, not a row of its list, refused by
+    // the column, a check text no row's print twin has).
+    std::optional<std::string> PasteText(int row, int col, std::string_view text) const;
+    // A clipboard text into one cell; true when something was stored.
+    bool PasteCell(int row, int col, std::string_view text);
+    // Lines go to consecutive rows from `currentRow` (a text without "\n" to
+    // every selected row); only lines with exactly Cols() fields are pasted.
+    void PasteRows(std::string_view text, int currentRow, const std::vector<int>& selectedRows);
+
+    // ---- the language ---------------------------------------------------------
+    // The text a column shows for a program text: the translation of its list
+    // row, else, for a number with a list word as its unit ("0.50 sec"), the
+    // number with the word translated; any other text as it is. Follows the
+    // language in force (and its print texts while a printout is built).
+    std::string ShownText(int col, std::string_view programText) const;
+    // The program text behind a text the column shows (the reverse). A view
+    // whose bindings are in the language gets both texts back as they are.
+    std::string ProgramText(int col, std::string_view shownText) const;
+
+    // ---- widths and print ---------------------------------------------------
+    std::vector<std::pair<int, int>> DefaultWidths() const;  // {generation, twips}
+    // Header spans with hidden columns taken out.
+    HeaderSpanRows PrintHeaderSpans() const;
+
+  private:
+    std::optional<std::uint32_t> Parse(int col, std::string_view text) const;
+    bool Accepts(int row, int col, std::string_view text) const;
+    // BeginEdit on a cell that holds `cellText`.
+    EditStart BeginEditOf(int row, int col, std::string cellText) const;
+    CellValue Format(int record, int col) const;
+    // The text the image gives the cell (an invalid value shows empty).
+    std::string ImageText(int row, int col) const;
+    // One list row of a column: its program text and the text shown for it.
+    struct ShownRow {
+        std::string program, shown;
+    };
+    // The translated rows of every column, made again when the language or
+    // the print mode changed since they were made.
+    const std::vector<ShownRow>& ShownRows(int col) const;
+    // ShownText (toShown) or ProgramText.
+    std::string MapText(int col, std::string_view text, bool toShown) const;
+    void FormatRow(int row);
+    std::vector<std::string>& CellsOf(int row) {
+        return cells_[static_cast<std::size_t>(row - HeaderRows())];
+    }
+
+    ViewSpec spec_;
+    CloneImage* image_;
+    int serviceMode_;
+    std::vector<std::vector<std::string>> cells_;  // data rows only
+    std::set<std::pair<int, int>> invalid_;
+    mutable std::vector<std::vector<ShownRow>> shownRows_;
+    mutable int shownGeneration_ = -1;
+    mutable bool shownForPrint_ = false;
+};
+
+// A check cell's clipboard text: the text of the `twin` row (by index) whose
+// text in `list` is the cell's; the cell text itself when no row has it.
+std::string CheckCopyText(ItemList list, ItemList twin, std::string_view cellText);
+// What a check cell shows for a pasted text: the `list` text of the `twin`
+// row the paste names; nothing when the paste names none.
+std::optional<std::string> CheckPasteText(ItemList list, ItemList twin, std::string_view pasted);
+
+// A list's rows with their texts in the language under `rid` (the print
+// texts while a printout is built). A translation once made is kept, so a
+// caller may still read rows it took before the language changed.
+ItemList TranslatedList(ItemList list, int rid);
+
+// Value of the list row after the one whose text is `text` (wrapping; the
+// first row when none matches), nullopt for an empty list.
+std::optional<std::int32_t> NextListValue(ItemList list, std::string_view text);
+// The list's rows up to the end row.
+ItemList ListRows(ItemList list);
+
+}  // namespace GridView
