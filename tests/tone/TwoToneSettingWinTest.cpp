@@ -107,25 +107,25 @@ TEST_F(TwoToneSettingWin, TheToneTableStandsWholeInItsGroupBox) {
     auto* box = dynamic_cast<wxStaticBox*>(dialog->Control(C2ToneSettingDlg::IDC_TABLE_GROUP));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetLabel(), "2-Tone Table");
-    const wxRect frame = box->GetScreenRect();
+    const wxRect boxRect = box->GetScreenRect();
     const wxRect tone0 = dialog->Control(C2ToneSettingDlg::IDC_TONE0)->GetScreenRect();
     int above = 0;
     for (const int head : {C2ToneSettingDlg::IDC_TONE_HEAD, C2ToneSettingDlg::IDC_FREQUENCY_HEAD}) {
         const wxRect rect = dialog->Control(head)->GetScreenRect();
-        EXPECT_TRUE(frame.Contains(rect)) << head;
+        EXPECT_TRUE(boxRect.Contains(rect)) << head;
         above = std::max(above, rect.GetBottom());
     }
     EXPECT_EQ(dialog->Control(C2ToneSettingDlg::IDC_FREQUENCY_HEAD)->GetScreenPosition().x, tone0.x);
     for (int k = 0; k < TwoToneSetting::ToneCount; ++k) {
         const wxRect edit = dialog->Control(C2ToneSettingDlg::IDC_TONE0 + k)->GetScreenRect();
         const wxRect caption = dialog->Control(C2ToneSettingDlg::IDC_TONE_CAPTION0 + k)->GetScreenRect();
-        EXPECT_TRUE(frame.Contains(edit) && frame.Contains(caption)) << "tone " << k << " outside the box";
+        EXPECT_TRUE(boxRect.Contains(edit) && boxRect.Contains(caption)) << "tone " << k << " outside the box";
         EXPECT_EQ(edit.x, tone0.x) << "tone " << k << " in another column";
         EXPECT_GT(edit.y, above) << "tone " << k;
         above = edit.GetBottom();
     }
     // The settings stand beside the table, not in it.
-    EXPECT_FALSE(frame.Intersects(dialog->Control(C2ToneSettingDlg::IDC_RESET_TIME)->GetScreenRect()));
+    EXPECT_FALSE(boxRect.Intersects(dialog->Control(C2ToneSettingDlg::IDC_RESET_TIME)->GetScreenRect()));
 
     // Tab goes down the settings, on into the table and down its tones.
     const std::vector<int> order{C2ToneSettingDlg::IDC_PRECISION, C2ToneSettingDlg::IDC_LEAD_IN,
@@ -231,19 +231,19 @@ TEST_F(TwoToneSettingWin, EnterInAToneOpensTheCodePlanAndAHeadingFillsTenTones) 
 TEST_F(TwoToneSettingWin, PrintoutIsTheSettingsThenTheToneTable) {
     ItemMap::SetPackBytesLE(document, 3, 6825);  // tone 3: 682.5 Hz
     const auto print = C2ToneSettingDlg::Print(document);
-    std::string page, past;
-    print->RenderPage(page, &document);
+    std::string printed, past;
+    print->RenderPage(printed, &document);
     print->RenderPage(past, &document);
     for (const char* line : {"<tr><td>2-Tone Decode Precision:</td>\n<td>1.0%</td>\n</tr>",
                              "<tr><td>Lead In Delay Time (msec):</td>\n<td>0</td>\n</tr>",
                              "<tr><td>Auto Reset Time:</td>\n<td>Endless</td>\n</tr>"})
-        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
-    const std::size_t table = page.find("<th colspan=\"2\">2-Tone Table</th>");
-    ASSERT_NE(table, std::string::npos) << page;
-    EXPECT_GT(table, page.find("Auto Reset Time"));
-    EXPECT_NE(page.find(">Tone</th>\n<th  class=\"borderless\">Freq.(Hz)</th>", table), std::string::npos) << page;
-    EXPECT_NE(page.find("<tr><td>3</td>\n<td>682.5</td>\n</tr>", table), std::string::npos) << page;
-    EXPECT_NE(page.find("<tr><td>9</td>", table), std::string::npos);
-    EXPECT_EQ(page.find("<tr><td>A</td>", table), std::string::npos) << "tones A-F are not printed";
+        EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
+    const std::size_t table = printed.find("<th colspan=\"2\">2-Tone Table</th>");
+    ASSERT_NE(table, std::string::npos) << printed;
+    EXPECT_GT(table, printed.find("Auto Reset Time"));
+    EXPECT_NE(printed.find(">Tone</th>\n<th  class=\"borderless\">Freq.(Hz)</th>", table), std::string::npos) << printed;
+    EXPECT_NE(printed.find("<tr><td>3</td>\n<td>682.5</td>\n</tr>", table), std::string::npos) << printed;
+    EXPECT_NE(printed.find("<tr><td>9</td>", table), std::string::npos);
+    EXPECT_EQ(printed.find("<tr><td>A</td>", table), std::string::npos) << "tones A-F are not printed";
     EXPECT_EQ(past, Settings::SettingsPrint::InvalidPageText);
 }
