@@ -51,6 +51,7 @@ CCHInformation::CCHInformation(wxWindow* parent, CloneImage& image, int channel)
     // The content's full size is the largest the dialog grows to; it may be
     // made smaller down to 800 x 580, and the content scrolls.
     content_->SetMinClientSize(pane_->MinimumSize());
+    contentClient_ = column->GetMinSize();
     contentSize_ = GetBestSize();
     content_->SetMinSize(wxSize(-1, -1));
     const wxSize minimum(std::min(MinWidth, contentSize_.x), std::min(MinHeight, contentSize_.y));
@@ -76,6 +77,11 @@ CCHInformation::CCHInformation(wxWindow* parent, CloneImage& image, int channel)
 }
 
 CCHInformation::~CCHInformation() = default;
+
+void CCHInformation::OnFramed(wxSize frame) {
+    contentSize_ = contentClient_ + frame;
+    SetMaxSize(contentSize_);
+}
 
 void CCHInformation::Finish(int code) {
     // OK keeps what the focused edit holds.

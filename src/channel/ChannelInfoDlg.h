@@ -42,6 +42,10 @@ class CCHInformation : public AppDialog {
     // document's image. True on OK.
     static bool EditChannel(wxWindow* parent, CloneImage& document, int channel);
 
+  protected:
+    // The largest size counts the frame the window manager gave.
+    void OnFramed(wxSize frame) override;
+
   private:
     void OnCharHook(wxKeyEvent& event);
     void Finish(int code);
@@ -49,4 +53,6 @@ class CCHInformation : public AppDialog {
     CCHInfoSub* pane_ = nullptr;
     wxScrolledWindow* content_ = nullptr;
     wxSize contentSize_;
+    // The client size that shows the whole content.
+    wxSize contentClient_;
 };

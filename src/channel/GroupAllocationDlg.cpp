@@ -95,6 +95,12 @@ bool CZoneAllocationDlg::Create(wxWindow* parent) {
     }
     HelpKeys::SetGridKeys(*grid_, &HelpKey, std::move(keys));
 
+    // Tall enough to show every position at once where the screen has the
+    // room (the work area caps it as the dialog opens); a stored size wins.
+    const int rowsHeight =
+        GridParts::AllRowsHeight(*grid_) + wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, grid_) + 2 * 4 + 4;
+    const int wanted = rowsHeight + buttons->GetMinSize().y;
+    if (GetClientSize().y < wanted) SetClientSize(GetClientSize().x, wanted);
     WindowPlacement::RestoreWindow(this, WindowPlacement::FlagPosition | WindowPlacement::FlagSize, 600, 400,
                                    SettingsSection);
     SetMinSize(GetSize());

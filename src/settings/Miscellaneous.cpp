@@ -102,7 +102,7 @@ constexpr ControlRuleRow kPage1Rules[] = {
     {2111, 1, kHidden},    {2015, 0, kHidden},    {2112, 1, kHidden},    {2016, 0, kHidden},
     {2113, 1, kHidden},    {2017, 0, kHidden},    {2114, 1, kHidden},    {2018, 0, kHidden},
     {2115, 1, kHidden},    {2021, 0, kHidden},    {2118, 1, kHidden},    {2022, 0, kHidden},
-    {2119, 1, kHidden},    {-1, 0, nullptr},
+    {2119, 1, kHidden},    {3202, 0, kHidden},    {-1, 0, nullptr},
 };
 
 constexpr std::uint8_t kShown2[5][15] = {};
@@ -117,7 +117,7 @@ constexpr ControlRuleRow kPage2Rules[] = {
     {2012, 0, kHidden},    {2112, 1, kHidden},    {2013, 0, kHidden},    {2113, 1, kHidden},
     {2014, 0, kHidden},    {2114, 1, kHidden},    {2015, 0, kHidden},    {2115, 1, kHidden},
     {2016, 0, kHidden},    {2116, 1, kHidden},    {2018, 0, kHidden},    {2117, 1, kHidden},
-    {2019, 0, kHidden},    {2118, 1, kHidden},    {-1, 0, nullptr},
+    {2019, 0, kHidden},    {2118, 1, kHidden},    {3203, 0, kHidden},    {-1, 0, nullptr},
 };
 
 std::string Format(const char* format, double value) {
@@ -201,6 +201,7 @@ void CMiscPage1Dlg::Build() {
     AddCombo(2010, "VOX &MIC Select", 2108, kVoxMic, ZT_ITEM(VoxMicSelect));
     AddCombo(2024, "&SQL Offset Data", 2121, SqlOffsetRows(), ZT_ITEM(SqlOffsetData));
     AddEdit(2007, "A&F Minimum Volume", kVolumeSpec);
+    BeginGroup(3202, "Dual Watch");
     AddCombo(2012, "PRI-&1 DW", 2106, DisableOneEnableZeroList, ZT_ITEM(Pri1DualWatch));
     AddCombo(2013, "PRI-&2 DW", 2110, DisableOneEnableZeroList, ZT_ITEM(Pri2DualWatch));
     AddCombo(2014, "&Dual Watch Time", 2111, DualWatchTimeRows(), ZT_ITEM(DualWatchTime));
@@ -209,6 +210,7 @@ void CMiscPage1Dlg::Build() {
     AddCombo(2017, "Dual Watch Talk &Back", 2114, DisableOneEnableZeroList, ZT_ITEM(DualWatchTalkBack));
     AddCombo(2018, "Dual Watch Re&vert CH", 2115, kRevertCh, ZT_ITEM(DualWatchRevertCh));
     AddCombo(2021, "Dual Watch B&eep", 2118, DisableOneEnableZeroList, ZT_ITEM(DualWatchBeep));
+    EndGroup();
     AddCombo(2022, "Busy &Alert", 2119, kBusyAlert, ZT_ITEM(BusyAlert));
     SetRuleRows(kPage1Rules);
     selector_ = std::make_unique<GroupChannelSelector>(Form(), IDC_POWER_ON_GROUP, IDC_POWER_ON_CHANNEL);
@@ -308,6 +310,7 @@ void CMiscPage1Dlg::SaveOwn(CloneImage& image) {
 // ---- page 2 ------------------------------------------------------------------------------
 
 void CMiscPage2Dlg::Build() {
+    BeginGroup(3202, "Sub Audio/Signaling");
     AddCombo(2009, "&OLTA Mode", IDC_OLTA_MODE, kOltaMode, ZT_ITEM(OltaMode));
     AddCombo(2017, "OLTA Bee&p", IDC_OLTA_BEEP, DisableOneEnableZeroList, ZT_ITEM(OltaBeep));
     AddCombo(2020, "OLTA T&X Time", IDC_OLTA_TX_TIME, kOltaTxTime, ZT_ITEM(OltaTxTime));
@@ -316,7 +319,9 @@ void CMiscPage2Dlg::Build() {
     AddCombo(2022, "Tail &Elimination Time", IDC_TAIL_TIME, NumberRows(10, 25, 1, "%.0f msec", 10.0),
              ZT_ITEM(TailEliminationTime));
     AddCombo(2023, "&Bell", IDC_BELL, DisableOneEnableZeroList, ZT_ITEM(Bell));
+    EndGroup();
     // The mobile installation: hidden on these radios, still loaded and saved.
+    BeginGroup(3203, "Mobile");
     AddCombo(2010, "External PT&T", 2107, DisableOneEnableZeroList, ZT_ITEM(ExternalPtt));
     AddCombo(2008, "Hoo&k Function", IDC_HOOK_FUNCTION, DisableOneEnableZeroList, ZT_ITEM(HookFunction));
     AddCombo(2012, "O&FF Hook Scan", 2112, kOffHookScan, ZT_ITEM(OffHookScan));
@@ -326,6 +331,7 @@ void CMiscPage2Dlg::Build() {
     AddCombo(2016, "&Ignition Sense", 2116, DisableOneEnableZeroList, ZT_ITEM(IgnitionSense));
     AddCombo(2018, "&Horn Alert Time", 2117, HornAlertRows(), ZT_ITEM(HornAlertTime));
     AddCombo(2019, "Horn Alert &One Time", 2118, DisableOneEnableZeroList, ZT_ITEM(HornAlertOneTime));
+    EndGroup();
     SetRuleRows(kPage2Rules);
 }
 #undef ZT_ITEM

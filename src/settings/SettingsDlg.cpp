@@ -7,6 +7,7 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
@@ -38,6 +39,8 @@ std::string Utf8(const wxString& text) {
 
 // The width of a list, unless its longest row needs more.
 constexpr int kListWidth = 170;
+// The room between lines, and between a group box's frame and its lines.
+constexpr int kLineGap = 4, kGroupPad = 4;
 
 }  // namespace
 
@@ -50,6 +53,7 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
     const DialogSpec& spec = model_->Spec();
     shown_.resize(model_->PageCount());
     spacers_.resize(model_->PageCount());
+    captionCells_.resize(model_->PageCount());
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     if (spec.container) {
@@ -90,6 +94,7 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
     for (std::size_t i = 0; i < panels_.size(); ++i)
         UiUtil::TranslateWindowTexts(panels_[i], model_->Page(i).Idd());
     ShowForm();
+    AlignCaptions();
     top->SetSizeHints(this);
     Fit();
     // The focus starts on the first control of the first page, not on the
@@ -176,6 +181,7 @@ wxWindow* SettingsDlg::MakeWindow(wxWindow* panel, const FormControl& control) {
         case ControlKind::Button:
             return new wxButton(panel, control.id, Wx(control.caption));
         case ControlKind::Label:
+        case ControlKind::Group:  // a group box frames lines, never a cell
             break;
     }
     return new wxStaticText(panel, control.id, Wx(control.caption));
@@ -195,13 +201,29 @@ void SettingsDlg::BuildPage(std::size_t index, wxWindow* parent) {
         int owner = 0;
         wxSizer* boxes = nullptr;  // a row of check boxes in one cell
     };
-    std::vector<std::vector<Cell>> lines;
+    struct Line {
+        std::vector<Cell> cells;
+        wxStaticBox* group = nullptr;  // the group box the line stands in
+    };
+    std::vector<Line> lines;
+    std::map<int, wxStaticBox*> groups;
     auto label = [&](int id) -> wxWindow* {
         const FormControl* control = form.Find(id);
         return new wxStaticText(panel, id, Wx(control ? control->caption : std::string{}));
     };
     for (const LayoutRow& row : page.Layout()) {
-        std::vector<Cell>& line = lines.emplace_back();
+        Line& made = lines.emplace_back();
+        if (row.group) {
+            // Made before the lines it frames: beneath them, and no Tab stop
+            // of its own between them.
+            wxStaticBox*& box = groups[row.group];
+            if (!box) {
+                const FormControl* group = form.Find(row.group);
+                box = new wxStaticBox(panel, row.group, Wx(group ? group->caption : std::string{}));
+            }
+            made.group = box;
+        }
+        std::vector<Cell>& line = made.cells;
         const FormControl* control = row.controlId ? form.Find(row.controlId) : nullptr;
         line.push_back(row.labelId ? Cell{label(row.labelId)} : Cell{nullptr, row.controlId});
         line.push_back(control ? Cell{MakeWindow(panel, *control)} : Cell{nullptr, row.labelId});
@@ -236,11 +258,15 @@ void SettingsDlg::BuildPage(std::size_t index, wxWindow* parent) {
         while (static_cast<int>(line.size()) < columns) line.push_back(Cell{nullptr, last});
     }
 
-    // A page taller than the screen allows flows on into further columns of
-    // lines, so that the dialog and its buttons stay on the screen.
-    // Lines the page hides as it opens take no room and no share of a column.
-    auto shown = [&form](const std::vector<Cell>& line) {
-        for (const Cell& cell : line) {
+    // A page taller than the screen allows flows on into further columns,
+    // so that the dialog and its buttons stay on the screen. It flows by
+    // whole lines, and a group box goes whole into one column; the columns
+    // take even shares of the height. Lines the page hides as it opens take
+    // no room and no share of a column.
+    auto shown = [&form](const Line& line) {
+        if (line.group)
+            if (const FormControl* group = form.Find(line.group->GetId()); group && !group->visible) return false;
+        for (const Cell& cell : line.cells) {
             if (cell.boxes) return true;
             if (cell.window)
                 if (const FormControl* control = form.Find(cell.window->GetId());
@@ -249,46 +275,113 @@ void SettingsDlg::BuildPage(std::size_t index, wxWindow* parent) {
         }
         return false;
     };
-    constexpr int kGap = 4;
-    int height = 0;
-    std::size_t shownLines = 0;
-    for (const auto& line : lines) {
-        if (!shown(line)) continue;
-        ++shownLines;
+    auto heightOf = [](const Line& line) {
         int tallest = 0;
-        for (const Cell& cell : line) {
+        for (const Cell& cell : line.cells) {
             if (cell.window) tallest = std::max(tallest, cell.window->GetBestSize().y);
             if (cell.boxes) tallest = std::max(tallest, cell.boxes->GetMinSize().y);
         }
-        height += tallest + kGap;
+        return tallest + kLineGap;
+    };
+    // The lines in the order they flow: a lone line, or a group box's lines.
+    struct Unit {
+        std::size_t first, count;
+        int height = 0;
+        bool shown = false;
+    };
+    std::vector<Unit> units;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool joins = lines[i].group && !units.empty() && lines[i - 1].group == lines[i].group;
+        if (!joins) units.push_back(Unit{i, 0});
+        Unit& unit = units.back();
+        ++unit.count;
+        if (!shown(lines[i])) continue;
+        if (!unit.shown && lines[i].group) unit.height += GroupFrame(lines[i].group).y;
+        unit.shown = true;
+        unit.height += heightOf(lines[i]);
     }
-    const int parts = std::max(1, (height + MaxPageHeight() - 1) / MaxPageHeight());
-    const std::size_t perPart = std::max<std::size_t>(1, (shownLines + parts - 1) / parts);
+    std::vector<int> heights;
+    for (const Unit& unit : units) heights.push_back(unit.shown ? unit.height : 0);
+    const std::vector<int> partOf = FlowIntoColumns(heights, MaxPageHeight());
 
     auto& spacers = spacers_[index];
+    auto& captions = captionCells_[index];
     auto* box = new wxBoxSizer(wxHORIZONTAL);
-    wxFlexGridSizer* grid = nullptr;
-    std::size_t shownSoFar = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const bool lineShown = shown(lines[i]);
-        if (!grid || (lineShown && shownSoFar % perPart == 0 && shownSoFar > 0 &&
-                      static_cast<int>(box->GetItemCount()) < parts)) {
-            grid = new wxFlexGridSizer(columns, kGap, 12);
-            for (int c = 1; c < columns; ++c) grid->AddGrowableCol(c);
-            box->Add(grid, 1, wxEXPAND | wxALL, 6);
+    wxBoxSizer* column = nullptr;
+    int part = -1;
+    for (std::size_t u = 0; u < units.size(); ++u) {
+        if (partOf[u] != part) {
+            part = partOf[u];
+            column = new wxBoxSizer(wxVERTICAL);
+            box->Add(column, 1, wxEXPAND | wxALL, 6);
         }
-        if (lineShown) ++shownSoFar;
-        for (std::size_t c = 0; c < lines[i].size(); ++c) {
-            const Cell& cell = lines[i][c];
-            if (cell.boxes)
-                grid->Add(cell.boxes, 0, wxALIGN_CENTER_VERTICAL);
-            else if (cell.window)
-                grid->Add(cell.window, 0, (c == 0 ? 0 : wxEXPAND) | wxALIGN_CENTER_VERTICAL);
-            else
-                spacers.emplace(cell.owner, grid->AddSpacer(0));
+        auto newGrid = [columns] {
+            auto* grid = new wxFlexGridSizer(columns, kLineGap, 12);
+            for (int c = 1; c < columns; ++c) grid->AddGrowableCol(c);
+            return grid;
+        };
+        wxStaticBox* group = lines[units[u].first].group;
+        wxSizer* previous = column->IsEmpty() ? nullptr : column->GetItem(column->GetItemCount() - 1)->GetSizer();
+        wxFlexGridSizer* grid = nullptr;
+        int inset = 0;
+        if (group) {
+            grid = newGrid();
+            auto* frame = new wxStaticBoxSizer(group, wxVERTICAL);
+            frame->Add(grid, 1, wxEXPAND | wxALL, kGroupPad);
+            column->Add(frame, 0, wxEXPAND | wxBOTTOM, kLineGap);
+            inset = GroupFrame(group).x;
+        } else if (auto* lone = dynamic_cast<wxFlexGridSizer*>(previous)) {
+            // Lone lines that follow lone lines share their grid.
+            grid = lone;
+        } else {
+            grid = newGrid();
+            column->Add(grid, 0, wxEXPAND | wxBOTTOM, kLineGap);
+        }
+        for (std::size_t i = units[u].first; i < units[u].first + units[u].count; ++i) {
+            for (std::size_t c = 0; c < lines[i].cells.size(); ++c) {
+                const Cell& cell = lines[i].cells[c];
+                wxSizerItem* item = nullptr;
+                if (cell.boxes)
+                    item = grid->Add(cell.boxes, 0, wxALIGN_CENTER_VERTICAL);
+                else if (cell.window)
+                    item = grid->Add(cell.window, 0, (c == 0 ? 0 : wxEXPAND) | wxALIGN_CENTER_VERTICAL);
+                else
+                    spacers.emplace(cell.owner, item = grid->AddSpacer(0));
+                if (c == 0) captions.push_back({item, part, inset});
+            }
         }
     }
     panel->SetSizer(box);
+}
+
+wxSize SettingsDlg::GroupFrame(wxStaticBox* group) {
+    int top = 0, other = 0;
+    group->GetBordersForSizer(&top, &other);
+    return wxSize(other + kGroupPad, top + other + 2 * kGroupPad + kLineGap);
+}
+
+void SettingsDlg::AlignCaptions() {
+    // The captions of a column of lines take one width, so that the
+    // controls of lines inside and outside group boxes line up.
+    for (const auto& cells : captionCells_) {
+        std::map<int, int> widest;
+        for (const CaptionCell& cell : cells) {
+            int width = 0;
+            if (wxWindow* window = cell.item->GetWindow()) {
+                window->SetMinSize(wxDefaultSize);
+                window->InvalidateBestSize();
+                if (window->IsShown()) width = window->GetBestSize().x;
+            }
+            widest[cell.part] = std::max(widest[cell.part], width + cell.inset);
+        }
+        for (const CaptionCell& cell : cells) {
+            const int width = std::max(0, widest[cell.part] - cell.inset);
+            if (wxWindow* window = cell.item->GetWindow())
+                window->SetMinSize(wxSize(width, -1));
+            else if (cell.item->IsSpacer())
+                cell.item->SetMinSize(wxSize(width, 0));
+        }
+    }
 }
 
 int SettingsDlg::MaxPageHeight() const {
@@ -375,6 +468,7 @@ void SettingsDlg::ShowForm() {
         if (page.Form().TakeConfirmRequest()) CallAfter([this] { Confirm(); });
     }
     if (relayout) {
+        AlignCaptions();
         for (wxPanel* panel : panels_) panel->Layout();
         Layout();
     }

@@ -2,7 +2,9 @@
 // The window of every radio-wide settings dialog: it builds the controls of
 // each page of a SettingsDialogModel (sizers, the model's ids and captions),
 // shows the model's state, and reports what the user does back to the page.
-// A container holds its pages under tabs (control 1130).
+// A container holds its pages under tabs (control 1130). A page's lines
+// stand in rows, its group boxes framing theirs; a page taller than the
+// screen allows flows into columns, never breaking a group box.
 //
 // Its buttons are OK (1), Cancel (1096) and Help (2450). Escape cancels;
 // Enter never confirms: on a combo box it opens the list, elsewhere it does
@@ -23,6 +25,7 @@
 
 class wxNotebook;
 class wxSizerItem;
+class wxStaticBox;
 class wxPanel;
 
 class SettingsDlg : public AppDialog {
@@ -61,6 +64,10 @@ class SettingsDlg : public AppDialog {
 
   private:
     void BuildPage(std::size_t index, wxWindow* parent);
+    // Gives the captions of each column of lines one width.
+    void AlignCaptions();
+    // What a group box's frame takes: across on each side, and down in all.
+    static wxSize GroupFrame(wxStaticBox* group);
     // The height a page may take before its lines flow into another column.
     int MaxPageHeight() const;
     wxWindow* MakeWindow(wxWindow* panel, const Settings::FormControl& control);
@@ -93,6 +100,14 @@ class SettingsDlg : public AppDialog {
     std::vector<std::map<int, std::vector<std::string>>> shown_;
     // The empty cells that show and hide with a control.
     std::vector<std::multimap<int, wxSizerItem*>> spacers_;
+    // The first cell of every line, per page: the column of lines it stands
+    // in, and how far a group box's frame moves it in.
+    struct CaptionCell {
+        wxSizerItem* item;
+        int part;
+        int inset;
+    };
+    std::vector<std::vector<CaptionCell>> captionCells_;
     std::map<int, ButtonHandler> buttons_;
     // The edits the user has left whose pages have not yet run their rules.
     std::vector<Field> leaving_;

@@ -175,7 +175,9 @@ bool SameValue(const FormControl& a, const FormControl& b) {
 std::vector<int> SettingsForm::RevertUnwritten() {
     std::vector<int> reverted;
     for (FormControl& control : controls_) {
-        if (control.kind == ControlKind::Label || control.kind == ControlKind::Button) continue;
+        if (control.kind == ControlKind::Label || control.kind == ControlKind::Button ||
+            control.kind == ControlKind::Group)
+            continue;
         const FormControl* opened = Same(opening_, control.id);
         const bool changed = !opened || !SameValue(control, *opened);
         // A box a rule emptied and locked after a change holds nothing to write.

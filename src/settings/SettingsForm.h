@@ -17,7 +17,9 @@
 
 namespace Settings {
 
-enum class ControlKind { Label, Combo, Edit, Check, Button };
+// A group box frames lines of a page under its caption; like a label it
+// holds no value.
+enum class ControlKind { Label, Combo, Edit, Check, Button, Group };
 
 // A listed row of a combo box; its text is owned so that lists built at run
 // time (resume times, channel rows) need no static storage.
@@ -32,7 +34,7 @@ std::vector<ListRow> RowsOf(ItemList list);
 struct FormControl {
     int id = 0;
     ControlKind kind = ControlKind::Label;
-    std::string caption;        // label, check box or button text
+    std::string caption;        // label, check box, button or group box text
     std::vector<ListRow> rows;  // combo box: the rows it lists
     int selection = -1;         // combo box: listed row, -1 none
     std::string text;           // edit: its contents

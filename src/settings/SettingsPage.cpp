@@ -58,13 +58,18 @@ void SettingsPage::AddLabel(int id, std::string caption) {
 
 void SettingsPage::BeginRow(int labelId, std::string label) {
     if (labelId) form_.Add(labelId, ControlKind::Label, std::move(label));
-    layout_.push_back({labelId, 0});
+    layout_.push_back({labelId, 0, {}, group_});
     rowOpen_ = true;
+}
+
+void SettingsPage::BeginGroup(int id, std::string caption) {
+    form_.Add(id, ControlKind::Group, std::move(caption));
+    group_ = id;
 }
 
 void SettingsPage::Place(int labelId, int controlId) {
     if (!rowOpen_) {
-        layout_.push_back({labelId, controlId});
+        layout_.push_back({labelId, controlId, {}, group_});
         return;
     }
     LayoutRow& row = layout_.back();
@@ -183,6 +188,28 @@ bool SettingsDialogModel::Confirm(CloneImage& image) {
     for (auto& page : pages_) page->Save(image);
     for (auto& page : pages_) page->AfterSave(image, before);
     return true;
+}
+
+std::vector<int> FlowIntoColumns(const std::vector<int>& heights, int most) {
+    most = std::max(1, most);
+    int height = 0;
+    for (const int h : heights) height += h;
+    std::vector<int> column(heights.size(), 0);
+    const int blocks = static_cast<int>(std::count_if(heights.begin(), heights.end(), [](int h) { return h > 0; }));
+    for (int columns = std::max(1, (height + most - 1) / most);; ++columns) {
+        const int share = (height + columns - 1) / columns;
+        int at = 0, filled = 0, tallest = 0;
+        for (std::size_t i = 0; i < heights.size(); ++i) {
+            if (heights[i] > 0 && filled > 0 && filled + heights[i] / 2 > share && at + 1 < columns) {
+                ++at;
+                filled = 0;
+            }
+            column[i] = at;
+            filled += heights[i];
+            tallest = std::max(tallest, filled);
+        }
+        if (tallest <= most || columns >= blocks) return column;
+    }
 }
 
 int ShowRidMessage(int rid, std::string_view suffix, unsigned style) {

@@ -31,11 +31,14 @@ using Setter = std::function<void(CloneImage&, std::int32_t)>;
 // One line of a page: a caption and the control beside it. A row without a
 // caption (labelId 0) holds the control alone. A row opened with BeginRow
 // holds further controls (and captions) to the right, in `beside`, left to
-// right; each is a cell of its own on screen and in the printout.
+// right; each is a cell of its own on screen and in the printout. Lines
+// added between BeginGroup and EndGroup stand in that group box (`group`,
+// its control id; 0 none).
 struct LayoutRow {
     int labelId;
     int controlId;
     std::vector<int> beside = {};
+    int group = 0;
     // The cells the line takes: the caption, the control, those beside it.
     int Cells() const { return 2 + static_cast<int>(beside.size()); }
 };
@@ -148,6 +151,11 @@ class SettingsPage : public RuleChecks {
     // of one line each.
     void BeginRow(int labelId = 0, std::string label = {});
     void EndRow() { rowOpen_ = false; }
+    // Until EndGroup, the lines added stand together in a group box titled
+    // `caption`. The box is a control of the page: its id translates its
+    // caption, a restriction row may hide it, and a print row prints it.
+    void BeginGroup(int id, std::string caption);
+    void EndGroup() { group_ = 0; }
     void SetRuleRows(const ControlRuleRow* rows) { ruleRows_ = rows; }
 
     // While the page saves: whether OK writes the control (the user changed
@@ -185,6 +193,7 @@ class SettingsPage : public RuleChecks {
     bool built_ = false;
     bool printing_ = false;
     bool rowOpen_ = false;
+    int group_ = 0;
 };
 
 // A dialog: its template, caption and settings section, and its pages. A
@@ -220,6 +229,14 @@ class SettingsDialogModel {
     DialogSpec spec_;
     std::vector<std::unique_ptr<SettingsPage>> pages_;
 };
+
+// The column each block of a page's lines stands in when the page flows
+// into columns no taller than `most`: the columns take even shares of the
+// height, and a block goes on to the next column when less than half of it
+// fits into this column's share. A column still too tall makes one more
+// column, while there are blocks to spread. A block of height 0 (hidden)
+// stays in the column of the block before it.
+std::vector<int> FlowIntoColumns(const std::vector<int>& heights, int most);
 
 // A message box of string-table text `rid` (in the current language) with
 // `suffix` appended, under the application's title; returns the answer.

@@ -1,5 +1,6 @@
 #include "signalling/Mdc1200CallList.h"
 
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include <charconv>
@@ -17,6 +18,7 @@
 #include "signalling/SignallingLists.h"
 #include "tone/ToneGridPrint.h"
 #include "tone/ToneSample.h"
+#include "ui/GridParts.h"
 #include "ui/UiUtil.h"
 
 using namespace GridView;
@@ -489,7 +491,8 @@ void CMDC1200CallKeyPage::Build() {
     Settings::Setter set;
     const std::vector<Settings::ListRow> names = Settings::RowsOf(Mdc1200CallNameList);
     // One line a key: its caption, the type and the call record under the
-    // "Type" and "ID" heads.
+    // "Type" and "ID" heads, together in their group box.
+    BeginGroup(IDC_KEY_GROUP, KeyGroupCaption);
     BeginRow();
     AddLabel(IDC_TYPE_CAPTION, "Type");
     AddLabel(IDC_ID_CAPTION, "ID");
@@ -512,6 +515,7 @@ void CMDC1200CallKeyPage::Build() {
     Settings::BindItem<GetMdc1200CallKey3Id, SetMdc1200CallKey3Id>(get, set);
     AddCombo(0, {}, IDC_KEY3_ID, names, get, set);
     EndRow();
+    EndGroup();
 }
 
 void CMDC1200CallKeyPage::FilterLists(const CloneImage& image) {
@@ -536,7 +540,15 @@ std::unique_ptr<Settings::SettingsDialogModel> CMDC1200CallAdvDlg::MakeDialog() 
 
 CMDC1200CallDlg* CMDC1200CallAdvDlg::AttachGrid(SettingsDlg& dialog, std::filesystem::path programFolder) {
     auto* grid = new CMDC1200CallDlg(&dialog, dialog.Image(), std::move(programFolder));
-    grid->SetMinSize(wxSize(680, 380));
+    // As wide as its shown columns and a scroll bar: the dialog is then as
+    // wide as the keys or the list need, with no blank band beside the list.
+    const CVSFlexGrid& cells = grid->Grid();
+    int width = cells.GetRowLabelSize() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid) + 4;
+    for (int c = 0; c < cells.GetNumberCols(); ++c)
+        if (cells.IsColShown(c)) width += cells.GetColSize(c);
+    // As tall as its records: no blank band under the last one and no
+    // scroll bar while every record is in sight.
+    grid->SetMinSize(wxSize(width, GridParts::AllRowsHeight(cells) + 4));
     // Below the call keys, above the buttons; the grid takes the spare height.
     dialog.GetSizer()->GetItem(std::size_t{0})->SetProportion(0);
     dialog.GetSizer()->Insert(1, grid, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
@@ -603,13 +615,16 @@ class CallPrint : public Settings::SettingsPrint {
         model_.Refresh();
     }
 
-    static constexpr const char* KeyGroupCaption = "Call Key Setting";
-
-    // The key form is headed by its group's caption, a text of the dialog's
-    // template that no control of the screen shows: it goes by the dialog's RID.
-    std::string WindowText() const override { return KeyGroupCaption; }
+    // The key form is headed by its group box's caption: a language gives it
+    // under the box's own RID, as the screen shows it, or under the dialog's.
+    std::string WindowText() const override { return CMDC1200CallKeyPage::KeyGroupCaption; }
     std::string PrintTitle() const override {
-        return LangTable::TranslateRow(MakeRID(0, CMDC1200CallAdvDlg::IDD, 0), KeyGroupCaption);
+        const std::string base = CMDC1200CallKeyPage::KeyGroupCaption;
+        std::string text;
+        if (LangTable::LookupRID(MakeRID(0, CMDC1200CallAdvDlg::IDD, CMDC1200CallKeyPage::IDC_KEY_GROUP), base,
+                                 text))
+            return text;
+        return LangTable::TranslateRow(MakeRID(0, CMDC1200CallAdvDlg::IDD, 0), base);
     }
 
     std::string& RenderPage(std::string& out, PrintContext context) override {

@@ -118,7 +118,9 @@ class CMDC1200CallKeyPage : public Settings::SettingsPage {
         IDC_KEY3_ID = 2113,
         IDC_TYPE_CAPTION = 2011,
         IDC_ID_CAPTION = 2012,
+        IDC_KEY_GROUP = 3202,
     };
+    static constexpr const char* KeyGroupCaption = "Call Key Setting";
     CMDC1200CallKeyPage() : SettingsPage(IDD) {}
     // The printed form heads its three columns: key, "Type", "ID".
     std::vector<int> PrintHeading() const override { return {0, IDC_TYPE_CAPTION, IDC_ID_CAPTION}; }

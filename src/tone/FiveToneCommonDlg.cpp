@@ -117,7 +117,7 @@ class CommonPrint : public SettingsPrint {
                 return DigitTable(out, 2003, Dlg::IDC_COMPARE_DIGIT1);
             case kCallKeyCodesLine: {
                 HtmlTag table(out, "table", "width=\"100%\"");
-                Heading(out, 2, 3202);
+                Heading(out, 2, Dlg::IDC_CALL_KEY_GROUP);
                 return FormRowsHtml(out, context, 2, kCallKeyCodeRows);
             }
             default:
@@ -341,7 +341,7 @@ void C5ToneCommonPage2Dlg::Build() {
     AddCombo(2009, "&Transpond ACK Re-Try", Dlg::IDC_TRANSPOND_RETRY, TranspondAckRetryList, retryGet, retrySet);
     auto [pttGet, pttSet] = ZT_ITEM(Tone5PttCall);
     AddCombo(2010, "&PTT Call", Dlg::IDC_PTT_CALL, PttCallList, pttGet, pttSet);
-    AddLabel(3202, "Call Key Code");
+    BeginGroup(Dlg::IDC_CALL_KEY_GROUP, "Call Key Code");
     auto [c1Get, c1Set] = ZT_ITEM(Tone5Call1EncodeCode);
     AddCombo(2011, "Call &1 Encode Code", Dlg::IDC_CALL1_CODE, codes, c1Get, c1Set);
     auto [c2Get, c2Set] = ZT_ITEM(Tone5Call2EncodeCode);
@@ -352,6 +352,7 @@ void C5ToneCommonPage2Dlg::Build() {
     AddCombo(2016, "E&mergency Encode Code", Dlg::IDC_EMERGENCY_CODE, codes, emGet, emSet);
     AddEmptyCombo(2014, "Call &4 Encode Code", 2114);
     AddEmptyCombo(2015, "Call &5 Encode Code", 2115);
+    EndGroup();
 }
 
 const ControlRuleRow* C5ToneCommonPage2Dlg::PrintRows() const { return kPage2Print; }
@@ -392,9 +393,10 @@ void C5ToneCommonPage3Dlg::Build() {
     AddCheck(Dlg::IDC_TAG_DISPLAY, "&TAG Display", tagGet, tagSet, 0, 1);
     auto [aniGet, aniSet] = ZT_ITEM(Tone5AniDisplay);
     AddCheck(Dlg::IDC_ANI_DISPLAY, "&ANI Display", aniGet, aniSet, 0, 1);
-    AddLabel(3202, "Side Tone");
+    BeginGroup(Dlg::IDC_SIDE_TONE_GROUP, "Side Tone");
     auto [sideGet, sideSet] = ZT_ITEM(Tone5SideTone);
     AddCombo(2006, "&Side Tone", Dlg::IDC_SIDE_TONE, SideToneList, sideGet, sideSet);
+    EndGroup();
     auto [minGet, minSet] = ZT_ITEM(Tone5MinimumDecodeDigit);
     AddCombo(2008, "Minimum Decode &Digit", Dlg::IDC_MIN_DECODE_DIGIT, MinimumDecodeDigitList, minGet, minSet);
     auto [monGet, monSet] = ZT_ITEM(Tone5SignalingMonitorMode);

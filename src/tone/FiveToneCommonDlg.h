@@ -47,6 +47,7 @@ class C5ToneCommonDlg {
         IDC_CALL2_CODE = 2112,
         IDC_CALL3_CODE = 2113,
         IDC_EMERGENCY_CODE = 2116,
+        IDC_CALL_KEY_GROUP = 3202,
         // Page 3.
         IDC_SIDE_TONE = 2106,
         IDC_MIN_DECODE_DIGIT = 2108,
@@ -60,6 +61,7 @@ class C5ToneCommonDlg {
         IDC_CLEAR_TO_TRANSPOND = 2117,
         IDC_TAG_DISPLAY = 2202,
         IDC_ANI_DISPLAY = 2203,
+        IDC_SIDE_TONE_GROUP = 3202,
     };
     static constexpr const char* Caption = "5-Tone Common";
     static constexpr const char* Section = "Tone5_Common";

@@ -4,6 +4,7 @@
 #include <wx/window.h>
 
 #include <string>
+#include <vector>
 
 #include "image/ImageHost.h"
 #include "image/ItemMap.h"
@@ -27,17 +28,19 @@ constexpr PageControlSpec kToneSpec(int id) {
     return {static_cast<std::uint32_t>(id), 6, 288.5, 3000.0, EditKind::DecimalNumber, 0};
 }
 
-// Every control shown in every variant and mode.
-constexpr std::uint8_t kShown[15] = {};
+// Every control shown in every variant and mode. Each caption-and-control
+// pair has a state array of its own: the printout puts the rows of one
+// array on one line.
+constexpr std::uint8_t kShown[8][15] = {};
 constexpr ControlRuleRow kRules[] = {
-    {2001, 0, kShown}, {C2ToneSettingDlg::IDC_PRECISION, 1, kShown},
-    {2004, 0, kShown}, {C2ToneSettingDlg::IDC_LEAD_IN, 1, kShown},
-    {2005, 0, kShown}, {C2ToneSettingDlg::IDC_LEAD_OUT, 1, kShown},
-    {2007, 0, kShown}, {C2ToneSettingDlg::IDC_BEEP_INTERVAL, 1, kShown},
-    {2008, 0, kShown}, {C2ToneSettingDlg::IDC_BEEP_LEVEL, 1, kShown},
-    {2009, 0, kShown}, {C2ToneSettingDlg::IDC_CALL_CODE, 1, kShown},
-    {2010, 0, kShown}, {C2ToneSettingDlg::IDC_RESET_BEEP, 1, kShown},
-    {2011, 0, kShown}, {C2ToneSettingDlg::IDC_RESET_TIME, 1, kShown},
+    {2001, 0, kShown[0]}, {C2ToneSettingDlg::IDC_PRECISION, 1, kShown[0]},
+    {2004, 0, kShown[1]}, {C2ToneSettingDlg::IDC_LEAD_IN, 1, kShown[1]},
+    {2005, 0, kShown[2]}, {C2ToneSettingDlg::IDC_LEAD_OUT, 1, kShown[2]},
+    {2007, 0, kShown[3]}, {C2ToneSettingDlg::IDC_BEEP_INTERVAL, 1, kShown[3]},
+    {2008, 0, kShown[4]}, {C2ToneSettingDlg::IDC_BEEP_LEVEL, 1, kShown[4]},
+    {2009, 0, kShown[5]}, {C2ToneSettingDlg::IDC_CALL_CODE, 1, kShown[5]},
+    {2010, 0, kShown[6]}, {C2ToneSettingDlg::IDC_RESET_BEEP, 1, kShown[6]},
+    {2011, 0, kShown[7]}, {C2ToneSettingDlg::IDC_RESET_TIME, 1, kShown[7]},
     {-1, 0, nullptr},
 };
 
@@ -49,6 +52,42 @@ Getter Byte(const ImageItemDescriptor& d) {
 Setter ByteSet(const ImageItemDescriptor& d) {
     return [&d](CloneImage& image, std::int32_t v) { ItemMap::WriteImageField(d, image, 0, 0, static_cast<std::uint32_t>(v)); };
 }
+
+// The settings, then the tone table under its group box's caption: the
+// "Tone" and "Freq.(Hz)" heads and a line per tone 0-9.
+class SettingPrint : public SettingsPrint {
+  public:
+    using SettingsPrint::SettingsPrint;
+
+    std::string& RenderPage(std::string& out, PrintContext context) override {
+        const std::size_t start = out.size();
+        SettingsPrint::RenderPage(out, context);
+        if (out.compare(start, std::string::npos, InvalidPageText) != 0) ToneTable(out);
+        return out;
+    }
+
+  protected:
+    PrintCache& ClassCache() override { return CacheOf<SettingPrint>(); }
+
+  private:
+    std::string Text(int id) const { return ControlForPrint(id).text; }
+    void ToneTable(std::string& out) {
+        using Dlg = C2ToneSettingDlg;
+        std::vector<std::vector<std::string>> cells{{Text(Dlg::IDC_TONE_HEAD), Text(Dlg::IDC_FREQUENCY_HEAD)}};
+        for (int k = 0; k < TwoToneSetting::ToneCount; ++k)
+            cells.push_back({Text(Dlg::IDC_TONE_CAPTION0 + k), Text(Dlg::IDC_TONE0 + k)});
+        TextPrintGrid grid(1, std::move(cells));
+        HtmlTag table(out, "table", "width=\"100%\"");
+        { HtmlTag colgroup(out, "colgroup", "span=\"2\""); }
+        {
+            HtmlTag tr(out, "tr");
+            HtmlTag th(out, "th", "colspan=\"2\"");
+            out += HtmlEscape(Text(Dlg::IDC_TABLE_GROUP));
+        }
+        GridHeaderHtml(out, grid);
+        for (int row = 0; row < grid.Rows() - grid.HeaderRows(); ++row) GridRowHtml(out, grid, row);
+    }
+};
 
 }  // namespace
 
@@ -81,7 +120,7 @@ void C2ToneSettingDlg::Attach(SettingsDlg& dialog, C2ToneSettingDlg& page) {
         if (!edit) continue;
         auto open = [&dialog, &page, k] {
             const int start = TwoToneSetting::CodePlanStartRow(page.Form().Text(IDC_TONE0 + k));
-            const std::string caption = TextByRid(MakeRID(0, IDD, 3202), "2-Tone Table");
+            const std::string caption = TextByRid(MakeRID(0, IDD, IDC_TABLE_GROUP), "2-Tone Table");
             CPopupDlg popup(&dialog, caption, TwoToneCodePlan, TwoToneCodePlan[static_cast<std::size_t>(start)].value,
                             wxSize(375, 425), MakeRID(0, IDD, IDC_TONE0 + k));
             // The plan opens on the row of the edit's tone.
@@ -110,7 +149,7 @@ void C2ToneSettingDlg::Attach(SettingsDlg& dialog, C2ToneSettingDlg& page) {
 }
 
 std::unique_ptr<PrintableScreen> C2ToneSettingDlg::Print(const CloneImage& image) {
-    return std::make_unique<SettingsPrint>(MakeDialog(), image);
+    return std::make_unique<SettingPrint>(MakeDialog(), image);
 }
 
 void C2ToneSettingDlg::Build() {
@@ -142,9 +181,14 @@ void C2ToneSettingDlg::Build() {
     AddCombo(2010, "&Auto Reset Beep", IDC_RESET_BEEP, TwoToneAutoResetBeepList, beep.first, beep.second);
     auto time = perSystem(10);
     AddCombo(2011, "A&uto Reset Time", IDC_RESET_TIME, TwoToneAutoResetTimeList, time.first, time.second);
-    AddLabel(3202, "2-Tone Table  Tone / Freq.(Hz)");
+    // The tones under their heads, together in the table's group box.
+    BeginGroup(IDC_TABLE_GROUP, "2-Tone Table");
+    BeginRow(IDC_TONE_HEAD, "Tone");
+    AddLabel(IDC_FREQUENCY_HEAD, "Freq.(Hz)");
+    EndRow();
     for (int k = 0; k < TwoToneSetting::ToneCount; ++k)
-        AddEdit(2014 + k, "&" + std::to_string(k), kToneSpec(IDC_TONE0 + k));
+        AddEdit(IDC_TONE_CAPTION0 + k, "&" + std::to_string(k), kToneSpec(IDC_TONE0 + k));
+    EndGroup();
 }
 
 void C2ToneSettingDlg::LoadOwn(const CloneImage& image) {

@@ -28,7 +28,11 @@ class C2ToneSettingDlg : public Settings::SettingsPage {
         IDC_RESET_TIME = 2111,
         IDC_LEAD_IN = 2301,
         IDC_LEAD_OUT = 2302,
-        IDC_TONE0 = 2303,  // tones 0-9: 2303-2312
+        IDC_TONE0 = 2303,          // tones 0-9: 2303-2312
+        IDC_TONE_CAPTION0 = 2014,  // their captions: 2014-2023
+        IDC_TABLE_GROUP = 3202,
+        IDC_TONE_HEAD = 3203,
+        IDC_FREQUENCY_HEAD = 3204,
     };
     static constexpr const char* Caption = "2-Tone Setting";
     static constexpr const char* Section = "Tone2_Setting";

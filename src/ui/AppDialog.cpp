@@ -130,17 +130,28 @@ void AppDialog::Place() {
     const bool parentShown = parent && parent->IsShownOnScreen();
     const wxRect work = WorkAreaOf(parentShown ? parent : this);
     wxRect rect = GetRect();
+    // Wide enough for the title bar to show the whole title.
+    if (const int title = TitleRoom(); rect.width < title) {
+        rect.width = title;
+        SetMinSize(wxSize(std::max(GetMinSize().x, title), GetMinSize().y));
+    }
     if (!ownPlacement_) {
         const wxRect around = parentShown ? parent->GetScreenRect() : work;
         rect.x = around.x + (around.width - rect.width) / 2;
         rect.y = around.y + (around.height - rect.height) / 2;
     }
-    // Until the window manager has framed the window, the toolkit may not
-    // count its title bar and borders in its size: room is kept for them.
+    // Until the window manager has told the toolkit the size of its frame,
+    // the window's size leaves out the title bar and borders: room is kept
+    // for them. Once known, they are in the size, and the dialog may take
+    // the whole work area.
     constexpr int kFrameAllowance = 40;
+    const bool framed = GetSize().y > GetClientSize().y;
     wxRect inside = work;
-    inside.height -= kFrameAllowance;
+    if (!framed) inside.height -= kFrameAllowance;
     const wxRect kept = KeepInside(rect, inside);
+    // Sized before the frame is known, the window gives the frame its share
+    // of that size once framed: the size wanted is kept to be made good.
+    if (!framed && kept.GetSize() != GetSize()) unframedWant_ = rect.GetSize();
     if (kept.GetSize() != GetSize()) {
         // A smaller size than the sizer's minimum would be undone.
         SetMinSize(wxSize(std::min(GetMinSize().x, kept.width), std::min(GetMinSize().y, kept.height)));
@@ -151,9 +162,31 @@ void AppDialog::Place() {
     }
 }
 
+int AppDialog::TitleRoom() const {
+    // The window manager writes the title in a bold face beside the
+    // window's icon and its buttons.
+    constexpr int kTitleBarButtons = 100;
+    const wxFont bold = GetFont().Bold();
+    int width = 0, height = 0;
+    GetTextExtent(GetTitle(), &width, &height, nullptr, nullptr, &bold);
+    return GetTitle().empty() ? 0 : width + kTitleBarButtons;
+}
+
 void AppDialog::GrowToContents() {
+    if (!IsShown()) return;
+    if (const wxSize frame = GetSize() - GetClientSize(); !framed_ && frame.y > 0) {
+        framed_ = true;
+        OnFramed(frame);
+        // A size cut for a frame of a guessed size: as much of it as the
+        // work area holds with the frame known, once, before the user could
+        // size the dialog.
+        if (unframedWant_ != wxDefaultSize) {
+            const wxRect want = KeepInside(wxRect(GetPosition(), unframedWant_ + frame), WorkAreaOf(this));
+            if (want.width > GetSize().x || want.height > GetSize().y) SetSize(want);
+        }
+    }
     // A dialog the user sizes keeps the size it has.
-    if (!GetSizer() || !IsShown() || HasFlag(wxRESIZE_BORDER)) return;
+    if (!GetSizer() || HasFlag(wxRESIZE_BORDER)) return;
     // Only the frame's share is made good: a dialog smaller than its
     // contents on purpose (a grid that scrolls) stays as it is.
     constexpr int kFrameShare = 40;

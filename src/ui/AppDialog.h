@@ -9,7 +9,7 @@
 //   cell's edit only).
 // - Placement: the dialog opens centred on its parent (unless it keeps a
 //   saved placement) and wholly inside the work area of the parent's
-//   display, no larger than that work area.
+//   display, no larger than that work area, and wide enough for its title.
 // - Texts: the dialog is translated once, by its template's id, OK, Cancel
 //   and Help included wherever the dialog holds them.
 // - Help: F1 opens the focused control's topic (else the dialog's), the
@@ -43,6 +43,8 @@ class AppDialog : public wxDialog {
     static wxRect KeepInside(wxRect rect, const wxRect& work);
     // The work area of the display the window (else the primary one) lies on.
     static wxRect WorkAreaOf(const wxWindow* window);
+    // The width that lets the title bar show the whole title.
+    int TitleRoom() const;
 
     // Keeps a window (the help window) usable while a modal dialog is open:
     // the dialog's grab holds the input of its own window group only.
@@ -66,6 +68,11 @@ class AppDialog : public wxDialog {
     // one the dialog opens centred on its parent.
     void KeepSavedPlacement(const char* section);
 
+    // Once, when the window manager has framed the shown dialog: `frame` is
+    // what its title bar and borders add to the client size. A dialog whose
+    // size limits count the frame sets them here.
+    virtual void OnFramed(wxSize /*frame*/) {}
+
     // F1: the focused control's topic, else the dialog's.
     virtual void ShowHelpForKey();
     // The Help button: the dialog's topic.
@@ -84,4 +91,7 @@ class AppDialog : public wxDialog {
     bool translated_ = false;
     bool ownPlacement_ = false;
     bool placed_ = false;
+    bool framed_ = false;
+    // The client size placing wanted while the frame was not yet known.
+    wxSize unframedWant_ = wxDefaultSize;
 };

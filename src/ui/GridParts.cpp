@@ -20,6 +20,16 @@ CVSFlexGrid* FillWithGrid(wxWindow* parent, int gridId, const wxSize& minSize) {
     return grid;
 }
 
+int AllRowsHeight(const CVSFlexGrid& grid) {
+    int height = grid.GetColLabelSize();
+    for (int r = 0; r < grid.GetNumberRows(); ++r)
+        if (grid.IsRowShown(r)) height += grid.GetRowSize(r);
+    int stepX = 0, stepY = 0;
+    grid.GetScrollPixelsPerUnit(&stepX, &stepY);
+    if (stepY > 0 && height % stepY) height += stepY - height % stepY;
+    return height;
+}
+
 std::vector<int> SelectedRowsIn(const CVSFlexGrid& grid, int firstRow, int endRow) {
     std::vector<int> rows;
     for (int row : grid.SelectedRows())

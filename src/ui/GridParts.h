@@ -27,6 +27,11 @@ namespace GridParts {
 // is also its first size.
 CVSFlexGrid* FillWithGrid(wxWindow* parent, int gridId, const wxSize& minSize = wxDefaultSize);
 
+// The height that shows the column labels and every shown row at once,
+// rounded up to whole scroll steps as the grid sizes its scrolled area (so no
+// scroll bar shows); the grid's border not counted.
+int AllRowsHeight(const CVSFlexGrid& grid);
+
 // The selected rows from `firstRow` up to (not including) `endRow`, in the
 // order the grid gives them (the cursor row when nothing is selected).
 std::vector<int> SelectedRowsIn(const CVSFlexGrid& grid, int firstRow, int endRow);

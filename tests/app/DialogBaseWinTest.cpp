@@ -2,8 +2,8 @@
 // screen registry opens, and a table of the others), on the default data
 // file and on a random image, under the window manager: it opens wholly
 // inside the work area, centred on its parent as far as the work area
-// allows, with OK and Cancel on the screen; a real Escape closes it as
-// Cancel and leaves the document byte for byte. With ZT_SCREENSHOT_DIR set,
+// allows, wide enough for its title, with OK and Cancel on the screen; a
+// real Escape closes it as Cancel and leaves the document byte for byte. With ZT_SCREENSHOT_DIR set,
 // each one is also saved there as a picture.
 // And a help window opened by F1 from a modal dialog takes the user's
 // clicks and keys while the dialog stays open.
@@ -257,6 +257,15 @@ class DialogBase : public ::testing::Test {
             const wxSize need = sizer->GetMinSize(), have = dialog.GetClientSize();
             EXPECT_TRUE(have.x >= need.x && have.y >= need.y)
                 << where << ": " << have.x << "x" << have.y << " for contents of " << need.x << "x" << need.y;
+        }
+        // The title bar shows the whole title in its bold face beside the
+        // window's icon and three buttons, each about as wide as the bar is
+        // high.
+        if (const int bar = dialog.GetSize().y - dialog.GetClientSize().y; bar > 0) {
+            const wxFont bold = dialog.GetFont().Bold();
+            int title = 0, height = 0;
+            dialog.GetTextExtent(dialog.GetTitle(), &title, &height, nullptr, nullptr, &bold);
+            EXPECT_GE(rect.width, title + 4 * bar) << where << ": the title is cut in a " << rect.width << " px wide bar";
         }
         for (const int id : {static_cast<int>(wxID_OK), 1, static_cast<int>(wxID_CANCEL), 1096}) {
             auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(id));

@@ -7,6 +7,8 @@
 #include <wx/clipbrd.h>
 #include <wx/listbox.h>
 #include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
 
 #include "GroupAllocationFixture.h"
 #include "RealInput.h"
@@ -20,6 +22,7 @@
 #include "image/ItemsChannel.h"
 #include "image/ItemsSystem.h"
 #include "image/TestHost.h"
+#include "ui/AppDialog.h"
 #include "ui/HEdit.h"
 #include "ui/VSFlexGrid.h"
 
@@ -253,4 +256,42 @@ TEST_F(EditorWin, OutOfBandFrequencyTypedIntoTheEditIsRefused) {
     EXPECT_EQ(rx->GetText(), "160.0");
     RealInput::Key(WXK_TAB);
     EXPECT_NEAR(CalcPLLFrequency::RxFrequency(image, 0), 160.0, 1e-6);
+}
+
+// On a laptop's screen (1366 x 768) under the window manager the dialog
+// opens showing its whole content: every box of the pane lies within the
+// visible part, the last one too, and the dialog lies on the work area.
+TEST_F(EditorWin, TheInformationDialogShowsEveryBoxOnALaptopScreen) {
+    // Opened again and again: the toolkit may or may not know the frame's
+    // size when the dialog is placed.
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        CCHInformation dialog(frame.frame, image, 0);
+        dialog.Show();
+        wxRect rect;
+        for (int same = 0, i = 0; i < 60 && same < 4; ++i) {
+            RealInput::Settle(40);
+            same = dialog.GetScreenRect() == rect ? same + 1 : 0;
+            rect = dialog.GetScreenRect();
+        }
+        const wxRect work = AppDialog::WorkAreaOf(&dialog);
+        ASSERT_LE(work.height, 768) << "a laptop's screen";
+        EXPECT_TRUE(work.Contains(rect)) << rect.y << "+" << rect.height;
+        const wxSize visible = dialog.Content()->GetClientSize();
+        int boxes = 0;
+        for (wxWindow* child : dialog.Pane()->GetChildren()) {
+            auto* box = dynamic_cast<wxStaticBox*>(child);
+            if (!box || !box->IsShown()) continue;
+            ++boxes;
+            // Where the pane's layout puts the box and its lines.
+            const wxSizer* boxSizer = box->GetContainingSizer();
+            ASSERT_NE(boxSizer, nullptr);
+            const wxRect at(boxSizer->GetPosition(), boxSizer->GetSize());
+            EXPECT_LE(at.GetBottom(), visible.y) << box->GetId() << " \"" << box->GetLabel() << "\" cut at the bottom";
+            EXPECT_LE(at.GetRight(), visible.x) << box->GetId() << " cut at the right";
+        }
+        EXPECT_EQ(boxes, 8);
+        dialog.Hide();
+        RealInput::Settle(50);
+    }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
+#include <wx/display.h>
 
 #include "RealInput.h"
 #include "WinTestUtil.h"
@@ -305,4 +306,25 @@ TEST_F(AllocationWin, TheContextMenuOpensAndItsCopyEntryCopiesTheCell) {
         dialog.OnCancel();
         return dialog.GetReturnCode();
     });
+}
+
+// With no stored size, on a 1366x768 screen the dialog opens with every
+// position of a group in sight, and wholly on the work area.
+TEST_F(AllocationWin, EveryPositionIsInSightAsTheDialogOpens) {
+    bool measured = false;
+    RunOnCopy([&](CZoneAllocationDlg& dialog) {
+        dialog.Show();
+        RealInput::WaitFor([&] { return dialog.IsShownOnScreen(); });
+        RealInput::Settle(300);
+        CVSFlexGrid* grid = dialog.Grid();
+        const int last = grid->GetNumberRows() - 1;
+        const int bottom = grid->CellToRect(last, 0).GetBottom();
+        EXPECT_LT(bottom, grid->GetGridWindow()->GetClientSize().y)
+            << "the last position is out of sight: " << grid->GetTextMatrix(last, 0);
+        const wxRect work = wxDisplay(0u).GetClientArea();
+        EXPECT_TRUE(work.Contains(dialog.GetScreenRect())) << "off the work area";
+        measured = true;
+        return wxID_CANCEL;
+    });
+    EXPECT_TRUE(measured);
 }

@@ -1,7 +1,16 @@
 // The Emergency dialog on the default data file, driven by keys and clicks:
 // OK changes exactly the chosen bytes, the silent mode leaves what it
-// blanks, "PRI CH" without a priority channel warns and falls back, a
-// second OK changes nothing, Cancel leaves the document.
+// blanks, "PRI CH" without a priority channel warns (a real message box,
+// drawn, closed by Enter) and falls back, a second OK changes nothing,
+// Cancel leaves the document.
+#include <gdk/gdk.h>
+#include <wx/stattext.h>
+
+#include <cstdlib>
+#include <string>
+#include <tuple>
+#include <utility>
+
 #include "SettingsWinFixture.h"
 #include "image/ItemMap.h"
 #include "image/ItemsHeader.h"
@@ -14,6 +23,38 @@ using namespace SettingsTest;
 namespace {
 
 using Page = CEmergencyDlg;
+
+// The text a message box shows.
+std::string FindMessageText(const wxWindow& window) {
+    for (const wxWindow* child : window.GetChildren()) {
+        if (auto* label = dynamic_cast<const wxStaticText*>(child); label && !label->GetLabel().empty())
+            return label->GetLabel().utf8_string();
+        if (std::string text = FindMessageText(*child); !text.empty()) return text;
+    }
+    return {};
+}
+
+// Of the screen's pixels in `rect` as the X server has them: the share that
+// is black, and the share in the colour of `face`.
+std::pair<double, double> Shades(const wxRect& rect, const wxColour& face) {
+    GdkPixbuf* shot =
+        gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y, rect.width, rect.height);
+    if (!shot) return {1.0, 0.0};
+    const int channels = gdk_pixbuf_get_n_channels(shot), stride = gdk_pixbuf_get_rowstride(shot);
+    const guchar* pixels = gdk_pixbuf_get_pixels(shot);
+    long black = 0, same = 0;
+    const long all = static_cast<long>(rect.width) * rect.height;
+    for (int y = 0; y < rect.height; ++y)
+        for (int x = 0; x < rect.width; ++x) {
+            const guchar* p = pixels + y * stride + x * channels;
+            if (p[0] < 40 && p[1] < 40 && p[2] < 40) ++black;
+            if (std::abs(p[0] - face.Red()) < 12 && std::abs(p[1] - face.Green()) < 12 &&
+                std::abs(p[2] - face.Blue()) < 12)
+                ++same;
+        }
+    g_object_unref(shot);
+    return {static_cast<double>(black) / all, static_cast<double>(same) / all};
+}
 
 struct EmergencyWin : SettingsWin {
     EmergencyWin() {
@@ -84,4 +125,54 @@ TEST_F(EmergencyWin, CancelLeavesTheDocument) {
     Pick(Page::IDC_LONE_WORKER, "30 min");
     Type(Page::IDC_DTMF_CODE, "123");
     ExpectCancelLeaves(before);
+}
+
+// The real message box under the window manager, reached by the keys in
+// the closed list and by the mouse through the opened list: it comes up
+// drawn (its face and its text, not a black box), a real Enter closes it,
+// and the choice falls back.
+TEST_F(EmergencyWin, NoPriorityChannelBoxIsDrawnAndEnterClosesIt) {
+    for (std::size_t g = 0; g < 16; ++g) document[0x220 + g] = 0xFF;
+    WxMessageService real;
+    ScopedMessageService shown(real);
+    for (const bool mouse : {false, true}) {
+        SCOPED_TRACE(mouse ? "mouse" : "keys");
+        OpenDialog();
+        auto* revert = wxDynamicCast(Control(Page::IDC_REVERT), wxChoice);
+        ASSERT_EQ(revert->GetString(1), "PRI CH");
+        ASSERT_EQ(revert->GetStringSelection(), "Start CH");
+        std::string text;
+        double black = 1, face = 0;
+        bool closed = false;
+        RealInput::WhenModal<wxDialog>(
+            [&](wxDialog& box) {
+                if (!RealInput::WaitFor([&] { return box.IsShownOnScreen(); })) return;
+                RealInput::Settle(400);
+                text = FindMessageText(box);
+                const wxRect client(box.ClientToScreen(wxPoint(0, 0)), box.GetClientSize());
+                std::tie(black, face) = Shades(client, box.GetBackgroundColour());
+                wxUIActionSimulator().Char(WXK_RETURN);
+                closed = RealInput::WaitFor([&] { return !box.IsModal(); }, 2000);
+                if (!closed) box.EndModal(wxID_OK);
+            },
+            8000);
+        if (mouse) {
+            Click(revert);  // opens the list on "Start CH"
+            RealInput::Settle(400);
+            Key(WXK_DOWN);  // to "PRI CH"
+            Key(WXK_RETURN);
+        } else {
+            ASSERT_TRUE(Focus(revert));
+            Key(WXK_DOWN);  // from "Start CH" to "PRI CH"
+        }
+        ASSERT_TRUE(RealInput::WaitFor([&] { return closed; }, 6000)) << "no message box, or Enter left it open";
+        EXPECT_EQ(text, "No Priority CH!");
+        EXPECT_LT(black, 0.05) << "the box is drawn black";
+        EXPECT_GT(face, 0.5) << "the box shows little of its face";
+        EXPECT_EQ(revert->GetStringSelection(), "Start CH");
+        ClickOk();
+        const CloneImage before = document;
+        ASSERT_EQ(Finish(), wxID_OK);
+        EXPECT_EQ(Diff(before, document), Changes{});
+    }
 }

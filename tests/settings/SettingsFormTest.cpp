@@ -1,6 +1,7 @@
 // The settings-page framework without windows: restriction states, the
 // invalid-value list, the no-selection skip, writing only what changed, and
-// the printed rows of single pages and containers.
+// the printed rows of single pages and containers, and how a tall page flows
+// into columns.
 #include <gtest/gtest.h>
 
 #include "ImageDiff.h"
@@ -205,4 +206,27 @@ TEST(SettingsPrint, ALineOfSeveralControlsPrintsACellEach) {
     EXPECT_NE(out.find("<td>Last:</td>\n<td>" + PrintableScreen::DisableText() + "</td>\n</tr>"),
               std::string::npos)
         << out;
+}
+
+// A tall page flows into columns of even shares: a block of lines (a group
+// box) is never broken and goes where more than half of it fits; a column
+// still too tall makes one more; hidden blocks stay where they are.
+TEST(SettingsLayout, ATallPageFlowsIntoColumnsByWholeBlocks) {
+    struct Case {
+        const char* what;
+        std::vector<int> heights;
+        int most;
+        std::vector<int> columns;
+    };
+    const Case cases[] = {
+        {"fits", {30, 30, 30}, 100, {0, 0, 0}},
+        {"even halves", {30, 30, 30, 30, 30, 30}, 100, {0, 0, 0, 1, 1, 1}},
+        {"a box goes whole to the next column", {30, 30, 30, 120, 30}, 200, {0, 0, 0, 1, 1}},
+        {"a box stays where most of it fits", {30, 30, 100, 30, 30, 30}, 200, {0, 0, 0, 1, 1, 1}},
+        {"too tall in two columns: three", {100, 100, 100}, 150, {0, 1, 2}},
+        {"hidden blocks stay with the one before", {0, 30, 0, 30}, 40, {0, 0, 0, 1}},
+        {"one block taller than the screen", {300}, 100, {0}},
+        {"nothing shown", {0, 0}, 100, {0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FlowIntoColumns(c.heights, c.most), c.columns) << c.what;
 }

@@ -1,9 +1,19 @@
 // The settings window's lines of several controls: the controls stand side
 // by side in the line's cells, a shorter line leaves the extra cells empty,
-// and a line whose controls are all hidden leaves no gap.
+// and a line whose controls are all hidden leaves no gap. Group boxes frame
+// their lines, keep the controls in line with those outside, go whole into
+// one column of a tall page, translate by their id and leave Tab row by row.
 #include <wx/checkbox.h>
 #include <wx/ctrlsub.h>
+#include <wx/display.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
+
+#include <fstream>
+#include <vector>
+
+#include "language/Language.h"
+#include "ui/ScreenTranslation.h"
 
 #include "SettingsWinFixture.h"
 #include "WidePage.h"
@@ -36,6 +46,61 @@ std::unique_ptr<SettingsDialogModel> MakeTabbed() {
     pages.push_back(std::make_unique<WidePage>());
     pages.push_back(std::make_unique<WidePage>());
     return std::make_unique<SettingsDialogModel>(DialogSpec{901, "Tabbed", "Tabbed", true}, std::move(pages));
+}
+
+// A line, a group box of three lines (one a check box without caption), a
+// line, and a group box the rules hide with its line.
+class GroupPage : public SettingsPage {
+  public:
+    GroupPage() : SettingsPage(901) {}
+
+  protected:
+    void Build() override {
+        AddCombo(2001, "Alpha", 2101, kWideList, nullptr, nullptr);
+        BeginGroup(3202, "Framed");
+        AddCombo(2002, "A caption far longer than the others", 2102, kWideList, nullptr, nullptr);
+        AddCheck(2201, "Inside");
+        AddCombo(2003, "Gamma", 2103, kWideList, nullptr, nullptr);
+        EndGroup();
+        AddCombo(2004, "Delta", 2104, kWideList, nullptr, nullptr);
+        BeginGroup(3203, "Hidden");
+        AddCombo(2005, "Epsilon", 2105, kWideList, nullptr, nullptr);
+        EndGroup();
+        static constexpr std::uint8_t H = RestrictionState::Hide;
+        static constexpr std::uint8_t kShown[15]{}, kHidden[15] = {H, H, H, H, H, H, H, H, H, H, H, H, H, H, H};
+        static constexpr ControlRuleRow kRules[] = {{2001, 0, kShown},  {2101, 1, kShown},  {3203, 0, kHidden},
+                                                    {2005, 0, kHidden}, {2105, 1, kHidden}, {-1, 0, nullptr}};
+        SetRuleRows(kRules);
+    }
+};
+
+std::unique_ptr<SettingsDialogModel> MakeGrouped() {
+    std::vector<std::unique_ptr<SettingsPage>> pages;
+    pages.push_back(std::make_unique<GroupPage>());
+    return std::make_unique<SettingsDialogModel>(DialogSpec{901, "Grouped", "Grouped", false}, std::move(pages));
+}
+
+// Taller than a laptop's screen: six lines, a group box of eight, four
+// more. Cut into two columns by lines, the box would break between them.
+class TallPage : public SettingsPage {
+  public:
+    TallPage() : SettingsPage(902) {}
+    static constexpr int First = 2101, Boxed = 2107, After = 2115, Count = 18;
+
+  protected:
+    void Build() override {
+        for (int i = 0; i < Count; ++i) {
+            if (i == Boxed - First) BeginGroup(3202, "Framed");
+            AddCombo(2001 + i, "Line " + std::to_string(i + 1), First + i, kWideList, nullptr, nullptr);
+            if (i == After - First - 1) EndGroup();
+        }
+    }
+};
+
+std::unique_ptr<SettingsDialogModel> MakeTall() {
+    std::vector<std::unique_ptr<SettingsPage>> pages;
+    pages.push_back(std::make_unique<TallPage>());
+    return std::make_unique<SettingsDialogModel>(DialogSpec{902, "Tall", "Tall", false}, std::move(pages));
 }
 
 int MiddleY(wxWindow* window) {
@@ -102,4 +167,86 @@ TEST_F(SettingsWin, AListIsWideEnoughForItsLongestRow) {
     ASSERT_NE(list, nullptr);
     const int text = list->GetTextExtent(kLongList[1].text).x;
     EXPECT_GT(list->GetSize().x, text + 16) << "room for the text and the arrow";
+}
+
+// A group box frames its lines and no other; the lists inside and outside
+// it start at one x, however long a caption inside is; a box the rules hide
+// takes no room.
+TEST_F(SettingsWin, AGroupBoxFramesItsLinesAndTheListsStayInLine) {
+    Open(&MakeGrouped);
+    auto* box = dynamic_cast<wxStaticBox*>(Control(3202));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetLabel(), "Framed");
+    const wxRect boxRect = box->GetScreenRect();
+    for (const int id : {2002, 2102, 2201, 2003, 2103})
+        EXPECT_TRUE(boxRect.Contains(Control(id)->GetScreenRect())) << id << " outside its box";
+    for (const int id : {2001, 2101, 2004, 2104})
+        EXPECT_FALSE(boxRect.Intersects(Control(id)->GetScreenRect())) << id << " inside the box";
+    const int x = Control(2101)->GetScreenPosition().x;
+    for (const int id : {2102, 2201, 2103, 2104}) EXPECT_EQ(Control(id)->GetScreenPosition().x, x) << id;
+    EXPECT_GT(Control(2102)->GetScreenPosition().x, Control(2002)->GetScreenRect().GetRight())
+        << "the long caption is cut";
+
+    EXPECT_FALSE(Control(3203)->IsShown());
+    EXPECT_FALSE(Control(2105)->IsShown());
+    const int below = dialog->FindWindow(SettingsDlg::IDC_OK)->GetScreenPosition().y -
+                      Control(2104)->GetScreenRect().GetBottom();
+    EXPECT_LT(below, 40) << "the hidden box leaves a gap";
+}
+
+// Tab goes from line to line in the order the page gives them, into a box,
+// through it and out, and on from one column into the next.
+TEST_F(SettingsWin, TabGoesRowByRowThroughGroupBoxesAndColumns) {
+    struct Case {
+        std::unique_ptr<SettingsDialogModel> (*make)();
+        std::vector<int> order;
+    };
+    std::vector<int> tall;
+    for (int i = 0; i < TallPage::Count; ++i) tall.push_back(TallPage::First + i);
+    const Case cases[] = {{&MakeGrouped, {2101, 2102, 2201, 2103, 2104}}, {&MakeTall, tall}};
+    for (const Case& c : cases) {
+        Open(c.make);
+        ASSERT_TRUE(Focus(Control(c.order.front())));
+        std::vector<int> seen{wxWindow::FindFocus()->GetId()};
+        for (std::size_t i = 1; i < c.order.size(); ++i) {
+            Key(WXK_TAB);
+            seen.push_back(wxWindow::FindFocus() ? wxWindow::FindFocus()->GetId() : 0);
+        }
+        EXPECT_EQ(seen, c.order) << dialog->GetTitle();
+    }
+}
+
+// A page taller than the screen flows into columns by whole group boxes:
+// the box's eight lines stand in one column, and the dialog fits the screen.
+TEST_F(SettingsWin, ATallPageFlowsIntoColumnsWithoutBreakingAGroupBox) {
+    Open(&MakeTall);
+    const wxRect work = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(dialog)))).GetClientArea();
+    EXPECT_TRUE(work.Contains(dialog->GetScreenRect()));
+    EXPECT_NE(Control(TallPage::First)->GetScreenPosition().x, Control(TallPage::First + TallPage::Count - 1)->GetScreenPosition().x)
+        << "the page did not flow";
+    const wxRect boxRect = Control(3202)->GetScreenRect();
+    const int x = Control(TallPage::Boxed)->GetScreenPosition().x;
+    for (int id = TallPage::Boxed; id < TallPage::After; ++id) {
+        EXPECT_EQ(Control(id)->GetScreenPosition().x, x) << id << " in another column";
+        EXPECT_TRUE(boxRect.Contains(Control(id)->GetScreenRect())) << id << " outside its box";
+    }
+}
+
+// Under a language file the box's caption is the one of its id.
+TEST_F(SettingsWin, AGroupBoxCaptionTranslatesByItsId) {
+    TempDir dir;
+    const std::string file = dir / "de.xml";
+    std::ofstream(file) << R"(<?xml version="1.0" encoding="utf-8"?>
+<Language xml:lang="de">
+  <Dialog901>
+    <RID_9013202><base>Framed</base><string>Gerahmt</string></RID_9013202>
+  </Dialog901>
+</Language>
+)";
+    ScreenTranslation::InstallLanguageServices();
+    ASSERT_TRUE(Lang::LoadLanguage(file));
+    Open(&MakeGrouped);
+    EXPECT_EQ(Control(3202)->GetLabel(), "Gerahmt");
+    Close();
+    Lang::LoadLanguage({});
 }

@@ -3,6 +3,8 @@
 // edited bytes, Cancel and a second OK write nothing, values without a row
 // survive; rows in use, locked ALL Call IDs, row copy and paste, playback
 // and the printout.
+#include <wx/settings.h>
+#include <wx/sizer.h>
 
 #include <tuple>
 
@@ -337,4 +339,38 @@ TEST_F(Mdc1200CallWin, GrowingTheDialogGrowsTheCallList) {
     Settle();
     EXPECT_GE(dialog->GetSize().x, opened.x);
     EXPECT_GE(dialog->GetSize().y, opened.y);
+}
+
+// The dialog is as wide as its parts need and no wider: every column of the
+// call list is in sight, and beside the last one lies no blank band wider
+// than a scroll bar's room, unless the call keys above need the dialog's
+// width. With and without the TAG column.
+TEST_F(Mdc1200CallWin, NoBlankBandBesideTheCallList) {
+    for (const bool plain : {false, true}) {
+        SCOPED_TRACE(plain ? "without TAG" : "with TAG");
+        if (plain) document[CloneImage::BlockOffset(8, 0x07)] &= 0xF0;  // a radio without a display
+        OpenCall();
+        ASSERT_EQ(Grid().IsColShown(Col::Tag), !plain);
+        int columns = Grid().GetRowLabelSize();
+        for (int c = 0; c < Grid().GetNumberCols(); ++c)
+            if (Grid().IsColShown(c)) columns += Grid().GetColSize(c);
+        const int blank = Grid().GetClientSize().x - columns;
+        EXPECT_GE(blank, 0) << "a column out of sight";
+        wxSizer* keys = dialog->FindWindow(Keys::IDC_KEY_GROUP)->GetContainingSizer();
+        ASSERT_NE(keys, nullptr);
+        const int keysNeed = keys->GetMinSize().x + 2 * 16;  // the box, the page's and the dialog's margins
+        const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid);
+        EXPECT_TRUE(blank <= scrollBar + 8 || dialog->GetClientSize().x <= keysNeed)
+            << blank << " px blank beside the list; the dialog is " << dialog->GetClientSize().x
+            << " px wide, the keys need " << keysNeed;
+        // Under the last record, as the dialog opens: no more than the
+        // grid's rounding to whole scroll steps, and no record out of sight.
+        int rows = Grid().GetColLabelSize();
+        for (int r = 0; r < Grid().GetNumberRows(); ++r)
+            if (Grid().IsRowShown(r)) rows += Grid().GetRowSize(r);
+        const int below = Grid().GetClientSize().y - rows;
+        EXPECT_GE(below, 0) << "a record out of sight";
+        EXPECT_LE(below, 15) << below << " px blank under the list";
+        EXPECT_LE(Grid().GetVirtualSize().y, Grid().GetClientSize().y) << "the list scrolls";
+    }
 }

@@ -329,3 +329,26 @@ TEST_F(FiveToneSystemWin, TheHelpPaneFollowsTheDecodeColumn) {
     });
     Help::SetHelpFilePath({});
 }
+
+// A real click into a cell of each view moves none of the three views, nor
+// the grid inside it.
+TEST_F(FiveToneSystemWin, AClickIntoACellMovesNoView) {
+    Run([](CDialogDmy& window) {
+        RealInput::Settle(200);
+        auto places = [&] {
+            std::vector<wxRect> rects;
+            for (int k = 0; k < 3; ++k) {
+                rects.push_back(window.View(k)->GetScreenRect());
+                rects.push_back(window.View(k)->Grid().GetScreenRect());
+            }
+            return rects;
+        };
+        const std::vector<wxRect> before = places();
+        for (int k = 0; k < 3; ++k) {
+            RealInput::ClickCell(window.View(k)->Grid(), H + 1, 2);
+            RealInput::Settle(200);
+            EXPECT_EQ(places(), before) << "after a click into view " << k;
+        }
+        window.EndModal(wxID_CANCEL);
+    });
+}

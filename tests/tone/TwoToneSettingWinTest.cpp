@@ -3,6 +3,7 @@
 // writes exactly the tone that changed; Cancel and a second OK change nothing.
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/statbox.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -12,12 +13,15 @@
 #include "image/ItemsTone.h"
 #include "image/TestHost.h"
 #include "settings/SettingsDlg.h"
+#include "settings/SettingsPrint.h"
 #include "tone/TwoToneSettingDlg.h"
 #include "ui/MessageService.h"
 #include "ui/PopupDlg.h"
 
 #include <wx/listbox.h>
 #include <wx/timer.h>
+
+#include <vector>
 
 using namespace ToneWin;
 
@@ -93,6 +97,53 @@ struct TwoToneSettingWin : ::testing::Test {
 };
 
 }  // namespace
+
+// The tone table stands whole in its "2-Tone Table" group box, under its
+// "Tone" and "Freq.(Hz)" heads: the ten tones one under the other in one
+// column, though the page flows into two columns on a laptop's screen; Tab
+// still goes line by line.
+TEST_F(TwoToneSettingWin, TheToneTableStandsWholeInItsGroupBox) {
+    Open();
+    auto* box = dynamic_cast<wxStaticBox*>(dialog->Control(C2ToneSettingDlg::IDC_TABLE_GROUP));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetLabel(), "2-Tone Table");
+    const wxRect boxRect = box->GetScreenRect();
+    const wxRect tone0 = dialog->Control(C2ToneSettingDlg::IDC_TONE0)->GetScreenRect();
+    int above = 0;
+    for (const int head : {C2ToneSettingDlg::IDC_TONE_HEAD, C2ToneSettingDlg::IDC_FREQUENCY_HEAD}) {
+        const wxRect rect = dialog->Control(head)->GetScreenRect();
+        EXPECT_TRUE(boxRect.Contains(rect)) << head;
+        above = std::max(above, rect.GetBottom());
+    }
+    EXPECT_EQ(dialog->Control(C2ToneSettingDlg::IDC_FREQUENCY_HEAD)->GetScreenPosition().x, tone0.x);
+    for (int k = 0; k < TwoToneSetting::ToneCount; ++k) {
+        const wxRect edit = dialog->Control(C2ToneSettingDlg::IDC_TONE0 + k)->GetScreenRect();
+        const wxRect caption = dialog->Control(C2ToneSettingDlg::IDC_TONE_CAPTION0 + k)->GetScreenRect();
+        EXPECT_TRUE(boxRect.Contains(edit) && boxRect.Contains(caption)) << "tone " << k << " outside the box";
+        EXPECT_EQ(edit.x, tone0.x) << "tone " << k << " in another column";
+        EXPECT_GT(edit.y, above) << "tone " << k;
+        above = edit.GetBottom();
+    }
+    // The settings stand beside the table, not in it.
+    EXPECT_FALSE(boxRect.Intersects(dialog->Control(C2ToneSettingDlg::IDC_RESET_TIME)->GetScreenRect()));
+
+    // Tab goes down the settings, on into the table and down its tones.
+    const std::vector<int> order{C2ToneSettingDlg::IDC_PRECISION, C2ToneSettingDlg::IDC_LEAD_IN,
+                                 C2ToneSettingDlg::IDC_LEAD_OUT,  C2ToneSettingDlg::IDC_BEEP_INTERVAL,
+                                 C2ToneSettingDlg::IDC_BEEP_LEVEL, C2ToneSettingDlg::IDC_CALL_CODE,
+                                 C2ToneSettingDlg::IDC_RESET_BEEP, C2ToneSettingDlg::IDC_RESET_TIME,
+                                 C2ToneSettingDlg::IDC_TONE0,     C2ToneSettingDlg::IDC_TONE0 + 1};
+    ASSERT_TRUE(Focus(dialog->Control(order.front())));
+    std::vector<int> seen;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0) {
+            wxUIActionSimulator().Char(WXK_TAB);
+            Pump();
+        }
+        seen.push_back(wxWindow::FindFocus() ? wxWindow::FindFocus()->GetId() : 0);
+    }
+    EXPECT_EQ(seen, order);
+}
 
 TEST_F(TwoToneSettingWin, OverlappingBandsAreRefusedAndBothTonesMarked) {
     ItemMap::SetTone2DecodePrecision(document, 10);  // "1.0%"
@@ -173,4 +224,26 @@ TEST_F(TwoToneSettingWin, EnterInAToneOpensTheCodePlanAndAHeadingFillsTenTones) 
                               "892.5", "937.5", "547.5", "727.5", "637.5"};
     for (int k = 0; k < 10; ++k) EXPECT_EQ(Text(C2ToneSettingDlg::IDC_TONE0 + k), expected[k]) << k;
     EXPECT_EQ(Finish(SettingsDlg::IDC_CANCEL), wxID_CANCEL);
+}
+
+// The printout: a line for each setting, then the tone table under its
+// group box's caption, with its heads and a line for each of tones 0-9.
+TEST_F(TwoToneSettingWin, PrintoutIsTheSettingsThenTheToneTable) {
+    ItemMap::SetPackBytesLE(document, 3, 6825);  // tone 3: 682.5 Hz
+    const auto print = C2ToneSettingDlg::Print(document);
+    std::string printed, past;
+    print->RenderPage(printed, &document);
+    print->RenderPage(past, &document);
+    for (const char* line : {"<tr><td>2-Tone Decode Precision:</td>\n<td>1.0%</td>\n</tr>",
+                             "<tr><td>Lead In Delay Time (msec):</td>\n<td>0</td>\n</tr>",
+                             "<tr><td>Auto Reset Time:</td>\n<td>Endless</td>\n</tr>"})
+        EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
+    const std::size_t table = printed.find("<th colspan=\"2\">2-Tone Table</th>");
+    ASSERT_NE(table, std::string::npos) << printed;
+    EXPECT_GT(table, printed.find("Auto Reset Time"));
+    EXPECT_NE(printed.find(">Tone</th>\n<th  class=\"borderless\">Freq.(Hz)</th>", table), std::string::npos) << printed;
+    EXPECT_NE(printed.find("<tr><td>3</td>\n<td>682.5</td>\n</tr>", table), std::string::npos) << printed;
+    EXPECT_NE(printed.find("<tr><td>9</td>", table), std::string::npos);
+    EXPECT_EQ(printed.find("<tr><td>A</td>", table), std::string::npos) << "tones A-F are not printed";
+    EXPECT_EQ(past, Settings::SettingsPrint::InvalidPageText);
 }
