@@ -11,39 +11,6 @@
 #include <functional>
 #include <vector>
 
-// Runs the steps one after the other; a step returns true when it is done.
-class Script {
-  public:
-    explicit Script(std::vector<std::function<bool()>> steps) : steps_(std::move(steps)) {
-        timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            if (busy_ || next_ >= steps_.size()) return;
-            busy_ = true;
-            if (std::getenv("ZT_SCRIPT_TRACE")) std::fprintf(stderr, "step %zu\n", next_);
-            if (steps_[next_]()) ++next_;
-            busy_ = false;
-        });
-        timer_.Start(40);
-    }
-    bool Done() const { return next_ >= steps_.size(); }
-    std::size_t Step() const { return next_; }
-
-  private:
-    std::vector<std::function<bool()>> steps_;
-    std::size_t next_ = 0;
-    bool busy_ = false;
-    wxTimer timer_;
-};
-
-// A real click in the middle of `window` (or at `x` within it). No yield:
-// a click that opens a modal dialog must run after the step has returned,
-// so that the script goes on inside that dialog.
-inline void Click(wxWindow* window, int x = -1) {
-    wxUIActionSimulator input;
-    const wxRect r = window->GetScreenRect();
-    input.MouseMove(r.x + (x < 0 ? r.width / 2 : x), r.y + r.height / 2);
-    input.MouseClick();
-}
-
 // A shown modal dialog of type T (any of them).
 template <class T>
 T* Open() {
@@ -59,6 +26,57 @@ T* Top() {
     for (wxWindow* w : wxTopLevelWindows)
         if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal() && d->IsShownOnScreen()) found = d;
     return dynamic_cast<T*>(found);
+}
+
+// Runs the steps one after the other; a step returns true when it is done.
+// A step runs only once the modal dialog on top has stood still for a few
+// ticks: a dialog just shown may still be mapped and placed by the window
+// manager, and a click sent at its first position is lost (the script then
+// waits for ever for a dialog that never closes).
+class Script {
+  public:
+    explicit Script(std::vector<std::function<bool()>> steps) : steps_(std::move(steps)) {
+        timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            if (busy_ || next_ >= steps_.size() || !TopSettled()) return;
+            busy_ = true;
+            if (std::getenv("ZT_SCRIPT_TRACE")) std::fprintf(stderr, "step %zu\n", next_);
+            if (steps_[next_]()) ++next_;
+            busy_ = false;
+        });
+        timer_.Start(40);
+    }
+    bool Done() const { return next_ >= steps_.size(); }
+    std::size_t Step() const { return next_; }
+
+  private:
+    bool TopSettled() {
+        wxDialog* top = Top();
+        const wxRect rect = top ? top->GetScreenRect() : wxRect();
+        if (top != top_ || rect != rect_) {
+            top_ = top;
+            rect_ = rect;
+            still_ = 0;
+        }
+        return ++still_ > 3;
+    }
+
+    std::vector<std::function<bool()>> steps_;
+    std::size_t next_ = 0;
+    bool busy_ = false;
+    wxTimer timer_;
+    wxDialog* top_ = nullptr;
+    wxRect rect_;
+    int still_ = 0;
+};
+
+// A real click in the middle of `window` (or at `x` within it). No yield:
+// a click that opens a modal dialog must run after the step has returned,
+// so that the script goes on inside that dialog.
+inline void Click(wxWindow* window, int x = -1) {
+    wxUIActionSimulator input;
+    const wxRect r = window->GetScreenRect();
+    input.MouseMove(r.x + (x < 0 ? r.width / 2 : x), r.y + r.height / 2);
+    input.MouseClick();
 }
 
 // A step: Cancel in the dialog of type T once it is on top.

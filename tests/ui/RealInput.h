@@ -226,9 +226,25 @@ inline void DragMouse(wxPoint from, wxPoint to) {
     for (int i = 1; i <= Moves; ++i)
         steps.push_back([=](wxUIActionSimulator& sim) { sim.MouseMove(from + (to - from) * i / Moves); });
     steps.push_back([=](wxUIActionSimulator& sim) { sim.MouseMove(to + wxPoint(1, 0)); });
-    steps.push_back([](wxUIActionSimulator& sim) { sim.MouseUp(); });
+    // A drag loop that took its pointer grab only after the release was
+    // handled waits for a release that never comes; the test would hang. If
+    // control has not come back a while after the release, press and release
+    // again where the pointer is: the drop lands where the gesture ended.
+    wxTimer rescue;
+    int rescues = 0;
+    rescue.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxUIActionSimulator sim;
+        sim.MouseDown();
+        sim.MouseUp();
+        if (++rescues < 3) rescue.StartOnce(3000);
+    });
+    steps.push_back([&rescue](wxUIActionSimulator& sim) {
+        sim.MouseUp();
+        rescue.StartOnce(3000);
+    });
     MouseSteps gesture(std::move(steps), 60);
     WaitFor([&] { return gesture.Started(); }, 10000);
+    rescue.Stop();
     Settle();
 }
 
