@@ -19,3 +19,4 @@ inline constexpr std::int32_t ItemListEnd = -1;
 // "Disable" is each item's own: some store 0, others 1.
 inline constexpr ST_DISPDATA DisableZeroEnableOneList[] = {{0, "Disable", ""}, {1, "Enable", ""}, {ItemListEnd, "", ""}};
 inline constexpr ST_DISPDATA DisableOneEnableZeroList[] = {{1, "Disable", ""}, {0, "Enable", ""}, {ItemListEnd, "", ""}};
+inline constexpr ST_DISPDATA EnableZeroDisableOneList[] = {{0, "Enable", ""}, {1, "Disable", ""}, {ItemListEnd, "", ""}};

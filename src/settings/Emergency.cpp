@@ -36,7 +36,6 @@ constexpr ST_DISPDATA kDisplay[] = {
     {1, "Emergency TAG", ""}, {2, "Emergency CH TAG", ""}, {0, "-----", ""}, {-1, "", ""}};
 constexpr ST_DISPDATA kLed[] = {{0, "------", ""}, {255, "OFF", ""}, {1, "ON", ""}, {3, "Blink", ""}, {-1, "", ""}};
 constexpr ST_DISPDATA kColour[] = {{1, "Red", ""}, {2, "Green", ""}, {3, "Orange", ""}, {-1, "", ""}};
-constexpr ST_DISPDATA kReceiveFlash[] = {{1, "Disable", ""}, {0, "Enable", ""}, {-1, "", ""}};
 
 // `first` as its own text, then first+step.. last as "%d <unit>" of
 // value / divisor.
@@ -210,7 +209,7 @@ void CEmergencyDlg::Build() {
     AddCombo(2011, "EMG &LCD Backlight", IDC_LCD_BACKLIGHT, kBacklight, get, set);
     AddCombo(2015, "EMG LED C&olor", IDC_LED_COLOR, kColour, nullptr, nullptr);
     BindItem<GetEmergencyReceiveFlash, SetEmergencyReceiveFlash>(get, set);
-    AddCombo(2020, "EMG Receive &Flash", IDC_RECEIVE_FLASH, kReceiveFlash, get, set);
+    AddCombo(2020, "EMG Receive &Flash", IDC_RECEIVE_FLASH, DisableOneEnableZeroList, get, set);
     selector_ = std::make_unique<GroupChannelSelector>(Form(), IDC_SELECT_GROUP, IDC_SELECT_CHANNEL);
     // A choice the group and channel boxes cannot follow ends at "Current CH".
     emergencyChannel_ = std::make_unique<ModeChoice>(

@@ -9,7 +9,6 @@ using namespace Settings;
 
 namespace {
 
-constexpr ST_DISPDATA kOnOff[] = {{1, "Disable", ""}, {0, "Enable", ""}, {-1, "", ""}};
 constexpr std::int32_t kEnable = 0, kDisable = 1;
 constexpr PageControlSpec kDigitsSpec{CPasswordPage2Dlg::IDC_DIGITS, 6, 0, 1, EditKind::Hex, 0};
 
@@ -57,7 +56,7 @@ void CPasswordPage2Dlg::Build() {
     // The on/off item is saved by SaveOwn: turning the password on also
     // allows radio-to-radio cloning.
     AddCombo(
-        2001, "Programming Password", IDC_ON_OFF, kOnOff,
+        2001, "Programming Password", IDC_ON_OFF, DisableOneEnableZeroList,
         [](const CloneImage& image) {
             return static_cast<std::int32_t>(ItemMap::GetProgrammingPasswordOn(image));
         },

@@ -100,9 +100,9 @@ void CDtmfDialingDlg::Build() {
     Getter get;
     Setter set;
     BindItem<ItemMap::GetDtmfKeypad, ItemMap::SetDtmfKeypad>(get, set);
-    AddCombo(2001, "DTMF &Keypad", IDC_KEYPAD, DtmfKeypadList, get, set);
+    AddCombo(2001, "DTMF &Keypad", IDC_KEYPAD, EnableZeroDisableOneList, get, set);
     BindItem<ItemMap::GetDtmfSideToneMonitor, ItemMap::SetDtmfSideToneMonitor>(get, set);
-    AddCombo(2002, "DTMF &Side Tone Monitor", IDC_SIDE_TONE, DtmfSideToneMonitorList, get, set);
+    AddCombo(2002, "DTMF &Side Tone Monitor", IDC_SIDE_TONE, EnableZeroDisableOneList, get, set);
     AddCombo(2003, "DTMF Pause &Code", IDC_PAUSE_CODE, DtmfPauseCodeList, &DtmfPauseCode::Get,
              &DtmfPauseCode::Set);
     BindItem<ItemMap::GetDtmfPauseTime, ItemMap::SetDtmfPauseTime>(get, set);

@@ -66,7 +66,7 @@ void CDtmfPageDlg::Build() {
     Getter get;
     Setter set;
     BindItem<ItemMap::GetDtmfAutoResetBeep, ItemMap::SetDtmfAutoResetBeep>(get, set);
-    AddCombo(2008, "DTMF Auto Reset &Beep", IDC_AUTO_RESET_BEEP, DtmfPageAutoResetBeepList, get, set);
+    AddCombo(2008, "DTMF Auto Reset &Beep", IDC_AUTO_RESET_BEEP, EnableZeroDisableOneList, get, set);
     BindItem<ItemMap::GetDtmfAutoResetTime, ItemMap::SetDtmfAutoResetTime>(get, set);
     AddCombo(2009, "DTMF Auto Reset &Time", IDC_AUTO_RESET_TIME, DtmfPageAutoResetTimeList, get, set);
     AddCombo(2010, "DTMF Revive Code Type", 2110, DtmfPageReviveTypeList, nullptr, nullptr);

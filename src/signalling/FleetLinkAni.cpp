@@ -72,7 +72,7 @@ void CFleetLinkAniPage1Dlg::Build() {
     BindItem<ItemMap::GetFleetLinkAniTransmit, ItemMap::SetFleetLinkAniTransmit>(get, set);
     AddCombo(2003, "&ANI Trans", IDC_ANI_TRANSMIT, FleetLinkAniTransmitList, get, set);
     BindItem<ItemMap::GetFleetLinkPttSideTone, ItemMap::SetFleetLinkPttSideTone>(get, set);
-    AddCombo(2006, "&PTT Sidetone", IDC_PTT_SIDE_TONE, FleetLinkPttSideToneList, get, set);
+    AddCombo(2006, "&PTT Sidetone", IDC_PTT_SIDE_TONE, EnableZeroDisableOneList, get, set);
     AddEdit(2005, "&Lead in Delay Time",
             {IDC_LEAD_IN, 4, FleetLink::LeadInMin, FleetLink::LeadInMax, EditKind::Decimal, 0});
 }

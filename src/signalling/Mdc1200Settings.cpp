@@ -203,9 +203,9 @@ void CMDC1200CommonPage1Dlg::Build() {
     AddInvertedCheck(IDC_WILD_CARD, "&Wild Card", GetMdc1200Wildcard, SetMdc1200Wildcard);
     AddField(2006, "&Group ID", kGroupIdSpec, FieldKind::GroupId, GetMdc1200GroupId, SetMdc1200GroupId);
     AddItemCombo(2014, "ANI &Trans", IDC_ANI_TRANS, Mdc1200AniTransList, GetMdc1200AniTrans, SetMdc1200AniTrans);
-    AddItemCombo(2009, "PTT Side T&one", IDC_PTT_SIDE_TONE, Mdc1200PttSideToneList, GetMdc1200PttSideTone,
+    AddItemCombo(2009, "PTT Side T&one", IDC_PTT_SIDE_TONE, EnableZeroDisableOneList, GetMdc1200PttSideTone,
                  SetMdc1200PttSideTone);
-    AddItemCombo(2025, "&Courtesy Tone", IDC_COURTESY_TONE, Mdc1200CourtesyToneList, GetMdc1200CourtesyTone,
+    AddItemCombo(2025, "&Courtesy Tone", IDC_COURTESY_TONE, EnableZeroDisableOneList, GetMdc1200CourtesyTone,
                  SetMdc1200CourtesyTone);
     AddInvertedCheck(IDC_BASIC_SEL_CALL, "&Basic Sel Call", GetMdc1200BasicSelCall, SetMdc1200BasicSelCall);
     AddInvertedCheck(IDC_PL_TRANSMIT, "S&ub-Audio Transmit", GetMdc1200PlTransmit, SetMdc1200PlTransmit);
@@ -318,14 +318,14 @@ void CMDC1200SysPage1Dlg::Build() {
     AddField(IDC_CAPTION, IdCaption(), kPrimaryIdSpec, FieldKind::Id, GetMdc1200PrimaryId, SetMdc1200PrimaryId);
     AddField(2006, "&Group ID", kGroupIdSpec, FieldKind::GroupId, GetMdc1200GroupId, SetMdc1200GroupId);
     AddItemCombo(2014, "ANI &Trans", IDC_ANI_TRANS, Mdc1200SysAniTransList, GetMdc1200AniTrans, SetMdc1200AniTrans);
-    AddItemCombo(2025, "&Courtesy Tone", IDC_COURTESY_TONE, Mdc1200SysCourtesyToneList, GetMdc1200CourtesyTone,
+    AddItemCombo(2025, "&Courtesy Tone", IDC_COURTESY_TONE, EnableZeroDisableOneList, GetMdc1200CourtesyTone,
                  SetMdc1200CourtesyTone);
     AddField(2008, "Lead In Delay Time (msec)", TensSpec(IDC_LEAD_IN), FieldKind::Tens, GetMdc1200LeadInDelayTime,
              SetMdc1200LeadInDelayTime);
     AddField(2002, "&Message Value", TensSpec(IDC_MESSAGE_VALUE, 0), FieldKind::Tens, GetMdc1200AckDecodeTime,
              SetMdc1200AckDecodeTime);
     AddInvertedCheck(IDC_WILD_CARD, "&Wild Card", GetMdc1200Wildcard, SetMdc1200Wildcard);
-    AddItemCombo(2009, "PTT Side T&one", IDC_PTT_SIDE_TONE, Mdc1200PttSideToneList, GetMdc1200PttSideTone,
+    AddItemCombo(2009, "PTT Side T&one", IDC_PTT_SIDE_TONE, EnableZeroDisableOneList, GetMdc1200PttSideTone,
                  SetMdc1200PttSideTone);
     AddInvertedCheck(IDC_PL_TRANSMIT, "S&ub-Audio Transmit", GetMdc1200PlTransmit, SetMdc1200PlTransmit);
     AddItemCombo(2010, "ANI Loc&kout Period", IDC_ANI_LOCKOUT, Mdc1200SysAniLockoutPeriodList,

@@ -25,8 +25,6 @@ inline constexpr ST_DISPDATA DtmfAniSpeedList[] = {{25, "25 mS (20 dig)", ""},
                                                    End};
 
 // ---- DTMF dialing -------------------------------------------------------------------
-inline constexpr ST_DISPDATA DtmfKeypadList[] = {{0, "Enable", ""}, {1, "Disable", ""}, End};
-inline constexpr ST_DISPDATA DtmfSideToneMonitorList[] = {{0, "Enable", ""}, {1, "Disable", ""}, End};
 // 255 stands for the pause code switched off.
 inline constexpr std::int32_t PauseCodeOff = 255;
 inline constexpr ST_DISPDATA DtmfPauseCodeList[] = {
@@ -57,7 +55,6 @@ inline constexpr ST_DISPDATA DtmfPageAlertRepeatList[] = {
 inline constexpr ST_DISPDATA DtmfPageBeepToneList[] = {{0, "None", ""}, {1, "A", ""}, {2, "B", ""}, {3, "C", ""},
                                                        {4, "D", ""},    {5, "E", ""}, {6, "F", ""}, End};
 inline constexpr ST_DISPDATA DtmfPageAnswerBackList[] = {{0, "Disable", ""}, {2, "Code", ""}, {1, "Tone", ""}, End};
-inline constexpr ST_DISPDATA DtmfPageAutoResetBeepList[] = {{0, "Enable", ""}, {1, "Disable", ""}, End};
 inline constexpr ST_DISPDATA DtmfPageReviveTypeList[] = {{0, "Before Code", ""}, {1, "After Code", ""}, End};
 inline constexpr ST_DISPDATA DtmfPageDigitList[] = {
     {0, "0", ""},  {1, "1", ""},  {2, "2", ""},  {3, "3", ""},  {4, "4", ""},  {5, "5", ""},
@@ -101,13 +98,11 @@ inline constexpr auto DtmfPageAutoResetTimeList = [] {
 // ---- FleetLink ANI ------------------------------------------------------------------
 inline constexpr ST_DISPDATA FleetLinkAniTransmitList[] = {
     {0, "Disable", ""}, {2, "Pressed", ""}, {1, "Released", ""}, {3, "Both", ""}, End};
-inline constexpr ST_DISPDATA FleetLinkPttSideToneList[] = {{0, "Enable", ""}, {1, "Disable", ""}, End};
 
 // ---- MDC1200 common page ------------------------------------------------------------
 inline constexpr ST_DISPDATA Mdc1200AniTransList[] = {
     {0, "Disable", ""}, {1, "Released", ""}, {2, "Pressed", ""}, {3, "Both", ""}, End};
 inline constexpr ST_DISPDATA Mdc1200CallAlertTypeList[] = {{0, "Normal", ""}, {1, "w/ Voice", ""}, End};
-inline constexpr ST_DISPDATA Mdc1200CourtesyToneList[] = {{0, "Enable", ""}, {1, "Disable", ""}, End};
 inline constexpr ST_DISPDATA Mdc1200ReleaseAniDispList[] = {{0, "Key ON", ""}, {1, "5 sec", ""}, End};
 inline constexpr ST_DISPDATA Mdc1200AniLockoutPeriodList[] = {
     {0, "Disable", ""}, {1, "10 sec", ""},  {2, "20 sec", ""},  {3, "30 sec", ""},   {4, "40 sec", ""},
@@ -123,7 +118,6 @@ inline constexpr ST_DISPDATA Mdc1200DutyList[] = {{0, "OFF Duty", ""}, {1, "ON D
 inline constexpr ST_DISPDATA Mdc1200BeepToneTypeList[] = {
     {0, "None", ""}, {1, "A", ""}, {2, "B", ""}, {3, "C", ""}, {4, "D", ""}, {5, "E", ""},
     {6, "F", ""},    {7, "G", ""}, {8, "H", ""}, {9, "I", ""}, {10, "J", ""}, End};
-inline constexpr ST_DISPDATA Mdc1200PttSideToneList[] = {{0, "Enable", ""}, {1, "Disable", ""}, End};
 
 namespace detail {
 // "%.1f sec" of tenths 1..255 ("0.1 sec" .. "25.5 sec").
@@ -189,7 +183,6 @@ inline constexpr auto Mdc1200AckDecodeTimeList = [] {
 // ---- MDC1200 system page ------------------------------------------------------------
 inline constexpr ST_DISPDATA Mdc1200SysAniTransList[] = {
     {0, "Disable", ""}, {1, "Released", ""}, {2, "Pressed", ""}, {3, "Both", ""}, End};
-inline constexpr ST_DISPDATA Mdc1200SysCourtesyToneList[] = {{0, "Enable", ""}, {1, "Disable", ""}, End};
 inline constexpr ST_DISPDATA Mdc1200SysAniLockoutPeriodList[] = {
     {0, "Disable", ""}, {1, "10 sec", ""},  {2, "20 sec", ""},  {3, "30 sec", ""},   {4, "40 sec", ""},
     {5, "50 sec", ""},  {6, "60 sec", ""},  {7, "70 sec", ""},  {8, "80 sec", ""},   {9, "90 sec", ""},

@@ -33,7 +33,6 @@ constexpr ST_DISPDATA kTranspondAckRetry[] = {
     {8, "8 times", ""},   {9, "9 times", ""},   {10, "10 times", ""}, {11, "11 times", ""},
     {12, "12 times", ""}, {13, "13 times", ""}, {14, "14 times", ""}, {15, "15 times", ""},
     {-1, "", ""}};
-constexpr ST_DISPDATA kPttCall[] = {{1, "Disable", ""}, {0, "Enable", ""}, {-1, "", ""}};
 constexpr ST_DISPDATA kSideTone[] = {{0, "Mute", ""}, {1, "Unmute", ""}, {-1, "", ""}};
 constexpr ST_DISPDATA kMinimumDecodeDigit[] = {{0, "1", ""}, {1, "2", ""}, {2, "3", ""}, {3, "4", ""},
                                                {4, "5", ""}, {5, "6", ""}, {6, "7", ""}, {7, "8", ""},
@@ -82,7 +81,7 @@ const ItemList DecodePrecisionList{kDecodePrecision};
 const ItemList AutoTxTimeList{kAutoTxTime};
 const ItemList AckDecodeTimeList{kAckDecodeTime};
 const ItemList TranspondAckRetryList{kTranspondAckRetry};
-const ItemList PttCallList{kPttCall};
+const ItemList PttCallList{DisableOneEnableZeroList};
 const ItemList SideToneList{kSideTone};
 const ItemList MinimumDecodeDigitList{kMinimumDecodeDigit};
 const ItemList SignalingMonitorModeList{kSignalingMonitorMode};

@@ -15,7 +15,6 @@ constexpr ST_DISPDATA kAutoResetTime[] = {
     {20, "10 sec", ""}, {30, "15 sec", ""}, {40, "20 sec", ""}, {50, "25 sec", ""}, {60, "30 sec", ""},
     {70, "35 sec", ""}, {80, "40 sec", ""}, {90, "45 sec", ""}, {100, "50 sec", ""}, {110, "55 sec", ""},
     {120, "60 sec", ""}, {-1, "", ""}};
-constexpr ST_DISPDATA kAutoResetBeep[] = {{0, "Enable", ""}, {1, "Disable", ""}, {-1, "", ""}};
 
 constexpr ST_DISPDATA kCodePlan[] = {
     {-2, "[MOTOROLA-1]", ""},
@@ -132,7 +131,7 @@ const ItemList TwoToneBeepRepeatIntervalList{BeepRepeatIntervalRows};
 const ItemList TwoToneCallBeepLevelList{CallBeepLevelRows};
 const ItemList TwoToneCallEncodeCodeList{kCallEncodeCode};
 const ItemList TwoToneAutoResetTimeList{kAutoResetTime};
-const ItemList TwoToneAutoResetBeepList{kAutoResetBeep};
+const ItemList TwoToneAutoResetBeepList{EnableZeroDisableOneList};
 const ItemList TwoToneCodePlan{kCodePlan};
 const ItemList TwoToneCodeSelectTitleList{kCodeSelectTitle};
 const ItemList TwoToneToneCodeList{kToneCode};
