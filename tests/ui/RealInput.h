@@ -225,7 +225,11 @@ inline void DragMouse(wxPoint from, wxPoint to) {
     constexpr int Moves = 12;
     for (int i = 1; i <= Moves; ++i)
         steps.push_back([=](wxUIActionSimulator& sim) { sim.MouseMove(from + (to - from) * i / Moves); });
-    steps.push_back([=](wxUIActionSimulator& sim) { sim.MouseMove(to + wxPoint(1, 0)); });
+    // Hold at the end, moving by a pixel: a drop lands where the target was
+    // last told the pointer is, and on a slow display those messages lag
+    // behind the pointer.
+    for (int i = 0; i < 8; ++i)
+        steps.push_back([=](wxUIActionSimulator& sim) { sim.MouseMove(to + wxPoint(i % 2, 0)); });
     // A drag loop that took its pointer grab only after the release was
     // handled waits for a release that never comes; the test would hang. If
     // control has not come back a while after the release, press and release
