@@ -136,6 +136,27 @@ bool PXCommunicationEvent::RunOperation(int operation, void* parameter) {
     }
 }
 
+int PXCommunicationEvent::AskConnectedRadio() {
+    PXComCommandRetry& cmd = *command_;
+    std::uint8_t word[2];
+    const auto probe = cmd.ProbeModel();
+    if (probe == PXComCommand::ProbeResult::Ok && cmd.EepromRead(0, word)) {
+        result_ = 0;
+        return 1;
+    }
+    if (probe == PXComCommand::ProbeResult::WrongModel) {
+        CommErrorEvent(CommResult::ProductTypeError);
+        return 0;
+    }
+    if (cmd.Cancelled()) {
+        result_ = 0;
+        return 0;
+    }
+    if (cmd.LastReadUnanswered()) return AskSilent;
+    CommErrorEvent(CommResult::CommunicationError);
+    return AskAgain;
+}
+
 int PXCommunicationEvent::cmd_PowerOn(int retryState, int answerMode, int firstState) {
     PXComCommandRetry& cmd = *command_;
     const LinkTiming& timing = cmd.Timing();
@@ -169,35 +190,23 @@ int PXCommunicationEvent::cmd_PowerOn(int retryState, int answerMode, int firstS
             window = timing.firstWindowMs;
             if (answerMode == 2 && retryState != NoPreconnectedState) {
                 // A radio still in a programming connection answers at once.
-                std::uint8_t word[2];
-                if (cmd.ProbeModel() == PXComCommand::ProbeResult::Ok && cmd.EepromRead(0, word)) {
-                    result_ = 0;
-                    return 1;
+                // One whose answer came spoilt is connected and sends no
+                // beacon: it is asked again at the next attempt.
+                const int asked = AskConnectedRadio();
+                if (asked == AskAgain) {
+                    radioConnected = true;
+                    continue;
                 }
+                if (asked != AskSilent) return asked;
                 if (firstState != 0) view_->SetState(firstState);
             }
         } else {
             if (radioConnected) {
                 // After a line error the radio still holds its connection:
                 // ask it before waiting for a beacon that will not come.
-                std::uint8_t word[2];
-                const auto probe = cmd.ProbeModel();
-                if (probe == PXComCommand::ProbeResult::Ok && cmd.EepromRead(0, word)) {
-                    result_ = 0;
-                    return 1;
-                }
-                if (probe == PXComCommand::ProbeResult::WrongModel) {
-                    CommErrorEvent(CommResult::ProductTypeError);
-                    return 0;
-                }
-                if (cmd.Cancelled()) {
-                    result_ = 0;
-                    return 0;
-                }
-                if (!cmd.LastReadUnanswered()) {
-                    CommErrorEvent(CommResult::CommunicationError);
-                    continue;
-                }
+                const int asked = AskConnectedRadio();
+                if (asked == AskAgain) continue;
+                if (asked != AskSilent) return asked;
                 // Silent: switched off or restarted, it beacons when back;
                 // beaconing: it never took the handshake answer.
             }

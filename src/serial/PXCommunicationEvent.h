@@ -113,6 +113,11 @@ class PXCommunicationEvent {
     bool RecoveryContinued() const { return recoveryContinued_; }
 
   private:
+    // Asks a radio that may still hold a programming connection who it is:
+    // 1 connected, 0 stop (the result says why), AskSilent it sent nothing
+    // (switched off or waiting to hand-shake), AskAgain it answered spoilt.
+    static constexpr int AskSilent = 2, AskAgain = 3;
+    int AskConnectedRadio();
     bool RunOperation(int operation, void* parameter);
 
     std::unique_ptr<PXComCommandRetry> owned_;

@@ -308,6 +308,7 @@ INSTANTIATE_TEST_SUITE_P(Damage, CutOffSuite, ::testing::ValuesIn(WritingRows())
 
 class RecoveryTest : public RadioLinkTest {
   protected:
+    explicit RecoveryTest(RadioSim::Options options = FastSimOptions()) : RadioLinkTest(options) {}
     void SetUp() override {
         RadioLinkTest::SetUp();
         RadioRecovery::Register();
@@ -479,6 +480,30 @@ TEST_F(RecoveryTest, TheReturnToDefaultCutOffAfterTheNewBlockLeavesTheRadioIncom
         EXPECT_EQ(radio[2 * 511 + 1], 0xFF);
         sim.ClearFaults();
     }
+}
+
+// A radio a cut-off run left in its programming connection beacons no more:
+// when the first question to it comes back spoilt on the line, it is asked
+// again rather than waited for until every attempt has timed out.
+class ConnectedRecoveryTest : public RecoveryTest {
+  protected:
+    static RadioSim::Options Connected() {
+        RadioSim::Options options = FastSimOptions();
+        options.startConnected = true;
+        return options;
+    }
+    ConnectedRecoveryTest() : RecoveryTest(Connected()) {}
+};
+
+TEST_F(ConnectedRecoveryTest, ASpoiltFirstAnswerIsAskedAgain) {
+    const CloneImage radio = RadioSim::MakeSoundRadioImage(0);
+    sim.LoadImage(radio);
+    sim.SetFaults({{FaultKind::BadChecksum, 0, 1, F6}});
+    RecordingView view;
+    CloneImage image = radio;
+    ASSERT_TRUE(RunOp(AdjReturn, image, view)) << "result " << result;
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(sim.Memory()[2 * 511], 0x5A);
 }
 
 // An unknown radio is refused before anything else is read.
