@@ -163,7 +163,9 @@ TEST(UiUtilWin, PlacementSavedAndRestoredStaysInTheWorkArea) {
 
 TEST(UiUtilWin, PopupPointIsTheCurrentCellsCorner) {
     TestFrame f;
-    auto* grid = new CVSFlexGrid(f.frame, 1013, wxPoint(0, 0), wxSize(300, 300));
+    // On a panel: a frame sizes its only child to its client area, also late.
+    auto* panel = new wxPanel(f.frame);
+    auto* grid = new CVSFlexGrid(panel, 1013, wxPoint(0, 0), wxSize(300, 300));
     grid->SetCols(4);
     grid->SetRows(6);
     grid->SetFixedRows(1);
@@ -171,7 +173,7 @@ TEST(UiUtilWin, PopupPointIsTheCurrentCellsCorner) {
     for (int r = 0; r < 6; ++r) grid->SetRowHeightTwips(r, 300);  // 20 px each
     grid->SetRow(2);
     grid->SetCol(1);
-    ProcessQueued();
+    WaitLaidOut(grid);
     const wxRect rect = grid->GetScreenRect();
     wxPoint p = UiUtil::GridPopupPoint(*grid);
     EXPECT_EQ(p.x, rect.x + 200);

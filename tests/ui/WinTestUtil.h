@@ -17,11 +17,11 @@ inline void ProcessQueued() {
     }
 }
 
-// Shows a top-level window and waits until the window manager has mapped it
-// at its size: until then GTK lays it out at a few pixels, and a late resize
-// would undo what a test set up.
-inline void ShowAndWaitMapped(wxWindow* top, int ms = 3000) {
-    top->Show();
+// Waits until a shown window has its real size: until the window manager
+// has mapped a top-level window, or the toolkit has laid out a child made in
+// a shown frame, GTK has it at a few pixels, and a late resize would undo
+// what a test set up.
+inline void WaitLaidOut(wxWindow* top, int ms = 3000) {
     wxStopWatch watch;
     wxSize last;
     int same = 0;
@@ -34,6 +34,12 @@ inline void ShowAndWaitMapped(wxWindow* top, int ms = 3000) {
         last = now;
         wxMilliSleep(5);
     }
+}
+
+// Shows a top-level window and waits until it is mapped at its size.
+inline void ShowAndWaitMapped(wxWindow* top, int ms = 3000) {
+    top->Show();
+    WaitLaidOut(top, ms);
 }
 
 // A frame that is destroyed with the test.
