@@ -102,12 +102,7 @@ class SettingsProperty : public ::testing::Test {
         SettingsDlg::SetSetup([&](SettingsDlg& dialog) {
             opened = true;
             dialog.CallAfter([&act, &dialog] {
-                // Keys reach the dialog only once the window manager has made
-                // it the active window, which a loaded display may do late.
-                if (!RealInput::WaitFor([&] {
-                        if (dialog.IsShownOnScreen() && !dialog.IsActive()) dialog.Raise();
-                        return dialog.IsShownOnScreen() && dialog.IsActive();
-                    })) {
+                if (!RealInput::WaitActive(dialog)) {
                     ADD_FAILURE() << dialog.GetTitle() << " never came on screen";
                     dialog.EndModal(wxID_CANCEL);
                     return;

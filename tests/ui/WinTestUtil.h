@@ -36,10 +36,20 @@ inline void WaitLaidOut(wxWindow* top, int ms = 3000) {
     }
 }
 
-// Shows a top-level window and waits until it is mapped at its size.
+// Shows a top-level window and waits until it is mapped at its size and
+// active: keys go to the active window, and a loaded display may activate a
+// new one late, so a key sent before then reaches the window below.
 inline void ShowAndWaitMapped(wxWindow* top, int ms = 3000) {
     top->Show();
     WaitLaidOut(top, ms);
+    auto* window = wxDynamicCast(top, wxTopLevelWindow);
+    wxStopWatch watch;
+    while (window && !window->IsActive() && watch.Time() < ms) {
+        window->Raise();
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
 }
 
 // A frame that is destroyed with the test.
