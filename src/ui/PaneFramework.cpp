@@ -77,6 +77,10 @@ void HPainBaseView::SetPane(HPainBaseDlg* pane, int templateId, int showCommand,
         pane_ = nullptr;
     }
     if (!pane) return;
+    // The pane is made hidden and shown once it has its place and size: the
+    // toolkit then builds its windows once, in the scroller when it needs
+    // one, instead of building them in the view and again after the move.
+    pane->Hide();
     if (!pane->CreatePane(PaneParent(), templateId)) {
         delete pane;
         return;
@@ -84,12 +88,14 @@ void HPainBaseView::SetPane(HPainBaseDlg* pane, int templateId, int showCommand,
     pane_ = pane;
     scrollable_ = scrollable;
     const bool shown = showCommand == ShowCommand::Show;
-    pane_->Show(shown);
     range_ = shown && scrollable ? pane_->MinimumSize() : kNoScroll;
     wxWindowBase::DoSetVirtualSize(range_.x, range_.y);
     if (scroller_) scroller_->SetVirtualSize(range_);
     const wxSize client = GetClientSize();
+    settling_ = true;
     ResizePane(client.x, client.y);
+    settling_ = false;
+    pane_->Show(shown);
 }
 
 wxWindow* HPainBaseView::PaneParent() {
@@ -98,6 +104,7 @@ wxWindow* HPainBaseView::PaneParent() {
 }
 
 void HPainBaseView::MakeScroller() {
+    if (scroller_) return;
     // The pane moves into a scrolled window that fills the view; the focus,
     // when it was in the pane, stays where it was.
     wxWindow* focus = wxWindow::FindFocus();
@@ -117,7 +124,17 @@ void HPainBaseView::ResizePane(int cx, int cy) {
     if (!pane_) return;
     if (scrollable_) {
         const wxSize minimum = pane_->MinimumSize();
-        if (!scroller_ && (range_.x > cx || range_.y > cy)) MakeScroller();
+        if (!scroller_ && (range_.x > cx || range_.y > cy)) {
+            // The view's owner usually gives it the pane's room right after
+            // the pane: whether it needs the scroller is decided then.
+            if (settling_)
+                CallAfter([this] {
+                    const wxSize room = GetClientSize();
+                    ResizePane(room.x, room.y);
+                });
+            else
+                MakeScroller();
+        }
         if (scroller_) {
             scroller_->SetSize(0, 0, cx, cy);
             scroller_->Scroll(0, 0);
@@ -155,6 +172,9 @@ HPaneSplitterView::HPaneSplitterView(wxWindow* parent, wxWindowID id, const wxSi
         rows_[row] = new HPainBaseView(splitter_->PaneParent(row, 0));
         splitter_->SetPane(row, 0, rows_[row]);
     }
+    // The grid panes of the second row are designed wider than the column
+    // they usually get.
+    rows_[1]->MakeScroller();
     // The top row holds the pane selector: it keeps its height when the
     // view grows.
     splitter_->SetRowInfo(0, 25, 25);

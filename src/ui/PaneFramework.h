@@ -121,18 +121,22 @@ class HPainBaseView : public wxScrolledWindow {
     // The window that scrolls the pane, once the pane has needed one; null
     // while the pane has always fitted the view.
     wxScrolledWindow* Scroller() const { return scroller_; }
+    // Makes the scroller at once: for a view whose panes seldom fit, made
+    // with the window it lies in, which is cheaper than making it (and
+    // moving the pane into it) once the window shows.
+    void MakeScroller();
 
   private:
     void OnSize(wxSizeEvent& event);
     // The window the pane lies in: the scroller once there is one, else the
     // view itself.
     wxWindow* PaneParent();
-    void MakeScroller();
 
     HPainBaseDlg* pane_ = nullptr;
     wxScrolledWindow* scroller_ = nullptr;
     wxSize range_;  // what the view scrolls over
     bool scrollable_ = true;
+    bool settling_ = false;  // a new pane is placed before its view has its room
 };
 
 class HSplitterWnd;
