@@ -53,28 +53,18 @@ bool g_paneSplitterCreated = false;
 PaneHost* g_mainPaneHost = nullptr;
 }  // namespace
 
-HPainBaseView::HPainBaseView(wxWindow* parent, wxWindowID id, const wxSize& initialSize)
-    : wxScrolledWindow(parent, id, wxDefaultPosition, initialSize, wxHSCROLL | wxVSCROLL | wxBORDER_NONE) {
-    Init();
-}
-
-HPainBaseView::HPainBaseView(FillsItsRoom, wxWindow* parent, wxWindowID id, const wxSize& initialSize) {
+HPainBaseView::HPainBaseView(wxWindow* parent, wxWindowID id, const wxSize& initialSize) {
     // The panel itself, without the scroll styles the scrolled window's own
-    // creation adds.
+    // creation adds: the scroll bars come with the scroller, when needed.
     wxPanel::Create(parent, id, wxDefaultPosition, initialSize, wxBORDER_NONE);
-    Init();
-}
-
-void HPainBaseView::Init() {
     // The initial size is where the view starts, not a least size: the
     // splitter that holds the view decides its room.
     SetMinSize(wxDefaultSize);
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    // The scroll step and the empty range are stored without touching the
-    // toolkit's scroll bars: configuring them now costs each view its bars'
-    // whole style and size at start-up, and the first pane or size sets them
-    // anyway.
+    // The view itself never scrolls; its range is only recorded (without
+    // touching the toolkit) for those who ask what the view scrolls over.
     m_xScrollPixelsPerLine = m_yScrollPixelsPerLine = kScrollStep;
+    range_ = kNoScroll;
     wxWindowBase::DoSetVirtualSize(kNoScroll.x, kNoScroll.y);
     Bind(wxEVT_SIZE, &HPainBaseView::OnSize, this);
 }
@@ -87,26 +77,73 @@ void HPainBaseView::SetPane(HPainBaseDlg* pane, int templateId, int showCommand,
         pane_ = nullptr;
     }
     if (!pane) return;
-    if (!pane->CreatePane(this, templateId)) {
+    // The pane is made hidden and shown once it has its place and size: the
+    // toolkit then builds its windows once, in the scroller when it needs
+    // one, instead of building them in the view and again after the move.
+    pane->Hide();
+    if (!pane->CreatePane(PaneParent(), templateId)) {
         delete pane;
         return;
     }
     pane_ = pane;
     scrollable_ = scrollable;
     const bool shown = showCommand == ShowCommand::Show;
-    pane_->Show(shown);
-    SetVirtualSize(shown && scrollable ? pane_->MinimumSize() : kNoScroll);
+    range_ = shown && scrollable ? pane_->MinimumSize() : kNoScroll;
+    wxWindowBase::DoSetVirtualSize(range_.x, range_.y);
+    if (scroller_) scroller_->SetVirtualSize(range_);
     const wxSize client = GetClientSize();
+    settling_ = true;
     ResizePane(client.x, client.y);
+    settling_ = false;
+    pane_->Show(shown);
+}
+
+wxWindow* HPainBaseView::PaneParent() {
+    if (scroller_) return scroller_;
+    return this;
+}
+
+void HPainBaseView::MakeScroller() {
+    if (scroller_) return;
+    // The pane moves into a scrolled window that fills the view; the focus,
+    // when it was in the pane, stays where it was.
+    wxWindow* focus = wxWindow::FindFocus();
+    bool focusInPane = false;
+    for (wxWindow* w = focus; w && !focusInPane; w = w->GetParent()) focusInPane = w == pane_;
+    const wxSize client = GetClientSize();
+    scroller_ = new wxScrolledWindow(this, wxID_ANY, wxPoint(0, 0), client,
+                                     wxHSCROLL | wxVSCROLL | wxBORDER_NONE);
+    scroller_->SetBackgroundColour(GetBackgroundColour());
+    scroller_->SetScrollRate(kScrollStep, kScrollStep);
+    scroller_->SetVirtualSize(range_);
+    if (pane_) pane_->Reparent(scroller_);
+    if (focusInPane && focus) focus->SetFocus();
 }
 
 void HPainBaseView::ResizePane(int cx, int cy) {
     if (!pane_) return;
     if (scrollable_) {
         const wxSize minimum = pane_->MinimumSize();
+        if (!scroller_ && (range_.x > cx || range_.y > cy)) {
+            // The view's owner usually gives it the pane's room right after
+            // the pane: whether it needs the scroller is decided then.
+            if (settling_)
+                CallAfter([this] {
+                    const wxSize room = GetClientSize();
+                    ResizePane(room.x, room.y);
+                });
+            else
+                MakeScroller();
+        }
+        if (scroller_) {
+            scroller_->SetSize(0, 0, cx, cy);
+            scroller_->Scroll(0, 0);
+        }
         cx = std::max(cx, minimum.x);
         cy = std::max(cy, minimum.y);
-        Scroll(0, 0);
+    } else if (scroller_) {
+        scroller_->SetSize(0, 0, cx, cy);
+        scroller_->Scroll(0, 0);
     }
     pane_->SetSize(0, 0, cx, cy);
     Refresh();
@@ -125,7 +162,7 @@ void HPainBaseView::OnSize(wxSizeEvent& event) {
 // ---- HPaneSplitterView ----------------------------------------------------------
 
 HPaneSplitterView::HPaneSplitterView(wxWindow* parent, wxWindowID id, const wxSize& initialSize)
-    : HPainBaseView(FillsItsRoom{}, parent, id, initialSize) {
+    : HPainBaseView(parent, id, initialSize) {
     _innerFrame = new wxPanel(this, wxID_ANY);
     splitter_ = new HSplitterWnd(_innerFrame, 2, 1);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -135,6 +172,9 @@ HPaneSplitterView::HPaneSplitterView(wxWindow* parent, wxWindowID id, const wxSi
         rows_[row] = new HPainBaseView(splitter_->PaneParent(row, 0));
         splitter_->SetPane(row, 0, rows_[row]);
     }
+    // The grid panes of the second row are designed wider than the column
+    // they usually get.
+    rows_[1]->MakeScroller();
     // The top row holds the pane selector: it keeps its height when the
     // view grows.
     splitter_->SetRowInfo(0, 25, 25);

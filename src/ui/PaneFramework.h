@@ -2,7 +2,9 @@
 // The panes of the main window. A pane (HPainBaseDlg) is a panel built from
 // its dialog template and hosted in a scroll view (HPainBaseView) that gives
 // it the pane's room, never less than the size it was designed at, and has it
-// re-read the clone image whenever the document changes. HPaneSplitterView
+// re-read the clone image whenever the document changes. The view's scroll
+// bars are made the first time its pane does not fit: most views never need
+// them, and every pair costs start-up time. HPaneSplitterView
 // hosts a two-row division (pane selector over the active pane), and
 // HSplitterWnd is the static splitter of the main window: a fixed number of
 // panes in one row or one column, bars that can be locked, and ideal and
@@ -116,19 +118,25 @@ class HPainBaseView : public wxScrolledWindow {
     virtual void OnUpdate();
 
     bool IsScrollable() const { return scrollable_; }
-
-  protected:
-    // A view whose content always has exactly the view's room: made without
-    // the toolkit's scroll bars, which cost start-up time and never show.
-    struct FillsItsRoom {};
-    HPainBaseView(FillsItsRoom, wxWindow* parent, wxWindowID id, const wxSize& initialSize);
+    // The window that scrolls the pane, once the pane has needed one; null
+    // while the pane has always fitted the view.
+    wxScrolledWindow* Scroller() const { return scroller_; }
+    // Makes the scroller at once: for a view whose panes seldom fit, made
+    // with the window it lies in, which is cheaper than making it (and
+    // moving the pane into it) once the window shows.
+    void MakeScroller();
 
   private:
-    void Init();
     void OnSize(wxSizeEvent& event);
+    // The window the pane lies in: the scroller once there is one, else the
+    // view itself.
+    wxWindow* PaneParent();
 
     HPainBaseDlg* pane_ = nullptr;
+    wxScrolledWindow* scroller_ = nullptr;
+    wxSize range_;  // what the view scrolls over
     bool scrollable_ = true;
+    bool settling_ = false;  // a new pane is placed before its view has its room
 };
 
 class HSplitterWnd;

@@ -5,7 +5,9 @@
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 
+#include "RealInput.h"
 #include "WinTestUtil.h"
 #include "ui/HighlightedTabCtrl.h"
 #include "ui/PaneFramework.h"
@@ -29,6 +31,22 @@ class FixedPane : public HPainBaseDlg {
 
   private:
     wxSize size_;
+};
+
+// A pane with an edit in its far corner, designed at 600 x 400.
+class EditPane : public HPainBaseDlg {
+  public:
+    wxTextCtrl* edit = nullptr;
+
+  protected:
+    void BuildControls() override {
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(600, 360);
+        edit = new wxTextCtrl(this, wxID_ANY, "text");
+        sizer->Add(edit, 0, wxALIGN_RIGHT);
+        sizer->SetMinSize(600, 400);
+        SetSizer(sizer);
+    }
 };
 
 }  // namespace
@@ -72,6 +90,65 @@ TEST(PaneView, HiddenOrFittedPanesLeaveNothingToScroll) {
     EXPECT_EQ(view->GetPane(), fitted);
     view->ResizePane(300, 200);
     EXPECT_EQ(fitted->GetSize(), wxSize(300, 200));
+}
+
+// The scroll bars come with the first room the pane does not fit: then the
+// pane keeps its designed size in them, scrolls, and keeps the focus it had.
+TEST(PaneView, APaneThatStopsFittingGetsScrollBarsAndKeepsTheFocus) {
+    TestFrame frame;
+    // On a panel, so that the frame's own sizes leave the view at the size
+    // the test gives it.
+    auto* view = new HPainBaseView(new wxPanel(frame.frame), wxID_ANY, wxSize(800, 500));
+    auto* pane = new EditPane;
+    view->SetPane(pane, 134);
+    ProcessQueued();
+    EXPECT_EQ(view->Scroller(), nullptr) << "a pane that fits needs no scroll bars";
+    EXPECT_EQ(pane->GetSize(), wxSize(800, 500));
+    ASSERT_TRUE(RealInput::Focus(pane->edit));
+
+    view->SetSize(300, 200);
+    ProcessQueued();
+    wxScrolledWindow* scroller = view->Scroller();
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_EQ(pane->GetParent(), scroller);
+    EXPECT_EQ(scroller->GetSize(), wxSize(300, 200));
+    EXPECT_EQ(pane->GetSize(), wxSize(600, 400));
+    EXPECT_GE(scroller->GetVirtualSize().x, 600);
+    EXPECT_GE(scroller->GetVirtualSize().y, 400);
+    EXPECT_EQ(wxWindow::FindFocus(), pane->edit) << "the move into the scroll bars lost the focus";
+    scroller->Scroll(100, 100);
+    ProcessQueued();
+    EXPECT_LT(pane->GetPosition().x, 0);
+    EXPECT_LT(pane->GetPosition().y, 0);
+
+    // Room enough again: the pane takes all of it, from the start.
+    view->SetSize(900, 600);
+    ProcessQueued();
+    EXPECT_EQ(pane->GetPosition(), wxPoint(0, 0));
+    EXPECT_EQ(pane->GetSize(), wxSize(900, 600));
+}
+
+// A new pane is placed before its owner gives the view the pane's room: the
+// scroll bars wait for that room, and come when it is still too small.
+TEST(PaneView, APanePlacedBeforeItsRoomGetsScrollBarsOnlyWhenTheRoomIsTooSmall) {
+    const struct {
+        wxSize room;  // given right after the pane; 0 x 0: none
+        bool scrolls;
+    } cases[] = {{wxSize(800, 500), false}, {wxSize(0, 0), true}, {wxSize(500, 500), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.room.x << " x " << c.room.y);
+        TestFrame frame;
+        auto* view = new HPainBaseView(new wxPanel(frame.frame), wxID_ANY, wxSize(300, 25));
+        ProcessQueued();  // the view has its size: no size event follows the pane
+        auto* pane = new FixedPane(wxSize(600, 400));
+        view->SetPane(pane, 134);
+        if (c.room.x > 0) view->SetSize(c.room);
+        ProcessQueued();
+        EXPECT_EQ(view->Scroller() != nullptr, c.scrolls);
+        EXPECT_TRUE(pane->IsShown());
+        const wxSize room = view->GetClientSize();
+        EXPECT_EQ(pane->GetSize(), wxSize(std::max(room.x, 600), std::max(room.y, 400)));
+    }
 }
 
 TEST(Splitter, LaysOutIdealSizesAndHidesThePaneThatGetsNoRoom) {
