@@ -42,7 +42,7 @@ inline void WaitLaidOut(wxWindow* top, int ms = 3000) {
 inline void ShowAndWaitMapped(wxWindow* top, int ms = 3000) {
     top->Show();
     WaitLaidOut(top, ms);
-    auto* window = wxDynamicCast(top, wxTopLevelWindow);
+    auto* window = dynamic_cast<wxTopLevelWindow*>(top);
     wxStopWatch watch;
     while (window && !window->IsActive() && watch.Time() < ms) {
         window->Raise();
