@@ -192,6 +192,7 @@ TEST_F(FileDataWin, KeepsItsHeightButNeverGoesBelowTheTemplate) {
     // The height the user gave comes back, frame included.
     CFileDataDlg again(frame.frame, image);
     ShowAndWaitMapped(&again);
+    WaitFor([&] { return again.GetSize().y == wanted; });
     EXPECT_EQ(again.GetSize().y, wanted);
 }
 
