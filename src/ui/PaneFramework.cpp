@@ -122,28 +122,25 @@ void HPainBaseView::MakeScroller() {
 
 void HPainBaseView::ResizePane(int cx, int cy) {
     if (!pane_) return;
-    if (scrollable_) {
-        const wxSize minimum = pane_->MinimumSize();
-        if (!scroller_ && (range_.x > cx || range_.y > cy)) {
-            // The view's owner usually gives it the pane's room right after
-            // the pane: whether it needs the scroller is decided then.
-            if (settling_)
-                CallAfter([this] {
-                    const wxSize room = GetClientSize();
-                    ResizePane(room.x, room.y);
-                });
-            else
-                MakeScroller();
-        }
-        if (scroller_) {
-            scroller_->SetSize(0, 0, cx, cy);
-            scroller_->Scroll(0, 0);
-        }
-        cx = std::max(cx, minimum.x);
-        cy = std::max(cy, minimum.y);
-    } else if (scroller_) {
+    if (scrollable_ && !scroller_ && (range_.x > cx || range_.y > cy)) {
+        // The view's owner usually gives it the pane's room right after the
+        // pane: whether it needs the scroller is decided then.
+        if (settling_)
+            CallAfter([this] {
+                const wxSize room = GetClientSize();
+                ResizePane(room.x, room.y);
+            });
+        else
+            MakeScroller();
+    }
+    if (scroller_) {
         scroller_->SetSize(0, 0, cx, cy);
         scroller_->Scroll(0, 0);
+    }
+    if (scrollable_) {
+        const wxSize minimum = pane_->MinimumSize();
+        cx = std::max(cx, minimum.x);
+        cy = std::max(cy, minimum.y);
     }
     pane_->SetSize(0, 0, cx, cy);
     Refresh();

@@ -102,7 +102,7 @@ class SettingsProperty : public ::testing::Test {
         SettingsDlg::SetSetup([&](SettingsDlg& dialog) {
             opened = true;
             dialog.CallAfter([&act, &dialog] {
-                if (!RealInput::WaitActive(dialog)) {
+                if (!WaitActive(dialog)) {
                     ADD_FAILURE() << dialog.GetTitle() << " never came on screen";
                     dialog.EndModal(wxID_CANCEL);
                     return;

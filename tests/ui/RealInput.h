@@ -61,19 +61,6 @@ inline bool HoldsFocus(wxWindow* window, FocusOn on) {
     return false;
 }
 
-// Waits until the window manager has made `top` the active window, raising
-// it while it is not: keys go to the active window, and a loaded display may
-// activate a new one late, so a key sent before then reaches the window
-// below.
-inline bool WaitActive(wxTopLevelWindow& top, int ms = 3000) {
-    return WaitFor(
-        [&top] {
-            if (top.IsShownOnScreen() && !top.IsActive()) top.Raise();
-            return top.IsShownOnScreen() && top.IsActive();
-        },
-        ms);
-}
-
 // Asks for the keyboard focus again and again, pumping `rounds` in between
 // and pausing `pauseMs` while the window lacks it: another test program on a
 // shared display may hold the keyboard for a moment.

@@ -3,6 +3,7 @@
 // queued events run without sleeping.
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/toplevel.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
@@ -36,20 +37,28 @@ inline void WaitLaidOut(wxWindow* top, int ms = 3000) {
     }
 }
 
-// Shows a top-level window and waits until it is mapped at its size and
-// active: keys go to the active window, and a loaded display may activate a
-// new one late, so a key sent before then reaches the window below.
-inline void ShowAndWaitMapped(wxWindow* top, int ms = 3000) {
-    top->Show();
-    WaitLaidOut(top, ms);
-    auto* window = dynamic_cast<wxTopLevelWindow*>(top);
+// Waits until the window manager has made `top` the active window, raising
+// it while it is not: keys go to the active window, and a loaded display may
+// activate a new one late, so a key sent before then reaches the window
+// below.
+inline bool WaitActive(wxTopLevelWindow& top, int ms = 3000) {
     wxStopWatch watch;
-    while (window && !window->IsActive() && watch.Time() < ms) {
-        window->Raise();
+    while (!(top.IsShownOnScreen() && top.IsActive())) {
+        if (watch.Time() > ms) return false;
+        if (top.IsShownOnScreen()) top.Raise();
         wxTheApp->ProcessPendingEvents();
         wxTheApp->Yield(true);
         wxMilliSleep(5);
     }
+    return true;
+}
+
+// Shows a top-level window and waits until it is mapped at its size and
+// active.
+inline void ShowAndWaitMapped(wxWindow* top, int ms = 3000) {
+    top->Show();
+    WaitLaidOut(top, ms);
+    if (auto* window = dynamic_cast<wxTopLevelWindow*>(top)) WaitActive(*window, ms);
 }
 
 // A frame that is destroyed with the test.
