@@ -1,5 +1,6 @@
 #include "help/HelpTopics.h"
 
+#include <wx/dcclient.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
 
@@ -96,6 +97,10 @@ void CHelpTopics::BuildControls() {
     blank_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) {
         CallAfter([this] { View()->SetFocus(); });
     });
+    blank_->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+        wxPaintDC dc(blank_);
+        if (firstPagePending_) CallAfter([this] { ShowPendingFirstPage(); });
+    });
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(blank_, 1, wxEXPAND);
     sizer->SetMinSize(wxSize(120, 80));
@@ -119,7 +124,18 @@ CHelpHtmlView* CHelpTopics::View() {
         blank_ = nullptr;
     }
     Layout();
+    // Whoever asks for the view sees the page that was waiting for it.
+    if (firstPagePending_) {
+        firstPagePending_ = false;
+        view_->Navigate(pendingUrl_);
+    }
     return view_;
+}
+
+void CHelpTopics::ShowPendingFirstPage() {
+    if (!firstPagePending_) return;
+    firstPagePending_ = false;
+    if (IsShownOnScreen()) NavigateTo(pendingUrl_);
 }
 
 const wxString& CHelpTopics::CurrentUrl() const {
@@ -147,7 +163,15 @@ void CHelpTopics::ShowTopicForRID(int rid, int dialogId) {
         view_->SetCurrentURL(url);
     else
         pendingUrl_ = url;
-    if (IsShownOnScreen()) NavigateTo(url);
+    if (!IsShownOnScreen()) return;
+    // Laying out a page takes longer than drawing the rest of the window: the
+    // first page waits until the window has been drawn as it stands now.
+    if (!view_) {
+        firstPagePending_ = true;
+        if (blank_) blank_->Refresh();
+        return;
+    }
+    NavigateTo(url);
 }
 
 void CHelpTopics::SyncTopicForRID(int rid) {

@@ -64,10 +64,13 @@ class CHelpTopics : public HPainBaseDlg {
     const wxString& CurrentUrl() const;
     // Shows `url`, building the view when the help file can be read.
     bool NavigateTo(const wxString& url);
+    // Shows the first page once the pane has been drawn without it.
+    void ShowPendingFirstPage();
 
     wxWindow* blank_ = nullptr;
     CHelpHtmlView* view_ = nullptr;
     wxString pendingUrl_;
+    bool firstPagePending_ = false;
     bool keysEnabled_ = true;
 };
 

@@ -153,6 +153,21 @@ TEST_F(HelpPaneTest, AClickOnThePaneBeforeItsFirstPageFocusesItsView) {
     EXPECT_NE(Text().find("number of each channel"), std::string::npos) << Text();
 }
 
+// The first page is laid out only once the pane has been drawn without it,
+// so the window comes up first; it then comes by itself.
+TEST_F(HelpPaneTest, TheFirstPageComesOnceThePaneHasBeenDrawn) {
+    ShowAndWaitMapped(pane_);
+    ProcessQueued();
+    auto view = [&] { return dynamic_cast<CHelpHtmlView*>(pane_->FindWindow(CHelpTopics::IDC_VIEW)); };
+    pane_->ShowTopicForRID(1010, 101);
+    EXPECT_EQ(view(), nullptr);
+    EXPECT_TRUE(WaitFor([&] { return view() && view()->LoadCount() == 1; }));
+    EXPECT_NE(Text().find("number of each channel"), std::string::npos) << Text();
+    // Later pages come at once.
+    pane_->ShowTopicForRID(1400, 101);
+    EXPECT_NE(Text().find("group list holds"), std::string::npos) << Text();
+}
+
 TEST_F(HelpPaneTest, MissingOrDamagedHelpFileLeavesThePaneEmptyWithOneLogLine) {
     const auto dir = std::filesystem::temp_directory_path() / ("zt_help_missing_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
