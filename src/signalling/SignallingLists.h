@@ -65,24 +65,32 @@ inline constexpr ST_DISPDATA DtmfPageCodeActionList[] = {
     {0, "Normal", ""}, {1, "Alarm", ""}, {2, "Stun", ""}, {3, "Kill", ""}, End};
 
 namespace detail {
-// "Endless", then v/2 seconds: "0.5 sec", "1 sec", ... "127.5 sec".
-inline constexpr auto AutoResetTexts = [] {
+// v / divisor seconds with one decimal for v = 1..255 ("%.1f sec"); with
+// `dropZeroTenth` whole seconds have none ("1 sec"). Row 0 stays empty.
+constexpr std::array<std::array<char, 12>, 256> StepSecondsTexts(int divisor, bool dropZeroTenth) {
     std::array<std::array<char, 12>, 256> texts{};
-    constexpr char endless[] = "Endless";
-    for (std::size_t i = 0; endless[i]; ++i) texts[0][i] = endless[i];
     for (int v = 1; v < 256; ++v) {
         char* out = texts[static_cast<std::size_t>(v)].data();
         std::size_t n = 0;
-        const int whole = v / 2;
+        const int whole = v / divisor;
+        const int tenth = v % divisor * (10 / divisor);
         if (whole >= 100) out[n++] = static_cast<char>('0' + whole / 100);
         if (whole >= 10) out[n++] = static_cast<char>('0' + whole / 10 % 10);
         out[n++] = static_cast<char>('0' + whole % 10);
-        if (v % 2) {
+        if (tenth != 0 || !dropZeroTenth) {
             out[n++] = '.';
-            out[n++] = '5';
+            out[n++] = static_cast<char>('0' + tenth);
         }
         for (char c : {' ', 's', 'e', 'c'}) out[n++] = c;
     }
+    return texts;
+}
+
+// "Endless", then v/2 seconds: "0.5 sec", "1 sec", ... "127.5 sec".
+inline constexpr auto AutoResetTexts = [] {
+    auto texts = StepSecondsTexts(2, true);
+    constexpr char endless[] = "Endless";
+    for (std::size_t i = 0; endless[i]; ++i) texts[0][i] = endless[i];
     return texts;
 }();
 }  // namespace detail
@@ -121,36 +129,9 @@ inline constexpr ST_DISPDATA Mdc1200BeepToneTypeList[] = {
 
 namespace detail {
 // "%.1f sec" of tenths 1..255 ("0.1 sec" .. "25.5 sec").
-inline constexpr auto TenthsTexts = [] {
-    std::array<std::array<char, 12>, 256> texts{};
-    for (int v = 1; v < 256; ++v) {
-        char* out = texts[static_cast<std::size_t>(v)].data();
-        std::size_t n = 0;
-        const int whole = v / 10;
-        if (whole >= 10) out[n++] = static_cast<char>('0' + whole / 10);
-        out[n++] = static_cast<char>('0' + whole % 10);
-        out[n++] = '.';
-        out[n++] = static_cast<char>('0' + v % 10);
-        for (char c : {' ', 's', 'e', 'c'}) out[n++] = c;
-    }
-    return texts;
-}();
+inline constexpr auto TenthsTexts = StepSecondsTexts(10, false);
 // "%.1f sec" of halves 1..255 ("0.5 sec" .. "127.5 sec").
-inline constexpr auto HalvesTexts = [] {
-    std::array<std::array<char, 12>, 256> texts{};
-    for (int v = 1; v < 256; ++v) {
-        char* out = texts[static_cast<std::size_t>(v)].data();
-        std::size_t n = 0;
-        const int whole = v / 2;
-        if (whole >= 100) out[n++] = static_cast<char>('0' + whole / 100);
-        if (whole >= 10) out[n++] = static_cast<char>('0' + whole / 10 % 10);
-        out[n++] = static_cast<char>('0' + whole % 10);
-        out[n++] = '.';
-        out[n++] = v % 2 ? '5' : '0';
-        for (char c : {' ', 's', 'e', 'c'}) out[n++] = c;
-    }
-    return texts;
-}();
+inline constexpr auto HalvesTexts = StepSecondsTexts(2, false);
 }  // namespace detail
 
 // "Disable", then 0.5 sec steps up to 127.5 sec (values 1-255).
