@@ -1,9 +1,10 @@
-// Start-up benchmark. Starts the program (on its default data file) and an
-// empty wxFrame program alternately, each from the same private program
-// folder, and measures from just before the process is created to the first
-// idle of its main window, which each reports on stdout; the program also
-// reports the first paint of its channel grid. Prints the medians, the
-// program's own cost (program minus empty frame) and the ratio.
+// Start-up benchmark. Starts the program (on its default data file, with its
+// help files) and an empty wxFrame program alternately, each from the same
+// private program folder, and measures from just before the process is
+// created to the first idle of its main window, which each reports on
+// stdout; the program also reports the first paint of its channel grid.
+// Prints the medians, the program's own cost (program minus empty frame) and
+// the ratio.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -123,6 +124,15 @@ void ProvideDefaultFiles(const fs::path& from, const fs::path& to) {
         .write(reinterpret_cast<const char*>(image.data()), CloneImage::Size);
 }
 
+// The help file and the related-items file, beside the program as installed:
+// the help pane shows a page from the start.
+void ProvideHelpFiles(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    for (const char* name : {"PardexWIN.chm", "Pardex_USA.xml"})
+        if (fs::exists(from / name, ec))
+            fs::copy_file(from / name, to / name, fs::copy_options::overwrite_existing, ec);
+}
+
 // A language file of `entries` translations, named in the program's
 // settings so that the program loads it at start.
 void ProvideLanguageFile(const fs::path& folder, int entries) {
@@ -161,6 +171,7 @@ int main(int argc, char** argv) {
     fs::copy_file(ZT_PROGRAM_EXE, program);
     fs::copy_file(ZT_EMPTY_FRAME_EXE, empty);
     ProvideDefaultFiles(fs::path(ZT_PROGRAM_EXE).parent_path(), folder);
+    ProvideHelpFiles(fs::path(ZT_PROGRAM_EXE).parent_path(), folder);
     if (language) ProvideLanguageFile(folder, 2000);
 
     // One start of each first, not counted: it fills the file caches.
