@@ -133,9 +133,7 @@ CHelpHtmlView* CHelpTopics::View() {
 }
 
 void CHelpTopics::ShowPendingFirstPage() {
-    if (!firstPagePending_) return;
-    firstPagePending_ = false;
-    if (IsShownOnScreen()) NavigateTo(pendingUrl_);
+    if (firstPagePending_ && IsShownOnScreen()) NavigateTo(pendingUrl_);
 }
 
 const wxString& CHelpTopics::CurrentUrl() const {
@@ -143,6 +141,8 @@ const wxString& CHelpTopics::CurrentUrl() const {
 }
 
 bool CHelpTopics::NavigateTo(const wxString& url) {
+    // This page takes the place of one still waiting to be shown.
+    firstPagePending_ = false;
     // No view is built while there is no page to show.
     if (!view_ && !CHelpHtmlView::HelpFileReadable(url)) return false;
     return View()->Navigate(url);
