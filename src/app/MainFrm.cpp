@@ -253,6 +253,13 @@ CMainFrame::CMainFrame(CVondelRecentFileList* recent, std::vector<fs::path> data
     });
     normalSize_ = GetSize();
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        // When the window is first shown, the toolkit passes it through a
+        // client area of a pixel or two until the window manager has framed
+        // it. Laid out at that size, every pane would be squeezed to nothing
+        // and given scroll bars it keeps, only to be laid out again a moment
+        // later: the panes keep their layout, and the size is not the user's.
+        const wxSize client = GetClientSize();
+        if (client.x < PassingClientSize || client.y < PassingClientSize) return;
         if (!IsMaximized() && !IsIconized() && !IsFullScreen()) normalSize_ = event.GetSize();
         event.Skip();
     });

@@ -47,6 +47,9 @@ class CMainFrame : public wxFrame, public DocumentView {
     // The least height of a window on a radio of 8 channels.
     static constexpr int MinHeightSmall = 400;
     static constexpr int PortLabelWidth = 200;
+    // A client area narrower or lower than this is a passing state of the
+    // window's first show, never a size the window is given to use.
+    static constexpr int PassingClientSize = 8;
 
     // `recent` (not owned) may be null when the history is off.
     // `beforeTexts`, when given, runs once the parts of the window that show

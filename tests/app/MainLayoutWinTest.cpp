@@ -126,6 +126,29 @@ class MainLayoutTest : public MainFrameFixture {
 
 }  // namespace
 
+// While the window manager takes the new window over, the toolkit passes
+// the frame through a client area of a pixel or two. The panes are not laid
+// out at that size: had they been, every pane would have been squeezed to
+// nothing and given scroll bars it keeps, and laid out again a moment later.
+TEST_F(MainLayoutTest, TheFirstShowGivesNoScrollBarsToPanesThatFit) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    struct View {
+        const char* name;
+        HPainBaseView* view;
+    };
+    const View views[] = {{"information", frame->MainView()},
+                          {"help", frame->HelpView()},
+                          {"group selector", frame->MiddleView()->RowView(0)}};
+    for (const View& v : views) {
+        SCOPED_TRACE(v.name);
+        ASSERT_NE(v.view->GetPane(), nullptr);
+        const wxSize need = v.view->GetPane()->MinimumSize(), room = v.view->GetClientSize();
+        ASSERT_TRUE(need.x <= room.x && need.y <= room.y) << "the pane does not fit at the default size";
+        EXPECT_EQ(v.view->Scroller(), nullptr);
+    }
+    ExpectLayout(kSideDefault, "after the first show");
+}
+
 TEST_F(MainLayoutTest, TheMiddleColumnKeepsRoomForTheGridAtEveryStartResizeAndMaximise) {
     struct Case {
         const char* name;
