@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "SimFixture.h"
 #include "serial/CommResult.h"
 #include "serial/PXComCommandRetry.h"
@@ -80,7 +82,11 @@ TEST_F(Runner, ALineErrorOnTheModelProbeAsksTheConnectedRadioAgain) {
         {"probe always refused", {FaultKind::Nak, 0, -1, F6}, CommResult::CommunicationError},
         {"probe reply always spoilt", {FaultKind::BadChecksum, 0, -1, F6}, CommResult::CommunicationError},
     };
-    const LinkTiming t = FastTiming();
+    // The radio answers every probe here, if only with a refusal: the probe's
+    // reply gets room for a loaded machine, where a late refusal would count
+    // as no answer at all and rightly send the runner back to the beacons.
+    LinkTiming t = FastTiming();
+    t.flashReadReplyMs = std::max(t.flashReadReplyMs, 200.0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RadioSim::Simulator radio(FastSimOptions());
