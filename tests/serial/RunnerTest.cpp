@@ -86,7 +86,7 @@ TEST_F(Runner, ALineErrorOnTheModelProbeAsksTheConnectedRadioAgain) {
     // reply gets room for a loaded machine, where a late refusal would count
     // as no answer at all and rightly send the runner back to the beacons.
     LinkTiming t = FastTiming();
-    t.flashReadReplyMs = std::max(t.flashReadReplyMs, 200.0);
+    t.flashReadReplyMs = std::max(t.flashReadReplyMs, kLoadRoomMs);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RadioSim::Simulator radio(FastSimOptions());

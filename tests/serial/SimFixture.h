@@ -25,11 +25,12 @@
 // answers only after 50-150 ms, which would turn it into a retry the tests do
 // not expect. The other budgets stay as they are, as tests wait them out on
 // purpose (a radio that does not answer its probe yet, a lost page).
+inline constexpr double kLoadRoomMs = 200.0;
+
 inline LinkTiming RoomForLoad(LinkTiming t) {
-    constexpr double kRoomMs = 200.0;
-    if (t.budgetFloorMs < kRoomMs) t.budgetFloorMs = kRoomMs;
+    if (t.budgetFloorMs < kLoadRoomMs) t.budgetFloorMs = kLoadRoomMs;
     for (double* budget : {&t.eepromReadReplyMs, &t.eepromWriteReplyMs, &t.shortCommandMs, &t.handshakeEchoMs})
-        if (*budget < kRoomMs) *budget = kRoomMs;
+        if (*budget < kLoadRoomMs) *budget = kLoadRoomMs;
     return t;
 }
 
