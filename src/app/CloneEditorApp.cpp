@@ -142,8 +142,8 @@ long long MonotonicNs() {
 // after two seconds with the idle alone.
 struct FirstReport {
     bool idle = false, paint = false;
-    void Print(const char* what) {
-        std::printf("%s %lld\n", what, MonotonicNs());
+    void Print(const char* what, long long at = MonotonicNs()) {
+        std::printf("%s %lld\n", what, at);
         std::fflush(stdout);
     }
     bool paintPrinted = false;
@@ -169,9 +169,13 @@ void CCloneEditorApp::ReportFirstIdle() {
             event.Skip();
             if (report.paint) return;
             report.paint = true;
-            // Reported once the grid's own paint handler has drawn the cells.
-            wxTheApp->CallAfter([] {
-                report.Print("grid-paint");
+            // The moment the first paint reaches the grid; its own handler
+            // draws the cells right after. Timed here rather than in the
+            // queued call, which runs only after whatever was queued before
+            // it (the help pane's first page).
+            const long long at = MonotonicNs();
+            wxTheApp->CallAfter([at] {
+                report.Print("grid-paint", at);
                 report.paintPrinted = true;
                 report.EndWhenDone();
             });
