@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "help/HelpMap.h"
+#include "help/RelatedItems.h"
 #include "image/CloneImage.h"
 #include "image/FileUtil.h"
 #include "image/ItemMap.h"
@@ -128,7 +130,7 @@ void ProvideDefaultFiles(const fs::path& from, const fs::path& to) {
 // the help pane shows a page from the start.
 void ProvideHelpFiles(const fs::path& from, const fs::path& to) {
     std::error_code ec;
-    for (const char* name : {"PardexWIN.chm", "Pardex_USA.xml"})
+    for (const char* name : {HelpFileName, RelatedItemsFileName})
         if (fs::exists(from / name, ec))
             fs::copy_file(from / name, to / name, fs::copy_options::overwrite_existing, ec);
 }
