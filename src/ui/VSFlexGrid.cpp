@@ -82,11 +82,8 @@ class TextExtentCache {
   public:
     static wxSize Measure(wxDC& dc, const wxString& text) {
         static std::unordered_map<wxString, wxSize, wxStringHash, wxStringEqual> cache;
-        const wxFont& font = dc.GetFont();
-        wxString key;
-        key << font.GetFaceName() << '\x1f' << font.GetFractionalPointSize() << '\x1f'
-            << font.GetNumericWeight() << '\x1f' << int(font.GetStyle()) << '\x1f'
-            << int(font.GetUnderlined()) << '\x1f' << dc.GetContentScaleFactor() << '\x1f' << text;
+        wxString key = FontPrefix(dc);
+        key += text;
         if (auto it = cache.find(key); it != cache.end()) return it->second;
         if (cache.size() >= kLimit) cache.clear();
         wxCoord w = 0, h = 0;
@@ -96,6 +93,31 @@ class TextExtentCache {
 
   private:
     static constexpr std::size_t kLimit = 8192;
+
+    struct FontKey {
+        wxString face;
+        double points = 0, scale = 0;
+        int weight = 0, style = 0;
+        bool underlined = false;
+        bool operator==(const FontKey&) const = default;
+    };
+
+    // The font part of the key, written out again only when the font
+    // changes: formatting it for every cell cost more than the lookup.
+    static const wxString& FontPrefix(wxDC& dc) {
+        static FontKey last;
+        static wxString prefix;
+        const wxFont& font = dc.GetFont();
+        FontKey now{font.GetFaceName(), font.GetFractionalPointSize(), dc.GetContentScaleFactor(),
+                    font.GetNumericWeight(), int(font.GetStyle()), font.GetUnderlined()};
+        if (prefix.empty() || !(now == last)) {
+            prefix.clear();
+            prefix << now.face << '\x1f' << now.points << '\x1f' << now.weight << '\x1f' << now.style << '\x1f'
+                   << int(now.underlined) << '\x1f' << now.scale << '\x1f';
+            last = std::move(now);
+        }
+        return prefix;
+    }
 };
 
 const wxString kDragFormat = "application/x-pardexwin-grid-rows";

@@ -9,12 +9,12 @@
 
 namespace {
 
-wxImage Render(const std::function<void(wxDC&, const wxRect&)>& draw) {
+wxImage Render(const wxFont& font, const std::function<void(wxDC&, const wxRect&)>& draw) {
     wxBitmap bitmap(120, 60, 24);
     wxMemoryDC dc(bitmap);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    dc.SetFont(wxFont(wxFontInfo(9).FaceName("Sans")));
+    dc.SetFont(font);
     dc.SetTextForeground(*wxBLACK);
     draw(dc, wxRect(10, 5, 90, 48));
     dc.SelectObject(wxNullBitmap);
@@ -35,16 +35,22 @@ TEST(GridCellText, DrawsExactlyAsTheGridsOwnLayout) {
                               "a\n\nb", "much too long a text for the cell it is drawn in"};
     const int aligns[] = {wxALIGN_LEFT, wxALIGN_CENTRE, wxALIGN_RIGHT};
     const int valigns[] = {wxALIGN_TOP, wxALIGN_CENTRE, wxALIGN_BOTTOM};
+    // Fonts taken in turn: an extent kept for one font must never be used
+    // for the other.
+    const wxFont fonts[] = {wxFont(wxFontInfo(9).FaceName("Sans")),
+                            wxFont(wxFontInfo(14).FaceName("Sans").Bold())};
     for (const wxString& text : texts)
         for (int h : aligns)
             for (int v : valigns)
-                for (int pass = 0; pass < 2; ++pass) {  // the second pass draws from the cache
-                    SCOPED_TRACE(text + wxString::Format(" h=%d v=%d pass=%d", h, v, pass));
-                    const wxImage theirs = Render(
-                        [&](wxDC& dc, const wxRect& r) { grid->DrawTextRectangle(dc, text, r, h, v); });
-                    const wxImage ours =
-                        Render([&](wxDC& dc, const wxRect& r) { DrawGridCellText(dc, text, r, h, v); });
-                    EXPECT_TRUE(SamePixels(theirs, ours));
-                }
+                for (int pass = 0; pass < 2; ++pass)  // the second pass draws from the cache
+                    for (int f = 0; f < 2; ++f) {
+                        SCOPED_TRACE(text + wxString::Format(" h=%d v=%d pass=%d font=%d", h, v, pass, f));
+                        const wxImage theirs = Render(fonts[f], [&](wxDC& dc, const wxRect& r) {
+                            grid->DrawTextRectangle(dc, text, r, h, v);
+                        });
+                        const wxImage ours = Render(
+                            fonts[f], [&](wxDC& dc, const wxRect& r) { DrawGridCellText(dc, text, r, h, v); });
+                        EXPECT_TRUE(SamePixels(theirs, ours));
+                    }
     frame->Destroy();
 }
