@@ -66,7 +66,7 @@ std::vector<ListCase> AllLists() {
     Rows shortNumbers = SignalingNumberRows();
     shortNumbers.resize(36);
     Rows groups = Numbered(32, 0, [](int n) {
-        char b[4];
+        char b[12];
         std::snprintf(b, sizeof b, "%02d", n + 1);
         return std::string(b);
     });
