@@ -110,7 +110,7 @@ class TextExtentCache {
         const wxFont& font = dc.GetFont();
         FontKey now{font.GetFaceName(), font.GetFractionalPointSize(), dc.GetContentScaleFactor(),
                     font.GetNumericWeight(), int(font.GetStyle()), font.GetUnderlined()};
-        if (prefix.empty() || !(now == last)) {
+        if (prefix.empty() || now != last) {
             prefix.clear();
             prefix << now.face << '\x1f' << now.points << '\x1f' << now.weight << '\x1f' << now.style << '\x1f'
                    << int(now.underlined) << '\x1f' << now.scale << '\x1f';

@@ -19,14 +19,15 @@
 #include "serial/OperationView.h"
 #include "serial/PXCommunicationEvent.h"
 
+// How late a busy machine may make the simulator's answer.
+inline constexpr double kLoadRoomMs = 200.0;
+
 // The budgets of the word transfers, the alignment commands and every echo
 // with room for a machine busy with parallel builds: an operation makes
 // hundreds of them, and there the simulator's side of one now and then
 // answers only after 50-150 ms, which would turn it into a retry the tests do
 // not expect. The other budgets stay as they are, as tests wait them out on
 // purpose (a radio that does not answer its probe yet, a lost page).
-inline constexpr double kLoadRoomMs = 200.0;
-
 inline LinkTiming RoomForLoad(LinkTiming t) {
     if (t.budgetFloorMs < kLoadRoomMs) t.budgetFloorMs = kLoadRoomMs;
     for (double* budget : {&t.eepromReadReplyMs, &t.eepromWriteReplyMs, &t.shortCommandMs, &t.handshakeEchoMs})
