@@ -210,22 +210,30 @@ void CMainInfoDlg::BuildControls() {
         if (valueWidth < 0) valueWidth = value->GetTextExtent("ZT-640 (Portable)").x;
         value->SetMinSize(wxSize(valueWidth, -1));
         column->Add(value, wxSizerFlags().Border(wxLEFT | wxTOP, 4));
-        if (field.value == IDC_FIRMWARE_TEXT) {
-            firmwareEdit_ = new HEditFirmwareVersion(this, IDC_FIRMWARE_EDIT);
-            firmwareEdit_->SetEditConfig(MainInfo::kFirmwareEdit);
-            column->Add(firmwareEdit_, wxSizerFlags().Expand().Border(wxLEFT | wxTOP | wxRIGHT, 2));
-        }
     }
+    column_ = column;
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(column, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, 4));
     SetSizer(outer);
+    Bind(wxEVT_CHAR_HOOK, &CMainInfoDlg::OnCharHook, this);
+}
 
+void CMainInfoDlg::BuildFirmwareEdit() {
+    // Only Manufacture Mode shows the edit: it is made when first shown, under
+    // the version text it replaces.
+    firmwareEdit_ = new HEditFirmwareVersion(this, IDC_FIRMWARE_EDIT);
+    firmwareEdit_->SetEditConfig(MainInfo::kFirmwareEdit);
+    std::size_t index = 0;
+    while (index < column_->GetItemCount() && column_->GetItem(index)->GetWindow() != FindWindow(IDC_FIRMWARE_TEXT))
+        ++index;
+    column_->Insert(std::min(index + 1, column_->GetItemCount()), firmwareEdit_,
+                    wxSizerFlags().Expand().Border(wxLEFT | wxTOP | wxRIGHT, 2));
+    firmwareEdit_->ChangeValue(wxString::FromUTF8(MainInfo::FirmwareText(image_)));
     firmwareEdit_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFirmwareVersionChange(); });
     firmwareEdit_->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();
         OnFirmwareVersionKillFocus();
     });
-    Bind(wxEVT_CHAR_HOOK, &CMainInfoDlg::OnCharHook, this);
 }
 
 bool CMainInfoDlg::OnInitDialog() {
@@ -256,6 +264,7 @@ void CMainInfoDlg::RefreshFields() {
 
 void CMainInfoDlg::ApplyRules() {
     for (const auto& show : MainInfo::PaneRules(image_, AppState::ServiceMode())) {
+        if (show.controlId == IDC_FIRMWARE_EDIT && show.shown && !firmwareEdit_) BuildFirmwareEdit();
         wxWindow* control = FindWindow(show.controlId);
         if (!control) continue;
         control->Show(show.shown);

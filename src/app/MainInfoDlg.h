@@ -11,6 +11,7 @@
 #include "image/CloneImage.h"
 #include "ui/PaneFramework.h"
 
+class wxBoxSizer;
 class wxStaticText;
 class HEditFirmwareVersion;
 
@@ -68,6 +69,7 @@ class CMainInfoDlg : public HPainBaseDlg {
     void OnFirmwareVersionChange();
     void OnFirmwareVersionKillFocus();
 
+    // The version edit of Manufacture Mode; null until the rules first show it.
     HEditFirmwareVersion* FirmwareEdit() const { return firmwareEdit_; }
     // Makes every caption at least as wide as its text (after a language
     // change) and measures the pane's minimum size again.
@@ -80,7 +82,9 @@ class CMainInfoDlg : public HPainBaseDlg {
   private:
     void OnCharHook(wxKeyEvent& event);
     void ApplyRules();
+    void BuildFirmwareEdit();
 
     CloneImage& image_;
+    wxBoxSizer* column_ = nullptr;
     HEditFirmwareVersion* firmwareEdit_ = nullptr;
 };

@@ -449,6 +449,13 @@ TEST_F(HelpCoverageTest, EveryControlOfEveryScreenHasASectionInTheHelpFile) {
     std::map<int, HelpCensus::Row> rows;
     std::map<int, std::string> places;
     DialogSweeper sweeper(rows, places);
+    // The firmware version edit of the information pane shows only in
+    // Manufacture Mode; it goes in first, as the control its id names.
+    AppState::ServiceMode() = 2;
+    frame->RefreshAllPanes();
+    CollectMainWindow(frame, rows);
+    AppState::ServiceMode() = 0;
+    frame->RefreshAllPanes();
     for (const auto& variant : Model::VariantTable) {
         ASSERT_EQ(frame->Document().OpenDocument((program / variant.fileName).string()), 1) << variant.fileName;
         frame->RefreshAllPanes();

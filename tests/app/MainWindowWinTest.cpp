@@ -665,12 +665,19 @@ TEST_F(MainWindowTest, MainInformationPaneShowsTheImageAndEditsTheFirmwareVersio
     EXPECT_EQ(text(CMainInfoDlg::IDC_CHANNEL), MainInfo::ChannelText(image));
     EXPECT_EQ(text(CMainInfoDlg::IDC_DESTINATION), MainInfo::DestinationText(image));
     EXPECT_TRUE(info->FindWindow(CMainInfoDlg::IDC_FIRMWARE_TEXT)->IsShown());
-    EXPECT_FALSE(info->FirmwareEdit()->IsShown());
+    EXPECT_EQ(info->FirmwareEdit(), nullptr) << "the edit of Manufacture Mode is made when first shown";
 
     AppState::ServiceMode() = 2;
     frame->RefreshAllPanes();
+    ASSERT_NE(info->FirmwareEdit(), nullptr);
     EXPECT_TRUE(info->FirmwareEdit()->IsShown());
     EXPECT_FALSE(info->FindWindow(CMainInfoDlg::IDC_FIRMWARE_TEXT)->IsShown());
+    EXPECT_EQ(info->FirmwareEdit()->GetValue().utf8_string(), MainInfo::FirmwareText(image));
+    // It takes the version text's place: under its caption, above the next one.
+    const int editTop = info->FirmwareEdit()->GetPosition().y;
+    EXPECT_GT(editTop, info->FindWindow(CMainInfoDlg::IDC_FIRMWARE_CAPTION)->GetRect().GetBottom());
+    EXPECT_LT(info->FirmwareEdit()->GetRect().GetBottom(),
+              info->FindWindow(CMainInfoDlg::IDC_CHANNEL_CAPTION)->GetPosition().y);
     ASSERT_TRUE(Focus(info->FirmwareEdit())) << "the edit takes no keyboard focus";
     info->FirmwareEdit()->SelectAll();
     RealInput::Type("1.5.123");
