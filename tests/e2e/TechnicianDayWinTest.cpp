@@ -196,11 +196,18 @@ class TechnicianDay : public ::testing::Test {
 
     // Alt and the bar's letter open a drop-down; the entry's letter runs it.
     // Returns once the command has ended (with every window it opened).
+    // The entry's key goes to the drop-down once it is open, however long the
+    // bar takes on a loaded machine.
     void Menu(int barKey, int entryKey) {
         ASSERT_TRUE(RealInput::Focus(frame));
+        bool sent = false;
+        RealInput::KeysWhenMenuOpens entry([&](wxUIActionSimulator& input) {
+            if (sent) return;  // once, even if the command opens a menu of its own
+            sent = true;
+            input.Char(entryKey);
+        });
         RealInput::Key(barKey, wxMOD_ALT);
-        RealInput::Settle(300);
-        RealInput::Key(entryKey);
+        ASSERT_TRUE(RealInput::WaitFor([&] { return sent; }, 10000)) << "the drop-down did not open";
         RealInput::Settle(200);
     }
     CloneImage& Document() { return frame->Document().CurrentImage; }
