@@ -223,9 +223,9 @@ void CMainInfoDlg::BuildFirmwareEdit() {
     // the version text it replaces.
     firmwareEdit_ = new HEditFirmwareVersion(this, IDC_FIRMWARE_EDIT);
     firmwareEdit_->SetEditConfig(MainInfo::kFirmwareEdit);
+    const wxWindow* versionText = FindWindow(IDC_FIRMWARE_TEXT);
     std::size_t index = 0;
-    while (index < column_->GetItemCount() && column_->GetItem(index)->GetWindow() != FindWindow(IDC_FIRMWARE_TEXT))
-        ++index;
+    while (index < column_->GetItemCount() && column_->GetItem(index)->GetWindow() != versionText) ++index;
     column_->Insert(std::min(index + 1, column_->GetItemCount()), firmwareEdit_,
                     wxSizerFlags().Expand().Border(wxLEFT | wxTOP | wxRIGHT, 2));
     firmwareEdit_->ChangeValue(wxString::FromUTF8(MainInfo::FirmwareText(image_)));
