@@ -1,19 +1,39 @@
 #include "help/HelpMap.h"
 
+#include <algorithm>
+
 #include "language/Language.h"
 
+namespace {
+bool ByRid(const HelpTopicRow& a, const HelpTopicRow& b) {
+    return a.rid < b.rid;
+}
+}  // namespace
+
 void HelpMap::Build(std::span<const HelpTopicRow> rows) {
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) topics_[it->rid] = it->topic;
+    rows_.assign(rows.begin(), rows.end());
+    // The stable sort keeps the rows of one RID in the table's order, and
+    // the first of them stays.
+    std::stable_sort(rows_.begin(), rows_.end(), ByRid);
+    rows_.erase(std::unique(rows_.begin(), rows_.end(),
+                            [](const HelpTopicRow& a, const HelpTopicRow& b) { return a.rid == b.rid; }),
+                rows_.end());
 }
 
-const std::string* HelpMap::Topic(int rid) const {
-    const auto it = topics_.find(rid);
-    return it == topics_.end() ? nullptr : &it->second;
+const HelpTopicRow* HelpMap::Find(int rid) const {
+    const auto it = std::lower_bound(rows_.begin(), rows_.end(), HelpTopicRow{rid, nullptr}, ByRid);
+    return it != rows_.end() && it->rid == rid ? &*it : nullptr;
+}
+
+std::optional<std::string> HelpMap::Topic(int rid) const {
+    const HelpTopicRow* row = Find(rid);
+    if (!row || !row->topic) return std::nullopt;
+    return std::string(row->topic);
 }
 
 HelpLocation LocateTopic(const HelpMap& map, const std::filesystem::path& helpFile, int rid, int dialogId) {
     if (helpFile.empty()) return {};
-    const std::string* topic = map.Topic(rid);
+    std::optional<std::string> topic = map.Topic(rid);
     if (!topic) topic = map.Topic(MakeRID(0, dialogId, 0));
     if (!topic) return {};
     return {helpFile, *topic};

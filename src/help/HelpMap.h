@@ -4,9 +4,10 @@
 // turns into a topic. A topic path is relative to the root of the help file,
 // with backslashes ("pardex\Main\Ch\CH_CHANNEL.htm").
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 struct HelpTopicRow {
     int rid;
@@ -18,16 +19,22 @@ std::span<const HelpTopicRow> HelpTopicTable();
 
 class HelpMap {
   public:
-    // Inserts the rows from the last to the first; a RID listed twice keeps
-    // its first row's topic.
+    // Takes the rows (their topic texts must outlive the map, as the
+    // program's table and string literals do); a RID listed twice keeps its
+    // first row's topic.
     void Build(std::span<const HelpTopicRow> rows);
-    bool Empty() const { return topics_.empty(); }
-    bool Has(int rid) const { return topics_.count(rid) != 0; }
-    // The topic path of `rid`; null when the map has none.
-    const std::string* Topic(int rid) const;
+    bool Empty() const { return rows_.empty(); }
+    bool Has(int rid) const { return Find(rid) != nullptr; }
+    // The topic path of `rid`; none when the map has none.
+    std::optional<std::string> Topic(int rid) const;
 
   private:
-    std::unordered_map<int, std::string> topics_;
+    const HelpTopicRow* Find(int rid) const;
+
+    // Sorted by RID, one row per RID. The map is built at every start, so it
+    // refers to the table's topic texts instead of copying its two thousand
+    // paths.
+    std::vector<HelpTopicRow> rows_;
 };
 
 // Where a topic lies: the help file and the topic path inside it. Empty

@@ -81,7 +81,7 @@ void CHelpViewer::ShowRid(int rid) {
         return;
     }
     HelpLocation location{path, ""};
-    if (const std::string* topic = Help::Map().Topic(rid)) location.topic = *topic;
+    if (auto topic = Help::Map().Topic(rid)) location.topic = *topic;
     if (location.topic.empty() || !file->Contains(location.topic)) location.topic = file->DefaultTopic();
     if (location.topic.empty()) {
         html_->SetPage("<html><body><p>No help topic for this item.</p></body></html>");

@@ -497,7 +497,7 @@ TEST_F(HelpCoverageTest, EveryControlOfEveryScreenHasASectionInTheHelpFile) {
     ASSERT_TRUE(file) << "the build compiles the help file into the program folder";
     int missing = 0;
     for (const auto& [rid, row] : rows) {
-        const std::string* topic = Help::Map().Topic(rid);
+        const auto topic = Help::Map().Topic(rid);
         if (!topic) {
             ADD_FAILURE() << "no help map pair for RID " << rid << " (" << row.screen << ": " << row.kind << " \""
                           << row.label << "\")";
@@ -513,7 +513,7 @@ TEST_F(HelpCoverageTest, EveryControlOfEveryScreenHasASectionInTheHelpFile) {
 
 // The section F1 must show for a control: the anchor of its topic in the map.
 std::string ExpectedAnchor(int rid) {
-    const std::string* topic = Help::Map().Topic(rid);
+    const auto topic = Help::Map().Topic(rid);
     if (!topic || topic->find('#') == std::string::npos) return {};
     return topic->substr(topic->find('#') + 1);
 }
@@ -767,7 +767,7 @@ TEST_F(HelpCoverageTest, F1InTheGroupAllocationGridShowsTheSectionOfTheCellsKind
         if (!grid) return found.push_back("no grid");
         for (const auto& cell : cells) {
             const int rid = MakeRID(cell.key, 601, 1013);
-            const std::string* topic = Help::Map().Topic(rid);
+            const auto topic = Help::Map().Topic(rid);
             const TitleCell title = HelpKeyTitle(cell.key);
             const std::string expected = grid->GetTextMatrix(title.row, title.col);
             if (!topic || SectionTitle(*topic) != expected) {
