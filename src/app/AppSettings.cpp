@@ -27,12 +27,10 @@ void LoadAppSettings() {
         row.visible = GetProfileInt("MainItem", entry, 1);
     }
 
-    // The 2x1 layout starts where the 3-pane layout's splitter was. Usually
-    // it is already stored so: the settings file is then not written again.
+    // The 2x1 layout starts where the 3-pane layout's splitter was.
     std::string split = GetProfileString("Spl3A", "SplitterPosition", "");
     if (split.empty()) split = "506,275,";
-    if (GetProfileString("Spl21", "SplitterPosition", "") != split)
-        WriteProfileString("Spl21", "SplitterPosition", split);
+    WriteProfileString("Spl21", "SplitterPosition", split);
 }
 
 int PreviewPageCount() {

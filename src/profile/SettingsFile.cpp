@@ -7,6 +7,7 @@
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <fstream>
@@ -243,6 +244,13 @@ bool SettingsFile::WriteEntries(std::string_view section,
     if (path_.empty() || !IsElementName(section)) return false;
     for (const auto& [entry, value] : entries)
         if (!IsElementName(entry)) return false;
+    // Windows store their layout again and again, mostly as it was: a file
+    // that already holds every value is not read and rewritten for it.
+    const Snapshot& stored = Current();
+    if (!entries.empty() && std::all_of(entries.begin(), entries.end(), [&](const auto& one) {
+            return stored.Find(section, one.first) == one.second;
+        }))
+        return true;
 
     wxXmlDocument doc;
     std::string before;

@@ -148,6 +148,22 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(ReadAll(path), before);
 }
 
+TEST_F(SettingsFileTest, ValuesTheFileAlreadyHoldsLeaveItAsItIs) {
+    // Written by hand or by another program: not the layout this one writes.
+    const std::string text = "<?xml version=\"1.0\"?><InitialFile><S><A>1</A><B>x</B></S></InitialFile>";
+    WriteAll(path, text);
+    EXPECT_TRUE(file.WriteInt("S", "A", 1));
+    const std::pair<std::string, std::string> both[] = {{"A", "1"}, {"B", "x"}};
+    EXPECT_TRUE(file.WriteEntries("S", both));
+    EXPECT_EQ(ReadAll(path), text);
+
+    // One changed value writes the file, the others kept.
+    const std::pair<std::string, std::string> changed[] = {{"A", "1"}, {"B", "y"}};
+    EXPECT_TRUE(file.WriteEntries("S", changed));
+    EXPECT_EQ(file.GetInt("S", "A", 0), 1);
+    EXPECT_EQ(file.GetString("S", "B", ""), "y");
+}
+
 TEST_F(SettingsFileTest, ProcessWideProfileUsesTheNamedFile) {
     EXPECT_FALSE(WriteProfileInt("S", "A", 1));  // no path named yet
     SetProfilePath(path);
