@@ -54,8 +54,15 @@ run_one() {
   # checked for the window-free targets only.
   local leaks=1
   [ "$t" = fuzz_html_document ] && leaks=0
+  # The XML readers take inputs long enough to nest as deep as the files that
+  # once overflowed the toolkit's recursive trees (hundreds of thousands of
+  # levels), and longer than the settings file's size limit.
+  local length=()
+  case "$t" in
+    fuzz_settings_file | fuzz_language_file | fuzz_related_items) length=(-max_len=2097152) ;;
+  esac
   ASAN_OPTIONS=detect_leaks=$leaks UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "${display[@]}" "build-fuzz/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "${display[@]}" "build-fuzz/fuzz/$t" "${length[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="build-fuzz/findings/$t/" "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" \
       >"build-fuzz/$t.log" 2>&1
 }

@@ -37,12 +37,18 @@ if ! grep -q '^[0-9]\+$' "$numfile" 2>/dev/null; then
 fi
 
 export DISPLAY=":$(head -n1 "$numfile")"
-# The window manager announces itself on the root window once it manages
-# windows; a test that started before that would see an unmanaged screen.
+# The window manager announces itself on the root window first and only then
+# sets up the desktop: the work area, the desktops, and last the list of the
+# windows it manages. A test that started in between would show its windows
+# to a manager still starting (on a loaded machine for a second or more), and
+# see their frames and sizes change under it; so the list is waited for.
 if command -v openbox >/dev/null 2>&1; then
   # A loaded machine may take a while; an openbox that ended early (it lost
   # a race for the display's selection) is started again.
-  managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  managed() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+      xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '(WINDOW)'
+  }
   for _try in 1 2 3; do
     openbox --sm-disable --config-file "$(dirname "$0")/openbox-rc.xml" >/dev/null 2>&1 &
     wm=$!

@@ -38,12 +38,12 @@ class BenchHost : public ImageHost {
 };
 
 // Runs one operation and prints its row; false when the operation failed.
-bool MeasureRow(const char* name, unsigned baud, PXCommunicationEvent& runner, int operation,
+bool MeasureRow(const char* name, unsigned baud, PXCommunicationEvent& runner, RadioOperation operation,
                 CloneImage& image) {
     const LinkStats before = runner.Command().Stats();
     HeadlessOperationView view;
     const auto start = std::chrono::steady_clock::now();
-    const bool ok = runner.Run(operation, &image, view);
+    const bool ok = runner.Run(OperationRequest(operation, image), view);
     const double measuredMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const LinkStats& after = runner.Command().Stats();
@@ -60,7 +60,7 @@ bool MeasureRow(const char* name, unsigned baud, PXCommunicationEvent& runner, i
 
 bool UploadAndDownload(unsigned baud) {
     bool ok = true;
-    for (const int operation : {0, 1}) {
+    for (const RadioOperation operation : {RadioOperation::Upload, RadioOperation::Download}) {
         RadioSim::Options options;
         options.baud = baud;
         RadioSim::Simulator sim(options);
@@ -69,7 +69,8 @@ bool UploadAndDownload(unsigned baud) {
         CloneImage image = RadioSim::MakeRadioImage(0);
         image[CloneImage::BlockOffset(0, 7)] = 0x42;  // something of the user's to write
         PXCommunicationEvent runner(sim.PortPath(), baud);
-        ok = MeasureRow(operation == 0 ? "Upload" : "Download", baud, runner, operation, image) && ok;
+        const char* name = operation == RadioOperation::Upload ? "Upload" : "Download";
+        ok = MeasureRow(name, baud, runner, operation, image) && ok;
     }
     return ok;
 }
@@ -105,12 +106,12 @@ bool AlignmentReadAndWrite(unsigned baud, const CloneImage& radio) {
     std::string backup;
     {
         PXCommunicationEvent runner(command);
-        if (!MeasureRow("Align 8", baud, runner, AlignmentOperations::OpAlignmentRead, image)) return false;
+        if (!MeasureRow("Align 8", baud, runner, RadioOperation::AlignmentRead, image)) return false;
         backup = runner.StatusText();
     }
     AlignmentFiles::CHBaselineFileLoad(backup, image);
     PXCommunicationEvent runner(command);
-    return MeasureRow("Align 9", baud, runner, AlignmentOperations::OpAlignmentWrite, image);
+    return MeasureRow("Align 9", baud, runner, RadioOperation::AlignmentWrite, image);
 }
 
 }  // namespace

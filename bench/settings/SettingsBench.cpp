@@ -1,71 +1,206 @@
-// Opens each radio-wide settings dialog and each signalling dialog on the
-// default data file and prints the time from constructing it to its window
-// being shown and its queued events handled (median and worst of 20
-// openings). Target: under 100 ms.
+// Opens every dialog the main window's commands open on the image (the
+// settings, signalling and channel dialogs, File Convert), Custom Code Edit,
+// the port configuration and Print Preview, the way the menu opens them, on the
+// default data file; and a plain dialog of 16 controls as the yardstick.
+// Prints, for each, the time from the command to its window mapped by the
+// window manager and painted (median and worst of the openings), and its
+// median's ratio to the fastest window's and to the yardstick's.
+// Target: every window within 50 ms and within twice the yardstick.
+//
+//   settings_bench [--runs N] [name ...]   (names as printed, e.g. "Hardware")
+#include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
-#include <memory>
+#include <list>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/CommandIds.h"
+#include "app/MenuCommands.h"
+#include "app/ScreenRegistry.h"
 #include "image/CloneImage.h"
 #include "image/FileUtil.h"
 #include "settings/CustomCode.h"
-#include "settings/Emergency.h"
-#include "settings/FrontPanel.h"
-#include "settings/Hardware.h"
-#include "settings/KeyFunction.h"
-#include "settings/Marketing.h"
-#include "settings/Miscellaneous.h"
-#include "settings/Password.h"
-#include "settings/PowerSaving.h"
-#include "settings/ScanSetting.h"
-#include "settings/SettingsDlg.h"
-#include "signalling/DtmfAni.h"
-#include "signalling/DtmfDialing.h"
-#include "signalling/DtmfPage.h"
-#include "signalling/FleetLinkAni.h"
-#include "signalling/Mdc1200CallList.h"
-#include "signalling/Mdc1200Settings.h"
-#include "tone/FiveToneCommonDlg.h"
+#include "ui/HtmlPrinter.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Runs what is queued and deletes the windows closed meanwhile: a new
+// window may take a closed one's address.
 void Settle() {
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->Yield(true);
+    for (int i = 0; i < 3; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessIdle();
+    }
 }
 
-// Milliseconds from `open` to the dialog shown and settled.
-double TimeToShown(const std::function<wxDialog*()>& open) {
-    const auto start = Clock::now();
-    wxDialog* dialog = open();
-    dialog->Show();
-    Settle();
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    dialog->Destroy();
-    Settle();
-    return ms;
+// One opening: the windows the command made, each watched from its
+// creation for the moment the window manager mapped it and its last paint
+// after that; the time is the newest shown one's (Print Preview's frame
+// comes after its progress window) once the program has nothing more to do.
+class Opening : public wxEventFilter {
+  public:
+    Opening() {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (!w->IsBeingDeleted()) before_.insert(w);
+        wxEvtHandler::AddFilter(this);
+    }
+    ~Opening() override {
+        wxEvtHandler::RemoveFilter(this);
+        for (Watched& w : watched_)
+            if (IsLive(w.window)) g_signal_handlers_disconnect_by_data(w.window->GetHandle(), &w);
+    }
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+
+    // Times `open`, which runs the command (and a modal window's loop); -1
+    // when no window of it was painted.
+    double Time(const std::function<void()>& open) {
+        wxTimer poll;
+        wxGUIEventLoop loop;
+        poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            Check();
+            if (done_ && loop.IsRunning()) loop.Exit();
+        });
+        poll.Start(1);
+        start_ = Clock::now();
+        open();
+        Check();
+        if (!done_ && Newest()) loop.Run();
+        poll.Stop();
+        if (!done_) return -1;
+        return std::chrono::duration<double, std::milli>(painted_ - start_).count();
+    }
+
+    int FilterEvent(wxEvent& event) override {
+        // Watched from its creation: the map and the first paint may come
+        // before any timer.
+        if (event.GetEventType() == wxEVT_CREATE || event.GetEventType() == wxEVT_SHOW)
+            if (auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject())) Watch(window);
+        return Event_Skip;
+    }
+
+  private:
+    struct Watched {
+        wxTopLevelWindow* window;
+        bool mapped = false;
+        Clock::time_point painted{};
+    };
+    static gboolean Mapped(GtkWidget*, GdkEvent*, gpointer watched) {
+        static_cast<Watched*>(watched)->mapped = true;
+        return FALSE;
+    }
+    static gboolean Drawn(GtkWidget*, cairo_t*, gpointer watched) {
+        auto* w = static_cast<Watched*>(watched);
+        if (w->mapped) w->painted = Clock::now();
+        return FALSE;
+    }
+    static bool IsLive(wxWindow* window) {
+        return std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), window) != wxTopLevelWindows.end() &&
+               !window->IsBeingDeleted();
+    }
+    void Watch(wxTopLevelWindow* window) {
+        if (before_.count(window) || !window->GetHandle()) return;
+        for (const Watched& w : watched_)
+            if (w.window == window) return;
+        watched_.push_back({window});
+        g_signal_connect(window->GetHandle(), "map-event", G_CALLBACK(Mapped), &watched_.back());
+        g_signal_connect_after(window->GetHandle(), "draw", G_CALLBACK(Drawn), &watched_.back());
+    }
+    Watched* Newest() {
+        for (auto w = watched_.rbegin(); w != watched_.rend(); ++w)
+            if (IsLive(w->window) && w->window->IsShown()) return &*w;
+        return nullptr;
+    }
+    // Once painted and nothing more is waiting, the window is closed.
+    void Check() {
+        if (done_) return;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* top = dynamic_cast<wxTopLevelWindow*>(w); top && IsLive(top) && top->IsShown()) Watch(top);
+        Watched* newest = Newest();
+        if (!newest || newest->painted == Clock::time_point{} || gtk_events_pending()) return;
+        done_ = true;
+        painted_ = newest->painted;
+        if (auto* dialog = dynamic_cast<wxDialog*>(newest->window); dialog && dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+        else
+            newest->window->Close(true);
+    }
+
+    std::set<wxWindow*> before_;
+    std::list<Watched> watched_;  // a list: the signals hold their addresses
+    bool done_ = false;
+    Clock::time_point start_{}, painted_{};
+};
+
+// The yardstick: a plain dialog of 16 controls (seven captions with their
+// edits, OK and Cancel).
+void OpenReference(wxWindow* parent) {
+    wxDialog dialog(parent, wxID_ANY, "Reference");
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* grid = new wxFlexGridSizer(2, 4, 12);
+    for (int i = 0; i < 7; ++i) {
+        grid->Add(new wxStaticText(&dialog, wxID_ANY, wxString::Format("Setting %d", i + 1)), 0,
+                  wxALIGN_CENTER_VERTICAL);
+        grid->Add(new wxTextCtrl(&dialog, wxID_ANY, wxString::Format("%d", i * 10)), 0, wxEXPAND);
+    }
+    top->Add(grid, 1, wxEXPAND | wxALL, 8);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->AddStretchSpacer();
+    buttons->Add(new wxButton(&dialog, wxID_OK, "OK"), 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(&dialog, wxID_CANCEL, "Cancel"));
+    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    dialog.SetSizerAndFit(top);
+    dialog.CentreOnParent();
+    dialog.ShowModal();
+}
+
+// The menu text without its mnemonic and shortcut.
+std::string MenuName(int commandId) {
+    const CommandRow* row = FindCommand(commandId);
+    std::string name;
+    for (const char* c = row ? row->text : ""; *c && *c != '\t'; ++c)
+        if (*c != '&') name += *c;
+    return name.empty() ? "command " + std::to_string(commandId) : name;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    int runs = 20;
+    std::vector<std::string> names;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--runs" && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else
+            names.emplace_back(argv[i]);
+    }
+    int wxArgc = 1;
     wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) {
+    if (!wxEntryStart(wxArgc, argv)) {
         std::fprintf(stderr, "no display: run under xvfb-run -a\n");
         return 1;
     }
     wxTheApp->CallOnInit();
+    RegisterScreens();
 
     CloneImage image;
     const std::string file = std::string(ZT_DEFAULT_DATA_DIR) + "/default640v.PDX";
@@ -77,57 +212,76 @@ int main(int argc, char** argv) {
     frame->Show();
     Settle();
 
-    CustomCode::Block block{};
-    using Make = std::unique_ptr<Settings::SettingsDialogModel> (*)();
     struct Entry {
-        const char* name;
-        std::function<wxDialog*()> open;
+        std::string name;
+        std::function<void()> open;
     };
-    auto settings = [&](Make make) { return [&image, frame, make] { return new SettingsDlg(frame, make(), image); }; };
-    const std::filesystem::path folder = ZT_DEFAULT_DATA_DIR;
-    const Entry entries[] = {
-        {"Power Saving", settings(&CPowerSavingDlg::MakeDialog)},
-        {"Password", settings(&CPasswordDlg::MakeDialog)},
-        {"Scanning", settings(&CScanSettingBasicDlg::MakeDialog)},
-        {"Marketing", settings(&CMarketingDlg::MakeDialog)},
-        {"Front Panel", settings(&CFrontPanelDlg::MakeDialog)},
-        {"Hardware", settings(&CHardwareDlg::MakeDialog)},
-        {"Emergency", settings(&CEmergencyDlg::MakeDialog)},
-        {"Key Function", [&] { return new SettingsDlg(frame, KeyFunctionScreens::MakeDialogFor(image), image); }},
-        {"Miscellaneous", settings(&CMiscDlg::MakeDialog)},
-        {"Custom Code Edit", [&] { return new CCustomCodeEditDlg(frame, block); }},
-        {"DTMF Dialing", settings(&CDtmfDialingDlg::MakeDialog)},
-        {"DTMF ANI", settings(&CDtmfAniDlg::MakeDialog)},
-        {"DTMF Paging", settings(&CDtmfPageDlg::MakeDialog)},
-        {"FleetLink ANI", settings(&CFleetLinkAniDlg::MakeDialog)},
-        {"MDC1200 Common",
-         [&] {
-             auto* dialog = new SettingsDlg(frame, CMDC1200CommonDlg::MakeDialog(), image);
-             CMDC1200CommonDlg::AttachButtons(*dialog, folder);
-             return dialog;
-         }},
-        {"MDC1200 System", settings(&CMDC1200SysDlg::MakeDialog)},
-        {"MDC1200 Call",
-         [&] {
-             auto* dialog = new SettingsDlg(frame, CMDC1200CallAdvDlg::MakeDialog(), image);
-             CMDC1200CallAdvDlg::AttachGrid(*dialog, folder);
-             return dialog;
-         }},
-        {"5-Tone Common", settings(&C5ToneCommonDlg::MakeDialog)},
+    std::vector<Entry> entries{{"Reference", [frame] { OpenReference(frame); }}};
+    for (const int id : Screens::DialogIds())
+        entries.push_back({MenuName(id), [id, frame, &image] {
+                               CloneImage working = image;
+                               ImageChoices choices;
+                               Screens::RunDialog(id, frame, working, choices);
+                           }});
+    // Opened from a button of another dialog.
+    entries.push_back({"Custom Code Edit", [frame] {
+                           CustomCode::Block block{};
+                           CCustomCodeEditDlg(frame, block).ShowModal();
+                       }});
+    entries.push_back({"Configure", [frame] { Screens::RunConfigure(frame); }});
+    // A printer of its own each time: the document is built as for the
+    // first preview after an edit.
+    entries.push_back({"Print Preview", [frame, &image] {
+                           HtmlPrinter printer;
+                           printer.PrintPreview(frame, image);
+                       }});
+
+    struct Result {
+        std::string name;
+        double median, worst;
     };
-    constexpr int kRuns = 20;
-    bool slow = false;
-    std::printf("%-18s %10s %10s\n", "dialog", "median ms", "worst ms");
+    std::vector<Result> results;
     for (const Entry& entry : entries) {
-        TimeToShown(entry.open);  // warm-up
+        // The yardstick is always measured: the ratios are to it.
+        if (!names.empty() && entry.name != "Reference" &&
+            std::find(names.begin(), names.end(), entry.name) == names.end())
+            continue;
+        std::fprintf(stderr, "%s\n", entry.name.c_str());
+        Opening().Time(entry.open);  // warm-up
+        Settle();
         std::vector<double> times;
-        for (int i = 0; i < kRuns; ++i) times.push_back(TimeToShown(entry.open));
+        for (int i = 0; i < runs; ++i) {
+            times.push_back(Opening().Time(entry.open));
+            Settle();
+        }
         std::sort(times.begin(), times.end());
-        std::printf("%-18s %10.1f %10.1f\n", entry.name, times[kRuns / 2], times.back());
-        slow = slow || times[kRuns / 2] >= 100.0;
+        if (times.front() < 0) {
+            std::fprintf(stderr, "%s: no window was painted\n", entry.name.c_str());
+            continue;
+        }
+        results.push_back({entry.name, times[times.size() / 2], times.back()});
     }
     frame->Destroy();
     Settle();
+
+    if (results.empty()) return 0;
+    double fastest = results.front().median, reference = 0;
+    for (const Result& r : results) {
+        fastest = std::min(fastest, r.median);
+        if (r.name == "Reference") reference = r.median;
+    }
+    bool slow = false;
+    std::printf("Command to the window mapped and painted, %d openings each:\n", runs);
+    std::printf("%-26s %10s %10s %10s %10s\n", "window", "median ms", "worst ms", "x fastest", "x ref");
+    for (const Result& r : results) {
+        std::printf("%-26s %10.1f %10.1f %10.2f", r.name.c_str(), r.median, r.worst, r.median / fastest);
+        if (reference > 0)
+            std::printf(" %10.2f", r.median / reference);
+        std::printf("\n");
+        slow = slow || r.median > 50.0 || (reference > 0 && r.median > 2 * reference);
+    }
+    std::printf("Reference: a plain dialog of 16 controls. Target: every window within 50 ms and within\n"
+                "twice the reference.\n");
     wxEntryCleanup();
     return slow ? 2 : 0;
 }

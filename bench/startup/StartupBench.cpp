@@ -1,10 +1,11 @@
 // Start-up benchmark. Starts the program (on its default data file, with its
 // help files) and an empty wxFrame program alternately, each from the same
 // private program folder, and measures from just before the process is
-// created to the first idle of its main window, which each reports on
-// stdout; the program also reports the first paint of its channel grid.
-// Prints the medians, the program's own cost (program minus empty frame) and
-// the ratio.
+// created to its main window painted whole, which each reports on stdout:
+// for the program, its first idle (after the window's own idle work), the
+// channel grid painted and the help pane's first page laid out and painted;
+// for the empty frame, its first idle and first paint. Prints the medians,
+// the program's own cost (program minus empty frame) and the ratio.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -39,8 +40,10 @@ long long NowNs() {
 }
 
 struct StartTimes {
-    double idle = -1;   // ms from process creation to the first idle; negative on failure
-    double paint = -1;  // ms to the first paint of the grid; negative when not reported
+    double painted = -1;  // ms from process creation to the window painted whole; negative on failure
+    double idle = -1;     // ms to the first idle
+    double paint = -1;    // ms to the first paint of the grid; negative when not reported
+    double help = -1;     // ms to the first paint with the help page
     std::string language;  // the language file the program had in force ("" none)
 };
 
@@ -87,8 +90,10 @@ StartTimes TimeOneStart(const fs::path& exe, const fs::path& folder) {
             return -1.0;
         return static_cast<double>(ns - start) / 1e6;
     };
+    times.painted = find("painted");
     times.idle = find("first-idle");
     times.paint = find("grid-paint");
+    times.help = find("help-paint");
     if (const auto at = output.find("language "); at != std::string::npos)
         times.language = output.substr(at + 9, output.find('\n', at) - at - 9);
     return times;
@@ -179,12 +184,13 @@ int main(int argc, char** argv) {
     // One start of each first, not counted: it fills the file caches.
     TimeOneStart(empty, folder);
     TimeOneStart(program, folder);
-    std::vector<double> programTimes, emptyTimes, paintTimes;
+    std::vector<double> programTimes, emptyTimes, idleTimes, paintTimes, helpTimes;
     for (int i = 0; i < runs; ++i) {
         const StartTimes e = TimeOneStart(empty, folder);
         const StartTimes p = TimeOneStart(program, folder);
-        if (e.idle < 0 || p.idle < 0) {
-            std::fprintf(stderr, "A start did not report its first idle.\n");
+        if (e.painted < 0 || p.painted < 0) {
+            std::fprintf(stderr, "A start did not report its window painted%s.\n",
+                         p.idle >= 0 && p.help < 0 ? " (no help page was shown)" : "");
             fs::remove_all(folder);
             return 1;
         }
@@ -193,23 +199,24 @@ int main(int argc, char** argv) {
             fs::remove_all(folder);
             return 1;
         }
-        emptyTimes.push_back(e.idle);
-        programTimes.push_back(p.idle);
-        if (p.paint >= 0) paintTimes.push_back(p.paint);
+        emptyTimes.push_back(e.painted);
+        programTimes.push_back(p.painted);
+        idleTimes.push_back(p.idle);
+        paintTimes.push_back(p.paint);
+        helpTimes.push_back(p.help);
     }
     fs::remove_all(folder);
 
     const double p = Median(programTimes), e = Median(emptyTimes);
-    std::printf("Start to first idle, median of %d starts each:\n", runs);
+    std::printf("Start to the main window painted, median of %d starts each:\n", runs);
     std::printf("  pardex on its default data file%s: %8.1f ms\n", language ? " (2,000-entry language)" : "",
                 p);
     std::printf("  empty wxFrame program:              %8.1f ms\n", e);
     std::printf("  program's own cost (difference):    %8.1f ms\n", p - e);
     std::printf("  ratio:                              %8.2f\n", p / e);
-    if (paintTimes.empty())
-        std::printf("  first paint of the grid:            not reported\n");
-    else
-        std::printf("  first paint of the grid (median of %zu): %5.1f ms\n", paintTimes.size(),
-                    Median(paintTimes));
+    std::printf("The program's steps (medians):\n");
+    std::printf("  first idle, the window's idle work done: %6.1f ms\n", Median(idleTimes));
+    std::printf("  first paint of the channel grid:         %6.1f ms\n", Median(paintTimes));
+    std::printf("  first paint with the help page:          %6.1f ms\n", Median(helpTimes));
     return 0;
 }

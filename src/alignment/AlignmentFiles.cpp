@@ -1,12 +1,18 @@
 #include "alignment/AlignmentFiles.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <optional>
+#include <tuple>
 
 #include "image/FileUtil.h"
 #include "image/ImageHost.h"
 #include "image/ItemMap.h"
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
+#include "serial/RadioItems.h"
 
 namespace fs = std::filesystem;
 
@@ -17,6 +23,66 @@ namespace {
 // The serial number's letter codes 0-15, as the backup names spell them
 // (the alignment file letter list: B to S without O and P).
 constexpr char kSerialLetters[] = "BCDEFGHIJKLMNQRS";
+
+// The serial number's four bytes in block 8.
+constexpr std::size_t kSerialFirst = CloneImage::BlockOffset(8, 0x10E), kSerialSize = 4;
+static_assert(ItemMap::SystemItem::SerialNumber1.offset == 0x10E &&
+              ItemMap::SystemItem::SerialNumber4.offset == 0x110);
+
+// When a backup was made: the minute as YYYYMMDDHHMM and the number of the
+// copy made in that minute. From its name "<serial>_YYYYMMDD_HHMM[_n].adx";
+// a file renamed since tells it by its modification time.
+struct Stamp {
+    long long minute;
+    int copy;
+};
+std::optional<Stamp> NameStamp(const std::string& name) {
+    const std::size_t first = name.find('_');
+    if (first == std::string::npos || name.size() < 4 || name.compare(name.size() - 4, 4, ".adx") != 0)
+        return std::nullopt;
+    const std::string rest = name.substr(first + 1, name.size() - 4 - first - 1);
+    const auto digits = [&](std::size_t from, std::size_t count) {
+        return count > 0 && rest.size() >= from + count &&
+               std::all_of(rest.begin() + static_cast<long>(from),
+                           rest.begin() + static_cast<long>(from + count),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (rest.size() < 13 || !digits(0, 8) || rest[8] != '_' || !digits(9, 4)) return std::nullopt;
+    Stamp stamp{std::stoll(rest.substr(0, 8) + rest.substr(9, 4)), 1};
+    if (rest.size() == 13) return stamp;
+    if (rest[13] != '_' || rest.size() > 18 || !digits(14, rest.size() - 14)) return std::nullopt;
+    stamp.copy = std::stoi(rest.substr(14));
+    return stamp;
+}
+Stamp BackupStamp(const fs::path& path) {
+    if (const auto stamp = NameStamp(path.filename().string())) return *stamp;
+    std::error_code ec;
+    const auto written = fs::last_write_time(path, ec);
+    if (ec) return {0, 0};
+    const std::time_t t = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+            std::chrono::file_clock::to_sys(written)));
+    std::tm local{};
+    localtime_r(&t, &local);
+    return {((local.tm_year + 1900LL) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday) * 10000 +
+                local.tm_hour * 100 + local.tm_min,
+            0};
+}
+
+// The day of the radio's last write as YYYYMMDD: the date (BCD YYMMDD) a
+// Download stamps into page 8; none when the field holds no date.
+std::optional<long> LastWriteDay(const CloneImage& radio) {
+    const std::uint32_t bcd = ItemMap::GetProductionDate(radio);
+    long day = 0;
+    for (int shift = 20; shift >= 0; shift -= 4) {
+        const std::uint32_t digit = (bcd >> shift) & 0x0F;
+        if (digit > 9) return std::nullopt;
+        day = day * 10 + static_cast<long>(digit);
+    }
+    const long month = day / 100 % 100, dayOfMonth = day % 100;
+    if (month < 1 || month > 12 || dayOfMonth < 1 || dayOfMonth > 31) return std::nullopt;
+    return 20000000 + day;
+}
 
 }  // namespace
 
@@ -102,17 +168,39 @@ bool DeleteBackup(const std::string& name) {
     return !ec && !fs::exists(BackupFolder() / name, ec);
 }
 
+bool IsBackupOf(const CloneImage& backup, const CloneImage& radio) {
+    const auto same = [&](const ImageItemDescriptor& item, int shift = 0) {
+        return ItemMap::ReadImageField(item, backup) >> shift ==
+               ItemMap::ReadImageField(item, radio) >> shift;
+    };
+    const std::uint8_t* serial = radio.data() + kSerialFirst;
+    const bool erased = std::all_of(serial, serial + kSerialSize, [](std::uint8_t b) { return b == 0xFF; });
+    return !erased && std::equal(serial, serial + kSerialSize, backup.data() + kSerialFirst) &&
+           same(RadioItems::ModelCodeField, 16) && same(ItemMap::HardwareItem::ProductType) &&
+           same(ItemMap::HardwareItem::BandType) && same(ItemMap::HardwareItem::FrequencyType);
+}
+
 std::string FindBackupOf(const CloneImage& radio) {
-    // The names begin with the serial number and go on with the time.
-    const std::string name = BackupFileName(radio, std::tm{});
-    const std::string serial = name.substr(0, name.find('_') + 1);
+    const std::optional<long> lastWrite = LastWriteDay(radio);
     std::error_code ec;
-    std::string newest;
+    fs::path newest;
+    Stamp newestStamp{};
     for (fs::directory_iterator it(BackupFolder(), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string file = it->path().filename().string();
-        if (it->path().extension() == ".adx" && file.rfind(serial, 0) == 0 && file > newest) newest = file;
+        const fs::path& path = it->path();
+        std::error_code sizeError;
+        if (path.extension() != ".adx" || fs::file_size(path, sizeError) != CloneImage::Size || sizeError)
+            continue;
+        CloneImage backup;
+        if (FileUtil::OpenRead(backup, path.string()) != 1 || !IsBackupOf(backup, radio)) continue;
+        const Stamp stamp = BackupStamp(path);
+        if (lastWrite && stamp.minute / 10000 < *lastWrite) continue;
+        if (newest.empty() ||
+            std::tie(stamp.minute, stamp.copy) > std::tie(newestStamp.minute, newestStamp.copy)) {
+            newest = path;
+            newestStamp = stamp;
+        }
     }
-    return newest.empty() ? std::string() : (BackupFolder() / newest).string();
+    return newest.string();
 }
 
 }  // namespace AlignmentFiles

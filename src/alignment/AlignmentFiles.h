@@ -41,8 +41,14 @@ bool CHBaselineFileLoad(const std::string& name, CloneImage& image);
 bool LoadSpecFile(const std::filesystem::path& path, CloneImage& image);
 // Deletes backup `name` from the backup folder; true when it is gone.
 bool DeleteBackup(const std::string& name);
-// The newest backup file of the radio `radio` (by its serial number) in the
-// backup folder, as a full path; empty when there is none.
+// True when `backup` was read from the radio `radio`: the same model code,
+// band and serial number. A radio whose serial number is erased is told from
+// no other, so it has no backup.
+bool IsBackupOf(const CloneImage& backup, const CloneImage& radio);
+// The newest backup file of the radio `radio` (its page 8 as read) in the
+// backup folder, as a full path; empty when there is none. A backup made on
+// a day before the radio's last write (the date a Download stamps into
+// page 8) holds what that write replaced: it is left out.
 std::string FindBackupOf(const CloneImage& radio);
 
 }  // namespace AlignmentFiles

@@ -69,7 +69,7 @@ AlignmentFrame::Member AlignmentFrame::Ctcss(int kind) {
     m.sequence = Sequence::NoStop;
     m.defaults = Defaults::UnsetShows31;
     m.recalc = Recalc::SubAudio;
-    m.itemsOperation = 21;
+    m.itemsOperation = RadioOperation::AlignItems;
     return m;
 }
 
@@ -90,7 +90,7 @@ AlignmentFrame::Member AlignmentFrame::Dcs(int kind) {
     m.sequence = Sequence::Dcs37;
     m.defaults = Defaults::UnsetShows31;
     m.recalc = Recalc::DcsSubAudio;
-    m.itemsOperation = 21;
+    m.itemsOperation = RadioOperation::AlignItems;
     return m;
 }
 
@@ -122,7 +122,7 @@ AlignmentFrame::Member AlignmentFrame::TxPower(int kind, bool specialVariant) {
     m.sequence = Sequence::Power;
     m.defaults = level.defaultByte < 0 ? Defaults::None : Defaults::Raw;
     m.recalc = Recalc::TxPower;
-    m.itemsOperation = 21;
+    m.itemsOperation = RadioOperation::AlignItems;
     return m;
 }
 

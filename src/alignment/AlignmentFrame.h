@@ -17,6 +17,7 @@
 
 #include "alignment/ChannelAdjust.h"
 #include "image/CloneImage.h"
+#include "serial/RadioOperation.h"
 
 class PXComCommandRetry;
 
@@ -57,7 +58,8 @@ class AlignmentFrame {
         Defaults defaults = Defaults::Raw;
         Recalc recalc = Recalc::MaxDev;
         bool receiveFrequency = false;  // the points' receive frequency instead of transmit
-        int itemsOperation = 19;        // writes the stored items into the radio after OK
+        // Writes the stored items into the radio after OK.
+        RadioOperation itemsOperation = RadioOperation::AlignItemsWithPage14;
     };
     // "Max Deviation Alignment (Wide)" (kind 0) and "(Narrow)" (kind 1).
     static Member MaxDev(int kind);

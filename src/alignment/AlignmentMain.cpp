@@ -3,7 +3,6 @@
 #include "alignment/AlignmentData.h"
 #include "alignment/AlignmentFiles.h"
 #include "alignment/AlignmentFrame.h"
-#include "alignment/AlignmentOperations.h"
 #include "image/Model.h"
 #include "serial/PXComCommandRetry.h"
 
@@ -34,7 +33,7 @@ bool PrepareAlignment(PXComCommandRetry* radio, int preparation, int point) {
 }
 
 Finish End(bool accept, CloneImage& image, const std::string& backupName,
-           const std::function<bool(int operation, CloneImage& working)>& run) {
+           const std::function<bool(RadioOperation operation, CloneImage& working)>& run) {
     CloneImage working = image;
     // Without the whole backup the radio would get the wrong channels back.
     if (!AlignmentFiles::CHBaselineFileLoad(backupName, working)) return Finish::BackupUnreadable;
@@ -42,8 +41,8 @@ Finish End(bool accept, CloneImage& image, const std::string& backupName,
         AlignmentData::UpdateAlignChecksum(working, AlignmentData::Copy::Eeprom);
         AlignmentData::UpdateAlignChecksum(working, AlignmentData::Copy::Page14);
     }
-    const int operation =
-        accept ? AlignmentOperations::OpAlignmentWrite : AlignmentOperations::OpAlignmentRestore;
+    const RadioOperation operation =
+        accept ? RadioOperation::AlignmentWrite : RadioOperation::AlignmentRestore;
     if (run && run(operation, working)) {
         image = working;
         AlignmentFiles::DeleteBackup(backupName);

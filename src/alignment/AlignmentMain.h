@@ -8,6 +8,7 @@
 #include <string>
 
 #include "image/CloneImage.h"
+#include "serial/RadioOperation.h"
 
 class PXComCommandRetry;
 
@@ -99,6 +100,6 @@ enum class Finish {
 // Runs operation 9 (`accept`) or 10 over `run` with the backup loaded over
 // a copy of `image`; `image` follows the outcome.
 Finish End(bool accept, CloneImage& image, const std::string& backupName,
-           const std::function<bool(int operation, CloneImage& working)>& run);
+           const std::function<bool(RadioOperation operation, CloneImage& working)>& run);
 
 }  // namespace AlignmentMain

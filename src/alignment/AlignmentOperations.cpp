@@ -74,6 +74,19 @@ bool Read(PXCommunicationEvent& runner, CloneImage& image, const Lists& lists) {
     return WithProgress(runner, lists, [&] { return RadioTransfer::ReadBlocks(runner, image, lists); });
 }
 
+// True when `a` and `b` hold the same bytes over the ranges of `lists`.
+bool SameOver(const CloneImage& a, const CloneImage& b, const Lists& lists) {
+    const auto same = [&](std::size_t from, std::size_t count) {
+        return std::equal(a.data() + from, a.data() + from + count, b.data() + from);
+    };
+    for (const Range& r : lists.words)
+        if (!same(2 * std::size_t{r.first}, 2 * std::size_t{r.last - r.first + 1u})) return false;
+    for (const Range& r : lists.pages)
+        if (!same(CloneImage::BlockOffset(r.first), (r.last - r.first + 1u) * CloneImage::BlockSize))
+            return false;
+    return true;
+}
+
 // Ends the programming connection and closes the line.
 void CloseLine(PXComCommandRetry& cmd) {
     cmd.SendEnd();
@@ -126,7 +139,8 @@ std::string BackupAdvice(const std::string& name) {
 // written; the line is closed either way and the image takes the copy only
 // when all of it succeeded.
 template <class Prepare>
-bool WriteOperation(PXCommunicationEvent& runner, CloneImage& image, int operation, Prepare prepare) {
+bool WriteOperation(PXCommunicationEvent& runner, const OperationRequest& request, Prepare prepare) {
+    CloneImage& image = request.image;
     OperationView& view = runner.View();
     view.SetTitle(TitleAlignment);
     view.ShowCancel(false);
@@ -134,7 +148,7 @@ bool WriteOperation(PXCommunicationEvent& runner, CloneImage& image, int operati
     bool ok = ConnectForWrite(runner);
     if (ok) {
         view.SetState(StateWriting);
-        ok = prepare(work) && Write(runner, work, WriteLists(operation));
+        ok = prepare(work) && Write(runner, work, WriteLists(request.operation));
     }
     CloseLine(runner.Command());
     if (ok) image = work;
@@ -147,26 +161,27 @@ bool WriteOperation(PXCommunicationEvent& runner, CloneImage& image, int operati
 
 }  // namespace
 
-Lists WriteLists(int operation) {
+Lists WriteLists(RadioOperation operation) {
     switch (operation) {
-        case OpAlignmentRead:
+        case RadioOperation::AlignmentRead:
             return MakeLists({{20, 23}, {24, 47}, {288, 415}}, {{14, 14}, {0, 7}});
-        case OpAlignmentWrite:
+        case RadioOperation::AlignmentWrite:
             return MakeLists({{20, 23}}, {{8, 8}, {14, 14}, {0, 7}});
-        case OpAlignmentRestore:
+        case RadioOperation::AlignmentRestore:
             // Words 20-23 too: operation 8 wrote the specification's into them.
             return MakeLists({{20, 23}, {24, 47}, {288, 415}}, {{14, 14}, {0, 7}});
-        case OpItemsWithPage14:
-        case OpItemsWithReference:
+        case RadioOperation::AlignItemsWithPage14:
+        case RadioOperation::AlignItemsWithReference:
             return MakeLists({{24, 47}, {288, 415}}, {{14, 14}});
-        case OpItems:
+        case RadioOperation::AlignItems:
             return MakeLists({{24, 47}, {288, 415}}, {});
         default:
             return {};
     }
 }
 
-bool AlignmentRead(PXCommunicationEvent& runner, CloneImage& image) {
+bool AlignmentRead(PXCommunicationEvent& runner, const OperationRequest& request) {
+    CloneImage& image = request.image;
     PXComCommandRetry& cmd = runner.Command();
     OperationView& view = runner.View();
     view.SetTitle(TitleAlignment);
@@ -182,7 +197,7 @@ bool AlignmentRead(PXCommunicationEvent& runner, CloneImage& image) {
         view.ShowCancel(false);
         if (!RadioTransfer::ReadBlocks(runner, radio, MakeLists({{0, 19}}, {{8, 8}}))) return false;
         if (!CheckModel(runner, radio)) return false;
-        if (!RadioTransfer::CheckRadioPassword(runner)) return false;
+        if (!RadioTransfer::CheckRadioPassword(runner, request.password)) return false;
         const auto specMissing = [&] {
             view.ShowMessage(RidSpecMissing, Host().Text(RidSpecMissing, TextSpecMissing),
                              MsgStyle::Ok | MsgStyle::IconWarning);
@@ -216,7 +231,7 @@ bool AlignmentRead(PXCommunicationEvent& runner, CloneImage& image) {
 
         written = MergeSpecification(radio, spec);
         writeBegan = true;
-        if (!Write(runner, written, WriteLists(OpAlignmentRead))) return false;
+        if (!Write(runner, written, WriteLists(RadioOperation::AlignmentRead))) return false;
 
         // The radio restarts into its alignment connection on the point in use.
         cmd.SendEnd();
@@ -235,12 +250,18 @@ bool AlignmentRead(PXCommunicationEvent& runner, CloneImage& image) {
     ok = run();
 
     if (!ok && writeBegan) {
-        // The radio holds part of the specification: give it its own data back.
+        // The radio holds part of the specification: give it its own data
+        // back. Once the radio reads back what the backup gave it, the backup
+        // is spent: kept, it would later be offered to overwrite newer data.
         const int failure = runner.Result();
         CloneImage restore = backup;
-        const bool restored =
-            ConnectForWrite(runner) && (AlignmentData::UpdateAllChecksums(restore),
-                                        Write(runner, restore, WriteLists(OpAlignmentRestore)));
+        AlignmentData::UpdateAllChecksums(restore);
+        const Lists restoreLists = WriteLists(RadioOperation::AlignmentRestore);
+        CloneImage readBack;  // erased: only what the radio gives is in it
+        const bool restored = ConnectForWrite(runner) && Write(runner, restore, restoreLists) &&
+                              Read(runner, readBack, restoreLists) &&
+                              SameOver(readBack, restore, restoreLists);
+        if (restored) AlignmentFiles::DeleteBackup(runner.StatusText());
         runner.SetResult(failure == 0 ? CommResult::CommunicationError : failure);
         view.SetResultDetail(restored ? "The radio's own data was written back."
                                       : BackupAdvice(runner.StatusText()));
@@ -258,8 +279,8 @@ bool AlignmentRead(PXCommunicationEvent& runner, CloneImage& image) {
     return ok;
 }
 
-bool AlignmentWrite(PXCommunicationEvent& runner, CloneImage& image) {
-    return WriteOperation(runner, image, OpAlignmentWrite, [&](CloneImage& work) {
+bool AlignmentWrite(PXCommunicationEvent& runner, const OperationRequest& request) {
+    return WriteOperation(runner, request, [&](CloneImage& work) {
         if (!RadioTransfer::ReadBlocks(runner, work, MakeLists({{24, 47}, {288, 415}}, {{15, 15}})))
             return false;
         // The tuned values (EEPROM) become page 14's; the EEPROM copy in the
@@ -275,48 +296,44 @@ bool AlignmentWrite(PXCommunicationEvent& runner, CloneImage& image) {
     });
 }
 
-bool AlignmentRestore(PXCommunicationEvent& runner, CloneImage& image) {
-    return WriteOperation(runner, image, OpAlignmentRestore, [](CloneImage& work) {
+bool AlignmentRestore(PXCommunicationEvent& runner, const OperationRequest& request) {
+    return WriteOperation(runner, request, [](CloneImage& work) {
         AlignmentData::UpdateAllChecksums(work);
         return true;
     });
 }
 
-bool AlignItemsWrite(PXCommunicationEvent& runner, int operation, CloneImage& image) {
+bool AlignItemsWrite(PXCommunicationEvent& runner, const OperationRequest& request) {
     OperationView& view = runner.View();
     view.SetTitle(TitleAlignment);
     view.SetState(StateWriting);
     view.ShowCancel(false);
     // The radio stays in its alignment connection: no power-on, no closing.
-    const bool ok = Write(runner, image, WriteLists(operation));
+    const bool ok = Write(runner, request.image, WriteLists(request.operation));
     if (!ok) view.SetResult(runner.Result());
     runner.CloseView();
     return ok;
 }
 
-bool RunAlignItemsWrite(int operation, CloneImage& image, PXComCommandRetry& shared, OperationView& view) {
-    if (operation != OpItemsWithPage14 && operation != OpItemsWithReference && operation != OpItems)
+bool RunAlignItemsWrite(RadioOperation operation, CloneImage& image, PXComCommandRetry& shared,
+                        OperationView& view) {
+    if (operation != RadioOperation::AlignItemsWithPage14 &&
+        operation != RadioOperation::AlignItemsWithReference && operation != RadioOperation::AlignItems)
         return false;
     PXCommunicationEvent runner(shared);
-    return runner.Run(operation, &image, view);
+    return runner.Run(OperationRequest(operation, image), view);
 }
 
 void Register() {
     // A radio left with the specification's channels is not repaired
     // without a word about the backup that holds its own.
     RadioRecovery::SetAlignmentBackupFinder(&AlignmentFiles::FindBackupOf);
-    const auto on = [](auto fn) {
-        return [fn](PXCommunicationEvent& runner, void* parameter) {
-            return fn(runner, *static_cast<CloneImage*>(parameter));
-        };
-    };
-    PXCommunicationEvent::RegisterOperation(OpAlignmentRead, on(&AlignmentRead));
-    PXCommunicationEvent::RegisterOperation(OpAlignmentWrite, on(&AlignmentWrite));
-    PXCommunicationEvent::RegisterOperation(OpAlignmentRestore, on(&AlignmentRestore));
-    for (const int op : {OpItemsWithPage14, OpItemsWithReference, OpItems})
-        PXCommunicationEvent::RegisterOperation(op, [op](PXCommunicationEvent& runner, void* parameter) {
-            return AlignItemsWrite(runner, op, *static_cast<CloneImage*>(parameter));
-        });
+    PXCommunicationEvent::RegisterOperation(RadioOperation::AlignmentRead, &AlignmentRead);
+    PXCommunicationEvent::RegisterOperation(RadioOperation::AlignmentWrite, &AlignmentWrite);
+    PXCommunicationEvent::RegisterOperation(RadioOperation::AlignmentRestore, &AlignmentRestore);
+    for (const RadioOperation op : {RadioOperation::AlignItemsWithPage14,
+                                    RadioOperation::AlignItemsWithReference, RadioOperation::AlignItems})
+        PXCommunicationEvent::RegisterOperation(op, &AlignItemsWrite);
 }
 
 }  // namespace AlignmentOperations

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "image/CloneImage.h"
+#include "serial/RadioOperation.h"
 #include "serial/TransferList.h"
 
 class OperationView;
@@ -22,8 +23,6 @@ class PXCommunicationEvent;
 
 namespace AlignmentOperations {
 
-inline constexpr int OpAlignmentRead = 8, OpAlignmentWrite = 9, OpAlignmentRestore = 10,
-                     OpItemsWithPage14 = 19, OpItemsWithReference = 20, OpItems = 21;
 inline constexpr int ResultCompleted = 38;  // "Alignment is completed!"
 inline constexpr int ResultNoChannel = 14;  // "There is no enable CH."
 inline constexpr int TitleAlignment = 6;
@@ -35,18 +34,19 @@ inline constexpr const char* TextSpecMissing =
 // Adds operations 8, 9, 10, 19, 20 and 21 to the runner (once, at start-up).
 void Register();
 
-// The operations themselves; `image` as each one's parameter. They change
-// `image` only when they succeed. Operation 8 leaves its backup file's name
-// (without folder) as the runner's status text; operations 9 and 10, given
-// that name as the runner's status text, name the backup when they fail.
-bool AlignmentRead(PXCommunicationEvent& runner, CloneImage& image);
-bool AlignmentWrite(PXCommunicationEvent& runner, CloneImage& image);
-bool AlignmentRestore(PXCommunicationEvent& runner, CloneImage& image);
-bool AlignItemsWrite(PXCommunicationEvent& runner, int operation, CloneImage& image);
+// The operations themselves, on the request's image. They change the image
+// only when they succeed. Operation 8 leaves its backup file's name (without
+// folder) as the runner's status text; operations 9 and 10, given that name
+// as the runner's status text, name the backup when they fail.
+bool AlignmentRead(PXCommunicationEvent& runner, const OperationRequest& request);
+bool AlignmentWrite(PXCommunicationEvent& runner, const OperationRequest& request);
+bool AlignmentRestore(PXCommunicationEvent& runner, const OperationRequest& request);
+bool AlignItemsWrite(PXCommunicationEvent& runner, const OperationRequest& request);
 
 // Runs operation 19, 20 or 21 on `image` over the alignment dialogs' shared
 // command object; true when it succeeded.
-bool RunAlignItemsWrite(int operation, CloneImage& image, PXComCommandRetry& shared, OperationView& view);
+bool RunAlignItemsWrite(RadioOperation operation, CloneImage& image, PXComCommandRetry& shared,
+                        OperationView& view);
 
 // The image operation 8 writes: the specification's channels and settings
 // merged with the radio's own hardware page and alignment. `radio` takes the
@@ -54,6 +54,6 @@ bool RunAlignItemsWrite(int operation, CloneImage& image, PXComCommandRetry& sha
 CloneImage MergeSpecification(CloneImage& radio, CloneImage spec);
 
 // What each operation writes.
-TransferList::Lists WriteLists(int operation);
+TransferList::Lists WriteLists(RadioOperation operation);
 
 }  // namespace AlignmentOperations

@@ -23,13 +23,15 @@ constexpr int kToneItem = 5;  // live item of DTMF and sequential-tone deviation
 SinglePoint::Spec SinglePoint::For(Kind kind) {
     switch (kind) {
         case Kind::Frequency:
-            return {kind, ChannelAdjust::DialogClass::Frequency, 235, "Frequency Alignment", 10, 0x39, 0x289, 20};
+            return {kind, ChannelAdjust::DialogClass::Frequency, 235, "Frequency Alignment", 10, 0x39, 0x289,
+                    RadioOperation::AlignItemsWithReference};
         case Kind::SeqTone:
             return {kind, ChannelAdjust::DialogClass::SeqTone, 235, "Sequential Tone Deviation Alignment", 8,
-                    0x37, 0x287, 21};
+                    0x37, 0x287, RadioOperation::AlignItems};
         case Kind::Dtmf:
         default:
-            return {Kind::Dtmf, ChannelAdjust::DialogClass::DTMF, 235, "DTMF Alignment", 7, 0x36, 0x286, 21};
+            return {Kind::Dtmf, ChannelAdjust::DialogClass::DTMF, 235, "DTMF Alignment", 7, 0x36, 0x286,
+                    RadioOperation::AlignItems};
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "alignment/ChannelAdjust.h"
 #include "image/CloneImage.h"
+#include "serial/RadioOperation.h"
 
 class PXComCommandRetry;
 
@@ -26,7 +27,7 @@ class SinglePoint {
         int maxItem;      // alignment layout item that bounds the value
         int headerByte;   // the value in the EEPROM alignment block
         int defaultByte;  // its factory value in page 15
-        int operation;    // writes the alignment items after OK
+        RadioOperation operation;  // writes the alignment items after OK
     };
     static Spec For(Kind kind);
 

@@ -2,14 +2,44 @@
 
 #include <wx/button.h>
 #include <wx/hyperlink.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 #include "app/VersionText.h"
+#include "ui/MessageService.h"
 
 namespace {
 const char* const kVersionFormat = "Pardex Ver. %s";
+
+CAbout::Browser& BrowserOverride() {
+    static CAbout::Browser browser;
+    return browser;
+}
 }  // namespace
+
+void CAbout::SetBrowser(Browser browser) {
+    BrowserOverride() = std::move(browser);
+}
+
+// The link opens the page in the user's browser. Where none starts, the
+// user is told so at once, with the address to type in; the toolkit would
+// only keep its own message for later.
+void CAbout::OpenLink() {
+    bool opened = false;
+    if (const Browser& browser = BrowserOverride()) {
+        opened = browser(LinkAddress);
+    } else {
+        wxLogNull quiet;
+        opened = wxLaunchDefaultBrowser(LinkAddress);
+    }
+    if (!opened)
+        ShowMessage(std::string("No web browser could be started to open the page.\n"
+                                "Open this address in a web browser:\n") +
+                        LinkAddress,
+                    {}, MsgStyle::Ok | MsgStyle::IconWarning);
+}
 
 CAbout::CAbout(wxWindow* parent)
     : AppDialog(parent, wxID_ANY, "About Pardex", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE) {
@@ -42,11 +72,13 @@ CAbout::CAbout(wxWindow* parent)
     column->Add(rights, flags);
     column->Add(new wxButton(this, wxID_OK, "OK"), wxSizerFlags().Center().Border(wxALL, 10));
     // Translated by the base like every dialog, so F1 and the help census
-    // know its controls; a language's version format is used only where it
-    // has the place of the number (it is never a printf format).
+    // know its controls; the version line and the address are the
+    // program's own and stay as they are in every language.
+    ScreenTranslation::KeepOwnText(version);
+    ScreenTranslation::KeepOwnText(link);
+    link->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) { OpenLink(); });
     TranslateTexts(IDD);
-    wxString line = version->GetLabel();
-    if (!line.Contains("%s")) line = kVersionFormat;
+    wxString line = kVersionFormat;
     line.Replace("%s", wxString(ProgramVersionText()), false);
     version->SetLabel(line);
     SetSizerAndFit(column);

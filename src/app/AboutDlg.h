@@ -1,6 +1,9 @@
 #pragma once
 // The About box (dialog 100): the program's version, the product line and a
 // link to the maker's web page.
+#include <functional>
+#include <string>
+
 #include "ui/AppDialog.h"
 
 class CAbout : public AppDialog {
@@ -17,5 +20,13 @@ class CAbout : public AppDialog {
     };
     static constexpr const char* LinkAddress = "https://www.talvick.example/pardex";
 
+    // Opens `address` in the user's web browser; false when none started.
+    using Browser = std::function<bool(const std::string& address)>;
+    // Replaces the toolkit's default browser (tests); empty restores it.
+    static void SetBrowser(Browser browser);
+
     explicit CAbout(wxWindow* parent);
+
+  private:
+    void OpenLink();
 };

@@ -1,5 +1,6 @@
 #include "app/CloneEditorApp.h"
 
+#include <gtk/gtk.h>
 #include <unistd.h>
 #include <wx/grid.h>
 #include <wx/timer.h>
@@ -21,16 +22,18 @@
 #include "app/ScreenRegistry.h"
 #include "app/SingleInstance.h"
 #include "app/LanguageSetup.h"
+#include "help/HelpTopics.h"
 #include "image/Modes.h"
 #include "language/Language.h"
 #include "profile/SettingsFile.h"
 #include "ui/PaneFramework.h"
+#include "ui/ToolkitDiagnostics.h"
 #include "ui/UiUtil.h"
 
 namespace {
 
-// Set by the start-up benchmark: the program reports the moment of its first
-// idle and ends there.
+// Set by the start-up benchmark: the program reports the moments its window
+// is first idle and painted whole, and ends there.
 constexpr const char* kReportFirstIdle = "PARDEX_REPORT_FIRST_IDLE";
 
 std::vector<std::string> Arguments(const wxCmdLineArgsArray& argv, int argc) {
@@ -68,9 +71,13 @@ bool CCloneEditorApp::OnInit() {
     instance_ = std::make_unique<SingleInstance>(name, settingsFolder);
     if (instance_->AnotherIsRunning()) {
         info.Parse(words, 0, 0);
-        instance_->SendToRunning(info.FileName);
-        exitAtOnce_ = true;
-        return true;
+        if (instance_->SendToRunning(info.FileName)) {
+            exitAtOnce_ = true;
+            return true;
+        }
+        // The holder of the lock does not answer: it is hung or ending.
+        // Never end without a window: this start takes its place.
+        instance_->TakeOver();
     }
 
     UiUtil::StartFontSetup();
@@ -78,6 +85,12 @@ bool CCloneEditorApp::OnInit() {
     AppState::AppMode() = modes.appMode;
     SetHost(&host_);
     HLogPrint::InitLog();
+    // The toolkit's assertions and GTK's complaints go to the debug log; no
+    // box of the toolkit's own reaches the user.
+    ToolkitDiagnostics::Install([](const ToolkitDiagnostics::Complaint& complaint) {
+        HLogPrint::Print(0, complaint.critical ? HLogPrint::LevelError : HLogPrint::LevelWarning, "toolkit", 0,
+                         complaint.source.c_str(), complaint.text);
+    });
     SetProfilePath(settingsFolder / (name + ".xml"));
     AppSettings::LoadAppSettings();
     LanguageSetup::Install(ProgramFolders::ShippedDataFolders());
@@ -103,7 +116,6 @@ bool CCloneEditorApp::OnInit() {
         MainFrame = nullptr;
         return false;
     }
-    MainFrame->RefreshAllPanes();
     if (GetProfileInt("MainScreen", "Maximize", 0) == 1) MainFrame->Maximize(true);
     MainFrame->Show(true);
     MainFrame->AfterShow();
@@ -137,25 +149,53 @@ long long MonotonicNs() {
     return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
 
-// What the benchmark waits for: the first idle and the first paint of the
-// channel grid, in either order. A grid that never paints ends the report
-// after two seconds with the idle alone.
+// What the benchmark waits for: the window whole as the user first sees it.
+// "first-idle": the window's first idle, after its own idle work (the menus
+// filled); "grid-paint": the first paint reaching the channel grid;
+// "help-paint": the end of the window's first paint after the help pane laid
+// its first page out; "painted": the last of the three. A start that never
+// gets there ends after two seconds with what it has.
 struct FirstReport {
-    bool idle = false, paint = false;
-    void Print(const char* what, long long at = MonotonicNs()) {
+    long long idle = 0, grid = 0, help = 0;
+    static void Print(const char* what, long long at) {
         std::printf("%s %lld\n", what, at);
         std::fflush(stdout);
     }
-    bool paintPrinted = false;
-    void EndWhenDone() {
-        if (idle && paintPrinted) _exit(0);
+    void EndWhenDone() const {
+        if (!idle || !grid || !help) return;
+        Print("painted", std::max({idle, grid, help}));
+        _exit(0);
     }
 };
+
+FirstReport& Report() {
+    static FirstReport report;
+    return report;
+}
+
+CHelpHtmlView* FindHelpView(wxWindow* window) {
+    if (auto* view = dynamic_cast<CHelpHtmlView*>(window)) return view;
+    for (wxWindow* child : window->GetChildren())
+        if (CHelpHtmlView* view = FindHelpView(child)) return view;
+    return nullptr;
+}
+
+// After every paint of the main window: the first one after the help page
+// was laid out has drawn it.
+void AfterWindowPaint(GtkWidget*, cairo_t*, gpointer) {
+    FirstReport& report = Report();
+    if (report.help) return;
+    auto* frame = wxGetApp().MainFrame;
+    const CHelpHtmlView* view = frame ? FindHelpView(frame) : nullptr;
+    if (!view || view->LoadCount() == 0) return;
+    report.help = MonotonicNs();
+    FirstReport::Print("help-paint", report.help);
+    report.EndWhenDone();
+}
 
 }  // namespace
 
 void CCloneEditorApp::ReportFirstIdle() {
-    static FirstReport report;
     static bool watching = false;
     // The channel grid is built by an event after start-up: look for it at
     // every idle until its paint is watched.
@@ -167,28 +207,34 @@ void CCloneEditorApp::ReportFirstIdle() {
         watching = true;
         grid->GetGridWindow()->Bind(wxEVT_PAINT, [](wxPaintEvent& event) {
             event.Skip();
-            if (report.paint) return;
-            report.paint = true;
+            FirstReport& report = Report();
+            if (report.grid) return;
             // The moment the first paint reaches the grid; its own handler
-            // draws the cells right after. Timed here rather than in the
-            // queued call, which runs only after whatever was queued before
-            // it (the help pane's first page).
-            const long long at = MonotonicNs();
-            wxTheApp->CallAfter([at] {
-                report.Print("grid-paint", at);
-                report.paintPrinted = true;
-                report.EndWhenDone();
+            // draws the cells right after, within the window's paint.
+            report.grid = MonotonicNs();
+            wxTheApp->CallAfter([] {
+                FirstReport::Print("grid-paint", Report().grid);
+                Report().EndWhenDone();
             });
         });
     };
-    MainFrame->Bind(wxEVT_IDLE, [watchGrid](wxIdleEvent&) {
+    g_signal_connect_after(MainFrame->GetHandle(), "draw", G_CALLBACK(AfterWindowPaint), nullptr);
+    // Bound after the window's own idle handler, so called before it: the
+    // event goes on to it, and the moment is taken once it has run.
+    MainFrame->Bind(wxEVT_IDLE, [watchGrid](wxIdleEvent& event) {
+        event.Skip();
         watchGrid();
-        if (report.idle) return;
-        report.idle = true;
-        // The language in force, so that a run meant to load one can tell.
-        std::printf("language %s\n", Lang::CurrentLanguageFile().string().c_str());
-        report.Print("first-idle");
-        report.EndWhenDone();
+        static bool seen = false;
+        if (seen) return;
+        seen = true;
+        wxTheApp->CallAfter([] {
+            FirstReport& report = Report();
+            report.idle = MonotonicNs();
+            // The language in force, so that a run meant to load one can tell.
+            std::printf("language %s\n", Lang::CurrentLanguageFile().string().c_str());
+            FirstReport::Print("first-idle", report.idle);
+            report.EndWhenDone();
+        });
         static wxTimer deadline;
         deadline.Bind(wxEVT_TIMER, [](wxTimerEvent&) { _exit(0); });
         deadline.StartOnce(2000);

@@ -1,6 +1,7 @@
 #include "app/CloneEditorDoc.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/AppState.h"
 #include "app/AppTables.h"
@@ -13,7 +14,6 @@
 #include "image/ItemsChannel.h"
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
-#include "image/RadioImagePrep.h"
 #include "image/Modes.h"
 #include "profile/SettingsFile.h"
 #include "language/StringTable.h"
@@ -60,16 +60,44 @@ CCloneEditorDoc::CCloneEditorDoc(DocumentView& view, std::vector<fs::path> dataF
     if (!lastFolder_.empty() && lastFolder_.back() != '/') lastFolder_ += '/';
 }
 
+CCloneEditorDoc::ChangeScope::ChangeScope(CCloneEditorDoc& document) : document_(&document) {
+    ++document.openScopes_;
+}
+
+void CCloneEditorDoc::ChangeScope::End() {
+    if (!document_) return;
+    CCloneEditorDoc& document = *std::exchange(document_, nullptr);
+    if (--document.openScopes_ == 0 && document.pending_ != 0) document.Changed(0);
+}
+
+void CCloneEditorDoc::Changed(unsigned what) {
+    pending_ |= what;
+    if (openScopes_ > 0 || pending_ == 0) return;
+    const DocumentChange change{std::exchange(pending_, 0u)};
+    view_.DocumentChanged(change);
+}
+
+void CCloneEditorDoc::ReplaceImage(const CloneImage& image, DocumentChange::What what) {
+    image_ = image;
+    Changed(what);
+}
+
 bool CCloneEditorDoc::IsModified() const {
-    return (path_.empty() && !fromDefault_) || !(CurrentImage == SavedImage);
+    return (path_.empty() && !fromDefault_) || !(image_ == SavedImage);
 }
 
 void CCloneEditorDoc::SetTitle(const std::string& title) {
     title_ = (title.empty() || title == NoTitle) ? std::string(NoTitle) : (path_.empty() ? title : path_);
     const std::string name = fs::path(title_).filename().string();
     const auto dot = name.find('.');
-    AppState::CurrentFileName() = dot == std::string::npos ? std::string() : name.substr(0, dot);
+    fileName_ = dot == std::string::npos ? std::string() : name.substr(0, dot);
     view_.TitleChanged(title_);
+}
+
+void CCloneEditorDoc::ForgetEditState() {
+    editState_.fill(0);
+    choices_.powerSavingOverWrite = false;
+    choices_.serialWriteCheck = false;
 }
 
 void CCloneEditorDoc::SetPath(const std::string& path, bool addToRecent) {
@@ -77,6 +105,7 @@ void CCloneEditorDoc::SetPath(const std::string& path, bool addToRecent) {
     fromDefault_ = false;
     if (addToRecent && !path.empty()) view_.AddToRecentFiles(path);
     SetTitle(path);
+    Changed(DocumentChange::File);
 }
 
 fs::path CCloneEditorDoc::FindDataFile(const std::string& name) const {
@@ -99,10 +128,11 @@ int CCloneEditorDoc::LoadFile(const std::string& path, bool addToRecent) {
     const int result = FileUtil::LoadImageFile(scratch, path);
     if (result != 1) return result;
     if (rules_.refreshGroupValid) rules_.refreshGroupValid(scratch);
-    CurrentImage = scratch;
+    const ChangeScope load(*this);
+    ReplaceImage(scratch);
     SetPath(Normal(path).string(), addToRecent);
     modifiedFlag_ = false;
-    SavedImage = CurrentImage;
+    SavedImage = image_;
     return 1;
 }
 
@@ -119,6 +149,7 @@ int CCloneEditorDoc::LoadFileReporting(const std::string& path, bool addToRecent
 int CCloneEditorDoc::LoadDefault(const std::string& name) {
     if (name.empty()) return 0;
     const fs::path file = FindDataFile(name);
+    const ChangeScope load(*this);
     const int result = LoadFile(file.string(), false);
     // A shipped default is a starting point, never the file to save into.
     if (result == 1) {
@@ -175,26 +206,34 @@ int CCloneEditorDoc::LoadDefaultFile(const std::string& name) {
 
 int CCloneEditorDoc::OpenDocument(const std::string& path) {
     view_.ScrollGridToFirstColumn();
+    ChangeScope command(*this);
     const int result = LoadFileReporting(path, true);
-    if (result == 1) AfterFileCommand();
+    if (result == 1) AfterFileCommand(command);
     return result;
 }
 
-void CCloneEditorDoc::AfterFileCommand() {
-    view_.RefreshAllPanes();
-    view_.RestoreGridFocus();
-    AppState::ClearEditStateFlags();
+void CCloneEditorDoc::AfterFileCommand(ChangeScope& command, bool sameImage) {
+    // The views show the document as the command left its file, also after
+    // a load or a write that failed.
+    Changed(DocumentChange::File);
+    command.End();
+    if (sameImage)
+        view_.ReturnGridFocus();
+    else
+        view_.RestoreGridFocus();
+    ForgetEditState();
     // A new document keeps the radio's own MDC1200 IDs until asked again.
-    CloneImageOps::ClearMdc1200OverWriteFlags();
+    ForgetMdc1200OverWrite();
 }
 
 void CCloneEditorDoc::OnFileNew() {
     if (!SaveModified()) return;
+    ChangeScope command(*this);
     if (!LoadStartupDefault()) {
         Host().Message(kRidNoDefaultFile, BuiltinText(kRidNoDefaultFile), "", MsgStyle::Ok);
         return;
     }
-    AfterFileCommand();
+    AfterFileCommand(command);
 }
 
 void CCloneEditorDoc::OnFileOpen() {
@@ -204,27 +243,36 @@ void CCloneEditorDoc::OnFileOpen() {
     // The document is replaced only once its changes are saved or given up.
     if (!SaveModified()) return;
     view_.ScrollGridToFirstColumn();
+    ChangeScope command(*this);
     LoadFileReporting(*chosen, true);
-    AfterFileCommand();
+    AfterFileCommand(command);
 }
 
 void CCloneEditorDoc::ApplyNarrowbandRule() {
     if (AppState::ServiceMode() != ServiceModes::Normal || !rules_.txInNarrowband) return;
-    if (ItemMap::GetWideBandPermit(CurrentImage) != 0) return;
+    if (ItemMap::GetWideBandPermit(image_) != 0) return;
     if (Host().Now().tm_year + 1900 < 2013) return;
-    const int capacity = 8 * std::clamp(static_cast<int>(ItemMap::GetMaxCh(CurrentImage)), 0, 16);
+    const int capacity = 8 * std::clamp(static_cast<int>(ItemMap::GetMaxCh(image_)), 0, 16);
     std::vector<int> wide;
     for (int ch = 0; ch < capacity && ch < ItemMap::ChannelCount; ++ch) {
-        const auto code = ItemMap::GetChannelWideNarrow(CurrentImage, ch);
-        if ((code == 0 || code == 1) && rules_.txInNarrowband(CurrentImage, ch)) wide.push_back(ch);
+        const auto code = ItemMap::GetChannelWideNarrow(image_, ch);
+        if ((code == 0 || code == 1) && rules_.txInNarrowband(image_, ch)) wide.push_back(ch);
     }
     if (wide.empty()) return;
     Host().Message(kRidNarrowbandCaution, BuiltinText(kRidNarrowbandCaution), "",
                    MsgStyle::Ok | MsgStyle::IconWarning);
     for (int ch : wide) {
-        ItemMap::SetChannelWideNarrow(CurrentImage, ch, kNarrowCode);
-        ItemMap::SetChannelTxSplType(CurrentImage, ch, 0);
+        ItemMap::SetChannelWideNarrow(image_, ch, kNarrowCode);
+        ItemMap::SetChannelTxSplType(image_, ch, 0);
     }
+    Changed(DocumentChange::Image);
+}
+
+void CCloneEditorDoc::RefreshGroupValid() {
+    if (!rules_.refreshGroupValid) return;
+    const CloneImage before = image_;
+    rules_.refreshGroupValid(image_);
+    if (!(image_ == before)) Changed(DocumentChange::Image);
 }
 
 bool CCloneEditorDoc::WriteTo(const std::string& path) {
@@ -232,19 +280,20 @@ bool CCloneEditorDoc::WriteTo(const std::string& path) {
         Host().Message(FileUtil::RidNone, kDefaultDataFile, path, MsgStyle::Ok | MsgStyle::IconError);
         return false;
     }
-    return FileUtil::SaveImageFile(CurrentImage, path) == 1;
+    return FileUtil::SaveImageFile(image_, path) == 1;
 }
 
 bool CCloneEditorDoc::OnFileSave() {
     if (path_.empty()) return OnFileSaveAs();
-    if (rules_.refreshGroupValid) rules_.refreshGroupValid(CurrentImage);
+    ChangeScope command(*this);
+    RefreshGroupValid();
     ApplyNarrowbandRule();
     const bool written = WriteTo(path_);
     if (written) {
         modifiedFlag_ = false;
-        SavedImage = CurrentImage;
+        SavedImage = image_;
     }
-    AfterFileCommand();
+    AfterFileCommand(command, true);
     return written;
 }
 
@@ -255,16 +304,17 @@ bool CCloneEditorDoc::OnFileSaveAs() {
         return false;
     }
     // A cancelled dialog leaves the image as it was.
+    ChangeScope command(*this);
     ApplyNarrowbandRule();
-    if (rules_.refreshGroupValid) rules_.refreshGroupValid(CurrentImage);
+    RefreshGroupValid();
     lastFolder_ = *chosen;
     const bool written = WriteTo(*chosen);
     if (written) {
         SetPath(Normal(*chosen).string(), true);
         modifiedFlag_ = false;
-        SavedImage = CurrentImage;
+        SavedImage = image_;
     }
-    AfterFileCommand();
+    AfterFileCommand(command, true);
     SaveAsResult = 1;
     return written;
 }
@@ -287,7 +337,7 @@ bool CCloneEditorDoc::SaveModified() {
         }
     }
     const int cable = AppState::Link().cableType;
-    if (Model::ProductType(CurrentImage) == 0 && (cable == 2 || cable == 3))
+    if (Model::ProductType(image_) == 0 && (cable == 2 || cable == 3))
         Host().Message(kRidSwitchRadioOff, BuiltinText(kRidSwitchRadioOff), "",
                        MsgStyle::Ok | MsgStyle::IconInformation);
     return true;
@@ -301,8 +351,12 @@ bool CCloneEditorDoc::HandOver(const std::string& path, bool windowEnabled) {
         if (answer == MsgAnswer::Cancel) return false;
         if (answer == MsgAnswer::Yes && !OnFileSave()) return false;
     }
+    ChangeScope command(*this);
     if (LoadFileReporting(path, true) != 1) return false;
-    view_.RefreshAllPanes();
-    AppState::EditStateFlags()[0] = 0;
+    command.End();
+    editState_[0] = 0;
+    // What was chosen for the image before (keep or overwrite the radio's
+    // own MDC1200 IDs, the settings' check boxes) is asked again.
+    choices_ = ImageChoices{};
     return true;
 }

@@ -3,6 +3,7 @@
 // loaded or saved, the data file path and the file commands. Plain code: the
 // windows around it answer through DocumentView, messages go through the
 // application host.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,6 +11,25 @@
 #include <vector>
 
 #include "image/CloneImage.h"
+#include "image/ImageChoices.h"
+
+// What a change notice names. A command that changes several things sends
+// one notice that names them all.
+struct DocumentChange {
+    enum What : unsigned {
+        // Bytes of the image that the panes show.
+        Image = 1u,
+        // Bytes only the signalling screens show; no pane shows them.
+        SignallingData = 2u,
+        // The file the image belongs to: its path, or a file command that
+        // settled the image against its file (also when it failed).
+        File = 4u,
+        // The service or application mode.
+        Modes = 8u,
+    };
+    unsigned what = 0;
+    bool Names(unsigned kinds) const { return (what & kinds) != 0; }
+};
 
 // What the document asks of the windows around it.
 class DocumentView {
@@ -18,9 +38,13 @@ class DocumentView {
     // The file dialogs; nullopt when the user cancelled.
     virtual std::optional<std::string> AskOpenPath(const std::string& startFolder) = 0;
     virtual std::optional<std::string> AskSavePath(const std::string& startFolder) = 0;
-    // Every pane shows the current image again.
-    virtual void RefreshAllPanes() {}
+    // The document changed: the views show what the notice names again.
+    virtual void DocumentChanged(DocumentChange /*change*/) {}
+    // The channel grid pane takes the focus back: on its first channel once
+    // another image was loaded (Restore), with its cursor where it is after
+    // the same image was saved (Return).
     virtual void RestoreGridFocus() {}
+    virtual void ReturnGridFocus() {}
     virtual void ScrollGridToFirstColumn() {}
     virtual void TitleChanged(const std::string& /*title*/) {}
     virtual void AddToRecentFiles(const std::string& /*path*/) {}
@@ -34,6 +58,18 @@ struct DocumentImageRules {
     std::function<bool(const CloneImage&, int channel)> txInNarrowband;
 };
 
+// What the radio commands keep for the open image between operations.
+struct RadioRoadState {
+    // The result of the last write into the radio (1 success).
+    int lastDownloadResult = 0;
+    // Set around the write of an alignment backup; the runner reads it.
+    bool recovery = false;
+    // Set by the runner when the backup file must be kept.
+    bool keepBackup = false;
+    // The alignment backup file chosen last.
+    std::string backupPath;
+};
+
 class CCloneEditorDoc {
   public:
     static constexpr const char* NoTitle = "<none>";
@@ -44,7 +80,35 @@ class CCloneEditorDoc {
     CCloneEditorDoc(DocumentView& view, std::vector<std::filesystem::path> dataFolders,
                     std::filesystem::path programFolder, DocumentImageRules rules = {});
 
-    CloneImage CurrentImage;
+    // The image every screen shows. Readers take the const view; whoever
+    // changes its bytes goes through EditImage(), or hands a whole new image
+    // to ReplaceImage() (a radio read, a dialog's working copy put back).
+    // The views learn of a replacement at once (or at the end of the
+    // ChangeScope around it); whoever changes bytes through EditImage()
+    // outside the pane that shows them says so with Changed().
+    const CloneImage& Image() const { return image_; }
+    CloneImage& EditImage() { return image_; }
+    void ReplaceImage(const CloneImage& image, DocumentChange::What what = DocumentChange::Image);
+
+    // Tells the views that `what` changed (DocumentChange::What, or'ed).
+    void Changed(unsigned what);
+    // While one is open, the notices of the document wait and merge; when
+    // the outermost ends, the views get one notice naming everything that
+    // changed meanwhile. A command opens one around its changes and ends it
+    // where its views are to show them.
+    class ChangeScope {
+      public:
+        explicit ChangeScope(CCloneEditorDoc& document);
+        ~ChangeScope() { End(); }
+        ChangeScope(const ChangeScope&) = delete;
+        ChangeScope& operator=(const ChangeScope&) = delete;
+        // Ends the scope before its end of life.
+        void End();
+
+      private:
+        CCloneEditorDoc* document_;
+    };
+
     CloneImage SavedImage;
 
     // The start-up load: the command-line file, else the default data file of
@@ -63,8 +127,10 @@ class CCloneEditorDoc {
     const std::string& PathName() const { return path_; }
     const std::string& Title() const { return title_; }
     // The full path, or "<none>" for an empty title or "<none>"; also sets
-    // the current-file name.
+    // the file name.
     void SetTitle(const std::string& title);
+    // The file name of the title up to its first "." (empty when none).
+    const std::string& FileName() const { return fileName_; }
     const std::string& LastFolder() const { return lastFolder_; }
     // The export of the HTML document keeps its chosen path here too.
     std::string& LastFolderRef() { return lastFolder_; }
@@ -104,6 +170,24 @@ class CCloneEditorDoc {
     // 1 a file was chosen in the last Save As, 2 it was cancelled.
     int SaveAsResult = 0;
 
+    // Set by settings screens when the user set their values; consulted when
+    // the image is prepared for the radio.
+    std::array<int, 4>& EditStateFlags() { return editState_; }
+    const std::array<int, 4>& EditStateFlags() const { return editState_; }
+    // After every load, save, New, radio read or write: the edit-state flags
+    // and the settings screens' check boxes of the image are forgotten.
+    void ForgetEditState();
+
+    // What the user chose for the image besides its bytes; the screens that
+    // show a choice are given these.
+    ImageChoices& Choices() { return choices_; }
+    const ImageChoices& Choices() const { return choices_; }
+    // After the file commands, an alignment, a radio read or write: the
+    // radio's own MDC1200 primary ids are kept until the user asks again.
+    void ForgetMdc1200OverWrite() { choices_.mdc1200OverWrite.fill(false); }
+
+    RadioRoadState& Roads() { return roads_; }
+
   private:
     int LoadDefault(const std::string& name);
     bool LoadStartupDefault();
@@ -111,17 +195,28 @@ class CCloneEditorDoc {
     std::filesystem::path FindDataFile(const std::string& name) const;
     bool IsShippedDefaultFile(const std::string& path) const;
     void ApplyNarrowbandRule();
+    void RefreshGroupValid();
     bool WriteTo(const std::string& path);
-    void AfterFileCommand();
+    // `sameImage`: the command saved the image the panes show (the cursor
+    // stays where the user left it).
+    // Sends the file command's notice by ending `command`.
+    void AfterFileCommand(ChangeScope& command, bool sameImage = false);
     void SetPath(const std::string& path, bool addToRecent);
 
     DocumentView& view_;
+    CloneImage image_;
     std::vector<std::filesystem::path> dataFolders_;
     DocumentImageRules rules_;
     std::string path_;
     std::string title_ = NoTitle;
     std::string lastFolder_;
+    std::string fileName_;
+    std::array<int, 4> editState_{};
+    RadioRoadState roads_;
+    ImageChoices choices_;
     bool modifiedFlag_ = false;
     bool usable_ = true;
     bool fromDefault_ = false;
+    int openScopes_ = 0;
+    unsigned pending_ = 0;
 };

@@ -42,7 +42,11 @@ void CCloneEditorView::SetSideViews(wxWindow* helpView, wxWindow* relatedView) {
 }
 
 CloneImage& CCloneEditorView::Image() {
-    return document_.CurrentImage;
+    return document_.EditImage();
+}
+
+ImageChoices& CCloneEditorView::Choices() {
+    return document_.Choices();
 }
 
 int CCloneEditorView::SelectedGroup() const {
@@ -64,7 +68,7 @@ bool CCloneEditorView::IsColumnLocked(int column) const {
     if (state == RestrictionState::Hide || state == RestrictionState::HideToo) return true;
     // The name tag column under its rule: hidden for radios without a display.
     return column == 3 && state == RestrictionState::CheckUnconditional &&
-           Model::IsPlainKind(document_.CurrentImage);
+           Model::IsPlainKind(document_.Image());
 }
 
 CommandState CCloneEditorView::UpdateMainItemCommand(int commandId) const {
@@ -149,6 +153,6 @@ void CCloneEditorView::ShowRelatedItems(int dialogId, int column) {
     if (show) show(relatedPane_, dialogId, column);
 }
 
-void CCloneEditorView::RefreshAllPanes() {
-    if (refreshAll_) refreshAll_();
+void CCloneEditorView::ImageChanged() {
+    document_.Changed(DocumentChange::Image);
 }

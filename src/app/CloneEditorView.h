@@ -58,17 +58,15 @@ class CCloneEditorView : public HPainBaseView, public PaneHost {
     // The channel grid pane's grid, when it has one.
     CVSFlexGrid* ChannelGrid() const;
 
-    // Set by the frame: refreshes every pane from the image.
-    void SetRefreshAll(std::function<void()> refresh) { refreshAll_ = std::move(refresh); }
-
     // PaneHost
     CloneImage& Image() override;
+    ImageChoices& Choices() override;
     HPainBaseDlg* PaneSelector() const override { return selector_; }
     HPainBaseDlg* ActivePane() const override { return active_; }
     int SelectedGroup() const override;
     void ShowHelpForRID(int dialogId, int controlId, int sub = 0) override;
     void ShowRelatedItems(int dialogId, int column) override;
-    void RefreshAllPanes() override;
+    void ImageChanged() override;
 
     // The group selector pane's group, as it reports it.
     std::function<int()> SelectedGroupSource;
@@ -82,7 +80,6 @@ class CCloneEditorView : public HPainBaseView, public PaneHost {
     HPainBaseDlg* relatedPane_ = nullptr;
     wxWindow* helpView_ = nullptr;
     wxWindow* relatedView_ = nullptr;
-    std::function<void()> refreshAll_;
     std::function<HPainBaseDlg*()> makeRelated_;
     // The last items asked for before the related-items pane was built.
     struct RelatedRequest {

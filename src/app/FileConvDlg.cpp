@@ -12,6 +12,7 @@
 #include "image/Model.h"
 #include "language/Language.h"
 #include "language/TextTables.h"
+#include "ui/ListChoice.h"
 #include "ui/MessageService.h"
 #include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
@@ -85,7 +86,7 @@ CFileConvModelDlg::CFileConvModelDlg(wxWindow* parent, CloneImage& working, Defa
         grid->Add(new wxStaticText(box->GetStaticBox(), IDC_CURRENT_FIRST + i, "", wxDefaultPosition,
                                    wxSize(110, -1)),
                   wxSizerFlags().CenterVertical());
-        grid->Add(new wxChoice(box->GetStaticBox(), IDC_BAND + i, wxDefaultPosition, wxSize(160, -1)),
+        grid->Add(new ListChoice(box->GetStaticBox(), IDC_BAND + i, wxSize(160, -1)),
                   wxSizerFlags().Expand());
     }
     box->Add(grid, wxSizerFlags(1).Expand().Border(wxALL, 8));

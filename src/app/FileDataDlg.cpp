@@ -14,9 +14,11 @@
 #include "ui/EditRules.h"
 #include "ui/GridView.h"
 #include "ui/HEdit.h"
+#include "ui/ListChoice.h"
 #include "ui/UiUtil.h"
 #include "ui/UpDownCtrl.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 constexpr int kHeaderRows = FileDataMap::GridHeaderRows, kHeaderCols = FileDataMap::FirstByteColumn;
@@ -76,8 +78,8 @@ CFileDataDlg::CFileDataDlg(wxWindow* parent, CloneImage& image)
     initialSize_ = GetSize();
     SetMinSize(initialSize_);
     SetMaxSize(wxSize(initialSize_.x, -1));
-    const int height = GetProfileInt(SettingsSection, "Y", initialSize_.y);
-    SetSize(wxSize(initialSize_.x, std::max(height, initialSize_.y)));
+    WindowPlacement::SetStoredSize(this, initialSize_.x, GetProfileInt(SettingsSection, "Y", initialSize_.y),
+                                   initialSize_.x, initialSize_.y);
 
     bytes_->RefreshGrid();
     upDown_->SetValue(-currentPage_);
@@ -172,7 +174,7 @@ CFileDataJumpDlg::CFileDataJumpDlg(wxWindow* parent, CVSFlexGrid& grid)
     auto* caption = new wxStaticText(this, IDC_CAPTION, "Address Jump");
     selectBlock_ = new wxRadioButton(this, IDC_SELECT_BLOCK, "Select Block", wxDefaultPosition, wxDefaultSize,
                                      wxRB_GROUP);
-    area_ = new wxChoice(this, IDC_AREA, wxDefaultPosition, wxSize(260, -1));
+    area_ = new ListChoice(this, IDC_AREA, wxSize(260, -1));
     addressMode_ = new wxRadioButton(this, IDC_ADDRESS_MODE, "Address");
     address_ = new HEditBase(this, IDC_ADDRESS, wxDefaultPosition, wxSize(80, -1));
     address_->SetEditConfig(kAddressSpec);

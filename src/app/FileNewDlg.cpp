@@ -16,6 +16,7 @@
 #include "image/Model.h"
 #include "language/Language.h"
 #include "language/TextTables.h"
+#include "ui/ListChoice.h"
 #include "ui/MessageService.h"
 #include "ui/ScreenTranslation.h"
 #include "ui/UiHooks.h"
@@ -76,7 +77,7 @@ constexpr int kRidSaveChanges = 102;
 }
 
 CFileNewDlg::CFileNewDlg(wxWindow* parent, CCloneEditorDoc& document)
-    : AppDialog(parent, wxID_ANY, "New"), document_(document), image_(document.CurrentImage) {
+    : AppDialog(parent, wxID_ANY, "New"), document_(document), image_(document.Image()) {
     auto* box = new wxStaticBoxSizer(new wxStaticBox(this, IDC_GROUP, "Select Radio Type"), wxVERTICAL);
     auto* grid = new wxFlexGridSizer(2, wxSize(10, 6));
     grid->AddGrowableCol(1);
@@ -92,7 +93,7 @@ CFileNewDlg::CFileNewDlg(wxWindow* parent, CCloneEditorDoc& document)
     for (const Row& row : rows) {
         grid->Add(new wxStaticText(box->GetStaticBox(), row.label, row.text),
                   wxSizerFlags().CenterVertical());
-        auto* choice = new wxChoice(box->GetStaticBox(), row.combo, wxDefaultPosition, wxSize(160, -1));
+        auto* choice = new ListChoice(box->GetStaticBox(), row.combo, wxSize(160, -1));
         grid->Add(choice, wxSizerFlags().Expand());
     }
     box->Add(grid, wxSizerFlags(1).Expand().Border(wxALL, 8));

@@ -31,7 +31,7 @@ void Register(std::filesystem::path helpFile, std::filesystem::path relatedFile)
         if (AppState::AppMode() == 0 || !Screens::ImageEditor() || !host) return false;
         wxWeakRef<wxWindow> focus(wxWindow::FindFocus());
         const bool ok = Screens::ImageEditor()(pane, host->Image());
-        if (ok) host->RefreshAllPanes();
+        if (ok) host->ImageChanged();
         if (focus) focus->SetFocus();
         return true;
     };

@@ -37,6 +37,9 @@ CItemVisible::CItemVisible(wxWindow* parent, std::vector<Column>& columns)
     for (int row = 0; row < RowCount; ++row)
         grid->Add(new wxCheckBox(box->GetStaticBox(), IDC_FIRST_BOX + row, ""));
     box->Add(grid, wxSizerFlags().Border(wxALL, 8));
+    // With no column listed every row is hidden: the box keeps room for a
+    // row, as an empty box is laid out smaller than the frame GTK draws.
+    box->SetMinSize(wxSize(-1, 3 * GetCharHeight()));
     DialogFrame::LayOut(*this, box, DialogFrame::NoHelp, {{wxID_OK, "OK"}, {wxID_CANCEL, "Cancel"}});
     // The boxes carry the columns' own captions, not translated texts.
     TranslateTexts(IDD);

@@ -6,6 +6,7 @@
 #include "ui/FileLanguageDlg.h"
 #include "ui/MessageService.h"
 #include "ui/ScreenTranslation.h"
+#include "ui/UiUtil.h"
 
 namespace fs = std::filesystem;
 
@@ -41,11 +42,12 @@ void Install(const std::vector<fs::path>& shippedDataFolders) {
     CLanguageFileDialog::LastLanguagePath() = folder;
 }
 
-void ReportStartupFailure(wxWindow& mainWindow) {
+void ReportStartupFailure(wxTopLevelWindow& mainWindow) {
     std::string failure = Lang::TakeStartupFailure();
     if (failure.empty()) return;
-    // After the window's first layout, over the window.
-    mainWindow.CallAfter([failure = std::move(failure)] {
+    // Over the window, once it is on screen: a box shown while the window
+    // manager is still taking the window over ends up under it.
+    UiUtil::WhenOnScreen(mainWindow, [failure = std::move(failure)] {
         ShowMessage(failure, TextByRid(MakeRID(0, CFileLanguageDlg::IDD, 0), "Language"),
                     MsgStyle::Ok | MsgStyle::IconWarning);
     });

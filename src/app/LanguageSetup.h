@@ -7,7 +7,7 @@
 
 #include "app/MenuCommands.h"
 
-class wxWindow;
+class wxTopLevelWindow;
 
 namespace LanguageSetup {
 
@@ -15,10 +15,11 @@ namespace LanguageSetup {
 // before the language named in the settings is loaded.
 void Install(const std::vector<std::filesystem::path>& shippedDataFolders);
 
-// Once the main window shows: a language file named in the settings that
-// could not be loaded at start-up is reported, once, naming the file and
-// why, as the language dialog reports a file it cannot load.
-void ReportStartupFailure(wxWindow& mainWindow);
+// Once the main window is on screen and has the keyboard: a language file
+// named in the settings that could not be loaded at start-up is reported,
+// once, over the window, naming the file and why, as the language dialog
+// reports a file it cannot load.
+void ReportStartupFailure(wxTopLevelWindow& mainWindow);
 
 // The menu entries by the one RID `keyBase`, told apart by their labels
 // (the text before a tab); the shortcut after the tab stays. Sub-menus

@@ -2,6 +2,8 @@
 
 #include <wx/app.h>
 #include <wx/artprov.h>
+#include <wx/control.h>
+#include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/icon.h>
 #include <wx/image.h>
@@ -107,6 +109,8 @@ constexpr const char* kSaveAsTitle = "Save As";
 // Status bar: message line, port label, then the lock-key indicators.
 enum StatusPane { PaneMessage = 0, PanePort = 1, PaneCaps = 2, PaneNum = 3, PaneScroll = 4, PaneCount = 5 };
 constexpr const char* kIndicators[] = {"CAP", "NUM", "SCRL"};
+// What a pane needs beside its text: the bar's margins and separators.
+constexpr int kStatusPadding = 16;
 
 // Layout of the client area as created: the main information column, the
 // middle column and the side column; the splitters' own minimums.
@@ -157,6 +161,11 @@ std::string PortShortName(const std::string& port) {
     return port;
 }
 
+// What the port label shows after the port: its cable and the baud rate.
+std::string PortTail(int cableType, int baudRate) {
+    return CableSuffix(cableType) + std::string(" / ") + std::to_string(baudRate) + "bps";
+}
+
 }  // namespace
 
 int CMainFrame::OpenModalDialogs() {
@@ -179,9 +188,8 @@ CMainFrame::CMainFrame(CVondelRecentFileList* recent, std::vector<fs::path> data
     Counter();
     doc_ = std::make_unique<CCloneEditorDoc>(*this, std::move(dataFolders), std::move(programFolder),
                                              std::move(rules));
-    const int width = std::max(GetProfileInt("MainScreen", "X", MinWidth), MinWidth);
-    const int height = std::max(GetProfileInt("MainScreen", "Y", MinHeight), MinHeight);
-    SetSize(width, height);
+    WindowPlacement::SetStoredSize(this, GetProfileInt("MainScreen", "X", MinWidth),
+                                   GetProfileInt("MainScreen", "Y", MinHeight), MinWidth, MinHeight);
     SetMinSize(wxSize(MinWidth, MinHeight));
     DragAcceptFiles(true);
     SetIcon(ProgramIconImage());
@@ -228,6 +236,12 @@ CMainFrame::CMainFrame(CVondelRecentFileList* recent, std::vector<fs::path> data
     // before a control (the grid's own copy) can take the key.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         const int key = event.GetKeyCode();
+        // Alt with a letter, or F10, opens the bar after this handler. On a
+        // busy machine no idle time may have come since the context changed
+        // (a cell opened for editing): the drop-downs are brought up to date
+        // now, as an entry changed while its drop-down opens leaves the
+        // toolkit's menu state broken.
+        if (event.AltDown() || key == WXK_F10) KeepMenusCurrent();
         const int command =
             Shortcuts::CommandForKey(key, event.ControlDown(), event.ShiftDown(), event.AltDown());
         if (command == 0 || (Shortcuts::IsTextFieldKey(key) && dynamic_cast<wxTextEntry*>(FindFocus()))) {
@@ -261,11 +275,17 @@ CMainFrame::CMainFrame(CVondelRecentFileList* recent, std::vector<fs::path> data
         const wxSize client = GetClientSize();
         if (client.x < PassingClientSize || client.y < PassingClientSize) return;
         if (!IsMaximized() && !IsIconized() && !IsFullScreen()) normalSize_ = event.GetSize();
+        UpdatePortLabel();
         event.Skip();
     });
 }
 
 CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::Show(bool show) {
+    if (show) UiUtil::PrepareFirstShow(*this);
+    return wxFrame::Show(show);
+}
 
 // ---- bars ------------------------------------------------------------------------
 
@@ -303,19 +323,37 @@ void CMainFrame::CreateBars() {
     }
     tools->Realize();
 
-    wxStatusBar* status = CreateStatusBar(PaneCount);
-    int widths[PaneCount] = {-1, PortLabelWidth, 0, 0, 0};
-    for (int i = 0; i < 3; ++i) widths[PaneCaps + i] = status->GetTextExtent(kIndicators[i]).x + 16;
+    CreateStatusBar(PaneCount);
+    SetStatusPaneWidths(PortLabelWidth);
+}
+
+void CMainFrame::SetStatusPaneWidths(int portWidth) {
+    wxStatusBar* status = GetStatusBar();
+    int widths[PaneCount] = {-1, portWidth, 0, 0, 0};
+    for (int i = 0; i < 3; ++i)
+        widths[PaneCaps + i] = status->GetTextExtent(kIndicators[i]).x + kStatusPadding;
     status->SetStatusWidths(PaneCount, widths);
 }
 
 std::string CMainFrame::PortLabel(const std::string& port, int cableType, int baudRate) {
-    return PortShortName(port) + CableSuffix(cableType) + " / " + std::to_string(baudRate) + "bps";
+    return PortShortName(port) + PortTail(cableType, baudRate);
 }
 
 void CMainFrame::UpdatePortLabel() {
     const auto& link = AppState::Link();
-    SetStatusText(Wx(PortLabel(link.port, link.cableType, link.baudRate)), PanePort);
+    wxStatusBar* status = GetStatusBar();
+    // The pane grows to the whole label, up to two fifths of the window's
+    // width: a longer path loses its middle, never the cable or the baud rate.
+    const wxString tail = Wx(PortTail(link.cableType, link.baudRate));
+    wxString port = Wx(PortShortName(link.port));
+    wxClientDC dc(status);
+    dc.SetFont(status->GetFont());
+    const int most = GetClientSize().x * 2 / 5;
+    const int room = std::max(0, most - kStatusPadding - dc.GetTextExtent(tail).x);
+    if (dc.GetTextExtent(port).x > room) port = wxControl::Ellipsize(port, dc, wxELLIPSIZE_MIDDLE, room);
+    const wxString label = port + tail;
+    SetStatusPaneWidths(std::max(PortLabelWidth, dc.GetTextExtent(label).x + kStatusPadding));
+    SetStatusText(label, PanePort);
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {
@@ -355,7 +393,6 @@ void CMainFrame::CreateSplitters() {
     inner_->SetStretchPane(0);
 
     view_->SetSideViews(helpView_, relatedSlot);
-    view_->SetRefreshAll([this] { RefreshAllPanes(); });
     view_->SelectedGroupSource = [this] {
         auto* selector = dynamic_cast<PaneSelectorDialog*>(view_->PaneSelector());
         return selector ? std::max(0, selector->SelectedGroup()) : 0;
@@ -378,12 +415,12 @@ void CMainFrame::CreateClient() {
 }
 
 void CMainFrame::CreatePanes() {
-    auto* info = new CMainInfoDlg(doc_->CurrentImage);
+    auto* info = new CMainInfoDlg(doc_->EditImage());
     view_->SetPane(info, CMainInfoDlg::IDD, ShowCommand::Show);
     view_->SetMainInfoPane(view_->GetPane());
     const auto& side = Screens::Side();
     if (side.helpPane) {
-        helpView_->SetPane(side.helpPane(doc_->CurrentImage), kHelpTemplate, ShowCommand::Show);
+        helpView_->SetPane(side.helpPane(doc_->EditImage()), kHelpTemplate, ShowCommand::Show);
         view_->SetHelpPane(helpView_->GetPane());
     }
     if (side.relatedPane) {
@@ -393,7 +430,7 @@ void CMainFrame::CreatePanes() {
             relatedView_ = new HPainBaseView(inner_->PaneParent(1, 0), wxID_ANY, kRelatedViewSize);
             inner_->ReplacePane(1, 0, relatedView_);
             view_->SetSideViews(helpView_, relatedView_);
-            relatedView_->SetPane(Screens::Side().relatedPane(doc_->CurrentImage), kRelatedTemplate,
+            relatedView_->SetPane(Screens::Side().relatedPane(doc_->EditImage()), kRelatedTemplate,
                                   ShowCommand::Show);
             return relatedView_->GetPane();
         });
@@ -403,7 +440,7 @@ void CMainFrame::CreatePanes() {
 
 void CMainFrame::OnRebuildSelector(wxCommandEvent&) {
     paneRebuildPending_ = false;
-    auto* selector = new inner_ConvDlg(doc_->CurrentImage, activeKind_);
+    auto* selector = new inner_ConvDlg(doc_->EditImage(), activeKind_);
     HPainBaseView* row = middle_->RowView(0);
     row->SetPane(selector, PaneSelectorDialog::IDD, ShowCommand::Show);
     view_->SetPaneSelector(row->GetPane());
@@ -434,7 +471,7 @@ void CMainFrame::OnReplaceActive(wxCommandEvent& event) {
     const Screens::MiddlePaneEntry* entry = Screens::MiddlePane(kind);
     if (!entry) return;
     Busy() = true;
-    HPainBaseDlg* pane = entry->make(doc_->CurrentImage);
+    HPainBaseDlg* pane = entry->make(doc_->EditImage());
     view_->SetActivePane(nullptr);
     middle_->SetPane(pane, entry->templateId, ShowCommand::Show);
     view_->SetActivePane(middle_->GetPane());
@@ -454,8 +491,17 @@ void CMainFrame::RefreshAllPanes() {
     UpdateMinimumSize();
 }
 
+void CMainFrame::DocumentChanged(DocumentChange change) {
+    // The signalling screens' data shows in no pane.
+    if (change.Names(~unsigned{DocumentChange::SignallingData})) RefreshAllPanes();
+}
+
 void CMainFrame::RestoreGridFocus() {
     if (view_ && view_->ActivePane()) view_->ActivePane()->RestoreFocus();
+}
+
+void CMainFrame::ReturnGridFocus() {
+    if (view_ && view_->ActivePane()) view_->ActivePane()->ReturnFocus();
 }
 
 void CMainFrame::ScrollGridToFirstColumn() {
@@ -465,7 +511,7 @@ void CMainFrame::ScrollGridToFirstColumn() {
 
 void CMainFrame::UpdateMinimumSize() {
     // A radio of 8 channels needs only a few grid rows.
-    const int channels = 8 * std::clamp(static_cast<int>(ItemMap::GetMaxCh(doc_->CurrentImage)), 0, 16);
+    const int channels = 8 * std::clamp(static_cast<int>(ItemMap::GetMaxCh(doc_->Image())), 0, 16);
     SetMinSize(wxSize(MinWidth, channels == 8 ? MinHeightSmall : MinHeight));
 }
 
@@ -653,17 +699,8 @@ std::optional<std::string> CMainFrame::AskSavePath(const std::string& startFolde
     wxFileDialog dialog(this, kSaveAsTitle, Wx(startFolder), wxEmptyString, kSaveFilter,
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-    fs::path path = fs::path(Utf8(dialog.GetPath()));
-    if (path.extension().empty()) {
-        // The data file's extension is added as the dialog's default.
-        path += ".PDX";
-        std::error_code ec;
-        if (fs::exists(path, ec) &&
-            ShowMessage(path.string() + " already exists.\nDo you want to replace it?", {},
-                        MsgStyle::YesNo | MsgStyle::IconWarning) != MsgAnswer::Yes)
-            return std::nullopt;
-    }
-    return path.string();
+    // The data file's extension is added as the dialog's default.
+    return UiUtil::SavePathWithExtension(Utf8(dialog.GetPath()), ".PDX");
 }
 
 void CMainFrame::ReceiveHandOver(const std::string& path) {
@@ -694,10 +731,13 @@ void CMainFrame::OnNew(wxCommandEvent&) {
     // The New dialog asks the save question itself and loads the default file.
     wxWeakRef<wxWindow> focus(FindFocus());
     CFileNewDlg dialog(this, *doc_);
+    // The dialog's load has told the panes.
     if (dialog.ShowModal() == wxID_OK) {
-        RefreshAllPanes();
         RestoreGridFocus();
-        AppState::ClearEditStateFlags();
+        doc_->ForgetEditState();
+        // As every other new document: the radio's own MDC1200 IDs are kept
+        // until asked again.
+        doc_->ForgetMdc1200OverWrite();
     } else if (focus) {
         focus->SetFocus();
     }
@@ -777,7 +817,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
         }
     } else {
         const int cable = AppState::Link().cableType;
-        if (Model::ProductType(doc_->CurrentImage) == 0 && (cable == 2 || cable == 3))
+        if (Model::ProductType(doc_->Image()) == 0 && (cable == 2 || cable == 3))
             ShowMessage(
                 TextByRid(114,
                           "Switch the mobile radio OFF before PC is shut down or disconnected the USB "
@@ -796,7 +836,7 @@ void CMainFrame::WriteSettingsAtExit() {
     WriteProfileInt("Configure", "BaudRate", link.baudRate);
     WriteProfileInt("Configure", "ComType", link.cableType);
 
-    const CloneImage& image = doc_->CurrentImage;
+    const CloneImage& image = doc_->Image();
     WriteProfileInt("Hardware", "FreqBand", FileNew::BandCode(image));
     WriteProfileInt("Hardware", "ProductType", Model::ProductType(image));
     WriteProfileInt("Hardware", "LCDType", Model::DisplayType(image));

@@ -66,6 +66,7 @@ class CMainFrame : public wxFrame, public DocumentView {
 
     // The set-up once the window is shown: splitter positions from the
     // settings, the side column by the pane flags, the grid's focus.
+    bool Show(bool show = true) override;
     void AfterShow();
     // The set-up after the show has laid the columns out.
     bool IsSetUp() const { return setUp_; }
@@ -85,7 +86,8 @@ class CMainFrame : public wxFrame, public DocumentView {
     void SetFileChoosers(PathChooser open, PathChooser save);
     void SetBackupChooser(PathChooser chooser) { backupChooser_ = std::move(chooser); }
 
-    // "<port> (<cable>) / <baud>bps" in status pane 1.
+    // "<port> (<cable>) / <baud>bps" in status pane 1, which grows to show it
+    // whole, up to two fifths of the window's width.
     void UpdatePortLabel();
     static std::string PortLabel(const std::string& port, int cableType, int baudRate);
 
@@ -117,8 +119,13 @@ class CMainFrame : public wxFrame, public DocumentView {
     // DocumentView
     std::optional<std::string> AskOpenPath(const std::string& startFolder) override;
     std::optional<std::string> AskSavePath(const std::string& startFolder) override;
-    void RefreshAllPanes() override;
+    // Every pane shows the image again: what a document notice does, and
+    // what the commands that change how panes show it (language, font size,
+    // fitted grid widths) ask for themselves.
+    void RefreshAllPanes();
+    void DocumentChanged(DocumentChange change) override;
     void RestoreGridFocus() override;
+    void ReturnGridFocus() override;
     void ScrollGridToFirstColumn() override;
     void TitleChanged(const std::string& title) override;
     void AddToRecentFiles(const std::string& path) override;
@@ -130,6 +137,8 @@ class CMainFrame : public wxFrame, public DocumentView {
     class Roads;
 
     void CreateBars();
+    // The status bar's pane widths, the port pane's `portWidth`.
+    void SetStatusPaneWidths(int portWidth);
     void CreateSplitters();
     void CreateClient();
     void CreatePanes();
@@ -153,7 +162,9 @@ class CMainFrame : public wxFrame, public DocumentView {
     void OnUpdateCommand(wxUpdateUIEvent& event);
     void OnMenuOpen(wxMenuEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
-    bool RunDialogCommand(int commandId, int screenId, bool refresh);
+    // A dialog on a working copy of the image, put back on OK. `showsInPanes`:
+    // false for the signalling screens, whose data no pane shows.
+    bool RunDialogCommand(int commandId, int screenId, bool showsInPanes);
     void ForwardEditCommand(int commandId);
     void ResendToFocus(int commandId);
     void ToggleBar(int commandId);

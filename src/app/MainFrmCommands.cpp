@@ -16,7 +16,6 @@
 #include "app/PaneSelectorDlg.h"
 #include "app/RadioRoads.h"
 #include "app/ScreenRegistry.h"
-#include "image/RadioImagePrep.h"
 #include "image/Model.h"
 #include "image/Modes.h"
 #include "language/Language.h"
@@ -39,13 +38,14 @@ wxString Wx(const std::string& text) {
 // puts the copy back only when the document still holds that image: an image
 // that changed meanwhile (the ship mode's import of the next radio) is never
 // overwritten by the dialog's stale copy.
-bool PutBackWorkingCopy(CloneImage& document, const CloneImage& opened, const CloneImage& working) {
-    if (!(document == opened)) {
+bool PutBackWorkingCopy(CCloneEditorDoc& document, const CloneImage& opened, const CloneImage& working,
+                        DocumentChange::What what = DocumentChange::Image) {
+    if (!(document.Image() == opened)) {
         ShowMessage("The data was changed while the dialog was open.\nThe dialog's changes are not applied.",
                     {}, MsgStyle::Ok | MsgStyle::IconError);
         return false;
     }
-    document = working;
+    document.ReplaceImage(working, what);
     return true;
 }
 
@@ -107,28 +107,25 @@ class CMainFrame::Roads : public RoadHost {
   public:
     explicit Roads(CMainFrame& frame) : frame_(frame) {}
 
-    CloneImage& CurrentImage() override { return frame_.doc_->CurrentImage; }
-    void ClearDocumentPath() override { frame_.doc_->ClearPath(); }
-    void RefreshAllPanes() override { frame_.RefreshAllPanes(); }
+    CCloneEditorDoc& Document() override { return *frame_.doc_; }
     void RestorePaneFocus() override { frame_.RestoreGridFocus(); }
     void RestoreRememberedFocus() override {
         if (frame_.commandFocus_) frame_.commandFocus_->SetFocus();
     }
 
-    int RunOperation(int operation, CloneImage& working) override {
+    int RunOperation(const OperationRequest& request) override {
         const auto& link = Screens::Radio();
-        if (!Screens::HasRadioOperation(operation)) return 0;
+        if (!Screens::HasRadioOperation(request.operation)) return 0;
         std::unique_ptr<OperationView> view = link.makeView(&frame_);
         if (!view) return 0;
         const auto& port = AppState::Link();
         PXCommunicationEvent runner(port.port, static_cast<unsigned>(port.baudRate), link.timing);
         // The configured cable decides how a write is cut into chunks.
         runner.Command().SetPortType(port.cableType);
-        runner.SetDocumentPassword(PXCommunicationEvent::DocumentPasswordOf(working));
-        runner.SetRecoveryUnderway(RadioRoads::RecoveryFlag());
-        const bool ok = runner.Run(operation, &working, *view);
+        RadioRoadState& roads = frame_.doc_->Roads();
+        const bool ok = runner.Run(request, *view);
         // A recovery the user chose to go on with keeps its backup file.
-        if (RadioRoads::RecoveryFlag() && runner.RecoveryContinued()) RadioRoads::KeepBackupFlag() = true;
+        if (request.options.recovery && runner.RecoveryContinued()) roads.keepBackup = true;
         return ok ? 1 : 0;
     }
 
@@ -223,7 +220,7 @@ MenuContext CMainFrame::RebuildContext() const {
     MenuContext context;
     context.serviceMode = AppState::ServiceMode();
     context.appMode = AppState::AppMode();
-    const CloneImage& image = doc_->CurrentImage;
+    const CloneImage& image = doc_->Image();
     context.signalingExtended = Version::HasFeature_1_90(image) && Model::DisplayType(image) != 0;
     if (view_) {
         if (HPainBaseDlg* pane = view_->ActivePane()) {
@@ -320,17 +317,17 @@ bool CMainFrame::Available(int commandId) const {
         case CommandKind::VisibleItems:
             return static_cast<bool>(Screens::VisibleItems());
         case CommandKind::Upload:
-            return Screens::HasRadioOperation(RadioRoads::OpUpload);
+            return Screens::HasRadioOperation(RadioOperation::Upload);
         case CommandKind::Download:
         case CommandKind::DownloadManu:
         case CommandKind::AlignmentRecovery:
-            return Screens::HasRadioOperation(RadioRoads::OpDownload);
+            return Screens::HasRadioOperation(RadioOperation::Download);
         case CommandKind::Alignment:
             return static_cast<bool>(Screens::Radio().alignment);
         case CommandKind::RadioOperation:
             return Screens::HasRadioOperation(commandId == Cmd::RadioDataRecovery
-                                                  ? RadioRoads::OpRadioDataRecovery
-                                                  : RadioRoads::OpAdjReturn);
+                                                  ? RadioOperation::RadioDataRecovery
+                                                  : RadioOperation::AdjReturn);
         case CommandKind::ModelInfoImport:
             return static_cast<bool>(Screens::Ship().importModelInfo);
         case CommandKind::HelpFile: {
@@ -412,7 +409,7 @@ void CMainFrame::RunCommand(int id) {
             break;
         }
         case CommandKind::Print: {
-            const CloneImage snapshot = doc_->CurrentImage;
+            const CloneImage snapshot = doc_->Image();
             if (const auto& print = Screens::Print()) print(this, snapshot, id);
             break;
         }
@@ -456,7 +453,7 @@ void CMainFrame::RunCommand(int id) {
         case CommandKind::AutoGridWidth: {
             auto* host = new wxPanel(this);
             host->Hide();
-            AutoGridWidth::CreateAllPages(host, doc_->CurrentImage);
+            AutoGridWidth::CreateAllPages(host, doc_->EditImage());
             host->Destroy();
             // While the flag is set the shown grids take the fitted widths
             // instead of saving their old ones over them.
@@ -511,16 +508,17 @@ void CMainFrame::RunCommand(int id) {
     }
 }
 
-bool CMainFrame::RunDialogCommand(int commandId, int screenId, bool refresh) {
+bool CMainFrame::RunDialogCommand(int commandId, int screenId, bool showsInPanes) {
     wxWeakRef<wxWindow> focus(FindFocus());
-    const CloneImage opened = doc_->CurrentImage;
+    const CloneImage opened = doc_->Image();
     CloneImage working = opened;
-    const bool ok = Screens::RunDialog(screenId, this, working) &&
-                    PutBackWorkingCopy(doc_->CurrentImage, opened, working);
-    if (ok) {
+    bool ok = false;
+    if (Screens::RunDialog(screenId, this, working, doc_->Choices())) {
+        const CCloneEditorDoc::ChangeScope command(*doc_);
+        ok = PutBackWorkingCopy(*doc_, opened, working,
+                                showsInPanes ? DocumentChange::Image : DocumentChange::SignallingData);
         // A converted image is no longer the file's.
-        if (commandId == Cmd::FileConvert) doc_->ClearPath();
-        if (refresh) RefreshAllPanes();
+        if (ok && commandId == Cmd::FileConvert) doc_->ClearPath();
     }
     if (focus) focus->SetFocus();
     return ok;
@@ -572,12 +570,15 @@ void CMainFrame::SetFontRate(int commandId) {
 void CMainFrame::RunAlignment() {
     const auto& alignment = Screens::Radio().alignment;
     if (!alignment) return;
-    const CloneImage opened = doc_->CurrentImage;
+    const CloneImage opened = doc_->Image();
     CloneImage working = opened;
-    if (!alignment(this, working) || !PutBackWorkingCopy(doc_->CurrentImage, opened, working)) return;
-    doc_->ClearPath();
-    RefreshAllPanes();
+    if (!alignment(this, working)) return;
+    {
+        const CCloneEditorDoc::ChangeScope command(*doc_);
+        if (!PutBackWorkingCopy(*doc_, opened, working)) return;
+        doc_->ClearPath();
+    }
     RestoreGridFocus();
-    AppState::ClearEditStateFlags();
-    CloneImageOps::ClearMdc1200OverWriteFlags();
+    doc_->ForgetEditState();
+    doc_->ForgetMdc1200OverWrite();
 }

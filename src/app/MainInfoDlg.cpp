@@ -302,6 +302,6 @@ void CMainInfoDlg::OnCharHook(wxKeyEvent& event) {
     wxWeakRef<wxWindow> focus(wxWindow::FindFocus());
     // The editor works on a copy; on OK every pane shows what it wrote.
     if (Screens::ImageEditor()(this, image_))
-        if (PaneHost* host = MainPaneHost()) host->RefreshAllPanes();
+        if (PaneHost* host = MainPaneHost()) host->ImageChanged();
     if (focus) focus->SetFocus();
 }

@@ -19,6 +19,7 @@
 #include "language/Language.h"
 #include "ui/HEdit.h"
 #include "ui/HighlightedTabCtrl.h"
+#include "ui/ListChoice.h"
 #include "ui/Restraction.h"
 #include "ui/ScreenTranslation.h"
 #include "ui/UiUtil.h"
@@ -75,7 +76,7 @@ void PaneSelectorDialog::BuildControls() {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto center = [] { return wxSizerFlags().CenterVertical(); };
     row->Add(new wxStaticText(this, IDC_GROUP_CAPTION, "Group"), center().Border(wxLEFT | wxRIGHT, 6));
-    groups_ = new wxChoice(this, IDC_GROUP);
+    groups_ = new ListChoice(this, IDC_GROUP);
     row->Add(groups_, center());
     spin_ = new UpDownCtrl(this, IDC_SPIN, wxSP_WRAP);
     row->Add(spin_, center().Border(wxRIGHT, 8));

@@ -25,7 +25,10 @@ CPassInput2Dlg::CPassInput2Dlg(wxWindow* parent, int promptKind) : AppDialog(par
     edit_ = new wxTextCtrl(this, IDC_PASSWORD, "", wxDefaultPosition, wxSize(200, -1));
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(this, wxID_OK, "OK"), wxSizerFlags().Border(wxRIGHT, 6));
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+    // The password is typed and Enter answers: OK is the default button.
+    ok->SetDefault();
+    buttons->Add(ok, wxSizerFlags().Border(wxRIGHT, 6));
     buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(prompt, wxSizerFlags().Border(wxALL, 10));

@@ -1,6 +1,6 @@
 #pragma once
 // The radio password prompt (dialog 609 "Password"): a prompt by kind and
-// one edit; OK hands back the typed text.
+// one edit; OK (or Enter) hands back the typed text.
 #include "ui/AppDialog.h"
 
 #include <string>

@@ -24,12 +24,32 @@ std::string ProgramName() {
     return exe.stem().string();
 }
 
+namespace {
+// Where an executable in <prefix>/bin finds its data.
+fs::path InstalledDataFolder(const fs::path& programFolder) {
+    return programFolder.parent_path() / "share" / ZT_PROGRAM_NAME;
+}
+}  // namespace
+
 std::vector<fs::path> ShippedDataFolders(const fs::path& programFolder) {
     std::vector<fs::path> folders{programFolder};
-    if (programFolder.filename() == "bin")
-        folders.push_back(programFolder.parent_path() / "share" / ZT_PROGRAM_NAME);
+    if (programFolder.filename() == "bin") folders.push_back(InstalledDataFolder(programFolder));
     return folders;
 }
+
+bool IsInstalled(const fs::path& programFolder) {
+    std::error_code ec;
+    return programFolder.filename() == "bin" && fs::is_directory(InstalledDataFolder(programFolder), ec);
+}
+
+namespace {
+// The program writes beside itself only when run from a folder of its own:
+// an installed program's bin folder is shared (often writable to its owner,
+// as ~/.local/bin or a prefix of one's own).
+bool WritesBesideItself(const fs::path& programFolder) {
+    return IsWritableFolder(programFolder) && !IsInstalled(programFolder);
+}
+}  // namespace
 
 std::vector<fs::path> ShippedDataFolders() {
     return ShippedDataFolders(ProgramFolder());
@@ -49,7 +69,7 @@ bool IsWritableFolder(const fs::path& folder) {
 }
 
 fs::path WritableFolder(Purpose purpose, const fs::path& programFolder, const std::string& programName) {
-    if (IsWritableFolder(programFolder)) return programFolder;
+    if (WritesBesideItself(programFolder)) return programFolder;
     const char* variable = purpose == Purpose::Settings ? "XDG_CONFIG_HOME" : "XDG_DATA_HOME";
     fs::path base;
     const char* xdg = std::getenv(variable);
@@ -69,7 +89,7 @@ fs::path WritableFolder(Purpose purpose, const fs::path& programFolder, const st
 }
 
 fs::path DocumentFolder(const fs::path& programFolder) {
-    if (IsWritableFolder(programFolder)) return programFolder;
+    if (WritesBesideItself(programFolder)) return programFolder;
     const char* home = std::getenv("HOME");
     std::error_code ec;
     if (home && *home == '/' && fs::is_directory(home, ec)) return home;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/AppState.h"
+#include "app/CloneEditorDoc.h"
 #include "app/MenuCommands.h"
 #include "app/ScreenRegistry.h"
 #include "image/ChannelOps.h"
@@ -20,6 +21,9 @@
 namespace RadioRoads {
 
 namespace {
+
+// The radio operations (RadioOperation here is the command below).
+using Operation = ::RadioOperation;
 
 constexpr int kResultNoEnabledChannel = 14;
 constexpr int kResultConfirmDownload = 9;
@@ -43,30 +47,48 @@ int ShowResult(int resultId) {
                        static_cast<unsigned>(CommResult::Style(resultId)));
 }
 
-// Both modes normal for the length of one write.
+// Both modes normal for the length of one write; the document notes both
+// changes.
 class NormalModes {
   public:
-    NormalModes() : service_(AppState::ServiceMode()), app_(AppState::AppMode()) {
+    explicit NormalModes(CCloneEditorDoc& document)
+        : document_(document), service_(AppState::ServiceMode()), app_(AppState::AppMode()) {
         AppState::ServiceMode() = ServiceModes::Normal;
         AppState::AppMode() = AppModes::Normal;
+        document_.Changed(DocumentChange::Modes);
     }
     ~NormalModes() {
         AppState::ServiceMode() = service_;
         AppState::AppMode() = app_;
+        document_.Changed(DocumentChange::Modes);
     }
     NormalModes(const NormalModes&) = delete;
     NormalModes& operator=(const NormalModes&) = delete;
 
   private:
+    CCloneEditorDoc& document_;
     int service_, app_;
 };
 
+// The request of a radio command: the working copy with the document's
+// password, whether an alignment backup is being written back and which
+// MDC1200 primary ids a write overwrites.
+OperationRequest RequestFor(RoadHost& host, Operation operation, CloneImage& working) {
+    OperationRequest request(operation, working);
+    request.password = RadioItems::PasswordOf(working);
+    request.options.recovery = host.Document().Roads().recovery;
+    request.options.mdc1200OverWrite = host.Document().Choices().mdc1200OverWrite;
+    return request;
+}
+
 void AfterRead(RoadHost& host, const CloneImage& working) {
-    host.CurrentImage() = working;
-    host.ClearDocumentPath();
-    host.RefreshAllPanes();
+    {
+        const CCloneEditorDoc::ChangeScope read(host.Document());
+        host.Document().ReplaceImage(working);
+        host.Document().ClearPath();
+    }
     host.RestorePaneFocus();
-    AppState::ClearEditStateFlags();
+    host.Document().ForgetEditState();
 }
 
 }  // namespace
@@ -89,19 +111,19 @@ std::vector<int> WideChannelsInNarrowbandBands(const CloneImage& image) {
 }
 
 int Upload(RoadHost& host) {
-    CloneImage working = host.CurrentImage();
-    if (host.RunOperation(OpUpload, working) != 1) {
+    CloneImage working = host.Document().Image();
+    if (host.RunOperation(RequestFor(host, Operation::Upload, working)) != 1) {
         host.RestoreRememberedFocus();
         return 0;
     }
     AfterRead(host, working);
     // The document holds the radio's own MDC1200 IDs now.
-    CloneImageOps::ClearMdc1200OverWriteFlags();
+    host.Document().ForgetMdc1200OverWrite();
     return 1;
 }
 
-int Download(RoadHost& host, bool refresh) {
-    CloneImage working = host.CurrentImage();
+int Download(RoadHost& host) {
+    CloneImage working = host.Document().Image();
     if (!HasEnabledChannel(working)) {
         ShowResult(kResultNoEnabledChannel);
         host.RestoreRememberedFocus();
@@ -140,18 +162,17 @@ int Download(RoadHost& host, bool refresh) {
         }
     }
 
-    const int result = host.RunOperation(OpDownload, working);
-    LastDownloadResult() = result;
+    const int result = host.RunOperation(RequestFor(host, Operation::Download, working));
+    host.Document().Roads().lastDownloadResult = result;
     const auto& ship = Screens::Ship();
     if (result == 1) {
-        host.CurrentImage() = working;
-        if (refresh) host.RefreshAllPanes();
+        host.Document().ReplaceImage(working);
         if (AppState::AppMode() == AppModes::Ship && ship.afterDownload) ship.afterDownload(true);
         host.RestorePaneFocus();
-        AppState::ClearEditStateFlags();
+        host.Document().ForgetEditState();
         // The write has used the over-write choice (keeping the radio's own
         // Primary IDs where it was off); the next write asks again.
-        CloneImageOps::ClearMdc1200OverWriteFlags();
+        host.Document().ForgetMdc1200OverWrite();
         return 1;
     }
     if (AppState::AppMode() == AppModes::Ship && ship.sequenceRunning && ship.sequenceRunning() &&
@@ -162,19 +183,16 @@ int Download(RoadHost& host, bool refresh) {
 }
 
 int DownloadCommand(RoadHost& host) {
-    if (AppState::ServiceMode() != ServiceModes::Manufacture) return Download(host, true);
-    int result = 0;
-    {
-        const NormalModes normal;
-        result = Download(host, false);
-    }
-    host.RefreshAllPanes();
-    return result;
+    if (AppState::ServiceMode() != ServiceModes::Manufacture) return Download(host);
+    // One notice once the modes are back, whatever the write did.
+    const CCloneEditorDoc::ChangeScope command(host.Document());
+    const NormalModes normal(host.Document());
+    return Download(host);
 }
 
 int DownloadManuCommand(RoadHost& host) {
     if (AppState::ServiceMode() != ServiceModes::Manufacture) return 0;
-    return Download(host, true);
+    return Download(host);
 }
 
 int RadioOperation(RoadHost& host, int commandId) {
@@ -182,48 +200,33 @@ int RadioOperation(RoadHost& host, int commandId) {
     if (ShowResult(recovery ? kResultRadioDataRecovery : kResultAdjReturn) != MsgAnswer::Ok) return 0;
     CloneImage erased;
     erased.Fill(0xFF);
-    return host.RunOperation(recovery ? OpRadioDataRecovery : OpAdjReturn, erased);
+    return host.RunOperation(
+        RequestFor(host, recovery ? Operation::RadioDataRecovery : Operation::AdjReturn, erased));
 }
 
 int AlignmentRecovery(RoadHost& host) {
-    if (ShowMessage(GetRIDText(kRidAlignmentRecovery), {}, MsgStyle::OkCancel | MsgStyle::IconInformation) !=
+    // OK leads to a write of the backup over what the radio holds.
+    if (ShowMessage(GetRIDText(kRidAlignmentRecovery), {},
+                    MsgStyle::OkCancel | MsgStyle::IconInformation | MsgStyle::DefaultButton2) !=
         MsgAnswer::Ok)
         return 0;
-    const std::string folder = std::filesystem::path(BackupPath()).parent_path().string();
+    RadioRoadState& roads = host.Document().Roads();
+    const std::string folder = std::filesystem::path(roads.backupPath).parent_path().string();
     const auto chosen = host.AskBackupFile(folder);
     if (!chosen) return 0;
-    BackupPath() = *chosen;
+    roads.backupPath = *chosen;
     if (!host.OpenHandedOver(*chosen)) return 0;
-    RecoveryFlag() = true;
-    KeepBackupFlag() = false;
-    LastDownloadResult() = 0;
+    roads.recovery = true;
+    roads.keepBackup = false;
+    roads.lastDownloadResult = 0;
     DownloadCommand(host);
-    if (LastDownloadResult() == 1 && !KeepBackupFlag()) {
+    if (roads.lastDownloadResult == 1 && !roads.keepBackup) {
+        // Gone from the disk, the file is no longer the document's: a Save
+        // would bring it back.
         std::error_code ec;
-        std::filesystem::remove(*chosen, ec);
+        if (std::filesystem::remove(*chosen, ec)) host.Document().ClearPath();
     }
-    RecoveryFlag() = false;
-    return LastDownloadResult() == 1 ? 1 : 0;
+    roads.recovery = false;
+    return roads.lastDownloadResult == 1 ? 1 : 0;
 }
-
-int& LastDownloadResult() {
-    static int result = 0;
-    return result;
-}
-
-bool& RecoveryFlag() {
-    static bool flag = false;
-    return flag;
-}
-
-bool& KeepBackupFlag() {
-    static bool flag = false;
-    return flag;
-}
-
-std::string& BackupPath() {
-    static std::string path;
-    return path;
-}
-
 }  // namespace RadioRoads

@@ -27,7 +27,6 @@
 #include "serial/RadioRecovery.h"
 #include "serial/ui/FileConfigDlg.h"
 #include "serial/ui/UploadDownload.h"
-#include "settings/SettingsFlags.h"
 #include "settings/SettingsScreens.h"
 #include "tone/FiveToneCommonDlg.h"
 #include "tone/FiveToneStatusDlg.h"
@@ -85,8 +84,8 @@ void RegisterScreens() {
     RadioRecovery::Register();
     {
         Screens::RadioLink link = Screens::Radio();
-        link.extraOperations.push_back(RadioRecovery::OpRadioDataRecovery);
-        link.extraOperations.push_back(RadioRecovery::OpAdjReturn);
+        link.extraOperations.push_back(RadioOperation::RadioDataRecovery);
+        link.extraOperations.push_back(RadioOperation::AdjReturn);
         link.alignment = [](wxWindow* parent, CloneImage& working) {
             const auto& radio = Screens::Radio();
             const auto& port = AppState::Link();
@@ -118,7 +117,6 @@ void RegisterScreens() {
     ChannelGridPrintScreen::Register();
 
     // The radio-wide settings dialogs, and their places in the printed document.
-    AppState::AddEditStateClearer(&Settings::ClearImageFlags);
     Screens::RegisterDialog(Cmd::PowerSaving, &SettingsScreens::PowerSaving);
     PrintScreens::Register(PrintScreens::Slot::PowerSaving, &SettingsScreens::PowerSavingPrint);
     Screens::RegisterDialog(Cmd::Password, &SettingsScreens::Password);
@@ -142,8 +140,13 @@ void RegisterScreens() {
     PrintScreens::Register(PrintScreens::Slot::Mdc1200, &SignallingScreens::Mdc1200Print);
     Screens::RegisterDialog(Cmd::Mdc1200Call, &SignallingScreens::Mdc1200Call);
     PrintScreens::Register(PrintScreens::Slot::Mdc1200CallAdvanced, &SignallingScreens::Mdc1200CallPrint);
+    // The grid's copy of the image comes from the main view's document, and
+    // so do the choices.
     ChannelPopups::RegisterAniScreen(ChannelPopups::AniScreen::Mdc1200Common, [](wxWindow* parent, CloneImage& image) {
-        return SignallingScreens::Mdc1200Common(parent, image) ? wxID_OK : wxID_CANCEL;
+        ImageChoices none;
+        PaneHost* host = MainPaneHost();
+        return SignallingScreens::Mdc1200Common(parent, image, host ? host->Choices() : none) ? wxID_OK
+                                                                                               : wxID_CANCEL;
     });
     ChannelPopups::RegisterAniScreen(ChannelPopups::AniScreen::Mdc1200System, [](wxWindow* parent, CloneImage& image) {
         return SignallingScreens::Mdc1200System(parent, image) ? wxID_OK : wxID_CANCEL;

@@ -11,7 +11,7 @@ struct Registry {
     std::map<int, Dialog> dialogs;
     PlainDialog configure;
     VisibleItemsDialog visibleItems;
-    Dialog imageEditor;
+    ImageDialog imageEditor;
     PrintCommand print;
     std::map<int, MiddlePaneEntry> middlePanes;
     SidePanes side;
@@ -30,6 +30,15 @@ void RegisterDialog(int commandId, Dialog dialog) {
     Get().dialogs[commandId] = std::move(dialog);
 }
 
+void RegisterDialog(int commandId, ImageDialog dialog) {
+    if (!dialog) {
+        RegisterDialog(commandId, Dialog{});
+        return;
+    }
+    RegisterDialog(commandId, [dialog = std::move(dialog)](wxWindow* parent, CloneImage& working,
+                                                           ImageChoices&) { return dialog(parent, working); });
+}
+
 bool HasDialog(int commandId) {
     const auto it = Get().dialogs.find(commandId);
     return it != Get().dialogs.end() && it->second;
@@ -42,11 +51,11 @@ std::vector<int> DialogIds() {
     return ids;
 }
 
-bool RunDialog(int commandId, wxWindow* parent, CloneImage& working) {
+bool RunDialog(int commandId, wxWindow* parent, CloneImage& working, ImageChoices& choices) {
     if (!HasDialog(commandId)) return false;
     // A copy of the function, so a dialog may register screens while it runs.
     const Dialog dialog = Get().dialogs[commandId];
-    return dialog(parent, working);
+    return dialog(parent, working, choices);
 }
 
 void RegisterConfigure(PlainDialog dialog) {
@@ -67,10 +76,10 @@ const VisibleItemsDialog& VisibleItems() {
     return Get().visibleItems;
 }
 
-void RegisterImageEditor(Dialog dialog) {
+void RegisterImageEditor(ImageDialog dialog) {
     Get().imageEditor = std::move(dialog);
 }
-const Dialog& ImageEditor() {
+const ImageDialog& ImageEditor() {
     return Get().imageEditor;
 }
 
@@ -111,10 +120,10 @@ const RadioLink& Radio() {
     return Get().radio;
 }
 
-bool HasRadioOperation(int operation) {
+bool HasRadioOperation(RadioOperation operation) {
     const RadioLink& link = Get().radio;
     if (!link.makeView) return false;
-    if (operation == 0 || operation == 1) return true;
+    if (operation == RadioOperation::Upload || operation == RadioOperation::Download) return true;
     return std::find(link.extraOperations.begin(), link.extraOperations.end(), operation) !=
            link.extraOperations.end();
 }

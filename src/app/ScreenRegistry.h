@@ -5,9 +5,9 @@
 // registered, the commands that open it stay disabled and its pane slot
 // stays empty.
 //
-// Dialog commands get the main window and the working copy of the image; a
-// dialog that ends with OK has written its changes into the copy and answers
-// true. Panes are made for the document's current image and created by the
+// Dialog commands get the main window, the working copy of the image and the
+// document's choices for it (ImageChoices); a dialog that ends with OK has
+// written its changes into the copy and answers true. Panes are made for the document's current image and created by the
 // view that hosts them.
 #include <functional>
 #include <memory>
@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "image/CloneImage.h"
+#include "image/ImageChoices.h"
 #include "serial/LinkTiming.h"
+#include "serial/RadioOperation.h"
 
 class wxWindow;
 class HPainBaseDlg;
@@ -27,13 +29,16 @@ namespace Screens {
 // The Common and Signaling entries, File Convert, Group Allocation: each
 // factory chooses its class from the image where the command has two (Key
 // Function, MDC1200 Common).
-using Dialog = std::function<bool(wxWindow* parent, CloneImage& working)>;
+using Dialog = std::function<bool(wxWindow* parent, CloneImage& working, ImageChoices& choices)>;
+// A dialog that shows none of the document's choices.
+using ImageDialog = std::function<bool(wxWindow* parent, CloneImage& working)>;
 void RegisterDialog(int commandId, Dialog dialog);
+void RegisterDialog(int commandId, ImageDialog dialog);
 bool HasDialog(int commandId);
 // The command ids that have a dialog, ascending.
 std::vector<int> DialogIds();
 // Runs the dialog; false when none is registered or it was cancelled.
-bool RunDialog(int commandId, wxWindow* parent, CloneImage& working);
+bool RunDialog(int commandId, wxWindow* parent, CloneImage& working, ImageChoices& choices);
 
 // ---- dialogs without the image ---------------------------------------------------
 // "Configure" (port configuration): true when the settings were written.
@@ -56,8 +61,8 @@ const VisibleItemsDialog& VisibleItems();
 
 // The image editor (Shift+F9 outside the normal application mode), on the
 // document's image itself; true on OK.
-void RegisterImageEditor(Dialog dialog);
-const Dialog& ImageEditor();
+void RegisterImageEditor(ImageDialog dialog);
+const ImageDialog& ImageEditor();
 
 // Print, preview, export and page setup of a snapshot, by command id.
 using PrintCommand = std::function<void(wxWindow* parent, const CloneImage& snapshot, int commandId)>;
@@ -95,7 +100,7 @@ const SidePanes& Side();
 // operations beyond Upload (0) and Download (1) that the runner offers.
 struct RadioLink {
     std::function<std::unique_ptr<OperationView>(wxWindow* parent)> makeView;
-    std::vector<int> extraOperations;  // 8, 11, 12 as they come
+    std::vector<RadioOperation> extraOperations;
     // The Alignment command: reads with backup (operation 8) into the
     // working copy and, when that succeeded, runs the alignment dialog on it;
     // true when the read succeeded.
@@ -105,7 +110,7 @@ struct RadioLink {
 };
 void RegisterRadioLink(RadioLink link);
 const RadioLink& Radio();
-bool HasRadioOperation(int operation);
+bool HasRadioOperation(RadioOperation operation);
 
 // ---- ship mode ----------------------------------------------------------------------
 struct ShipMode {

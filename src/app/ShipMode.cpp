@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "app/AppState.h"
 #include "app/CloneEditorDoc.h"
@@ -25,6 +26,7 @@
 #include "image/Model.h"
 #include "image/PowerMarker.h"
 #include "language/Language.h"
+#include "serial/CommResult.h"
 #include "serial/ui/UploadDownload.h"
 #include "ui/HtmlPrinter.h"
 #include "ui/MessageService.h"
@@ -47,9 +49,20 @@ struct Workers {
     std::atomic<bool> stopping{false};
     CloneImageOps::PowerMarkerWriter power;
 };
+
 Workers& W() {
     static Workers workers;
     return workers;
+}
+
+// A write that succeeded, until its records are kept: the extra text of its
+// result line and the text of its box.
+struct PendingPass {
+    std::string extra, text;
+};
+std::optional<PendingPass>& Pending() {
+    static std::optional<PendingPass> pending;
+    return pending;
 }
 
 // Runs `work` on the user-interface thread and waits for it; false when the
@@ -159,8 +172,13 @@ void WatcherThread() {
         const bool found = OnUi<bool>([] {
                                CMainFrame* frame = Frame() ? Frame()() : nullptr;
                                std::error_code ec;
-                               return frame && frame->IsEnabled() && !Modals().Any() &&
-                                      std::filesystem::exists(ModelInfoPath(), ec);
+                               const bool exists = std::filesystem::exists(ModelInfoPath(), ec);
+                               // A file that could not be deleted holds the
+                               // line until someone removes it.
+                               int held = Held;
+                               if (!exists) WatcherState().compare_exchange_strong(held, Idle);
+                               return exists && WatcherState() == Idle && frame && frame->IsEnabled() &&
+                                      !Modals().Any();
                            }).value_or(false);
         if (!found) continue;
         WatcherState() = Processing;
@@ -170,7 +188,8 @@ void WatcherThread() {
             if (CMainFrame* frame = Frame() ? Frame()() : nullptr) frame->Iconize(true);
             return true;
         });
-        if (WatcherState() != Stopped) WatcherState() = Idle;
+        int processing = Processing;
+        WatcherState().compare_exchange_strong(processing, Idle);
     }
     WatcherState() = Stopped;
 }
@@ -201,28 +220,56 @@ void StartWatcher() {
     w.watcher = std::thread(WatcherThread);
 }
 
+// Deletes the model information file; why it is still there, in words for
+// the line, when it cannot be deleted.
+std::string RemoveModelInfo(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    if (!ec && !std::filesystem::exists(path, ec)) return {};
+    return "The model information file cannot be deleted (" +
+           (ec ? ec.message() : std::string("it is still there")) +
+           ").\nThe line stops until the file is removed, so that no other radio gets its identity.\nFile Name = " +
+           path.string();
+}
+
 std::string Folder(std::string folder) {
     if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
     return folder;
 }
 
+std::string UnwrittenResultText() {
+    return GetRIDText(FileUtil::RidWriteProblem) + ResultLog::ResultFilePath();
+}
+
 // A result line that could not be written is said in a message, so the
 // line never takes the previous result for this radio's.
 void ReportUnwrittenResult(bool written) {
-    if (!written)
-        ShowMessage(GetRIDText(FileUtil::RidWriteProblem) + ResultLog::ResultFilePath(), {},
-                    MsgStyle::Ok | MsgStyle::IconError);
+    if (!written) ShowMessage(UnwrittenResultText(), {}, MsgStyle::Ok | MsgStyle::IconError);
 }
 
-// The written image kept as a data file and as an HTML document. A record
-// that cannot be written (its save has said why) turns the result line into
-// a failure.
+// The box of a result: the line's own self-closing box while a model
+// information file is being processed, else the ordinary result box.
+void ShowLineResult(wxWindow* owner, int resultId, const std::string& text, int kind) {
+    if (WatcherState() == Processing) {
+        HShipMessageBox box(owner, "", text, ModelInfoPath(), kind);
+        box.ShowModal();
+    } else {
+        ShowMessage(text, CommResult::CaptionText(resultId), static_cast<unsigned>(CommResult::Style(resultId)));
+    }
+}
+
+// After a good write: the written image kept as a data file and as an HTML
+// document, then the result line, the power marker and the result box, in
+// this order, so that the fixture never sees a pass whose records are
+// missing. A record that cannot be written (its save has said why) turns
+// the result line into a failure.
 void AfterDownload(bool success) {
     CMainFrame* frame = Frame() ? Frame()() : nullptr;
     if (!frame) return;
     const auto& folders = AppState::Folders();
     if (success) {
-        const CloneImage& image = frame->Document().CurrentImage;
+        const std::optional<PendingPass> pass = std::exchange(Pending(), std::nullopt);
+        const CloneImage& image = frame->Document().Image();
         const std::string base = FileUtil::DatedFileName(image);
         bool saved = true;
         if (!folders.cxx.empty())
@@ -231,39 +278,49 @@ void AfterDownload(bool success) {
             saved =
                 HtmlPrinter::Instance().ExportToPath(frame, image, Folder(folders.html) + base + ".html") &&
                 saved;
-        if (!saved)
+        if (!saved) {
             ReportUnwrittenResult(ResultLog::AppendForDocument(image, ResultLog::RecordsNotSavedRow, 0, ""));
+            W().power.Start();
+            return;
+        }
+        if (!pass) return;
+        const bool written = ResultLog::AppendForDocument(image, 0, 1, pass->extra);
+        W().power.Start();
+        // Without its result line a good write is no success for the line.
+        if (written)
+            ShowLineResult(frame, CommResult::DownloadCompleted, pass->text, HShipMessageBox::KindOfText);
+        else
+            ShowLineResult(frame, CommResult::DownloadCompleted, UnwrittenResultText(), kLineErrorKind);
         return;
     }
-    // The next radio begins from the command line's data again.
+    // The next radio begins from the command line's data again (the load
+    // tells the panes).
     const std::string& file = AppState::CommandLineDataFile();
-    if (!file.empty() && frame->Document().LoadFileByName(file, false) == 1) frame->RefreshAllPanes();
+    if (!file.empty()) frame->Document().LoadFileByName(file, false);
 }
 
 // The result of every radio operation in the ship mode: a line in the
 // result file and the power marker after a write, and the self-closing box
-// for the results it knows.
+// for the results it knows. A good write waits for its records: the write
+// road ends it (AfterDownload).
 std::optional<int> OnResult(wxWindow* owner, int resultId, std::string& text) {
     if (AppState::AppMode() != AppModes::Ship) return std::nullopt;
     CMainFrame* frame = Frame() ? Frame()() : nullptr;
     static constexpr int kWriteResults[] = {1, 2, 3, 4, 5, 6, 8, 10, 11, 12, 13, 39};
+    Pending().reset();
     if (frame && std::find(std::begin(kWriteResults), std::end(kWriteResults), resultId) != std::end(kWriteResults)) {
-        const CloneImage& image = frame->Document().CurrentImage;
-        bool written = false;
-        if (resultId == 8) {
-            const std::string extra = FillMessage(
-                GetRIDText(61209),
-                {ResultLog::GetText2600(image), ResultLog::GetText2620(image), Version::Format(image)});
-            written = ResultLog::AppendForDocument(image, 0, 1, extra);
-            text = FillMessage(GetRIDText(61208), {FileUtil::ResultSerialName(image)});
-        } else {
-            written = ResultLog::AppendForDocument(image, ShipResultRowOf(resultId), 0, "");
+        const CloneImage& image = frame->Document().Image();
+        if (resultId == CommResult::DownloadCompleted) {
+            Pending() = PendingPass{
+                FillMessage(GetRIDText(61209),
+                            {ResultLog::GetText2600(image), ResultLog::GetText2620(image), Version::Format(image)}),
+                FillMessage(GetRIDText(61208), {FileUtil::ResultSerialName(image)})};
+            return 1;
         }
+        const bool written = ResultLog::AppendForDocument(image, ShipResultRowOf(resultId), 0, "");
         W().power.Start();
-        // Without its result line a good write is no success for the line.
         if (!written) {
-            const std::string unwritten = GetRIDText(FileUtil::RidWriteProblem) + ResultLog::ResultFilePath();
-            text = resultId == 8 ? unwritten : text + "\n\n" + unwritten;
+            text += "\n\n" + UnwrittenResultText();
             if (WatcherState() != Processing) return std::nullopt;
             HShipMessageBox box(owner, "", text, ModelInfoPath(), kLineErrorKind);
             return box.ShowModal() == wxID_OK ? 1 : 2;
@@ -325,31 +382,36 @@ bool OnBatchModelInfo(CMainFrame& frame) {
     };
     const std::filesystem::path path = ModelInfoPath();
     const ShipModelInfo::FileResult read = ShipModelInfo::ReadFile(path, env);
-    bool download = false;
+    bool download = false, held = false;
     if (read.opened) {
         ResultLog::ModelInfoText() = read.resultText;
-        std::error_code ec;
-        if (read.check == ShipModelInfo::Valid) {
-            std::filesystem::remove(path, ec);
+        const std::string identity = read.line.fields.size() > 2 ? read.line.fields[2] : std::string();
+        if (read.check != ShipModelInfo::Valid) wxMilliSleep(1000);
+        if (const std::string kept = RemoveModelInfo(path); !kept.empty()) {
+            // A file that stays would be taken for the next radio's, again
+            // and again: the line stops instead.
+            ReportUnwrittenResult(ResultLog::Append(ResultLog::ModelInfoNotDeletedRow, identity));
+            ShowMessage(kept, {}, MsgStyle::Ok | MsgStyle::IconError);
+            held = true;
+        } else if (read.check == ShipModelInfo::Valid) {
             // A data file that cannot be loaded is a failure: the previous
             // radio's data is never written into this one.
+            CCloneEditorDoc::ChangeScope load(frame.Document());
             if (frame.Document().LoadFileReporting(read.line.dataFile, false) == 1) {
-                ShipModelInfo::WriteIdentity(frame.Document().CurrentImage, read.line.identity);
-                frame.RefreshAllPanes();
+                ShipModelInfo::WriteIdentity(frame.Document().EditImage(), read.line.identity);
+                frame.Document().Changed(DocumentChange::Image);
+                load.End();
                 download = true;
             } else {
                 ReportUnwrittenResult(ResultLog::Append(ShipModelInfo::NoDataFile, read.line.identity));
             }
         } else {
-            wxMilliSleep(1000);
-            std::filesystem::remove(path, ec);
-            ReportUnwrittenResult(ResultLog::Append(
-                read.check, read.line.fields.size() > 2 ? read.line.fields[2] : std::string()));
+            ReportUnwrittenResult(ResultLog::Append(read.check, identity));
         }
     }
     frame.Iconize(false);
     frame.Raise();
-    WatcherState() = download ? Processing : Idle;
+    WatcherState() = held ? Held : download ? Processing : Idle;
     return download;
 }
 

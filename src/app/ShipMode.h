@@ -19,7 +19,9 @@ class wxWindow;
 
 namespace ShipMode {
 
-enum WatcherStates : int { Stopped = 0, Idle = 1, Processing = 2 };
+// Held: a model information file could not be deleted; nothing is imported
+// until it is gone.
+enum WatcherStates : int { Stopped = 0, Idle = 1, Processing = 2, Held = 3 };
 std::atomic<int>& WatcherState();
 // 1 while the command sequence runs; a Cancel of its dialogs clears it.
 std::atomic<int>& SequenceFlag();

@@ -1,12 +1,15 @@
 #include "app/SingleInstance.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/ipc.h>
 #include <wx/log.h>
-#include <wx/snglinst.h>
 
+#include <cerrno>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "app/HandOver.h"
@@ -55,7 +58,60 @@ class HandOverServer : public wxServer {
 SingleInstance::SingleInstance(std::string name, fs::path folder)
     : name_(std::move(name)), folder_(std::move(folder)) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    server_.reset();
+    Unlock();
+}
+
+fs::path SingleInstance::LockPath() const {
+    return folder_ / ("." + name_ + ".lock");
+}
+
+// An open-file-description lock: it conflicts with every other open of the
+// file, in this process too, and the system drops it when the process ends.
+// The process id written into the file only tells a reader who holds it;
+// nothing here trusts it. The file is not flushed to disk: after a crash of
+// the system no process holds a lock anyway.
+SingleInstance::Lock SingleInstance::TryLock() {
+    const fs::path path = LockPath();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+        if (fd < 0) return Lock::Unavailable;
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        if (::fcntl(fd, F_OFD_SETLK, &whole) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return error == EAGAIN || error == EACCES ? Lock::Held : Lock::Unavailable;
+        }
+        // The file may have been removed (by an ending instance or a take-
+        // over) between the open and the lock: a lock counts only on the
+        // file that has the name.
+        struct stat locked {}, named {};
+        if (::fstat(fd, &locked) != 0 || ::stat(path.c_str(), &named) != 0 || locked.st_dev != named.st_dev ||
+            locked.st_ino != named.st_ino) {
+            ::close(fd);
+            continue;
+        }
+        // Only the lock counts; the text is for people.
+        const std::string pid = std::to_string(::getpid()) + "\n";
+        [[maybe_unused]] const bool noted =
+            ::ftruncate(fd, 0) == 0 && ::write(fd, pid.data(), pid.size()) == static_cast<ssize_t>(pid.size());
+        lockFd_ = fd;
+        return Lock::Taken;
+    }
+    return Lock::Unavailable;
+}
+
+void SingleInstance::Unlock() {
+    if (lockFd_ < 0) return;
+    // Removed while still locked: a start that opened it in the meantime
+    // finds the name gone once it has the lock, and tries again.
+    ::unlink(LockPath().c_str());
+    ::close(lockFd_);
+    lockFd_ = -1;
+}
 
 fs::path SingleInstance::SocketPath() const {
     fs::path path = folder_ / ("." + name_ + ".ipc");
@@ -68,10 +124,14 @@ fs::path SingleInstance::SocketPath() const {
 }
 
 bool SingleInstance::AnotherIsRunning() {
-    checker_ = std::make_unique<wxSingleInstanceChecker>();
-    wxLogNull quiet;
-    if (!checker_->Create("." + name_ + ".lock", folder_.string())) return false;
-    return checker_->IsAnotherRunning();
+    Unlock();
+    return TryLock() == Lock::Held;
+}
+
+bool SingleInstance::TakeOver() {
+    Unlock();
+    ::unlink(LockPath().c_str());
+    return TryLock() == Lock::Taken;
 }
 
 bool SingleInstance::SendToRunning(const std::string& fileName, int patienceMs) {

@@ -1,12 +1,15 @@
 #pragma once
 // One running instance per program file: a lock held by the first instance
-// and a local socket over which a second start hands its file over.
+// and a local socket over which a second start hands its file over. The lock
+// is the system's lock on the file ".<name>.lock", which goes with the
+// process that holds it, however that process ends: a lock file left behind
+// by an instance that was killed, naming a process id the system has given
+// to another program since, holds nothing.
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
-class wxSingleInstanceChecker;
 class HandOverServer;
 
 class SingleInstance {
@@ -17,11 +20,18 @@ class SingleInstance {
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // True when another instance holds the lock.
+    // True when another instance holds the lock; false when this one has
+    // taken it (or the folder allows no lock, as on a read-only medium).
     bool AnotherIsRunning();
     // Second instance: sends `fileName` (made absolute here) to the running
     // instance; false when none answered within `patienceMs`.
     bool SendToRunning(const std::string& fileName, int patienceMs = 3000);
+    // A holder that does not answer is hung or ending: its lock file is
+    // removed (the holder keeps its lock on a file no start opens again) and
+    // this instance locks a new one. False when no lock could be taken.
+    bool TakeOver();
+
+    std::filesystem::path LockPath() const;
     // First instance: listens for hand-overs; `receive` gets each valid path
     // on the user-interface thread.
     bool Listen(std::function<void(const std::string&)> receive);
@@ -29,8 +39,12 @@ class SingleInstance {
     std::filesystem::path SocketPath() const;
 
   private:
+    enum class Lock { Taken, Held, Unavailable };
+    Lock TryLock();
+    void Unlock();
+
     std::string name_;
     std::filesystem::path folder_;
-    std::unique_ptr<wxSingleInstanceChecker> checker_;
+    int lockFd_ = -1;
     std::unique_ptr<HandOverServer> server_;
 };

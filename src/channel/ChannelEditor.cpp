@@ -10,6 +10,7 @@
 #include "image/ImageHost.h"
 #include "image/Model.h"
 #include "ui/HEdit.h"
+#include "ui/ListChoice.h"
 #include "ui/ScreenTranslation.h"
 #include "ui/UiUtil.h"
 
@@ -173,7 +174,7 @@ void CCHInfoSub::BuildControls() {
             wxWindow* control = nullptr;
             switch (field.kind) {
                 case Kind::Combo: {
-                    auto* combo = new wxChoice(staticBox, field.controlId);
+                    auto* combo = new ListChoice(staticBox, field.controlId);
                     combos_[field.controlId] = combo;
                     control = combo;
                     break;

@@ -117,6 +117,7 @@ bool ChannelList::OnInitDialog() {
     UiUtil::TranslateWindowTexts(this, IDD);
     SetLabel(ChannelGridCells::Caption);
     if (auto& font = UiHooks::Current().applyScreenFont) font(*grid_);
+    FitTitles();
     RefreshAllRows();
     return true;
 }
@@ -160,6 +161,12 @@ void ChannelList::ApplyColumnVisibility() {
     for (int c = grid_->GetFixedCols(); c <= Col::Tag; ++c)
         if (!grid_->GetColHidden(c)) frozen = c + 1;
     grid_->SetFrozenCols(frozen);
+}
+
+void ChannelList::FitTitles() {
+    // Widths kept for shorter titles (the program's own, another language's)
+    // cut none: a column is as wide as its title in the language's font.
+    grid_->WidenColumnsToRows(0, FixedRows - 1);
 }
 
 void ChannelList::WriteHeaders() {
@@ -246,6 +253,7 @@ void ChannelList::RefreshFromImage() {
         WindowPlacement::SaveGridWidths(*grid_, ChannelGridCells::SettingsSection);
     printout_.reset();
     BuildGrid();
+    FitTitles();
     RefreshAllRows();
 }
 
@@ -286,6 +294,10 @@ void ChannelList::RestoreFocus() {
     grid_->SetRow(grid_->GetFixedRows());
     grid_->SetCol(grid_->GetFixedCols());
     grid_->SetFocus();
+}
+
+void ChannelList::ReturnFocus() {
+    if (grid_) grid_->SetFocus();
 }
 
 void ChannelList::FitColumnWidths() {

@@ -69,6 +69,7 @@ class ChannelList : public HPainBaseDlg, public AutoGridWidth, public GridViewCo
     bool IsGridFocused() const override;
     void AddPaneMenuItems(std::vector<PaneMenuItem>& items) const override;
     void RestoreFocus() override;
+    void ReturnFocus() override;
     int GetRowIndex(int gridRow) const override { return ChannelOfRow(gridRow); }
     int GetCurrentIndex() const override;
 
@@ -79,6 +80,7 @@ class ChannelList : public HPainBaseDlg, public AutoGridWidth, public GridViewCo
 
     // ---- grid ------------------------------------------------------------------
     void BuildGrid();
+    void FitTitles();
     void RefreshAllRows();
     void RepaintCellColours();
     void RepaintSelection();

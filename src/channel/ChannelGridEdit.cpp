@@ -27,7 +27,11 @@ void ChannelList::OpenCellDialog(int row, int column) {
     OpenDialog(ChannelGridEdit::DialogForCell(image_, channel, column), row);
 }
 
+// The dialog edits a copy; its OK writes only the bytes it changed, so a
+// change the document took meanwhile (a grid edit committed when the dialog
+// took the focus) is kept.
 int ChannelList::RunOnCopy(int row, const std::function<std::unique_ptr<wxDialog>(CloneImage& copy)>& make) {
+    const CloneImage opened = image_;
     CloneImage copy = image_;
     int result;
     {
@@ -35,7 +39,7 @@ int ChannelList::RunOnCopy(int row, const std::function<std::unique_ptr<wxDialog
         result = ChannelPopups::RunModal(*dialog);
     }
     if (result == wxID_OK) {
-        image_ = copy;
+        CloneImageOps::ApplyChanges(image_, opened, copy);
         RefreshRow(row);
         RepaintSelection();
         NotifyChanged();
@@ -46,6 +50,9 @@ int ChannelList::RunOnCopy(int row, const std::function<std::unique_ptr<wxDialog
 void ChannelList::OpenDialog(CellDialog dialog, int row) {
     const int channel = ChannelOfRow(row);
     if (channel < 0) return;
+    // A cell still being edited is stored before the dialog takes the focus,
+    // so the dialog starts from the document the user sees.
+    grid_->FinishEdit();
     switch (dialog) {
         case CellDialog::DecodeSubAudio:
         case CellDialog::EncodeSubAudio: {
@@ -72,10 +79,12 @@ void ChannelList::OpenDialog(CellDialog dialog, int row) {
                 if (r.value != ItemListEnd && Channel::IsValidSignalingNumber(image_, channel, r.value))
                     rows.push_back(r);
             rows.push_back({ItemListEnd, "", ""});
-            CPopupDlg popup(this, kSignalingNumberCaption, ChannelTables::AsItemList(rows),
-                            Channel::GetSignalingNumber(image_, channel));
+            const int shown = Channel::GetSignalingNumber(image_, channel);
+            CPopupDlg popup(this, kSignalingNumberCaption, ChannelTables::AsItemList(rows), shown);
             const int chosen = ChannelPopups::RunModal(popup) == wxID_OK ? popup.Chosen() : -1;
             if (chosen < 0 || chosen + 1 >= static_cast<int>(rows.size())) return;
+            // The number shown kept: a stored number the list cannot show stays.
+            if (rows[chosen].value == shown) return;
             Channel::SetSignalingNumber(image_, channel, rows[chosen].value);
             RefreshRow(row);
             RepaintSelection();
@@ -92,6 +101,7 @@ void ChannelList::OpenDialog(CellDialog dialog, int row) {
 
 void ChannelList::OpenAniDialog(int row) {
     const int channel = ChannelOfRow(row);
+    const CloneImage opened = image_;
     CloneImage copy = image_;
     int result;
     {
@@ -100,15 +110,16 @@ void ChannelList::OpenAniDialog(int row) {
     }
     // "ANI Setting" has saved the dialog's fields too: they are kept.
     if (result != wxID_OK && result < ChannelPopups::AniSettingResultBase) return;
-    image_ = copy;
+    CloneImageOps::ApplyChanges(image_, opened, copy);
     RefreshRow(row);
     RepaintSelection();
     NotifyChanged();
     const auto screen = ChannelPopups::ScreenForAniResult(image_, result);
     if (screen == ChannelPopups::AniScreen::None || !ChannelPopups::IsAniScreenAvailable(screen)) return;
+    const CloneImage beforeScreen = image_;
     CloneImage fresh = image_;
     if (ChannelPopups::OpenAniScreen(screen, this, fresh) == wxID_OK) {
-        image_ = fresh;
+        CloneImageOps::ApplyChanges(image_, beforeScreen, fresh);
         RefreshAllRows();
         NotifyChanged();
     }

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "channel/ChannelEditor.h"
+#include "image/ChannelOps.h"
 #include "language/Language.h"
 #include "ui/UiUtil.h"
 
@@ -135,6 +136,7 @@ void CCHInformation::SetModalRunner(ModalRunner runner) {
 }
 
 bool CCHInformation::EditChannel(wxWindow* parent, CloneImage& document, int channel) {
+    const CloneImage opened = document;
     CloneImage copy = document;
     int result;
     {
@@ -142,6 +144,8 @@ bool CCHInformation::EditChannel(wxWindow* parent, CloneImage& document, int cha
         result = dialog.Run();
     }
     if (result != wxID_OK) return false;
-    document = copy;
+    // Only what the dialog changed: the document may have taken a grid edit
+    // meanwhile.
+    CloneImageOps::ApplyChanges(document, opened, copy);
     return true;
 }

@@ -16,6 +16,7 @@
 #include "image/ItemsChannel.h"
 #include "image/Model.h"
 #include "language/Language.h"
+#include "ui/ListChoice.h"
 #include "ui/ScreenTranslation.h"
 #include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
@@ -120,6 +121,9 @@ void SelectData(wxListBox* list, long data) {
             list->SetSelection(static_cast<int>(i));
             return;
         }
+    // A stored value the list does not hold: nothing is chosen until the user
+    // chooses, and OK keeps the stored value.
+    UiUtil::KeepNoSelectionOnFocus(*list);
 }
 
 }  // namespace
@@ -147,7 +151,7 @@ CCHSetupANI::CCHSetupANI(wxWindow* parent, CloneImage& image, int channel)
               wxSizerFlags().CenterVertical());
     auto addCombo = [&](int captionId, const char* caption, int comboId) {
         grid->Add(new wxStaticText(this, captionId, caption), wxSizerFlags().CenterVertical());
-        auto* combo = new wxChoice(this, comboId, wxDefaultPosition, wxSize(140, -1));
+        auto* combo = new ListChoice(this, comboId, wxSize(140, -1));
         grid->Add(combo, wxSizerFlags().Expand());
         return combo;
     };
@@ -174,6 +178,7 @@ CCHSetupANI::CCHSetupANI(wxWindow* parent, CloneImage& image, int channel)
     ApplyDependentStates();
     CCHSetupANI_Restraction rules(this, channel_, image_);
     ApplyRestraction(kAniRules, Model::GetBandSelection(image_), rules);
+    opened_ = ShownFields();
 
     type_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnTypeChanged(); });
     setting_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseSetting(); });
@@ -202,12 +207,16 @@ void CCHSetupANI::OnTypeChanged() {
     ApplyRestraction(kAniRules, Model::GetBandSelection(image_), rules);
 }
 
-void CCHSetupANI::SaveFields() {
+ChannelPopups::AniFields CCHSetupANI::ShownFields() const {
     ChannelPopups::AniFields fields;
     fields.type = UiUtil::GetComboValue(*type_, AniTypeList);
     fields.monitor = UiUtil::GetComboValue(*monitor_, DisableEnableList);
     fields.table = UiUtil::GetComboValue(*table_, AniTableList);
-    ChannelPopups::SaveAniFields(image_, channel_, fields);
+    return fields;
+}
+
+void CCHSetupANI::SaveFields() {
+    ChannelPopups::SaveAniFields(image_, channel_, ShownFields(), opened_);
 }
 
 void CCHSetupANI::Finish(int code) {
@@ -315,6 +324,7 @@ CChSetupSubAudio::CChSetupSubAudio(wxWindow* parent, CloneImage& image, int chan
         FillRows(list_, listed);
         SelectData(list_, std::clamp(code, ChannelPopups::DcsMin, ChannelPopups::DcsMax));
     }
+    opened_ = SelectedData(list_);
     UpdateOk();
     list_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateOk(); });
     list_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { Confirm(); });
@@ -334,6 +344,6 @@ void CChSetupSubAudio::Confirm() {
     }
     const long code = SelectedData(list_);
     if (code < 0) return;  // nothing chosen: the stored code stays
-    ChannelPopups::StoreSubAudioCode(image_, channel_, direction_, static_cast<int>(code));
+    if (code != opened_) ChannelPopups::StoreSubAudioCode(image_, channel_, direction_, static_cast<int>(code));
     CloseDialog(*this, wxID_OK);
 }

@@ -66,11 +66,13 @@ class CCHSetupANI : public AppDialog {
 
   private:
     void ApplyDependentStates();
+    ChannelPopups::AniFields ShownFields() const;
     void SaveFields();
     void Finish(int code);
 
     CloneImage& image_;
     int channel_;
+    ChannelPopups::AniFields opened_;  // as the window opened: only changes are stored
     wxChoice* type_ = nullptr;
     wxChoice* table_ = nullptr;
     wxChoice* monitor_ = nullptr;
@@ -127,6 +129,9 @@ class CChSetupSubAudio : public AppDialog {
     int channel_;
     int direction_;
     int type_;
+    // The row shown at the opening: a stored code past the list's end shows
+    // as its last row, and OK on that row keeps the stored code.
+    long opened_ = -1;
     wxListBox* list_ = nullptr;
     wxButton* ok_ = nullptr;
 };

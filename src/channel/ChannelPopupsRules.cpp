@@ -61,13 +61,14 @@ bool StoreSubAudioCode(CloneImage& image, int channel, int direction, int code) 
     return true;
 }
 
-void SaveAniFields(CloneImage& image, int channel, const AniFields& fields) {
-    if (fields.type >= 0) Channel::SetAniMode(image, channel, fields.type);
-    if (fields.monitor >= 0)
+void SaveAniFields(CloneImage& image, int channel, const AniFields& fields, const AniFields& opened) {
+    const bool typeChanged = fields.type != opened.type;
+    if (fields.type >= 0 && typeChanged) Channel::SetAniMode(image, channel, fields.type);
+    if (fields.monitor >= 0 && (typeChanged || fields.monitor != opened.monitor))
         ItemMap::SetChannelAniMonitor(image, channel, static_cast<std::uint32_t>(fields.monitor));
-    if (fields.type == 2 && fields.table >= 0)
+    if (fields.type == 2 && fields.table >= 0 && (typeChanged || fields.table != opened.table))
         ItemMap::SetChannelMdc1200Ani(image, channel, static_cast<std::uint32_t>(fields.table));
-    if (fields.type == 3) ItemMap::SetChannelMdc1200Ani(image, channel, 128);
+    if (fields.type == 3 && typeChanged) ItemMap::SetChannelMdc1200Ani(image, channel, 128);
 }
 
 AniScreen ScreenForAniResult(const CloneImage& image, int result) {

@@ -38,8 +38,10 @@ struct AniFields {
 };
 // Stores them: the type through the channel operations (MDC1200 on a
 // channel of signalling type 4 turns that signalling off), the monitor, and
-// the MDC1200 ANI table for type 2 or 128 for FleetLink (type 3).
-void SaveAniFields(CloneImage& image, int channel, const AniFields& fields);
+// the MDC1200 ANI table for type 2 or 128 for FleetLink (type 3). With the
+// fields as the window opened, only what changed is stored, so OK without
+// an edit leaves values the lists cannot show as they are.
+void SaveAniFields(CloneImage& image, int channel, const AniFields& fields, const AniFields& opened = {});
 
 // "ANI Setting" closes the ANI dialog with this plus the chosen type.
 inline constexpr int AniSettingResultBase = 1024;

@@ -376,34 +376,4 @@ ChannelGridStateData& ChannelGridState() {
     return state;
 }
 
-std::vector<ST_CELL>& ZoneGridCells() {
-    static std::vector<ST_CELL> cells;
-    return cells;
-}
-
-ZoneGridStateData& ZoneGridState() {
-    static ZoneGridStateData state;
-    if (state.flags.empty()) state.flags.assign(ZoneGridStateData::Rows * ZoneGridStateData::Cols, 1);
-    return state;
-}
-
-void InitZoneMatrix() {
-    ZoneGridState().flags.assign(ZoneGridStateData::Rows * ZoneGridStateData::Cols, 1);
-}
-
-std::string& ChannelListHtmlCache() {
-    static std::string text;
-    return text;
-}
-
-std::string& ZoneListHtmlCache() {
-    static std::string text;
-    return text;
-}
-
-std::string& AdvanceSetupHtmlCache() {
-    static std::string text;
-    return text;
-}
-
 }  // namespace ChannelTables

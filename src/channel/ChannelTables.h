@@ -181,21 +181,4 @@ struct ChannelGridStateData {
 };
 ChannelGridStateData& ChannelGridState();
 
-// The group grid's cells.
-std::vector<ST_CELL>& ZoneGridCells();
-
-// The group grid's flags: 9 x 64, all 1.
-struct ZoneGridStateData {
-    static constexpr int Rows = 9;
-    static constexpr int Cols = 64;
-    std::vector<std::uint8_t> flags;
-};
-ZoneGridStateData& ZoneGridState();
-void InitZoneMatrix();
-
-// Cached printout texts of three screens, empty until rendered.
-std::string& ChannelListHtmlCache();
-std::string& ZoneListHtmlCache();
-std::string& AdvanceSetupHtmlCache();
-
 }  // namespace ChannelTables

@@ -14,6 +14,7 @@
 #include "language/Language.h"
 #include "ui/GridParts.h"
 #include "ui/HelpKeys.h"
+#include "ui/ListChoice.h"
 #include "ui/UiUtil.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/WindowPlacement.h"
@@ -66,7 +67,7 @@ bool CZoneAllocationDlg::Create(wxWindow* parent) {
     // One Group Mode stays hidden: the box is never filled, and OK writes
     // nothing from it.
     auto* caption = new wxStaticText(this, IDC_ONE_GROUP_CAPTION, "&One Group Mode");
-    auto* oneGroup = new wxChoice(this, IDC_ONE_GROUP_MODE);
+    auto* oneGroup = new ListChoice(this, IDC_ONE_GROUP_MODE);
     caption->Hide();
     oneGroup->Hide();
 

@@ -123,6 +123,10 @@ void zone_allocation_grid::FillFromImage(const CloneImage& image) {
         const auto stored = static_cast<int>(ItemMap::GetPriorityChannel(image, g));
         priority_[g] = enabled && stored < Positions ? stored : -1;
     }
+    slotsRead_ = slots_;
+    groupScanRead_ = groupScan_;
+    scanRead_ = scan_;
+    priorityRead_ = priority_;
 }
 
 bool zone_allocation_grid::IsOrdinary(int group) const {
@@ -400,24 +404,31 @@ bool zone_allocation_grid::Paste(const Cell& cell, std::string_view text) {
 }
 
 void zone_allocation_grid::StoreToImage(CloneImage& image) const {
+    // Only what the user changed is written: the image may hold members or
+    // flags the grid cannot show (an image from another program, or damaged),
+    // and OK without an edit changes none of them. The valid bits follow the
+    // member lists, as after every load.
     for (int g = 0; g < Groups; ++g) {
         if (!IsGroupEnabled(g)) continue;
         if (tags_[g] != tagsRead_[g]) ItemMap::SetGroupTag(image, g, TagTextToCodes(tags_[g], 8));
-        ItemMap::SetGroupScanFlag(image, g, groupScan_[g] ? 0 : 1);
+        if (groupScan_[g] != groupScanRead_[g]) ItemMap::SetGroupScanFlag(image, g, groupScan_[g] ? 0 : 1);
     }
     for (int c = 0; c < channelCount_; ++c)
         if (names_[c] != namesRead_[c]) Channel::SetTag(image, c, names_[c]);
     for (int g = 0; g < Groups; ++g) {
         if (!IsGroupEnabled(g)) continue;
-        int priority = 0xFF;
         for (int p = 0; p < positions_; ++p) {
             const int member = slots_[g][p];
-            ItemMap::WriteIndexedItem(image, g, p,
-                                      member == NoMember ? 0xFFu : static_cast<std::uint32_t>(member));
-            ItemMap::SetChannelScanZoneBit(image, 16 * g + p, scan_[g][p] ? 0 : 1);
-            if (priority_[g] == p) priority = p;
+            if (member != slotsRead_[g][p]) {
+                ItemMap::WriteIndexedItem(image, g, p,
+                                          member == NoMember ? 0xFFu : static_cast<std::uint32_t>(member));
+            }
+            if (scan_[g][p] != scanRead_[g][p]) ItemMap::SetChannelScanZoneBit(image, 16 * g + p, scan_[g][p] ? 0 : 1);
         }
-        ItemMap::SetPriorityChannel(image, g, static_cast<std::uint32_t>(priority));
+        if (priority_[g] != priorityRead_[g]) {
+            const int priority = priority_[g] >= 0 && priority_[g] < positions_ ? priority_[g] : 0xFF;
+            ItemMap::SetPriorityChannel(image, g, static_cast<std::uint32_t>(priority));
+        }
     }
     for (int c = 0; c < Channels; ++c)
         if (inUse_[c] != inUseRead_[c])

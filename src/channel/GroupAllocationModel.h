@@ -227,9 +227,9 @@ class zone_allocation_grid {
     std::string CopyText(int row, int col) const;
     bool Paste(const Cell& cell, std::string_view text);
 
-    // Writes the model into `image`: group tags and names that were changed,
-    // Group Scan flags, members, "SC" flags and the priority position of every
-    // enabled group, the in-use toggles; then the group valid bits.
+    // Writes what was changed into `image`: group tags and names, Group Scan
+    // flags, members, "SC" flags and the priority position of every enabled
+    // group, the in-use toggles; then the group valid bits.
     void StoreToImage(CloneImage& image) const;
 
   private:
@@ -241,13 +241,13 @@ class zone_allocation_grid {
     int displayType_ = 0;
     bool priorityLocked_ = false;
     std::array<bool, ZoneAllocation::Groups> ordinary_{};
-    std::array<std::array<int, ZoneAllocation::Positions>, ZoneAllocation::Groups> slots_{};
+    std::array<std::array<int, ZoneAllocation::Positions>, ZoneAllocation::Groups> slots_{}, slotsRead_{};
     std::array<std::vector<regist_loc>, ZoneAllocation::Channels> locations_;
     std::array<std::string, ZoneAllocation::Channels> names_, namesRead_;
     std::array<std::string, ZoneAllocation::Groups> tags_, tagsRead_;
-    std::array<bool, ZoneAllocation::Groups> groupScan_{};
-    std::array<std::array<bool, ZoneAllocation::Positions>, ZoneAllocation::Groups> scan_{};
-    std::array<int, ZoneAllocation::Groups> priority_{};
+    std::array<bool, ZoneAllocation::Groups> groupScan_{}, groupScanRead_{};
+    std::array<std::array<bool, ZoneAllocation::Positions>, ZoneAllocation::Groups> scan_{}, scanRead_{};
+    std::array<int, ZoneAllocation::Groups> priority_{}, priorityRead_{};
     std::array<bool, ZoneAllocation::Channels> inUse_{}, inUseRead_{};
     std::string numberWord_ = "No.";
 };

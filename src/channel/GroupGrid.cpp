@@ -233,7 +233,7 @@ void CZoneList::OpenInfo(int row) {
     if (!CCHInformation::EditChannel(this, image_, channel)) return;
     RefreshRow(row);
     if (PaneHost* host = MainPaneHost())
-        host->RefreshAllPanes();
+        host->ImageChanged();
     else
         RebuildGrid();
 }

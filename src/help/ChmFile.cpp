@@ -2,7 +2,9 @@
 
 #include <chm_lib.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "help/ChmLayout.h"
@@ -124,26 +126,45 @@ std::optional<std::string> ChmFile::Read(std::string_view inner) const {
 }
 
 std::string ChmFile::DefaultTopic() const {
+    return Project().defaultTopic;
+}
+
+ChmProject ChmFile::Project() const {
     // "#SYSTEM": a 4-byte version, then records {16-bit code, 16-bit length,
-    // data}; code 2 holds the default topic, NUL-terminated.
+    // data}; codes 0 to 3 hold the contents file, the index file, the
+    // default topic and the title, each NUL-terminated.
+    ChmProject project;
     const auto system = Read("/#SYSTEM");
-    if (!system || system->size() < 4) return {};
+    if (!system || system->size() < 4) return project;
     const auto& s = *system;
     auto u16 = [&](std::size_t at) {
         return static_cast<unsigned>(static_cast<unsigned char>(s[at])) |
                static_cast<unsigned>(static_cast<unsigned char>(s[at + 1])) << 8;
     };
+    std::string* const fields[] = {&project.contents, &project.index, &project.defaultTopic, &project.title};
     std::size_t at = 4;
     while (at + 4 <= s.size()) {
         const unsigned code = u16(at), length = u16(at + 2);
         at += 4;
         if (at + length > s.size()) break;
-        if (code == 2) {
-            std::string topic = s.substr(at, length);
-            topic.resize(topic.find('\0') == std::string::npos ? topic.size() : topic.find('\0'));
-            return topic;
+        if (code < std::size(fields)) {
+            std::string text = s.substr(at, length);
+            text.resize(std::min(text.find('\0'), text.size()));
+            *fields[code] = text;
         }
         at += length;
     }
-    return {};
+    return project;
+}
+
+std::vector<std::string> ChmFile::List() const {
+    std::vector<std::string> names;
+    chm_enumerate(
+        handle_, CHM_ENUMERATE_ALL,
+        [](chmFile*, chmUnitInfo* info, void* context) {
+            static_cast<std::vector<std::string>*>(context)->emplace_back(info->path);
+            return CHM_ENUMERATOR_CONTINUE;
+        },
+        &names);
+    return names;
 }

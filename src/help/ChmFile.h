@@ -9,8 +9,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct chmFile;
+
+// What the help file's project named: its title, contents file, index file
+// and the topic it opens at; "" for what it names not.
+struct ChmProject {
+    std::string title, contents, index, defaultTopic;
+};
 
 class ChmFile {
   public:
@@ -28,6 +35,10 @@ class ChmFile {
     // The topic the help file opens at, as its project named it; "" when
     // the file names none.
     std::string DefaultTopic() const;
+    ChmProject Project() const;
+    // Every file and folder of the help file as its directory listing gives
+    // them, in the directory's order; the listing that extract tools show.
+    std::vector<std::string> List() const;
 
     // Larger files inside a help file are refused (a damaged length field
     // must not make the program allocate gigabytes).

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ChmLayout {
@@ -124,7 +125,8 @@ struct Directory {
 };
 
 // A listing chunk: its links, and every entry whole inside its used part, in
-// one of the two sections; the compression control data sound.
+// one of the two sections, those of the first inside the file; the
+// compression control data sound.
 bool ListingSound(const Directory& dir, std::string_view chunk, File& file, std::uint64_t dataOffset) {
     const std::uint64_t freeSpace = LittleEndian(chunk, 4, 4);
     if (freeSpace > chunk.size() - ListingHeaderSize) return false;
@@ -137,6 +139,11 @@ bool ListingSound(const Directory& dir, std::string_view chunk, File& file, std:
         const auto start = entries.Number();
         const auto length = entries.Number();
         if (!name || !section || !start || !length || *section > 1) return false;
+        // An uncompressed object lies whole inside the file: one cut short
+        // would give its pages as zeros.
+        if (*section == 0 && (dataOffset > file.Size() || *start > file.Size() - dataOffset ||
+                              *length > file.Size() - dataOffset - *start))
+            return false;
         if (*section == 0 && SameName(*name, ControlDataName) &&
             !ControlDataSound(file, dataOffset, *start, *length))
             return false;
@@ -190,7 +197,69 @@ bool WithoutCircles(const Directory& dir, std::uint32_t root, std::uint32_t head
     return true;
 }
 
+// The first and the last listing chunk of the one chain that the listing
+// chunks' links make through all of them; nothing when they make none.
+std::optional<std::pair<std::int32_t, std::int32_t>> ListingChain(const Directory& dir) {
+    std::vector<std::uint32_t> listings;
+    std::optional<std::uint32_t> head;
+    for (std::uint32_t n = 0; n < dir.count; ++n) {
+        const auto chunk = dir.Chunk(n);
+        if (chunk.compare(0, 4, "PMGL") != 0) continue;
+        listings.push_back(n);
+        if (Signed32(chunk, 0x0C) == -1) {
+            if (head) return std::nullopt;
+            head = n;
+        }
+    }
+    if (!head) return std::nullopt;
+    std::vector<bool> seen(dir.count, false);
+    std::int32_t previous = -1, chunk = static_cast<std::int32_t>(*head);
+    std::size_t walked = 0;
+    while (chunk != -1) {
+        if (!dir.IsChunk(chunk) || seen[static_cast<std::uint32_t>(chunk)]) return std::nullopt;
+        const auto listing = dir.Chunk(static_cast<std::uint32_t>(chunk));
+        if (listing.compare(0, 4, "PMGL") != 0 || Signed32(listing, 0x0C) != previous) return std::nullopt;
+        seen[static_cast<std::uint32_t>(chunk)] = true;
+        ++walked;
+        previous = chunk;
+        chunk = Signed32(listing, 0x10);
+    }
+    if (walked != listings.size()) return std::nullopt;
+    return std::make_pair(static_cast<std::int32_t>(*head), previous);
+}
+
 }  // namespace
+
+bool MendListingEnds(const std::filesystem::path& path) {
+    if (!IsSound(path)) return false;
+    std::uint64_t dirOffset = 0;
+    std::string directory;
+    {
+        File file(path);
+        const auto header = file.Read(0, FileHeaderV2Size);
+        if (!header) return false;
+        dirOffset = LittleEndian(*header, 0x48, 8);
+        const auto read = file.Read(dirOffset, LittleEndian(*header, 0x50, 8));
+        if (!read) return false;
+        directory = *read;
+    }
+    Directory dir;
+    dir.chunkSize = static_cast<std::uint32_t>(LittleEndian(directory, 0x10, 4));
+    dir.count = static_cast<std::uint32_t>(LittleEndian(directory, 0x2C, 4));
+    dir.chunks = std::string_view(directory).substr(DirectoryHeaderSize);
+    const auto chain = ListingChain(dir);
+    if (!chain) return false;
+    if (Signed32(directory, 0x20) == chain->first && Signed32(directory, 0x24) == chain->second) return true;
+    std::string ends(8, '\0');
+    for (int i = 0; i < 4; ++i) {
+        ends[i] = static_cast<char>(static_cast<std::uint32_t>(chain->first) >> (8 * i) & 0xFF);
+        ends[4 + i] = static_cast<char>(static_cast<std::uint32_t>(chain->second) >> (8 * i) & 0xFF);
+    }
+    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(static_cast<std::streamoff>(dirOffset + 0x20));
+    out.write(ends.data(), static_cast<std::streamsize>(ends.size()));
+    return static_cast<bool>(out.flush());
+}
 
 bool IsSound(const std::filesystem::path& path) {
     File file(path);

@@ -12,4 +12,11 @@ namespace ChmLayout {
 // True when the file's headers, directory and control data are sound.
 bool IsSound(const std::filesystem::path& path);
 
+// Makes the directory header name the first and the last listing chunk as
+// the chunks' own links give them, so that a listing of the file walks every
+// listing chunk (some compilers name a later chunk the first, and a listing
+// then misses every entry before it). False, the file unchanged, when the
+// file is not sound or its listing chunks do not form one chain.
+bool MendListingEnds(const std::filesystem::path& path);
+
 }  // namespace ChmLayout

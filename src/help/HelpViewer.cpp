@@ -1,8 +1,22 @@
 #include "help/HelpViewer.h"
 
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/html/helpdata.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlcell.h>
 #include <wx/html/htmlwin.h>
+#include <wx/listbox.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/notebook.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include <vector>
 
 #include "help/HelpFileSystem.h"
 #include "help/HelpMap.h"
@@ -10,51 +24,206 @@
 #include "ui/HtmlText.h"
 #include "ui/UiHooks.h"
 
+// The toolkit's help browser, with what the help window asks of it beyond
+// its own toolbar and lists.
+class HelpBrowser : public wxHtmlHelpWindow {
+  public:
+    // Made at the size it is to have: the lists and the topic are split
+    // once, at that size.
+    HelpBrowser(wxWindow* parent, const wxSize& size, wxHtmlHelpData* data) : wxHtmlHelpWindow(data) {
+        // The lists take a third of the window; the topic the rest.
+        GetCfgData().sashpos = 270;
+        Create(parent, wxID_ANY, wxDefaultPosition, size, wxTAB_TRAVERSAL | wxNO_BORDER,
+               wxHF_TOOLBAR | wxHF_FLAT_TOOLBAR | wxHF_CONTENTS | wxHF_INDEX | wxHF_SEARCH | wxHF_PRINT |
+                   wxHF_MERGE_BOOKS);
+        // One help file: nothing to choose the books to search from.
+        if (m_SearchChoice) m_SearchChoice->Hide();
+        // A search shows a progress window over the help window; when it
+        // goes the window manager gives the keyboard to no window: the help
+        // window takes it back, in the box of the word searched.
+        auto searched = [this](wxCommandEvent& event) {
+            event.Skip();
+            CallAfter([this] {
+                wxGetTopLevelParent(this)->Raise();
+                if (m_SearchText) m_SearchText->SetFocus();
+            });
+        };
+        Bind(wxEVT_TEXT_ENTER, searched, wxID_HTML_SEARCHTEXT);
+        Bind(wxEVT_BUTTON, searched, wxID_HTML_SEARCHBUTTON);
+    }
+
+    // Lays out the pages of the lists now: until the toolkit sizes them,
+    // the contents keep the size they were made with, too small for their
+    // scroll bars.
+    void LayOutPages() {
+        if (!m_NavigNotebook) return;
+        for (std::size_t i = 0; i < m_NavigNotebook->GetPageCount(); ++i) {
+            wxWindow* page = m_NavigNotebook->GetPage(i);
+            page->SetSize(m_NavigNotebook->GetClientSize());
+            page->Layout();
+        }
+    }
+
+    // Lists the whole index: the browser leaves a long index empty until a
+    // word is looked up in it.
+    void ListWholeIndex() {
+        if (!m_IndexList || !m_IndexList->IsEmpty() || GetData()->GetIndexArray().empty()) return;
+        wxCommandEvent all(wxEVT_BUTTON, wxID_HTML_INDEXBUTTONALL);
+        all.SetEventObject(this);
+        ProcessWindowEvent(all);
+        // Listing it shows its first entry: not a page the user went to.
+        GetHtmlWindow()->HistoryClear();
+    }
+
+    // Marks the entry of the page `url` (without its section) in the
+    // contents, without opening the page again, which would lose the section.
+    void MarkInContents(const wxString& url) {
+        if (!m_ContentsBox) return;
+        // The tree holds the entries of the contents in their order, the
+        // book's own entry left out.
+        std::vector<wxTreeItemId> items;
+        std::vector<wxTreeItemId> stack{m_ContentsBox->GetRootItem()};
+        while (!stack.empty()) {
+            const wxTreeItemId item = stack.back();
+            stack.pop_back();
+            if (item != m_ContentsBox->GetRootItem()) items.push_back(item);
+            std::vector<wxTreeItemId> children;
+            wxTreeItemIdValue cookie;
+            for (auto child = m_ContentsBox->GetFirstChild(item, cookie); child.IsOk();
+                 child = m_ContentsBox->GetNextChild(item, cookie))
+                children.push_back(child);
+            stack.insert(stack.end(), children.rbegin(), children.rend());
+        }
+        const wxHtmlHelpDataItems& contents = GetData()->GetContentsArray();
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < contents.size(); ++i) {
+            if (contents[i].level == 0) continue;
+            if (n >= items.size()) break;
+            if (contents[i].GetFullPath() == url) {
+                const bool update = m_UpdateContents;
+                m_UpdateContents = false;
+                m_ContentsBox->SelectItem(items[n]);
+                m_ContentsBox->EnsureVisible(items[n]);
+                m_UpdateContents = update;
+                return;
+            }
+            ++n;
+        }
+    }
+
+    void ShowContentsPage() {
+        if (m_NavigNotebook && m_ContentsBox) m_NavigNotebook->SetSelection(m_ContentsPage);
+    }
+    wxTreeCtrl* Contents() const { return m_ContentsBox; }
+};
+
 namespace {
 CHelpViewer* g_viewer = nullptr;
 
-// Scrolls to a section of the page shown.
-class ViewerHtml : public wxHtmlWindow {
-  public:
-    using wxHtmlWindow::wxHtmlWindow;
-    using wxHtmlWindow::ScrollToAnchor;
-};
+// Scrolls the page shown to the top of its section `anchor`.
+void ScrollToSection(wxHtmlWindow& html, const wxString& anchor) {
+    const wxHtmlContainerCell* page = html.GetInternalRepresentation();
+    const wxHtmlCell* cell = page ? page->Find(wxHTML_COND_ISANCHOR, &anchor) : nullptr;
+    int unitX = 0, unitY = 0;
+    html.GetScrollPixelsPerUnit(&unitX, &unitY);
+    if (cell && unitY > 0) html.Scroll(-1, cell->GetAbsPos().y / unitY);
+}
+
+// The help file's root as a location of the program's file system, the
+// folder of its pages: "file:///.../PardexWIN.chm#zthelp:/".
+wxString BookRoot(const std::filesystem::path& path) {
+    return wxFileSystem::FileNameToURL(wxFileName(wxString::FromUTF8(path.string()))) + "#" + Help::Protocol +
+           ":/";
+}
+
+// The help file's contents and index, read through the program's file
+// system, so the browser finds its pages where the help window does.
+void AddBook(wxHtmlHelpData& data, const std::filesystem::path& path, const ChmFile& file) {
+    const ChmProject project = file.Project();
+    wxString start = wxString::FromUTF8(project.defaultTopic);
+    start.Replace("\\", "/");
+    const wxString root = BookRoot(path);
+    static const char none[] = "";
+    const wxFSFile book(new wxMemoryInputStream(none, 0), root, "text/plain", wxEmptyString, wxDateTime());
+    // A help file without contents or index shows empty lists.
+    wxLogNull quiet;
+    data.AddBookParam(book, wxFONTENCODING_SYSTEM,
+                      project.title.empty() ? wxString("Help") : wxString::FromUTF8(project.title),
+                      wxString::FromUTF8(project.contents), wxString::FromUTF8(project.index), start, root);
+}
+
+// Where the window opens: centred on the window it opens over, wholly on
+// the work area, room kept for the title bar the window manager adds. Given
+// when the window is made: a place given later that equals the toolkit's
+// first guess would not reach the window manager.
+wxRect Placement(const wxWindow* owner) {
+    constexpr int kTitleBarAllowance = 40;
+    const wxSize size(900, 600);
+    wxRect work = AppDialog::WorkAreaOf(owner);
+    const wxRect around = owner && owner->IsShownOnScreen() ? owner->GetScreenRect() : work;
+    work.height -= kTitleBarAllowance;
+    return AppDialog::KeepInside(
+        wxRect(around.x + (around.width - size.x) / 2, around.y + (around.height - size.y) / 2, size.x, size.y),
+        work);
+}
+
+// The contents and index of the help file at `path`, read once for as long
+// as the file stays the same: reading the index takes a while, and the help
+// window is made anew at each opening.
+wxHtmlHelpData& BookData(const std::filesystem::path& path, const ChmFile& file) {
+    struct Read {
+        std::filesystem::path path;
+        std::filesystem::file_time_type stamp{};
+        std::uintmax_t size = 0;
+        std::unique_ptr<wxHtmlHelpData> data;
+    };
+    static Read read;
+    std::error_code ec;
+    const auto stamp = std::filesystem::last_write_time(path, ec);
+    const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
+    if (!read.data || read.path != path || read.stamp != stamp || read.size != size) {
+        read = {path, stamp, size, std::make_unique<wxHtmlHelpData>()};
+        AddBook(*read.data, path, file);
+    }
+    return *read.data;
+}
+
+bool IsTextEntry(const wxWindow* window) {
+    return dynamic_cast<const wxTextCtrl*>(window) || dynamic_cast<const wxComboBox*>(window);
+}
 }  // namespace
 
-CHelpViewer::CHelpViewer(wxWindow* owner)
-    : wxFrame(owner, wxID_ANY, "Help", wxDefaultPosition, wxSize(640, 560),
+CHelpViewer::CHelpViewer(wxWindow* owner, const wxRect& placement)
+    : wxFrame(owner, wxID_ANY, "Help", placement.GetPosition(), placement.GetSize(),
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT) {
     Help::InstallFileSystem();
-    auto* html = new ViewerHtml(this, wxID_ANY);
-    html_ = html;
-    // A page opened before the window is on screen is laid out again once it
-    // has its size, which loses the place of the section it was opened at.
-    html_->Bind(wxEVT_SIZE, [this, html](wxSizeEvent& event) {
-        event.Skip();
-        CallAfter([html] {
-            if (const wxString anchor = html->GetOpenedAnchor(); !anchor.empty()) html->ScrollToAnchor(anchor);
-        });
-    });
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(html_, 1, wxEXPAND);
-    SetSizer(sizer);
+    SetSizer(new wxBoxSizer(wxVERTICAL));
     // Opened from a modal dialog, the window must take the user's input
     // while the dialog stays open.
     AppDialog::KeepOutOfModalGrab(*this);
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
-            Close();
-        else
-            event.Skip();
-    });
+    // ... and close by its close box, Alt+F4 or the window manager's Close:
+    // while a modal dialog is open the toolkit ignores those for every
+    // window but a dialog.
+    SetExtraStyle(GetExtraStyle() | wxTOPLEVEL_EX_DIALOG);
+    Bind(wxEVT_CHAR_HOOK, &CHelpViewer::OnCharHook, this);
 }
 
 CHelpViewer::~CHelpViewer() {
     if (g_viewer == this) g_viewer = nullptr;
+    // The browser reads its lists from the data until it is gone.
+    DestroyChildren();
 }
 
 CHelpViewer* CHelpViewer::Current() {
     return g_viewer;
+}
+
+wxHtmlWindow* CHelpViewer::Html() const {
+    return browser_ ? browser_->GetHtmlWindow() : nullptr;
+}
+
+wxHtmlHelpWindow* CHelpViewer::Browser() const {
+    return browser_;
 }
 
 CHelpViewer* CHelpViewer::Open(wxWindow* owner, int rid) {
@@ -62,7 +231,7 @@ CHelpViewer* CHelpViewer::Open(wxWindow* owner, int rid) {
         wxWindow* top = owner ? wxGetTopLevelParent(owner) : nullptr;
         // A dialog may close before its help: the help belongs to the main window.
         while (top && top->GetParent()) top = wxGetTopLevelParent(top->GetParent());
-        g_viewer = new CHelpViewer(top);
+        g_viewer = new CHelpViewer(top, Placement(top));
     }
     g_viewer->ShowRid(rid);
     g_viewer->Show();
@@ -70,25 +239,78 @@ CHelpViewer* CHelpViewer::Open(wxWindow* owner, int rid) {
     return g_viewer;
 }
 
+void CHelpViewer::UseBook(const std::filesystem::path& path, const ChmFile* file) {
+    if (browser_ && book_ == path && hasBook_ == (file != nullptr)) return;
+    if (browser_) browser_->Destroy();
+    browser_ = nullptr;
+    book_ = path;
+    hasBook_ = file != nullptr;
+    if (!file && !noBook_) noBook_ = std::make_unique<wxHtmlHelpData>();
+    browser_ = new HelpBrowser(this, GetClientSize(), file ? &BookData(path, *file) : noBook_.get());
+    GetSizer()->Add(browser_, 1, wxEXPAND);
+    Layout();
+    browser_->LayOutPages();
+    browser_->ListWholeIndex();
+    // A page opened before the window is on screen is laid out again once
+    // it has its size, which loses the place of the section it was opened at.
+    wxHtmlWindow* html = browser_->GetHtmlWindow();
+    html->Bind(wxEVT_SIZE, [this, html](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this, html] {
+            if (!browser_ || browser_->GetHtmlWindow() != html) return;
+            if (const wxString anchor = html->GetOpenedAnchor(); !anchor.empty()) ScrollToSection(*html, anchor);
+        });
+    });
+}
+
 void CHelpViewer::ShowRid(int rid) {
     const std::filesystem::path& path = Help::HelpFilePath();
     ChmFile* file = path.empty() ? nullptr : Help::OpenHelpFile(path);
-    if (!file) {
-        html_->SetPage(
+    UseBook(path, file);
+    auto unreadable = [&] {
+        Html()->SetPage(
             "<html><body><p>The help file \"" +
             wxString::FromUTF8(HtmlEscape(path.empty() ? std::string(HelpFileName) : path.string())) +
             "\" cannot be read.</p></body></html>");
-        return;
-    }
+    };
+    if (!file) return unreadable();
     HelpLocation location{path, ""};
     if (auto topic = Help::Map().Topic(rid)) location.topic = *topic;
     if (location.topic.empty() || !file->Contains(location.topic)) location.topic = file->DefaultTopic();
     if (location.topic.empty()) {
-        html_->SetPage("<html><body><p>No help topic for this item.</p></body></html>");
+        Html()->SetPage("<html><body><p>No help topic for this item.</p></body></html>");
         return;
     }
-    wxLogNull quiet;  // a page the file lacks leaves the window as it was
-    html_->LoadPage(Help::TopicUrl(location));
+    wxLogNull quiet;
+    // The file lists the page but cannot give it: a damaged file (one cut
+    // short, say), never an empty window.
+    if (!Html()->LoadPage(Help::TopicUrl(location))) return unreadable();
+    browser_->MarkInContents(Html()->GetOpenedPage());
+    if (rid == 0) {
+        browser_->ShowContentsPage();
+        if (browser_->Contents()) browser_->Contents()->SetFocus();
+    } else {
+        Html()->SetFocus();
+    }
+}
+
+void CHelpViewer::OnCharHook(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    wxHtmlWindow* html = Html();
+    if (key == WXK_ESCAPE && !event.HasAnyModifiers()) {
+        Close();
+    } else if (html && event.GetModifiers() == wxMOD_ALT && (key == WXK_LEFT || key == WXK_RIGHT)) {
+        if (key == WXK_LEFT)
+            html->HistoryBack();
+        else
+            html->HistoryForward();
+    } else if (html && key == WXK_BACK && !event.HasAnyModifiers() && !IsTextEntry(FindFocus())) {
+        // Backspace goes back, as in the platform's viewers, except where
+        // it deletes a letter of a word being typed.
+        html->HistoryBack();
+    } else {
+        event.Skip();
+    }
 }
 
 namespace Help {

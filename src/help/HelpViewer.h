@@ -1,28 +1,49 @@
 #pragma once
 // The help window that F1, the Help buttons and the Help menu open: one
-// window of the program, showing the topic of a RID from the help file, with
-// the help file's links and pictures. It stands in for the system's help
-// viewer; the help map is the help file's table of context numbers.
+// window of the program that stands in for the system's help viewer. Beside
+// the topic it shows the help file's contents, its index and a search
+// through its pages; Back and Forward (Alt+Left, Alt+Right, Backspace) go
+// through the topics seen, and the toolbar prints the topic shown. The help
+// map is the help file's table of context numbers.
 #include <wx/frame.h>
 
+#include <filesystem>
+#include <memory>
+
+class ChmFile;
+class HelpBrowser;
+class wxHtmlHelpData;
+class wxHtmlHelpWindow;
 class wxHtmlWindow;
 
 class CHelpViewer : public wxFrame {
   public:
     // Opens (or brings forward) the help window at the topic of `rid`; a RID
-    // without a topic, 0 included, opens the help file's first topic.
+    // without a topic opens the help file's first topic. RID 0 (Help Topics)
+    // opens it at its first topic with the contents in front.
     static CHelpViewer* Open(wxWindow* owner, int rid);
     // The window while it is open; null otherwise.
     static CHelpViewer* Current();
 
-    wxHtmlWindow* Html() const { return html_; }
+    // The pane that shows the topic.
+    wxHtmlWindow* Html() const;
+    // The toolkit's help browser: toolbar, contents, index, search and topic.
+    wxHtmlHelpWindow* Browser() const;
 
   private:
-    explicit CHelpViewer(wxWindow* owner);
+    CHelpViewer(wxWindow* owner, const wxRect& placement);
     ~CHelpViewer() override;
     void ShowRid(int rid);
+    // The browser on the help file `file` read from `path` (null: an empty
+    // browser), made again when the help file is another.
+    void UseBook(const std::filesystem::path& path, const ChmFile* file);
+    void OnCharHook(wxKeyEvent& event);
 
-    wxHtmlWindow* html_ = nullptr;
+    // The lists of a window without a help file: empty.
+    std::unique_ptr<wxHtmlHelpData> noBook_;
+    HelpBrowser* browser_ = nullptr;
+    std::filesystem::path book_;
+    bool hasBook_ = false;
 };
 
 namespace Help {

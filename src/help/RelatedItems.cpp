@@ -1,6 +1,7 @@
 #include "help/RelatedItems.h"
 
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 #include "help/HelpFileSystem.h"
@@ -80,14 +81,18 @@ bool RelatedItemsFile::Refresh() {
         return false;
     }
     ++loads_;
+    const XmlLimits::Checked checked = XmlLimits::ReadChecked(path_, Limits);
     auto document = std::make_unique<wxXmlDocument>();
-    bool loaded;
-    {
+    bool loaded = false;
+    if (checked.ok) {
         wxLogNull quiet;
-        loaded = document->Load(wxString::FromUTF8(path_.string())) && document->GetRoot();
+        wxMemoryInputStream stream(checked.text.data(), checked.text.size());
+        loaded = document->Load(stream) && document->GetRoot();
     }
     if (!loaded) {
-        if (!failureLogged_) Help::Log("Related-items file \"" + path_.string() + "\" cannot be read.");
+        if (!failureLogged_)
+            Help::Log("Related-items file \"" + path_.string() + "\" cannot be read" +
+                      (checked.problem.empty() ? "." : ": " + checked.problem));
         failureLogged_ = true;
         return false;
     }

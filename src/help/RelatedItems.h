@@ -4,14 +4,17 @@
 // element name K the file's first element K, at any depth, holds the children
 // NAME and VALUE, each a comma-separated list; the n-th name goes with the
 // n-th value. The file is read once and again only when it changed on disk;
-// a missing or damaged file gives empty texts, logged once. External
-// entities are never resolved.
+// a missing or damaged file, and one larger or nested deeper than the
+// limits below, gives empty texts, logged once. External entities are never
+// resolved.
 #include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "profile/XmlLimits.h"
 
 class wxXmlDocument;
 
@@ -36,6 +39,10 @@ struct RelatedItem {
 
 class RelatedItemsFile {
   public:
+    // An item's texts are the third level (root, element, text); the file
+    // holds a few lines per grid column.
+    static constexpr XmlLimits::Limits Limits{4u << 20, 8};
+
     explicit RelatedItemsFile(std::filesystem::path path);
     ~RelatedItemsFile();
 

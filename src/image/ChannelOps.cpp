@@ -415,6 +415,11 @@ int Compare(const CloneImage& a, const CloneImage& b) {
     return r == 0 ? 0 : (r < 0 ? -1 : 1);
 }
 
+void ApplyChanges(CloneImage& target, const CloneImage& before, const CloneImage& after) {
+    for (std::size_t i = 0; i < CloneImage::Size; ++i)
+        if (after[i] != before[i]) target[i] = after[i];
+}
+
 void ClearKeySlots(CloneImage& image, int mode) {
     if (mode == 1) {
         for (int slot : {14, 15, 30, 31}) ClearKeySlot(image, slot);

@@ -143,6 +143,9 @@ inline constexpr const char* TextWideBandCaution =
 
 // 0 when equal, else 1 or -1 by the first differing byte (unsigned).
 int Compare(const CloneImage& a, const CloneImage& b);
+// Writes into `target` the bytes in which `after` differs from `before`: an
+// edit made on a copy, applied over what changed in `target` meanwhile.
+void ApplyChanges(CloneImage& target, const CloneImage& before, const CloneImage& after);
 // Clears the key slots a keypad does not have: mode 1 slots 14, 15, 30, 31;
 // mode 0 slots 10-15 and 26-31; other modes nothing.
 void ClearKeySlots(CloneImage& image, int mode);

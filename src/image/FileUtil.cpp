@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -52,32 +54,73 @@ std::string& CurrentFilePath() {
     return path;
 }
 
+// The temporary file of a save: hidden, beside the target, named after it
+// and marked as this program's, so that one a killed save left behind is
+// known again (and never taken for another program's file).
+constexpr std::string_view kTempMarker = ".pardex-save-";
+constexpr int kTempRandomChars = 6;  // mkstemp's "XXXXXX"
+// A save takes moments: a temporary file older than this has no save left.
+constexpr auto kStaleTempAge = std::chrono::hours(1);
+
+bool IsOurTempName(const std::string& name) {
+    const std::size_t marker = name.rfind(kTempMarker);
+    if (name.size() < 2 || name[0] != '.' || marker == std::string::npos || marker < 2 ||
+        name.size() != marker + kTempMarker.size() + kTempRandomChars)
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(marker + kTempMarker.size()), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Removes what saves into `folder` that were killed part way left behind:
+// this program's temporary files of this user, and only old ones, so that a
+// save running at the same time keeps its own.
+void RemoveStaleTemps(const fs::path& folder) {
+    std::error_code ec;
+    const auto oldest = fs::file_time_type::clock::now() - kStaleTempAge;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!IsOurTempName(name)) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        std::error_code timeError;
+        const auto modified = fs::last_write_time(it->path(), timeError);
+        if (timeError || modified > oldest) continue;
+        ::unlink(it->path().c_str());
+    }
+}
+
 // Writes `size` bytes to a temporary file beside `target`, flushes it to
 // disk and renames it over the target. Keeps the old file's permissions.
-bool AtomicWrite(const fs::path& target, const void* data, std::size_t size) {
+// 0, or the error number of the step that failed.
+int AtomicWrite(const fs::path& target, const void* data, std::size_t size) {
     std::error_code ec;
     fs::path real = target;
     // Saving through a link replaces the file it points to, not the link.
     if (fs::is_symlink(fs::symlink_status(target, ec))) {
         real = fs::weakly_canonical(target, ec);
-        if (ec) return false;
+        if (ec) return ec.value();
     }
     const fs::path folder = real.has_parent_path() ? real.parent_path() : fs::path(".");
-    std::string pattern = (folder / ("." + real.filename().string() + ".XXXXXX")).string();
+    RemoveStaleTemps(folder);
+    std::string pattern = (folder / ("." + real.filename().string() + std::string(kTempMarker) +
+                                     std::string(kTempRandomChars, 'X')))
+                              .string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = mkstemp(name.data());
-    if (fd < 0) return false;
+    if (fd < 0) return errno;
     const fs::path temp(name.data());
 
-    bool ok = true;
+    int error = 0;
     const auto* p = static_cast<const char*>(data);
     std::size_t left = size;
-    while (ok && left > 0) {
+    while (!error && left > 0) {
         const ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            ok = false;
+        if (n < 0)
+            error = errno;
+        else if (n == 0)
+            error = EIO;
         else {
             p += n;
             left -= static_cast<std::size_t>(n);
@@ -93,18 +136,18 @@ bool AtomicWrite(const fs::path& target, const void* data, std::size_t size) {
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    ok = ok && ::fchmod(fd, mode) == 0;
+    if (!error && ::fchmod(fd, mode) != 0) error = errno;
     // The replaced file keeps its owner where the process may set it; where
     // it may not, the new file is the saving user's, as a fresh file would be.
-    if (ok && existed && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
+    if (!error && existed && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
         [[maybe_unused]] const int kept = ::fchown(fd, old.st_uid, old.st_gid);
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), real.c_str()) == 0;
-    if (!ok) {
+    if (!error && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (!error && ::rename(temp.c_str(), real.c_str()) != 0) error = errno;
+    if (error) {
         ::unlink(temp.c_str());
-        return false;
+        return error;
     }
     // Make the rename itself durable.
     const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -112,7 +155,7 @@ bool AtomicWrite(const fs::path& target, const void* data, std::size_t size) {
         ::fsync(dfd);
         ::close(dfd);
     }
-    return true;
+    return 0;
 }
 
 }  // namespace
@@ -191,19 +234,49 @@ int SaveImageFile(const CloneImage& image, const std::string& path) {
             return 0;
         }
     }
-    std::error_code ec;
-    if (path.empty() || fs::is_directory(path, ec) || !AtomicWrite(path, image.data(), CloneImage::Size)) {
-        Host().Message(RidWriteProblem, "Problem writing to file.\nFile Name = ", path,
+    std::string why;
+    if (!WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(image.data()), CloneImage::Size),
+                             &why)) {
+        Host().Message(RidWriteProblem, "Problem writing to file.\nFile Name = ", path + "\n" + why,
                        MsgStyle::Ok | MsgStyle::IconError);
         return 0;
     }
     return 1;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& text) {
+std::string WriteErrorText(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return "The disk is full.";
+        case EROFS:
+            return "The disk is read-only.";
+        case EACCES:
+        case EPERM:
+            return "You have no permission to write in this folder.";
+        case ENOENT:
+        case ENOTDIR:
+            return "The folder does not exist.";
+        case EISDIR:
+            return "It is a folder, not a file.";
+        case EFBIG:
+            return "The file would be larger than this system allows.";
+        default:
+            return std::string(std::strerror(error)) + ".";
+    }
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* why) {
     std::error_code ec;
-    if (path.empty() || fs::is_directory(path, ec)) return false;
-    return AtomicWrite(path, text.data(), text.size());
+    int error = 0;
+    if (path.empty())
+        error = ENOENT;
+    else if (fs::is_directory(path, ec))
+        error = EISDIR;
+    else
+        error = AtomicWrite(path, bytes.data(), bytes.size());
+    if (error && why) *why = WriteErrorText(error);
+    return error == 0;
 }
 
 bool LoadModelDefaultFile(const CloneImage& identified, CloneImage& target) {
@@ -246,7 +319,7 @@ void SetCurrentFilePath(const std::string& path) {
     CurrentFilePath() = path;
 }
 
-int WriteHtmlFile(const std::string& path, const std::function<std::string()>& build) {
+int WriteHtmlFile(const std::string& path, const std::function<std::string()>& build, std::string* why) {
     const std::string html = build ? build() : std::string{};
     std::string text;
     text.reserve(html.size() + html.size() / 16);
@@ -254,7 +327,7 @@ int WriteHtmlFile(const std::string& path, const std::function<std::string()>& b
         if (html[i] == '\n' && (i == 0 || html[i - 1] != '\r')) text += '\r';
         text += html[i];
     }
-    return WriteFileAtomically(path, text) ? 1 : 0;
+    return WriteFileAtomically(path, text, why) ? 1 : 0;
 }
 
 SerialParts ReadSerialParts(const CloneImage& image) {
@@ -308,7 +381,12 @@ const ShipResultRow& RowAt(int row) {
     return ShipResultTable[(row >= 0 && row < count) ? row : count - 1];
 }
 
-bool WriteLine(const std::string& line) {
+// The file is one line for the fixture to read: a control character that
+// came with a text of the model information file or of the image (a carriage
+// return, a line feed) is written as a blank.
+bool WriteLine(std::string line) {
+    std::replace_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; },
+                    ' ');
     std::ofstream out(ResultFilePath(), std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out << line;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "image/CloneImage.h"
 
@@ -43,10 +44,16 @@ void FindModelCodeByName(const std::string& fileName, CloneImage& image);
 // Saves atomically: a temporary file in the same folder, flushed, renamed
 // over the target. A link is saved through to the file it names; the file
 // keeps its mode (and owner where allowed). A file the user may not write is
-// left alone. On failure the old file is intact and a message is shown.
+// left alone. On failure the old file is intact and a message names the
+// file and the reason. Each save into a folder removes the temporary files
+// that saves killed part way left there (this program's and this user's,
+// an hour old).
 int SaveImageFile(const CloneImage& image, const std::string& path);
-// Writes `text` to `path` atomically; false on failure. Used for exports.
-bool WriteFileAtomically(const std::string& path, const std::string& text);
+// Writes `bytes` to `path` atomically, as SaveImageFile does; false on
+// failure, with the reason in words for the user in `why`.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* why = nullptr);
+// Why a write failed with the system's error number `error`.
+std::string WriteErrorText(int error);
 
 std::string ModuleDirectory();
 std::string ModuleDirectoryWithSlash();
@@ -56,7 +63,7 @@ std::string GetCurrentFilePath();
 void SetCurrentFilePath(const std::string& path);
 
 // Exports HTML text with CR LF line ends. `build` produces the text.
-int WriteHtmlFile(const std::string& path, const std::function<std::string()>& build);
+int WriteHtmlFile(const std::string& path, const std::function<std::string()>& build, std::string* why = nullptr);
 
 // Names built from the radio's serial number (block 8, 0x250C-0x2511).
 std::string DefaultFileName(const CloneImage& image);
@@ -89,10 +96,13 @@ inline constexpr ShipResultRow ShipResultTable[] = {
     {8, "Model_Info.txt format error"},
     {9, "Time Out Error"},
     {10, "Output file error"},
+    {11, "Model_Info.txt not deleted"},
     {255, ""},
 };
 // The radio was written, but its data file or HTML document was not saved.
 inline constexpr int RecordsNotSavedRow = 10;
+// The model information file could not be deleted: nothing was written.
+inline constexpr int ModelInfoNotDeletedRow = 11;
 
 // Process-wide: the "result=" folder (ends in a separator, or empty) and the
 // model-information text of the ship mode.

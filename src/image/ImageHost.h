@@ -11,6 +11,9 @@
 namespace MsgStyle {
 inline constexpr unsigned Ok = 0x00, OkCancel = 0x01, YesNoCancel = 0x03, YesNo = 0x04;
 inline constexpr unsigned IconError = 0x10, IconQuestion = 0x20, IconWarning = 0x30, IconInformation = 0x40;
+// The second button (Cancel of OK/Cancel, No of Yes/No) is the default: Enter
+// does not go on with what the box asks about.
+inline constexpr unsigned DefaultButton2 = 0x100;
 }  // namespace MsgStyle
 namespace MsgAnswer {
 inline constexpr int Ok = 1, Cancel = 2, Yes = 6, No = 7;

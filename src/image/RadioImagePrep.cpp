@@ -133,20 +133,12 @@ constexpr std::uint32_t Bcd(int value) {
 
 }  // namespace
 
-std::array<std::atomic<int>, 2>& Mdc1200OverWriteFlags() {
-    static std::array<std::atomic<int>, 2> flags{};
-    return flags;
-}
-
-void ClearMdc1200OverWriteFlags() {
-    for (auto& flag : Mdc1200OverWriteFlags()) flag = 0;
-}
-
 void MergeIntoRadioImage(CloneImage& radio, const CloneImage& user) {
     MergeIntoRadioImage(radio, user, Host().ServiceMode());
 }
 
-void MergeIntoRadioImage(CloneImage& radio, const CloneImage& user, int serviceMode) {
+void MergeIntoRadioImage(CloneImage& radio, const CloneImage& user, int serviceMode,
+                         const Mdc1200OverWrite& overWrite) {
     const int s = serviceMode;
 
     // 1. The variant byte.
@@ -191,7 +183,7 @@ void MergeIntoRadioImage(CloneImage& radio, const CloneImage& user, int serviceM
     CopyRegions({18}, radio, user);
     if (HasMdc1200Extensions(user)) {
         for (int sys = 0; sys < kMdc1200Systems; ++sys)
-            if (Mdc1200OverWriteFlags()[sys] == 0)
+            if (!overWrite[static_cast<std::size_t>(sys)])
                 ItemMap::SetRecord(ItemMap::Mdc1200SystemItem::Mdc1200PrimaryId, radio, sys, kMdc1200RecordSize,
                                    radioIds[sys]);
     }
@@ -354,8 +346,9 @@ void PrepareForWriting(CloneImage& radio, const CloneImage& user) {
     PrepareForWriting(radio, user, Host().ServiceMode(), Host().AppMode());
 }
 
-void PrepareForWriting(CloneImage& radio, const CloneImage& user, int serviceMode, int appMode) {
-    MergeIntoRadioImage(radio, user, serviceMode);
+void PrepareForWriting(CloneImage& radio, const CloneImage& user, int serviceMode, int appMode,
+                       const Mdc1200OverWrite& overWrite) {
+    MergeIntoRadioImage(radio, user, serviceMode, overWrite);
     Channel::MarkBeyondCapacity(radio);
     ResetGroupTables(radio);
     ItemMap::SetEmergencyMicLevel(radio, 1);

@@ -9,28 +9,25 @@
 // values, and fill what the firmware derives from the settings. They change
 // only the radio image, never report failure and run on the caller's thread.
 #include <array>
-#include <atomic>
 
 #include "image/CloneImage.h"
+#include "image/ImageChoices.h"
 
 namespace CloneImageOps {
-
-// Per MDC1200 system (0, 1): set when the user asked to overwrite the
-// radio's primary id with the document's. Cleared on every document load,
-// set by the MDC1200 system pages, read by MergeIntoRadioImage.
-std::array<std::atomic<int>, 2>& Mdc1200OverWriteFlags();
-void ClearMdc1200OverWriteFlags();
 
 // The user's settings into the radio image, by regions and items, as far as
 // the service mode allows.
 void MergeIntoRadioImage(CloneImage& radio, const CloneImage& user);
-void MergeIntoRadioImage(CloneImage& radio, const CloneImage& user, int serviceMode);
+void MergeIntoRadioImage(CloneImage& radio, const CloneImage& user, int serviceMode,
+                         const Mdc1200OverWrite& overWrite = {});
 
 // The whole preparation: merge, then the derived tables and resets below.
 void PrepareForWriting(CloneImage& radio, const CloneImage& user);
 // The same under the given modes instead of the host's (a radio operation
-// runs under the modes it was started with).
-void PrepareForWriting(CloneImage& radio, const CloneImage& user, int serviceMode, int appMode);
+// runs under the modes it was started with) and with the write's choice of
+// MDC1200 primary ids.
+void PrepareForWriting(CloneImage& radio, const CloneImage& user, int serviceMode, int appMode,
+                       const Mdc1200OverWrite& overWrite = {});
 // The name the write operation knows the preparation by.
 inline void FixUpAfterRead(CloneImage& radio, const CloneImage& user) {
     PrepareForWriting(radio, user);

@@ -1,6 +1,7 @@
 #include "language/LanguageFile.h"
 
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/thread.h>
 #include <wx/xml/xml.h>
 
@@ -14,6 +15,7 @@
 #include "language/LangTable.h"
 #include "language/Language.h"
 #include "profile/SettingsFile.h"
+#include "profile/XmlLimits.h"
 
 namespace fs = std::filesystem;
 
@@ -92,6 +94,10 @@ std::string NameOf(const fs::path& path) {
     return path.filename().string();
 }
 
+// An entry's texts are the fourth level (root, group, entry, text); every
+// text of the program in every kind is far below 16 MiB.
+constexpr XmlLimits::Limits kLimits{16u << 20, 8};
+
 // A read of a language file running on a worker thread.
 struct Reading {
     bool ok = false;
@@ -138,13 +144,19 @@ bool Parse(const fs::path& path, Contents& out, std::string& error) {
         error = "The language file \"" + NameOf(path) + "\" does not exist.";
         return false;
     }
+    const XmlLimits::Checked checked = XmlLimits::ReadChecked(path, kLimits);
+    if (!checked.ok) {
+        error = "The language file \"" + NameOf(path) + "\" could not be read:\n" + checked.problem;
+        return false;
+    }
     wxXmlDocument document;
     bool loaded = false;
     std::string parserText;
     {
         CollectingLog log;
+        wxMemoryInputStream stream(checked.text.data(), checked.text.size());
         // Whitespace is kept so that texts such as " 4 Key" arrive whole.
-        loaded = document.Load(wxString::FromUTF8(path.string()), "UTF-8", wxXMLDOC_KEEP_WHITESPACE_NODES);
+        loaded = document.Load(stream, "UTF-8", wxXMLDOC_KEEP_WHITESPACE_NODES);
         parserText = log.Text();
     }
     if (!loaded || !document.GetRoot()) {

@@ -14,9 +14,9 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include "image/ImageHost.h"
+#include "profile/XmlLimits.h"
 
 namespace fs = std::filesystem;
 
@@ -32,19 +32,23 @@ std::string Utf8(const wxString& text) {
 
 enum class LoadState { Loaded, Missing, Damaged, Unreadable };
 
+// A section's entries are the third level; nothing the program keeps comes
+// near a megabyte. A file beyond either is damaged.
+constexpr XmlLimits::Limits kLimits{1u << 20, 8};
+
 // Reads and parses the whole file. Whitespace nodes are kept so that the
 // line breaks between entries survive a rewrite.
-LoadState LoadDocument(const fs::path& path, wxXmlDocument& doc, std::string* raw = nullptr) {
+LoadState LoadDocument(const fs::path& path, wxXmlDocument& doc, std::string* raw = nullptr,
+                       std::string* why = nullptr) {
     std::error_code ec;
     if (path.empty() || !fs::exists(path, ec)) return LoadState::Missing;
     if (!fs::is_regular_file(path, ec)) return LoadState::Unreadable;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return LoadState::Unreadable;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return LoadState::Unreadable;
-    const std::string text = bytes.str();
+    const XmlLimits::Checked checked = XmlLimits::ReadChecked(path, kLimits);
+    if (!checked.opened) return LoadState::Unreadable;
+    const std::string& text = checked.text;
     if (raw) *raw = text;
+    if (why) *why = checked.problem;
+    if (!checked.ok) return LoadState::Damaged;
     wxMemoryInputStream stream(text.data(), text.size());
     wxLogNull quiet;  // a parse error is an answer here, not a message for the user
     if (!doc.Load(stream, "UTF-8", wxXMLDOC_KEEP_WHITESPACE_NODES) || !doc.GetRoot())
@@ -253,8 +257,8 @@ bool SettingsFile::WriteEntries(std::string_view section,
         return true;
 
     wxXmlDocument doc;
-    std::string before;
-    switch (LoadDocument(path_, doc, &before)) {
+    std::string before, why;
+    switch (LoadDocument(path_, doc, &before, &why)) {
         case LoadState::Loaded:
             break;
         case LoadState::Unreadable:
@@ -264,8 +268,8 @@ bool SettingsFile::WriteEntries(std::string_view section,
             std::error_code ec;
             fs::copy_file(path_, BackupPath(), fs::copy_options::overwrite_existing, ec);
             if (ec) return false;
-            Host().Log("Settings file " + path_.string() + " could not be parsed; kept as " +
-                       BackupPath().string() + " and replaced by a new one.");
+            Host().Log("Settings file " + path_.string() + " could not be parsed" + (why.empty() ? "" : " (" + why + ")") +
+                       "; kept as " + BackupPath().string() + " and replaced by a new one.");
             if (!LoadTemplate(doc)) return false;
             break;
         }

@@ -56,7 +56,9 @@ struct Row {
 inline constexpr unsigned OkExclamation = 0x00 | 0x30;
 inline constexpr unsigned OkInformation = 0x00 | 0x40;
 inline constexpr unsigned YesNoInformation = 0x04 | 0x40;
-inline constexpr unsigned OkCancelInformation = 0x01 | 0x40;
+// The OK/Cancel questions go on into a write over the radio's data (a
+// recovery, the return to default): Cancel is their default button.
+inline constexpr unsigned OkCancelInformation = 0x01 | 0x40 | 0x100;
 
 inline constexpr Row Table[] = {
     {1, 32909, "Port Open Error!", 107, OkExclamation},

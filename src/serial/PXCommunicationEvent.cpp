@@ -12,7 +12,6 @@
 #include "image/RadioImagePrep.h"
 #include "serial/CommResult.h"
 #include "serial/PortOpenAdvice.h"
-#include "serial/RadioItems.h"
 #include "serial/RadioTransfer.h"
 
 namespace {
@@ -34,11 +33,11 @@ std::mutex& OperationsMutex() {
     static std::mutex mutex;
     return mutex;
 }
-std::map<int, PXCommunicationEvent::OperationFn>& Operations() {
-    static std::map<int, PXCommunicationEvent::OperationFn> operations;
+std::map<RadioOperation, PXCommunicationEvent::OperationFn>& Operations() {
+    static std::map<RadioOperation, PXCommunicationEvent::OperationFn> operations;
     return operations;
 }
-PXCommunicationEvent::OperationFn FindOperation(int operation) {
+PXCommunicationEvent::OperationFn FindOperation(RadioOperation operation) {
     std::lock_guard lock(OperationsMutex());
     const auto it = Operations().find(operation);
     return it == Operations().end() ? PXCommunicationEvent::OperationFn{} : it->second;
@@ -46,12 +45,12 @@ PXCommunicationEvent::OperationFn FindOperation(int operation) {
 
 }  // namespace
 
-void PXCommunicationEvent::RegisterOperation(int operation, OperationFn fn) {
+void PXCommunicationEvent::RegisterOperation(RadioOperation operation, OperationFn fn) {
     std::lock_guard lock(OperationsMutex());
     Operations()[operation] = std::move(fn);
 }
 
-bool PXCommunicationEvent::HasOperation(int operation) {
+bool PXCommunicationEvent::HasOperation(RadioOperation operation) {
     return static_cast<bool>(FindOperation(operation));
 }
 
@@ -60,19 +59,16 @@ OperationModes OperationModes::OfHost() {
 }
 
 DownloadPreparation DownloadPreparation::Standard() {
-    return {[](CloneImage& toSend, const CloneImage& user, const OperationModes& modes) {
-                CloneImageOps::PrepareForWriting(toSend, user, modes.service, modes.app);
+    return {[](CloneImage& toSend, const CloneImage& user, const OperationModes& modes,
+               const OperationRequest::Options& options) {
+                CloneImageOps::PrepareForWriting(toSend, user, modes.service, modes.app,
+                                                 options.mdc1200OverWrite);
                 // A production run programs each radio with its own serial
                 // number from the data it was given.
                 if (modes.app == UnattendedShipMode)
                     CloneImageOps::CopySerialNumberItems(toSend, user);
             },
             [](CloneImage& toSend) { CalcPLLFrequency::RecalcAllAdjustments(toSend); }};
-}
-
-PXCommunicationEvent::DocumentPassword PXCommunicationEvent::DocumentPasswordOf(const CloneImage& image) {
-    const auto password = RadioItems::PasswordOf(image);
-    return {password.flag, password.digits};
 }
 
 PXCommunicationEvent::PXCommunicationEvent(const std::string& portName, unsigned baudRate,
@@ -101,10 +97,12 @@ void PXCommunicationEvent::WaitForPendingSteps() {
     while (view_->PendingSteps() > 0) command_->Pause(command_->Timing().pendingPollMs);
 }
 
-bool PXCommunicationEvent::Run(int operation, void* parameter, OperationView& view) {
+bool PXCommunicationEvent::Run(const OperationRequest& request, OperationView& view) {
     result_ = 0;
-    if ((operation != OpUpload && operation != OpDownload && !HasOperation(operation)) || parameter == nullptr)
-        return false;
+    const RadioOperation operation = request.operation;
+    const bool offered = operation == RadioOperation::Upload || operation == RadioOperation::Download ||
+                         HasOperation(operation);
+    if (!offered || request.continuation != Continuation::None) return false;
     view_ = &view;
     closeSent_ = false;
     view.Open(command_->Cancel());
@@ -113,7 +111,7 @@ bool PXCommunicationEvent::Run(int operation, void* parameter, OperationView& vi
         // The link's waits are short and many: keep the kernel from
         // stretching each one by its default 50 us of timer slack.
         prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-        slot = RunOperation(operation, parameter) ? 0 : -1;
+        slot = RunOperation(request) ? 0 : -1;
         CloseView();  // every operation closes the view; this only guards against a missed close
     });
     view.RunModal();
@@ -122,16 +120,15 @@ bool PXCommunicationEvent::Run(int operation, void* parameter, OperationView& vi
     return slot == 0;
 }
 
-bool PXCommunicationEvent::RunOperation(int operation, void* parameter) {
-    auto& image = *static_cast<CloneImage*>(parameter);
-    switch (operation) {
-        case OpUpload:
-            return RadioTransfer::Upload(*this, image, 0);
-        case OpDownload:
-            return RadioTransfer::Download(*this, image, 0);
+bool PXCommunicationEvent::RunOperation(const OperationRequest& request) {
+    switch (request.operation) {
+        case RadioOperation::Upload:
+            return RadioTransfer::Upload(*this, request);
+        case RadioOperation::Download:
+            return RadioTransfer::Download(*this, request);
         default: {
-            const OperationFn fn = FindOperation(operation);
-            return fn && fn(*this, parameter);
+            const OperationFn fn = FindOperation(request.operation);
+            return fn && fn(*this, request);
         }
     }
 }

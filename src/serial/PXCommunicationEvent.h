@@ -4,7 +4,6 @@
 // connection with the radio (power-on step). The worker reports only through
 // the view; the view's Cancel sets the command object's cancel flag, which
 // every wait of the worker polls.
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 #include "serial/LinkTiming.h"
 #include "serial/OperationView.h"
 #include "serial/PXComCommandRetry.h"
+#include "serial/RadioOperation.h"
 
 // The service mode (0 normal, 1 engineer, 2 manufacture) and application mode
 // (0 normal, 4 the unattended ship mode) an operation runs under. A runner
@@ -27,10 +27,13 @@ struct OperationModes {
 
 // The image side of a write into the radio: `prepare` turns the image to send
 // (the user's image with the radio's own areas read into it) into the image
-// that is written, given the user's image as it was; `recalculate` refreshes
-// the derived adjustment values afterwards. Either may be empty.
+// that is written, given the user's image as it was and the write's options;
+// `recalculate` refreshes the derived adjustment values afterwards. Either
+// may be empty.
 struct DownloadPreparation {
-    std::function<void(CloneImage& toSend, const CloneImage& user, const OperationModes& modes)> prepare;
+    std::function<void(CloneImage& toSend, const CloneImage& user, const OperationModes& modes,
+                       const OperationRequest::Options& options)>
+        prepare;
     std::function<void(CloneImage& toSend)> recalculate;
 
     // What every runner starts with: the image library's preparation for
@@ -41,15 +44,6 @@ struct DownloadPreparation {
 
 class PXCommunicationEvent {
   public:
-    enum Operation { OpUpload = 0, OpDownload = 1 };
-
-    // The document's programming password: flag 1 = none known.
-    struct DocumentPassword {
-        int flag = 1;
-        std::array<int, 6> digits{};
-    };
-    static DocumentPassword DocumentPasswordOf(const CloneImage& image);
-
     // A runner with its own command object on `portName`.
     PXCommunicationEvent(const std::string& portName, unsigned baudRate,
                          const LinkTiming& timing = LinkTiming{});
@@ -59,10 +53,10 @@ class PXCommunicationEvent {
     PXCommunicationEvent(const PXCommunicationEvent&) = delete;
     PXCommunicationEvent& operator=(const PXCommunicationEvent&) = delete;
 
-    // Runs operation `operation` (0 Upload, 1 Download: `parameter` is the
-    // working CloneImage) and returns true on success. Unknown operations
-    // return false without opening the view.
-    bool Run(int operation, void* parameter, OperationView& view);
+    // Runs the operation `request` asks for and returns true on success.
+    // An operation that is not offered, or a request to continue another
+    // operation's connection, returns false without opening the view.
+    bool Run(const OperationRequest& request, OperationView& view);
 
     // Starts a programming connection: opens the port, waits for the radio
     // and identifies it. 1 on success, 0 on failure (Result() says why).
@@ -71,11 +65,11 @@ class PXCommunicationEvent {
     void CommErrorEvent(int resultId);
 
     // Operations beyond Upload and Download, added by the folders that own
-    // them (the alignment operations, the recoveries): `parameter` as Run
+    // them (the alignment operations, the recoveries): the request as Run
     // was given it; true on success. Registered once at start-up.
-    using OperationFn = std::function<bool(PXCommunicationEvent& runner, void* parameter)>;
-    static void RegisterOperation(int operation, OperationFn fn);
-    static bool HasOperation(int operation);
+    using OperationFn = std::function<bool(PXCommunicationEvent& runner, const OperationRequest& request)>;
+    static void RegisterOperation(RadioOperation operation, OperationFn fn);
+    static bool HasOperation(RadioOperation operation);
 
     // A text an operation leaves for its caller (the alignment read leaves
     // the name of its backup file).
@@ -95,20 +89,11 @@ class PXCommunicationEvent {
     const OperationModes& Modes() const { return modes_; }
     void SetModes(const OperationModes& modes) { modes_ = modes; }
 
-    void SetDocumentPassword(const DocumentPassword& password) { password_ = password; }
-    const DocumentPassword& GetDocumentPassword() const { return password_; }
-
     // DownloadPreparation::Standard() unless replaced.
     void SetDownloadPreparation(DownloadPreparation preparation) { preparation_ = std::move(preparation); }
     const DownloadPreparation& GetDownloadPreparation() const { return preparation_; }
-    // Set after an unattended run has applied a model information file: the
-    // write then also covers the serial-number and alignment word ranges.
-    void SetUnattendedPrepared(bool on) { unattendedPrepared_ = on; }
-    bool UnattendedPrepared() const { return unattendedPrepared_; }
-    // Set around a recovery write; the user's answer to the serial-number
-    // question is remembered.
-    void SetRecoveryUnderway(bool on) { recoveryUnderway_ = on; }
-    bool RecoveryUnderway() const { return recoveryUnderway_; }
+    // Set when the user went on with a recovery write past the
+    // serial-number question (the backup file is then kept).
     void SetRecoveryContinued(bool on) { recoveryContinued_ = on; }
     bool RecoveryContinued() const { return recoveryContinued_; }
 
@@ -118,16 +103,13 @@ class PXCommunicationEvent {
     // (switched off or waiting to hand-shake), AskAgain it answered spoilt.
     static constexpr int AskSilent = 2, AskAgain = 3;
     int AskConnectedRadio();
-    bool RunOperation(int operation, void* parameter);
+    bool RunOperation(const OperationRequest& request);
 
     std::unique_ptr<PXComCommandRetry> owned_;
     PXComCommandRetry* command_;
     int result_ = 0;
-    DocumentPassword password_;
     OperationModes modes_ = OperationModes::OfHost();
     DownloadPreparation preparation_ = DownloadPreparation::Standard();
-    bool unattendedPrepared_ = false;
-    bool recoveryUnderway_ = false;
     bool recoveryContinued_ = false;
     HeadlessOperationView idleView_;
     OperationView* view_ = &idleView_;

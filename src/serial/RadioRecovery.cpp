@@ -30,10 +30,6 @@ using TransferList::Range;
 
 constexpr int RetryState = 2, AnswerProgramming = 2, FirstState = 5;
 constexpr int StateWorking = 4;
-// The continued Upload that does not ask for the password again: the
-// operation has checked it before its first write.
-constexpr int ContinuedNoPassword = 2;
-constexpr int Continued = 2;
 
 Lists MakeLists(std::vector<Range> words, std::vector<Range> pages) {
     return {TransferList::SplitWords(words), std::move(pages)};
@@ -108,12 +104,17 @@ InfoRepair RadioInformationRepair(const CloneImage& image) {
     return InfoRepair::Impossible;
 }
 
-// One run of an operation: its runner, the image it works on (a copy of the
-// caller's) and the result it ends with on success.
+// One run of an operation: its runner, its request, the image it works on
+// (a copy of the request's) and the result it ends with on success.
 class Run {
   public:
-    Run(PXCommunicationEvent& runner, const CloneImage& image, int title)
-        : runner_(runner), cmd_(runner.Command()), view_(runner.View()), work_(image), title_(title) {
+    Run(PXCommunicationEvent& runner, const OperationRequest& request, int title)
+        : runner_(runner),
+          cmd_(runner.Command()),
+          view_(runner.View()),
+          request_(request),
+          work_(request.image),
+          title_(title) {
         view_.SetTitle(title);
     }
 
@@ -121,8 +122,7 @@ class Run {
     PXCommunicationEvent& Runner() { return runner_; }
 
     bool Connect() {
-        connected_ = runner_.cmd_PowerOn(RetryState, AnswerProgramming, FirstState) == 1;
-        if (!connected_) return false;
+        if (runner_.cmd_PowerOn(RetryState, AnswerProgramming, FirstState) != 1) return false;
         view_.SetState(StateWorking);
         view_.ShowCancel(false);
         return true;
@@ -142,7 +142,7 @@ class Run {
 
     // The radio's programming password, once per run, before the first write.
     bool Authorised() {
-        if (!authorised_) authorised_ = RadioTransfer::CheckRadioPassword(runner_);
+        if (!authorised_) authorised_ = RadioTransfer::CheckRadioPassword(runner_, request_.password);
         return authorised_;
     }
 
@@ -167,6 +167,17 @@ class Run {
         return Write(image, lists, noMarker) && Succeed(resultId);
     }
 
+    // Upload and Download of the work image over this run's connection; the
+    // password was checked before the first write.
+    bool UploadWork() {
+        return RadioTransfer::Upload(runner_,
+                                     Continuing(RadioOperation::Upload, Continuation::ContinuedNoPassword));
+    }
+    bool DownloadWork() {
+        return RadioTransfer::Download(runner_,
+                                       Continuing(RadioOperation::Download, Continuation::Continued));
+    }
+
     // Work under both modes normal; the runner's own modes come back after.
     template <class Fn>
     bool WithNormalModes(Fn work) {
@@ -178,9 +189,11 @@ class Run {
         return ok;
     }
 
-    // Ends the programming connection, closes the line and the view.
+    // Ends the programming connection, closes the line and the view. The end
+    // goes out whenever the line is open: a radio refused after it answered
+    // the power-on (another model) is in its programming connection too.
     bool Finish(bool ok) {
-        if (connected_) cmd_.SendEnd();
+        if (cmd_.IsOpen()) cmd_.SendEnd();
         cmd_.Drain();
         cmd_.PurgeOutput();
         cmd_.PortClose();
@@ -190,13 +203,21 @@ class Run {
     }
 
   private:
+    OperationRequest Continuing(RadioOperation operation, Continuation continuation) {
+        OperationRequest inner(operation, work_);
+        inner.password = request_.password;
+        inner.continuation = continuation;
+        inner.options = request_.options;
+        return inner;
+    }
+
     PXCommunicationEvent& runner_;
     PXComCommandRetry& cmd_;
     OperationView& view_;
+    const OperationRequest& request_;
     CloneImage work_;
     int title_;
     int success_ = 0;
-    bool connected_ = false;
     bool authorised_ = false;
 };
 
@@ -245,8 +266,11 @@ bool NoForgottenBackup(Run& run) {
     if (!run.Read(MakeLists({}, {{8, 8}}))) return false;
     const std::string backup = Finder()(run.Work());
     if (backup.empty()) return true;
-    if (run.Runner().View().ShowMessage(0, BackupExistsText(backup), MsgStyle::OkCancel | MsgStyle::IconWarning) ==
-        MsgAnswer::Ok)
+    // OK marks the radio complete with whatever channels it holds: Enter
+    // must not choose it.
+    if (run.Runner().View().ShowMessage(
+            0, BackupExistsText(backup),
+            MsgStyle::OkCancel | MsgStyle::IconWarning | MsgStyle::DefaultButton2) == MsgAnswer::Ok)
         return true;
     run.Runner().SetResult(0);
     return false;
@@ -307,13 +331,16 @@ bool Recover(Run& run) {
         if (!FileUtil::LoadModelDefaultFile(work, defaults)) return run.Fail(broken);
         for (const Span own : Page8OwnBytes) CopySpan(defaults, work, own);
         if (!IsSound(defaults, Area::HardwareData)) return run.Fail(broken);
-        if (!run.Write(defaults, MakeLists({}, {{8, 8}}))) return false;
+        // The radio stays marked incomplete from the new page on until the
+        // write of the whole radio below has put in everything derived from
+        // it: that write sets the completion marker last.
+        std::copy_n(RadioItems::IncompleteMarker, 2, defaults.data() + 2 * RadioItems::CompletionWord);
+        if (!run.Write(defaults,
+                       MakeLists({{RadioItems::CompletionWord, RadioItems::CompletionWord}}, {{8, 8}}), true))
+            return false;
         // Read the radio whole and write it back, so that everything derived
         // from the hardware page follows the new one.
-        const bool rewritten = run.WithNormalModes([&] {
-            return RadioTransfer::Upload(runner, work, ContinuedNoPassword) &&
-                   RadioTransfer::Download(runner, work, Continued);
-        });
+        const bool rewritten = run.WithNormalModes([&] { return run.UploadWork() && run.DownloadWork(); });
         return rewritten && run.Succeed(RowOf(Area::HardwareData).repairedResult);
     }
     for (const auto& [area, span] : {std::pair{Area::SubAudioFilter, SubAudioFilterData},
@@ -327,7 +354,6 @@ bool Recover(Run& run) {
 
 bool ReturnToDefault(Run& run) {
     CloneImage& work = run.Work();
-    PXCommunicationEvent& runner = run.Runner();
     if (!run.Connect()) return false;
     if (!run.Read(MakeLists({{0, 5}}, {}))) return false;
     if (Model::IndexFromTypeCode(work) < 0) return run.Fail(CommResult::AdjReturnProductTypeError);
@@ -350,10 +376,8 @@ bool ReturnToDefault(Run& run) {
     // sets the completion marker last.
     std::copy_n(RadioItems::IncompleteMarker, 2, factory.data() + 2 * RadioItems::CompletionWord);
     const auto newBlock = MakeLists({{RadioItems::CompletionWord, RadioItems::CompletionWord}}, {{14, 14}});
-    const bool ok = run.WithNormalModes([&] {
-        return RadioTransfer::Upload(runner, work, ContinuedNoPassword) && run.Write(factory, newBlock, true) &&
-               RadioTransfer::Download(runner, work, Continued);
-    });
+    const bool ok = run.WithNormalModes(
+        [&] { return run.UploadWork() && run.Write(factory, newBlock, true) && run.DownloadWork(); });
     return ok && run.Succeed(CommResult::AdjReturnCompleted);
 }
 
@@ -388,13 +412,13 @@ bool IsSound(const CloneImage& image, Area area) {
     return false;
 }
 
-bool RadioDataRecovery(PXCommunicationEvent& runner, CloneImage& image) {
-    Run run(runner, image, CommResult::RecoveryName);
+bool RadioDataRecovery(PXCommunicationEvent& runner, const OperationRequest& request) {
+    Run run(runner, request, CommResult::RecoveryName);
     return run.Finish(Recover(run));
 }
 
-bool AdjDataReturnToDefault(PXCommunicationEvent& runner, CloneImage& image) {
-    Run run(runner, image, CommResult::AdjReturnName);
+bool AdjDataReturnToDefault(PXCommunicationEvent& runner, const OperationRequest& request) {
+    Run run(runner, request, CommResult::AdjReturnName);
     return run.Finish(ReturnToDefault(run));
 }
 
@@ -409,12 +433,8 @@ void SetAlignmentBackupFinder(BackupFinder finder) {
 }
 
 void Register() {
-    PXCommunicationEvent::RegisterOperation(OpRadioDataRecovery, [](PXCommunicationEvent& runner, void* parameter) {
-        return RadioDataRecovery(runner, *static_cast<CloneImage*>(parameter));
-    });
-    PXCommunicationEvent::RegisterOperation(OpAdjReturn, [](PXCommunicationEvent& runner, void* parameter) {
-        return AdjDataReturnToDefault(runner, *static_cast<CloneImage*>(parameter));
-    });
+    PXCommunicationEvent::RegisterOperation(RadioOperation::RadioDataRecovery, &RadioDataRecovery);
+    PXCommunicationEvent::RegisterOperation(RadioOperation::AdjReturn, &AdjDataReturnToDefault);
 }
 
 }  // namespace RadioRecovery

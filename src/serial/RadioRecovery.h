@@ -17,12 +17,11 @@
 #include <string>
 
 #include "image/CloneImage.h"
+#include "serial/RadioOperation.h"
 
 class PXCommunicationEvent;
 
 namespace RadioRecovery {
-
-inline constexpr int OpRadioDataRecovery = 11, OpAdjReturn = 12;
 
 // The areas the recovery examines, in the order it examines them.
 enum class Area {
@@ -88,8 +87,8 @@ inline constexpr Span Page8OwnBytes[] = {{CloneImage::BlockOffset(8, 0x000), 0x1
 bool IsSound(const CloneImage& image, Area area);
 
 // The operations, as the runner calls them; true on success.
-bool RadioDataRecovery(PXCommunicationEvent& runner, CloneImage& image);
-bool AdjDataReturnToDefault(PXCommunicationEvent& runner, CloneImage& image);
+bool RadioDataRecovery(PXCommunicationEvent& runner, const OperationRequest& request);
+bool AdjDataReturnToDefault(PXCommunicationEvent& runner, const OperationRequest& request);
 
 // Adds both operations to the runner.
 void Register();

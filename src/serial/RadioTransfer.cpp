@@ -78,7 +78,8 @@ std::string DefaultFileOf(const CloneImage& image) {
 }
 
 // Download step 5: the radio must fit the image. Records the result.
-bool CheckIdentity(PXCommunicationEvent& runner, const CloneImage& radio, const CloneImage& user) {
+bool CheckIdentity(PXCommunicationEvent& runner, const CloneImage& radio, const CloneImage& user,
+                   bool recovery) {
     const int mode = runner.Modes().service;
     if (runner.Modes().app == UnattendedShipMode && !ShipProductCodeMatches(radio, user)) {
         runner.CommErrorEvent(CommResult::ProductTypeError);
@@ -92,7 +93,7 @@ bool CheckIdentity(PXCommunicationEvent& runner, const CloneImage& radio, const 
         runner.CommErrorEvent(CommResult::ProductMismatch2);
         return false;
     }
-    if (runner.RecoveryUnderway() && DefaultFileOf(radio) != DefaultFileOf(user)) {
+    if (recovery && DefaultFileOf(radio) != DefaultFileOf(user)) {
         const int answer = runner.View().ShowMessage(RecoverySerialQuestion,
                                                      Host().Text(RecoverySerialQuestion, RecoverySerialText),
                                                      MsgStyle::OkCancel | MsgStyle::IconWarning);
@@ -205,7 +206,7 @@ bool RangeCheck(const CloneImage& radio, const CloneImage& image) {
            ItemMap::GetMaxFrequency(radio) >= ItemMap::GetMaxFrequency(image);
 }
 
-bool CheckRadioPassword(PXCommunicationEvent& runner) {
+bool CheckRadioPassword(PXCommunicationEvent& runner, const RadioItems::Password& document) {
     CloneImage radio;
     if (!runner.Command().FlashReadPages(8, PagePtr(radio, 8))) {
         runner.CommErrorEvent(CommResult::CommunicationError);
@@ -214,7 +215,6 @@ bool CheckRadioPassword(PXCommunicationEvent& runner) {
     const auto password = RadioItems::PasswordOf(radio);
     if (password.flag == 1) return true;
     const auto& digits = password.digits;
-    const auto& document = runner.GetDocumentPassword();
     if (document.flag == 0 && digits == document.digits) return true;
     for (int ask = 0; ask < 3; ++ask) {
         std::string entry;
@@ -235,19 +235,22 @@ bool CheckRadioPassword(PXCommunicationEvent& runner) {
     return false;
 }
 
-bool Upload(PXCommunicationEvent& runner, CloneImage& image, int continueFlag) {
+bool Upload(PXCommunicationEvent& runner, const OperationRequest& request) {
     PXComCommandRetry& cmd = runner.Command();
     OperationView& view = runner.View();
+    CloneImage& image = request.image;
+    const bool fresh = request.continuation == Continuation::None;
     view.SetTitle(CommResult::UploadName);
     // Read into a copy: the caller's image changes only on success.
     CloneImage work = image;
     bool ok = false;
-    if (continueFlag == 0 && !runner.cmd_PowerOn(UploadRetryState, AnswerDefault, UploadFirstState)) {
+    if (fresh && !runner.cmd_PowerOn(UploadRetryState, AnswerDefault, UploadFirstState)) {
         CloseLine(cmd);
     } else {
         view.SetState(3);
         bool started = false;
-        if (CheckRadioModel(runner) && (continueFlag > 1 || CheckRadioPassword(runner))) {
+        const bool askPassword = request.continuation != Continuation::ContinuedNoPassword;
+        if (CheckRadioModel(runner) && (!askPassword || CheckRadioPassword(runner, request.password))) {
             TransferList::Lists first{{{0, 15}, {16, 23}}, {}};
             if (ReadBlocks(runner, work, first)) {
                 const auto lists = TransferList::UploadLists(runner.Modes().service);
@@ -265,7 +268,7 @@ bool Upload(PXCommunicationEvent& runner, CloneImage& image, int continueFlag) {
                 view.AbandonSteps();
             runner.WaitForPendingSteps();
         }
-        if (continueFlag == 0) {
+        if (fresh) {
             // A radio left connected after a good read stays ready for the
             // next operation; otherwise end its programming mode.
             const int model = Model::IndexFromTypeCode(work);
@@ -277,23 +280,25 @@ bool Upload(PXCommunicationEvent& runner, CloneImage& image, int continueFlag) {
         image = work;
         runner.SetResult(0);
     }
-    if (continueFlag == 0) {
+    if (fresh) {
         view.SetResult(ok ? CommResult::UploadCompleted : runner.Result());
         runner.CloseView();
     }
     return ok;
 }
 
-bool Download(PXCommunicationEvent& runner, CloneImage& image, int continueFlag) {
+bool Download(PXCommunicationEvent& runner, const OperationRequest& request) {
     PXComCommandRetry& cmd = runner.Command();
     OperationView& view = runner.View();
+    CloneImage& image = request.image;
+    const bool fresh = request.continuation == Continuation::None;
     const CloneImage user = image;
     // The image to send; it replaces the caller's image only on success.
     CloneImage work = image;
     view.SetTitle(CommResult::DownloadName);
     bool ok = false;
     const bool connected =
-        continueFlag != 0 || runner.cmd_PowerOn(DownloadRetryState, AnswerDefault, DownloadFirstState);
+        !fresh || runner.cmd_PowerOn(DownloadRetryState, AnswerDefault, DownloadFirstState);
     if (connected) {
         view.SetState(4);
         view.ShowCancel(false);
@@ -303,10 +308,10 @@ bool Download(PXCommunicationEvent& runner, CloneImage& image, int continueFlag)
         if (!cmd.EepromReadRetry(0, 20, radio.data()) || !cmd.FlashPageReadRetry(8, PagePtr(radio, 8)))
             runner.CommErrorEvent(CommResult::CommunicationError);
         else
-            checked = CheckIdentity(runner, radio, user);
+            checked = CheckIdentity(runner, radio, user, request.options.recovery);
         if (checked && ReadBlocks(runner, work, TransferList::DownloadPreReadLists(mode))) {
             const auto& preparation = runner.GetDownloadPreparation();
-            if (preparation.prepare) preparation.prepare(work, user, runner.Modes());
+            if (preparation.prepare) preparation.prepare(work, user, runner.Modes(), request.options);
             // Nothing is written when a channel would reach the radio as
             // another frequency than the user gave it.
             const std::string notHeld = ChannelNotHeld(work, user);
@@ -314,7 +319,7 @@ bool Download(PXCommunicationEvent& runner, CloneImage& image, int continueFlag)
                 view.SetResultDetail(notHeld);
                 runner.CommErrorEvent(CommResult::ChannelNotHeld);
             } else {
-                const auto lists = TransferList::DownloadWriteLists(mode, runner.UnattendedPrepared());
+                const auto lists = TransferList::DownloadWriteLists(mode, request.options.unattendedPrepared);
                 AlignmentBlock::RefreshChecksums(work);
                 if (preparation.recalculate) preparation.recalculate(work);
                 view.SetRange(lists.Units() + 1);
@@ -328,13 +333,13 @@ bool Download(PXCommunicationEvent& runner, CloneImage& image, int continueFlag)
                 runner.WaitForPendingSteps();
             }
         }
-        if (continueFlag == 0) cmd.SendEnd();
+        if (fresh) cmd.SendEnd();
     }
     if (ok) {
         image = work;
         runner.SetResult(0);
     }
-    if (continueFlag == 0) {
+    if (fresh) {
         CloseLine(cmd);
         view.SetResult(ok ? CommResult::DownloadCompleted : runner.Result());
         runner.CloseView();

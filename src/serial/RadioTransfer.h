@@ -6,6 +6,7 @@
 // The caller's image changes only when the operation succeeds: a failed or
 // cancelled operation leaves it exactly as it was.
 #include "image/CloneImage.h"
+#include "serial/RadioOperation.h"
 #include "serial/TransferList.h"
 
 class PXCommunicationEvent;
@@ -28,12 +29,10 @@ bool BandCheck(const CloneImage& radio, const CloneImage& image);
 // The radio's frequency range covers the image's.
 bool RangeCheck(const CloneImage& radio, const CloneImage& image);
 // The radio's programming password: none, the document's digits, or asked.
-bool CheckRadioPassword(PXCommunicationEvent& runner);
+bool CheckRadioPassword(PXCommunicationEvent& runner, const RadioItems::Password& document);
 
-// continueFlag != 0: a programming connection is already open and stays open
-// (no power-on, no closing command, no close, no result and no view close);
-// for Upload, 1 still asks for the password and 2 does not.
-bool Upload(PXCommunicationEvent& runner, CloneImage& image, int continueFlag);
-bool Download(PXCommunicationEvent& runner, CloneImage& image, int continueFlag);
+// The operations on `request.image`, with the request's continuation.
+bool Upload(PXCommunicationEvent& runner, const OperationRequest& request);
+bool Download(PXCommunicationEvent& runner, const OperationRequest& request);
 
 }  // namespace RadioTransfer

@@ -167,7 +167,7 @@ void CMarketingDlg::LoadOwn(const CloneImage& image) {
     Form().Show(IDC_FCC_NARROW, narrow);
     Form().Show(IDC_FCC_LABEL, narrow);
     Form().SetText(IDC_MARKET, "USA");
-    Form().SetChecked(IDC_SERIAL_WRITE, SerialWriteFlag() != 0);
+    Form().SetChecked(IDC_SERIAL_WRITE, Choices().serialWriteCheck);
 }
 
 bool CMarketingDlg::ShipStep() const {
@@ -245,7 +245,7 @@ void CMarketingDlg::SaveOwn(CloneImage& image) {
         image[kBlock8 + 0x104] =
             static_cast<std::uint8_t>(IntToBcd(static_cast<std::uint32_t>(hundredths % 100)));
     }
-    SerialWriteFlag() = Form().Checked(IDC_SERIAL_WRITE) ? 1 : 0;
+    Choices().serialWriteCheck = Form().Checked(IDC_SERIAL_WRITE);
 }
 
 std::array<std::uint8_t, 64> CMarketingDlg::ReadCustomCode() const {

@@ -8,7 +8,6 @@
 #include "image/Model.h"
 #include "image/TagCharRule.h"
 #include "settings/ItemBinding.h"
-#include "settings/SettingsFlags.h"
 
 using namespace Settings;
 
@@ -167,7 +166,7 @@ void CPowerSavingDlg::LoadOwn(const CloneImage& image) {
     Form().SetText(IDC_TAG, loadedTag_);
     const std::uint32_t timer = ItemMap::ReadImageField(kLcdTimer, image);
     if (timer == kLcdTimerOff || timer == kLcdTimerOn) Form().Enable(IDC_LCD_BACKLIGHT_TIME, false);
-    Form().SetChecked(IDC_OVER_WRITE, OverWriteFlag() != 0);
+    Form().SetChecked(IDC_OVER_WRITE, Choices().powerSavingOverWrite);
 }
 
 void CPowerSavingDlg::AfterLoad() {
@@ -193,5 +192,5 @@ void CPowerSavingDlg::SaveOwn(CloneImage& image) {
     // normalised form of the codes, which need not read back the same bytes.
     const std::string tag = Form().Text(IDC_TAG);
     if (Form().IsVisible(IDC_TAG) && tag != loadedTag_) ItemMap::SetText4000(image, TagTextToCodes(tag));
-    OverWriteFlag() = Form().Checked(IDC_OVER_WRITE) ? 1 : 0;
+    Choices().powerSavingOverWrite = Form().Checked(IDC_OVER_WRITE);
 }

@@ -97,6 +97,16 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
     AlignCaptions();
     top->SetSizeHints(this);
     Fit();
+    // GTK sizes the tab pages only as it shows them; laid out now at no less
+    // than their own minimum, their controls never come up squeezed below
+    // the size of their translated texts.
+    if (tabs_)
+        for (wxWindow* panel : panels_) {
+            wxSize size = panel->GetSize();
+            size.IncTo(panel->GetBestSize());
+            panel->SetSize(size);
+            panel->Layout();
+        }
     // The focus starts on the first control of the first page, not on the
     // tabs, so typing reaches a setting at once. A list takes the focus only
     // on the screen, and the window manager's first activation would give it
@@ -435,16 +445,15 @@ void SettingsDlg::ShowForm() {
             if (window->IsEnabled() != control.enabled) window->Enable(control.enabled);
             // dynamic_cast, not wxDynamicCast: that macro static_casts to the asked
             // type before checking it, undefined for a control of another kind.
-            if (auto* combo = dynamic_cast<wxChoice*>(window)) {
+            if (auto* combo = dynamic_cast<ListChoice*>(window)) {
                 std::vector<std::string> texts;
                 for (const ListRow& row : control.rows) texts.push_back(ListText(page, control.id, row.text));
                 auto& shown = shown_[p][control.id];
                 if (shown != texts) {
                     wxArrayString items;
                     for (const auto& text : texts) items.Add(Wx(text));
-                    combo->Set(items);
+                    combo->SetRows(items);
                     shown = std::move(texts);
-                    combo->SetSelection(wxNOT_FOUND);
                     // Wide enough for its longest row.
                     combo->InvalidateBestSize();
                     const int width = std::max(kListWidth, combo->GetBestSize().x);

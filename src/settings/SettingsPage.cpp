@@ -177,6 +177,10 @@ void SettingsDialogModel::SetPrinting(bool printing) {
     for (auto& page : pages_) page->SetPrinting(printing);
 }
 
+void SettingsDialogModel::SetChoices(ImageChoices& choices) {
+    for (auto& page : pages_) page->SetChoices(choices);
+}
+
 void SettingsDialogModel::Open(const CloneImage& image, int serviceMode) {
     for (auto& page : pages_) page->Open(image, serviceMode);
 }

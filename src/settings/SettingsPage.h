@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "image/CloneImage.h"
+#include "image/ImageChoices.h"
 #include "image/ItemList.h"
 #include "settings/SettingsForm.h"
 
@@ -69,6 +70,11 @@ class SettingsPage : public RuleChecks {
     // Opened only to be printed: no window will show the page.
     void SetPrinting(bool printing) { printing_ = printing; }
     bool Printing() const { return printing_; }
+    // The document's choices for the image, which a page with a check box
+    // of its own shows and sets; a page given none (a printout) has a blank
+    // set of its own.
+    void SetChoices(ImageChoices& choices) { choices_ = &choices; }
+    ImageChoices& Choices() { return choices_ ? *choices_ : ownChoices_; }
 
     // The opening steps on `image` (the working copy, or the image printed).
     void Open(const CloneImage& image, int serviceMode);
@@ -189,6 +195,8 @@ class SettingsPage : public RuleChecks {
     std::vector<int> unwritten_;
     const ControlRuleRow* ruleRows_ = nullptr;
     const CloneImage* opening_ = nullptr;
+    ImageChoices* choices_ = nullptr;
+    ImageChoices ownChoices_;
     int variant_ = 0;
     bool built_ = false;
     bool printing_ = false;
@@ -221,6 +229,8 @@ class SettingsDialogModel {
 
     void Open(const CloneImage& image, int serviceMode);
     void SetPrinting(bool printing);
+    // Every page shows and sets `choices` (the document's).
+    void SetChoices(ImageChoices& choices);
     // OK: every page's check, then every page's save; false when a check
     // failed (nothing is written then).
     bool Confirm(CloneImage& image);

@@ -31,15 +31,21 @@ std::unique_ptr<PrintableScreen> Print(const CloneImage& image) {
 
 }  // namespace
 
-bool PowerSaving(wxWindow* parent, CloneImage& working) { return Edit<CPowerSavingDlg>(parent, working); }
+bool PowerSaving(wxWindow* parent, CloneImage& working, ImageChoices& choices) {
+    auto model = CPowerSavingDlg::MakeDialog();
+    model->SetChoices(choices);
+    return SettingsDlg::Edit(parent, working, std::move(model));
+}
 std::unique_ptr<PrintableScreen> PowerSavingPrint(const CloneImage& image) { return Print<CPowerSavingDlg>(image); }
 
 bool Password(wxWindow* parent, CloneImage& working) { return Edit<CPasswordDlg>(parent, working); }
 std::unique_ptr<PrintableScreen> PasswordPrint(const CloneImage& image) { return Print<CPasswordDlg>(image); }
 
 // The Edit button opens the custom type code as 256 functions.
-bool Marketing(wxWindow* parent, CloneImage& working) {
-    SettingsDlg dialog(parent, CMarketingDlg::MakeDialog(), working);
+bool Marketing(wxWindow* parent, CloneImage& working, ImageChoices& choices) {
+    auto model = CMarketingDlg::MakeDialog();
+    model->SetChoices(choices);
+    SettingsDlg dialog(parent, std::move(model), working);
     dialog.SetButtonHandler(CMarketingDlg::IDC_EDIT_CUSTOM,
                             [](SettingsDlg& owner, Settings::SettingsPage& page) {
                                 auto& marketing = static_cast<CMarketingDlg&>(page);

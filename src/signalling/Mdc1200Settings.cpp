@@ -7,7 +7,6 @@
 #include "image/ImageHost.h"
 #include "image/ItemsSignalling.h"
 #include "image/Model.h"
-#include "image/RadioImagePrep.h"
 #include "language/Language.h"
 #include "settings/SettingsDlg.h"
 #include "signalling/SignallingLists.h"
@@ -251,7 +250,7 @@ void CMDC1200CommonPage1Dlg::Build() {
 
 void CMDC1200CommonPage1Dlg::LoadOwn(const CloneImage& image) {
     Mdc1200SystemPage::LoadOwn(image);
-    Form().SetChecked(IDC_OVER_WRITE, CloneImageOps::Mdc1200OverWriteFlags()[static_cast<std::size_t>(System())] != 0);
+    Form().SetChecked(IDC_OVER_WRITE, Choices().mdc1200OverWrite[static_cast<std::size_t>(System())]);
     plainModel_ = Model::IndexFromTypeCode(image) == 1;
     // The page keeps its own system's repeat time while the mode is not "Repeat".
     rememberedRepeat_ = -1;
@@ -297,7 +296,7 @@ bool CMDC1200CommonPage1Dlg::PrimaryIdWritable() const {
 
 void CMDC1200CommonPage1Dlg::SaveOwn(CloneImage& image) {
     Mdc1200SystemPage::SaveOwn(image);
-    CloneImageOps::Mdc1200OverWriteFlags()[static_cast<std::size_t>(System())] = Form().Checked(IDC_OVER_WRITE) ? 1 : 0;
+    Choices().mdc1200OverWrite[static_cast<std::size_t>(System())] = Form().Checked(IDC_OVER_WRITE);
 }
 
 std::filesystem::path CMDC1200CommonPage1Dlg::BeepSample(const std::filesystem::path& programFolder) const {

@@ -48,9 +48,11 @@ std::unique_ptr<PrintableScreen> FleetLinkAniPrint(const CloneImage& image) {
     return std::make_unique<Settings::SettingsPrint>(CFleetLinkAniDlg::MakeDialog(), image);
 }
 
-bool Mdc1200Common(wxWindow* parent, CloneImage& working) {
+bool Mdc1200Common(wxWindow* parent, CloneImage& working, ImageChoices& choices) {
     if (!Version::HasFeature_1_90(working)) return Mdc1200System(parent, working);
-    SettingsDlg dialog(parent, CMDC1200CommonDlg::MakeDialog(), working);
+    auto model = CMDC1200CommonDlg::MakeDialog();
+    model->SetChoices(choices);
+    SettingsDlg dialog(parent, std::move(model), working);
     CMDC1200CommonDlg::AttachButtons(dialog, Host().ShippedFile("Tone_sample").parent_path());
     return SettingsDlg::Run(dialog);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "image/CloneImage.h"
+#include "image/ImageChoices.h"
 #include "ui/PrintableScreen.h"
 
 class wxWindow;
@@ -21,8 +22,9 @@ bool FleetLinkAni(wxWindow* parent, CloneImage& working);
 std::unique_ptr<PrintableScreen> FleetLinkAniPrint(const CloneImage& image);
 // "MDC1200 &Common": the common settings when the radio has the extended
 // MDC1200 feature, else the system settings; "MDC1200 &System": the system
-// settings. The printout chooses the same way.
-bool Mdc1200Common(wxWindow* parent, CloneImage& working);
+// settings. The printout chooses the same way. The common settings show and
+// set the document's choice to overwrite the radio's primary ids.
+bool Mdc1200Common(wxWindow* parent, CloneImage& working, ImageChoices& choices);
 bool Mdc1200System(wxWindow* parent, CloneImage& working);
 std::unique_ptr<PrintableScreen> Mdc1200Print(const CloneImage& image);
 // "MDC1200 Ca&ll": the call keys above the call list.

@@ -46,7 +46,7 @@ C5ToneSystemView1::C5ToneSystemView1(wxWindow* parent, CloneImage& image, int se
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(standard_, 0, wxALL, 4);
     buttons->Add(advanced_, 0, wxALL, 4);
-    GetSizer()->Insert(0, buttons, 0);
+    AddAboveGrid(buttons);
     standard_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnSetupButton(IDC_STANDARD); });
     advanced_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnSetupButton(IDC_ADVANCED); });
     // The option buttons are the form's own texts.
@@ -77,11 +77,6 @@ bool C5ToneSystemView1::RunAction(int action, int row, int col) {
         return true;
     ChooseFromPopup(*this, row, col, caption, MakeRID(0, WindowId, SystemGridId));
     return true;
-}
-
-void C5ToneSystemView1::CommitAllCells() {
-    CGridView::CommitAllCells();
-    UpdateDerivedItems(model_.Image());
 }
 
 void C5ToneSystemView1::OnDrop(FlexGridEvent& event) {

@@ -18,7 +18,6 @@ class C5ToneSystemView1 : public CGridView {
   public:
     enum { IDC_STANDARD = 1070, IDC_ADVANCED = 1071 };
     C5ToneSystemView1(wxWindow* parent, CloneImage& image, int serviceMode);
-    void CommitAllCells() override;
 
   protected:
     bool RunAction(int action, int row, int col) override;

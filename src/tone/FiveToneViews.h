@@ -58,8 +58,8 @@ std::string CodeText(std::uint32_t count, const std::array<std::uint32_t, 8>& di
 // outside 0-9, A-E).
 std::optional<std::vector<std::uint8_t>> ParseCode(std::string_view text);
 
-// The OK pass of the system view also keeps the header copies of the call
-// encode codes and of the encode code digits up to date.
+// The header copies of the call encode codes and of the encode code digits,
+// refreshed by the system window's OK after an edit.
 void UpdateDerivedItems(CloneImage& image);
 
 // The popup caption of a system view cell ("Call Code No. (No.3)"), empty for

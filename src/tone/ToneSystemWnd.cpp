@@ -57,7 +57,9 @@ bool CDialogDmy::Edit5ToneSystem(wxWindow* parent, CloneImage& working) {
 CDialogDmy::CDialogDmy(wxWindow* parent, CloneImage& working, std::filesystem::path programFolder, int windowId)
     : AppDialog(parent, IDD, windowId == Window5Tone ? "5-Tone System" : "2-Tone System", wxDefaultPosition,
                wxSize(800, 600), wxCAPTION | wxSYSTEM_MENU | wxRESIZE_BORDER | wxMAXIMIZE_BOX | wxCLOSE_BOX),
-      windowId_(windowId == Window5Tone ? Window5Tone : Window2Tone) {
+      windowId_(windowId == Window5Tone ? Window5Tone : Window2Tone),
+      working_(working),
+      opened_(working) {
     SetMinSize(wxSize(800, 600));
     if (windowId_ == Window5Tone) proportions_[2] = 0.5;
 
@@ -195,6 +197,14 @@ void CDialogDmy::ShowGridItemHelp(int gridId, int column) {
 void CDialogDmy::OnOK() {
     for (CGridView* view : views_)
         if (view) view->CommitAllCells();
+    // The header copies follow the records after an edit (in any view); an
+    // OK without edits leaves them as they are, whatever they hold.
+    if (working_ != opened_) {
+        if (windowId_ == Window5Tone)
+            FiveToneViews::UpdateDerivedItems(working_);
+        else
+            TwoToneViews::CopyCallCodesToHeader(working_);
+    }
     SavePlacement();
     EndModal(wxID_OK);
 }

@@ -2,7 +2,8 @@
 // CDialogDmy: the tone system window. It lays out the family's three system
 // views, a button bar (Help, OK, Cancel) and a help pane in splitters, keeps
 // its placement, proportions and help height in the settings file, and on OK
-// asks every view for its commit pass. The views write into the window's
+// asks every view for its commit pass and, when anything changed, refreshes
+// the header copies of the system records. The views write into the window's
 // working copy; the caller copies it back into the document only after OK.
 #include "ui/AppDialog.h"
 
@@ -58,6 +59,9 @@ class CDialogDmy : public AppDialog {
     void AutoGridWidth();
 
     int windowId_ = Window2Tone;
+    CloneImage& working_;
+    // The working copy as the window opened on it.
+    const CloneImage opened_;
     CHelpFrameWnd* frame_ = nullptr;
     wxPanel* bottom_ = nullptr;
     CHelpTopics* help_ = nullptr;

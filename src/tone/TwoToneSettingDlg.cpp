@@ -102,7 +102,7 @@ bool C2ToneSettingDlg::Edit(wxWindow* parent, CloneImage& working) {
     auto* page = static_cast<C2ToneSettingDlg*>(&model->Page(0));
     SettingsDlg dialog(parent, std::move(model), working);
     Attach(dialog, *page);
-    return dialog.ShowModal() == wxID_OK;
+    return SettingsDlg::Run(dialog);
 }
 
 void C2ToneSettingDlg::ApplyCodePlan(int row, int edit) {
@@ -248,10 +248,14 @@ void C2ToneSettingDlg::SaveOwn(CloneImage& image) {
     const std::uint32_t reference = GetTone2ReferenceValue(image);
     const auto tones = Tones();
     for (int k = 0; k < TwoToneSetting::ToneCount; ++k) {
-        const std::string text = TwoToneSetting::CommitToneText(tones[static_cast<std::size_t>(k)]);
-        const std::uint32_t word = TwoToneSetting::ToneWord(text);
+        const std::string& shown = tones[static_cast<std::size_t>(k)];
+        const std::string& loaded = loaded_.tones[static_cast<std::size_t>(k)];
+        // A tone left as it was loaded is not written, though a stored value
+        // outside the edit's range would be clamped by a commit.
+        if (shown == loaded) continue;
+        const std::uint32_t word = TwoToneSetting::ToneWord(TwoToneSetting::CommitToneText(shown));
         // An unchanged tone: neither its word nor its register is rewritten.
-        if (word == TwoToneSetting::ToneWord(loaded_.tones[static_cast<std::size_t>(k)])) continue;
+        if (word == TwoToneSetting::ToneWord(loaded)) continue;
         WriteImageFieldLE(Tone2TableItem::Tone2DecoderRegisterTable, image, static_cast<std::uint32_t>(k), 2,
                           TwoToneSetting::ToneRegister(word == 0xFFFF ? 0 : word, reference));
         SetPackBytesLE(image, k, word);

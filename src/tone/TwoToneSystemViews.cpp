@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 
+#include "image/ChannelOps.h"
 #include "language/Language.h"
 #include "tone/TwoToneCodeSelectPopup.h"
 #include "ui/MessageService.h"
@@ -15,10 +16,11 @@ TwoToneViews::DragPayload& ToneDragPayload() {
 }
 
 bool SelectToneCode(CGridView& view, int row, int kind) {
-    CloneImage copy = view.Model().Image();
+    const CloneImage opened = view.Model().Image();
+    CloneImage copy = opened;
     C2ToneCodeSelectPopup popup(&view, copy, view.Model().RecordOf(row), kind);
     if (popup.ShowModal() != wxID_OK) return false;
-    view.Model().Image() = copy;
+    CloneImageOps::ApplyChanges(view.Model().Image(), opened, copy);
     view.RefreshRow(row);
     return true;
 }
@@ -28,11 +30,6 @@ bool SelectToneCode(CGridView& view, int row, int kind) {
 C2ToneSystemView1::C2ToneSystemView1(wxWindow* parent, CloneImage& image)
     : CGridView(parent, SystemSpec(), image, SystemGridId, "Tone2_System", SystemFormId) {
     SetName("2-Tone System");
-}
-
-void C2ToneSystemView1::CommitAllCells() {
-    CGridView::CommitAllCells();
-    CopyCallCodesToHeader(model_.Image());
 }
 
 void C2ToneSystemView1::OnDrop(FlexGridEvent& event) {

@@ -13,7 +13,6 @@ TwoToneViews::DragPayload& ToneDragPayload();
 class C2ToneSystemView1 : public CGridView {
   public:
     C2ToneSystemView1(wxWindow* parent, CloneImage& image);
-    void CommitAllCells() override;
 
   protected:
     void OnDrop(FlexGridEvent& event) override;

@@ -43,8 +43,8 @@ std::string ToneCodeText(const CloneImage& image, std::uint32_t code);
 // The lowest code 0-9 whose tone shows `text`; 255 for "-"; none otherwise.
 std::optional<std::uint32_t> ToneCodeOf(const CloneImage& image, std::string_view text);
 
-// The OK pass of the system view also keeps each system's call code in
-// header-area byte 200 + system.
+// Each system's call code copied into header-area byte 200 + system, as the
+// system window's OK does after an edit.
 void CopyCallCodesToHeader(CloneImage& image);
 
 // The drag between the views: which records were dragged, by position.

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/display.h>
+#include <wx/hyperlink.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -49,6 +50,7 @@ bool AppDialog::Show(bool show) {
         Place();
         const wxPoint at = GetPosition();
         const bool shown = wxDialog::Show(true);
+        KeepLinkFromFirstFocus();
         // The toolkit may map the window only once the window manager has
         // told it the frame's size, and a position asked for before that
         // can be lost: it is asked for again.
@@ -64,6 +66,30 @@ bool AppDialog::Show(bool show) {
         return shown;
     }
     return wxDialog::Show(show);
+}
+
+namespace {
+// The control Tab reaches first: the first shown, enabled window that takes
+// the keyboard, looked for through the panels that hold controls.
+wxWindow* FirstTabStop(wxWindow* parent) {
+    for (wxWindow* child : parent->GetChildren()) {
+        if (child->IsTopLevel() || !child->IsShown() || !child->IsEnabled()) continue;
+        if (child->CanAcceptFocusFromKeyboard()) return child;
+        if (wxWindow* inner = FirstTabStop(child)) return inner;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void AppDialog::KeepLinkFromFirstFocus() {
+    // The toolkit gives the first focus to the first control that takes it;
+    // on a link Enter would open a web browser instead of answering the
+    // dialog.
+    if (!dynamic_cast<wxHyperlinkCtrl*>(FirstTabStop(this))) return;
+    auto* button = dynamic_cast<wxButton*>(FindWindow(GetAffirmativeId()));
+    if (!button || !button->IsShown() || !button->IsEnabled()) return;
+    button->SetDefault();
+    button->SetFocus();
 }
 
 int AppDialog::CancelButtonId() const {

@@ -12,6 +12,8 @@
 //   display, no larger than that work area, and wide enough for its title.
 // - Texts: the dialog is translated once, by its template's id, OK, Cancel
 //   and Help included wherever the dialog holds them.
+// - Focus: a link never takes the first focus (Enter would open a web
+//   browser instead of answering): the dialog's OK button takes it.
 // - Help: F1 opens the focused control's topic (else the dialog's), the
 //   Help ("?") button the dialog's; a dialog that names no topics has those
 //   of the template its texts were translated under.
@@ -83,6 +85,7 @@ class AppDialog : public wxDialog {
     void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
     void Place();
+    void KeepLinkFromFirstFocus();
     void GrowToContents();
     void TranslateButtonsElsewhere(int dialogId, ScreenTranslation::TemplateButtons buttons, int sub);
 

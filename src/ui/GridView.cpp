@@ -3,6 +3,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dc.h>
 #include <wx/menu.h>
+#include <wx/sizer.h>
 
 #include <algorithm>
 #include <set>
@@ -201,6 +202,11 @@ bool GridViewControl::RunAction(int action, int row, int col) {
 bool GridViewControl::Gesture(GridView::Gesture gesture, int row, int col) {
     if (!model_.IsDataRow(row) || col < 0 || col >= model_.Cols()) return false;
     const int action = model_.ActionOf(col, gesture);
+    // A click on another cell ends an edit, but the grid reports that end
+    // on the next turn of the event loop: it is stored before the action
+    // (which may open a dialog) starts. A key gesture comes a turn later.
+    if (action != CellAction::None && (gesture == Gesture::Click || gesture == Gesture::DoubleClick))
+        grid_->FinishEdit();
     if (gesture == Gesture::Enter && action == CellAction::GridList &&
         model_.Column(col).kind == CellKind::DropDown) {
         GridParts::EditCellAt(*grid_, row, col);  // the grid edits the cell with its drop-down list
@@ -340,6 +346,12 @@ void CGridView::Setup() {
         *this, {[this] { RowCopy(); }, [this] { RowPaste(); }, [this] { Copy(); }, [this] { Paste(); }});
 }
 
+void CGridView::AddAboveGrid(wxSizer* controls) {
+    GetSizer()->Insert(0, controls, 0);
+    for (wxSizerItem* item : controls->GetChildren())
+        if (wxWindow* window = item->GetWindow()) window->MoveBeforeInTabOrder(grid_);
+}
+
 void CGridView::TellColumnHelp() {
     if (!columnHelp_ || !grid_->IsShownOnScreen()) return;
     wxWindow* focus = wxWindow::FindFocus();
@@ -369,6 +381,13 @@ void CGridView::OnGridKey(wxKeyEvent& event) {
     const int row = grid_->GetRow(), col = grid_->GetCol();
     const bool ctrl = event.ControlDown();
     const int key = event.GetKeyCode();
+    if (key == WXK_TAB && !event.AltDown()) {
+        // Tab, Shift+Tab and Ctrl+Tab leave the grid for the next (previous)
+        // control, as from any other control: the arrows move between the
+        // cells, and the window's buttons stay in reach of the keyboard.
+        grid_->Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+        return;
+    }
     switch (ClipboardKeyOf(event)) {
         case GridClipboardKey::Copy:
             return Copy();

@@ -11,7 +11,8 @@
 //
 // CGridView is the grid view of the tone and signalling screens: a panel
 // with one grid, its column widths kept in the settings, the clipboard
-// commands for cells and rows and a context menu.
+// commands for cells and rows and a context menu. Tab leaves its grid as it
+// leaves any control (the arrows move between the cells).
 #include <wx/panel.h>
 
 #include <functional>
@@ -24,6 +25,7 @@
 #include "ui/VSFlexGrid.h"
 
 class wxMenu;
+class wxSizer;
 
 class GridViewControl {
   public:
@@ -133,6 +135,10 @@ class CGridView : public wxPanel, public GridViewControl {
     // drag source answers true: a click on the number of a selected row then
     // starts dragging the selected rows.
     virtual bool IsDragSource() const { return false; }
+    // Controls a view shows above its grid (option buttons, say): laid out
+    // over it and before it in the tab order, so that the grid stays the
+    // view's last stop and Tab from it leaves the view.
+    void AddAboveGrid(wxSizer* controls);
     virtual void OnStartDrag(FlexGridEvent& event);
     virtual void OnDrop(FlexGridEvent& event);
 

@@ -11,6 +11,7 @@
 #include <wx/print.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,7 @@
 #include "ui/HtmlPrinter.h"
 #include "ui/MessageService.h"
 #include "ui/PrintSurface.h"
+#include "ui/UiUtil.h"
 
 // ---- progress window ----------------------------------------------------------------
 
@@ -239,6 +241,64 @@ std::optional<std::string> HtmlPrinter::BuildForCommand(wxWindow*, const CloneIm
     return document;
 }
 
+namespace {
+
+// The toolkit's preview window opens with the keyboard on its button bar,
+// where Page Up/Down do nothing, and turns pages only by Ctrl with those
+// keys. Its page canvas takes the keyboard once the window is on screen
+// and active; Page Up/Down, Home and End turn the pages there, the arrows
+// still scroll, and Escape closes the window as before.
+void GiveKeysToPreview() {
+    wxPreviewFrame* preview = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window)) preview = frame;
+    if (!preview) return;
+    wxPreviewControlBar* bar = preview->GetControlBar();
+    wxPreviewCanvas* canvas = nullptr;
+    for (wxWindow* child : preview->GetChildren())
+        if (auto* c = dynamic_cast<wxPreviewCanvas*>(child)) canvas = c;
+    if (!bar || !canvas) return;
+    // The bar and the canvas are children of one window and go together.
+    canvas->Bind(wxEVT_CHAR, [bar](wxKeyEvent& event) {
+        if (event.HasAnyModifiers()) {
+            event.Skip();
+            return;
+        }
+        switch (event.GetKeyCode()) {
+            case WXK_PAGEDOWN:
+                bar->OnNext();
+                break;
+            case WXK_PAGEUP:
+                bar->OnPrevious();
+                break;
+            case WXK_HOME:
+                bar->OnFirst();
+                break;
+            case WXK_END:
+                bar->OnLast();
+                break;
+            default:
+                event.Skip();
+        }
+    });
+    // The first page is laid out while every window is disabled (see the
+    // print surface), which takes the keyboard from the window: whenever the
+    // active preview has the keyboard nowhere in it, the canvas takes it.
+    wxWeakRef<wxWindow> target(canvas);
+    canvas->Bind(wxEVT_IDLE, [target, preview](wxIdleEvent& event) {
+        event.Skip();
+        if (!target || !target->IsEnabled() || !preview->IsActive()) return;
+        wxWindow* focus = wxWindow::FindFocus();
+        if (focus && wxGetTopLevelParent(focus) == preview) return;
+        target->SetFocus();
+    });
+    UiUtil::WhenOnScreen(*preview, [target] {
+        if (target && target->IsEnabled()) target->SetFocus();
+    });
+}
+
+}  // namespace
+
 // Print, preview and page setup share one sequence; they differ in the
 // engine's command and in when the progress window closes.
 void HtmlPrinter::RunCommand(wxWindow* parent, const CloneImage& image, int command) {
@@ -272,6 +332,8 @@ void HtmlPrinter::RunCommand(wxWindow* parent, const CloneImage& image, int comm
             if (!engine.PreviewText(text)) {
                 progress.Stop();
                 ReportError("The HTML document could not be previewed.");
+            } else {
+                GiveKeysToPreview();
             }
             break;
     }
@@ -306,8 +368,9 @@ void HtmlPrinter::ExportToFile(wxWindow* parent, const CloneImage& image, std::s
         wxFileDialog dialog(parent, "Export to File", wxString::FromUTF8(folder), wxEmptyString,
                             wxString::FromUTF8(filter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         if (dialog.ShowModal() != wxID_OK) return;
-        path = std::string(dialog.GetPath().utf8_str());
-        if (std::filesystem::path(path).extension().empty()) path += ".html";
+        const auto chosen = UiUtil::SavePathWithExtension(std::string(dialog.GetPath().utf8_str()), ".html");
+        if (!chosen) return;
+        path = *chosen;
     }
     if (path.empty()) return;
     lastFolder = path;
@@ -318,11 +381,12 @@ bool HtmlPrinter::ExportToPath(wxWindow* parent, const CloneImage& image, const 
     PrintProgress progress;
     const std::optional<std::string> document = BuildForCommand(parent, image, progress, 20, 40);
     if (!document) return false;
-    const int written = FileUtil::WriteHtmlFile(path, [&document] { return *document; });
+    std::string why;
+    const int written = FileUtil::WriteHtmlFile(path, [&document] { return *document; }, &why);
     progress.Step(40);
     progress.Stop();
     if (!written) {
-        Host().Message(110, "Problem writing to file.\nFile Name = ", path,
+        Host().Message(FileUtil::RidWriteProblem, "Problem writing to file.\nFile Name = ", path + "\n" + why,
                        MsgStyle::Ok | MsgStyle::IconError);
         return false;
     }

@@ -1,7 +1,10 @@
 #include "ui/MessageService.h"
 
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/msgdlg.h>
+#include <wx/dcscreen.h>
+#include <wx/settings.h>
 #include <wx/generic/msgdlgg.h>
 
 namespace {
@@ -10,6 +13,34 @@ MessageService* g_service = &g_defaultService;
 
 wxString FromUtf8(std::string_view s) {
     return wxString::FromUTF8(s.data(), s.size());
+}
+
+// `text` with its long lines broken between words, so that the box stays
+// within half the width of the screen it shows on. Measured on the screen in
+// the box's font: the box itself has no widget before it is shown.
+wxString WrappedToScreen(wxWindow& box, const wxString& text) {
+    const int display = box.GetParent() && box.GetParent()->GetHandle() ? wxDisplay::GetFromWindow(box.GetParent())
+                                                                        : wxNOT_FOUND;
+    const int widthMax =
+        wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea().width / 2;
+    wxScreenDC dc;
+    dc.SetFont(box.GetFont().IsOk() ? box.GetFont() : wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    wxString out;
+    for (const wxString& line : wxSplit(text, '\n', '\0')) {
+        if (!out.empty()) out += '\n';
+        wxString current;
+        for (const wxString& word : wxSplit(line, ' ', '\0')) {
+            const wxString longer = current.empty() ? word : current + ' ' + word;
+            if (!current.empty() && dc.GetTextExtent(longer).x > widthMax) {
+                out += current + '\n';
+                current = word;
+            } else {
+                current = longer;
+            }
+        }
+        out += current;
+    }
+    return out;
 }
 }  // namespace
 
@@ -49,9 +80,26 @@ int WxMessageService::Show(std::string_view text, std::string_view caption, unsi
         default:
             break;
     }
+    if (style & MsgStyle::DefaultButton2) wxStyle |= (wxStyle & wxYES_NO) ? wxNO_DEFAULT : wxCANCEL_DEFAULT;
     wxString title = caption.empty() && wxTheApp ? wxTheApp->GetAppDisplayName() : FromUtf8(caption);
     // The toolkit's own message box shows no icon: the generic one does.
     wxGenericMessageDialog dlg(parent_, FromUtf8(text), title, wxStyle);
+    // Escape and the window manager's close box give the cautious answer.
+    // The toolkit falls back to the affirmative button when a box has no
+    // Cancel, so a reflex Escape on "replace the file?" would replace it.
+    switch (CautiousAnswer(style)) {
+        case MsgAnswer::No:
+            dlg.SetEscapeId(wxID_NO);
+            break;
+        case MsgAnswer::Cancel:
+            dlg.SetEscapeId(wxID_CANCEL);
+            break;
+        default:
+            break;
+    }
+    // The generic box makes Cancel its default only with button labels of its own.
+    if (wxStyle & wxCANCEL_DEFAULT) dlg.SetOKCancelLabels(wxID_OK, wxID_CANCEL);
+    dlg.SetMessage(WrappedToScreen(dlg, FromUtf8(text)));
     switch (dlg.ShowModal()) {
         case wxID_YES:
             return MsgAnswer::Yes;

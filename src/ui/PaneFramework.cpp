@@ -1,4 +1,5 @@
 #include "ui/PaneFramework.h"
+#include "ui/UiUtil.h"
 
 #include <wx/app.h>
 #include <wx/settings.h>
@@ -41,6 +42,18 @@ bool HPainBaseDlg::OnInitDialog() {
         minimum_ = GetSize();
     }
     return true;
+}
+
+void HPainBaseDlg::TextsChanged() {
+    wxSizer* sizer = GetSizer();
+    if (!sizer) return;
+    minimum_ = sizer->GetMinSize();
+    for (wxWindow* w = GetParent(); w; w = w->GetParent())
+        if (auto* view = dynamic_cast<HPainBaseView*>(w)) {
+            view->PaneMinimumChanged();
+            break;
+        }
+    Layout();
 }
 
 // ---- HPainBaseView ------------------------------------------------------------
@@ -116,8 +129,16 @@ void HPainBaseView::MakeScroller() {
     scroller_->SetBackgroundColour(GetBackgroundColour());
     scroller_->SetScrollRate(kScrollStep, kScrollStep);
     scroller_->SetVirtualSize(range_);
+    PlaceScroller(client.x, client.y);
     if (pane_) pane_->Reparent(scroller_);
     if (focusInPane && focus) focus->SetFocus();
+}
+
+void HPainBaseView::PlaceScroller(int cx, int cy) {
+    // A view squeezed below the room of the two scroll bars clips its
+    // scroller instead of making GTK lay the bars out in less.
+    const wxSize least = UiUtil::LeastToolkitSize(*scroller_);
+    scroller_->SetSize(0, 0, std::max(cx, least.x), std::max(cy, least.y));
 }
 
 void HPainBaseView::ResizePane(int cx, int cy) {
@@ -134,7 +155,7 @@ void HPainBaseView::ResizePane(int cx, int cy) {
             MakeScroller();
     }
     if (scroller_) {
-        scroller_->SetSize(0, 0, cx, cy);
+        PlaceScroller(cx, cy);
         scroller_->Scroll(0, 0);
     }
     if (scrollable_) {
@@ -144,6 +165,17 @@ void HPainBaseView::ResizePane(int cx, int cy) {
     }
     pane_->SetSize(0, 0, cx, cy);
     Refresh();
+}
+
+void HPainBaseView::PaneMinimumChanged() {
+    if (!pane_) return;
+    if (pane_->IsShown() && scrollable_) {
+        range_ = pane_->MinimumSize();
+        wxWindowBase::DoSetVirtualSize(range_.x, range_.y);
+        if (scroller_) scroller_->SetVirtualSize(range_);
+    }
+    const wxSize client = GetClientSize();
+    ResizePane(client.x, client.y);
 }
 
 void HPainBaseView::OnUpdate() {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "image/CloneImage.h"
+#include "image/ImageChoices.h"
 
 // The main window's private requests, posted by panes to their top-level
 // window: rebuild the pane selector; replace the active middle pane by a new
@@ -87,6 +88,12 @@ class HPainBaseDlg : public wxPanel {
     virtual bool IsColumnEditable(int /*column*/) const { return false; }
     // Puts the focus back into the pane after file and radio operations.
     virtual void RestoreFocus() {}
+    // The same after a save, which leaves the pane's data as they were: a
+    // pane with a cursor keeps it where it is.
+    virtual void ReturnFocus() { RestoreFocus(); }
+    // The texts changed (another language): the minimum is measured anew
+    // and the view around the pane gives it that room.
+    void TextsChanged();
 
   protected:
     // The template's controls, created as children of the pane.
@@ -113,6 +120,9 @@ class HPainBaseView : public wxScrolledWindow {
     // Gives the pane the view's room of cx x cy, never less than its minimum
     // while it scrolls.
     virtual void ResizePane(int cx, int cy);
+    // The pane's minimum changed: the range follows it and the pane is
+    // sized anew.
+    void PaneMinimumChanged();
     virtual HPainBaseDlg* GetPane() const { return pane_; }
     // The document changed: the pane re-reads the image.
     virtual void OnUpdate();
@@ -131,6 +141,8 @@ class HPainBaseView : public wxScrolledWindow {
     // The window the pane lies in: the scroller once there is one, else the
     // view itself.
     wxWindow* PaneParent();
+    // Gives the scroller the view's room of cx x cy.
+    void PlaceScroller(int cx, int cy);
 
     HPainBaseDlg* pane_ = nullptr;
     wxScrolledWindow* scroller_ = nullptr;
@@ -300,8 +312,9 @@ class AutoGridWidth {
 class PaneHost {
   public:
     virtual ~PaneHost() = default;
-    // The document's current image.
+    // The document's current image, and its choices besides the bytes.
     virtual CloneImage& Image() = 0;
+    virtual ImageChoices& Choices() = 0;
     virtual HPainBaseDlg* PaneSelector() const = 0;
     virtual HPainBaseDlg* ActivePane() const = 0;
     // The group chosen in the pane selector; 0 when none is chosen.
@@ -310,7 +323,9 @@ class PaneHost {
     virtual void ShowHelpForRID(int dialogId, int controlId, int sub = 0) = 0;
     // The related-items pane shows the items of that dialog and column.
     virtual void ShowRelatedItems(int dialogId, int column) = 0;
-    virtual void RefreshAllPanes() = 0;
+    // A pane changed the image beyond what it shows itself (an editor on
+    // it, a dialog from one of its cells): the document tells every view.
+    virtual void ImageChanged() = 0;
 };
 // The main view once it exists; null before and after.
 PaneHost* MainPaneHost();

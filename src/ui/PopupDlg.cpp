@@ -48,6 +48,16 @@ CPopupDlg::CPopupDlg(wxWindow* parent, const std::string& caption, ItemList list
     // A given size is taken with the position kept; the sizer moves the list
     // and the buttons by the same change.
     if (size) SetSize(*size);
+    // The caller's value starts selected; with none the list stays without a
+    // selection as it takes the focus, so OK stores nothing the user did not
+    // choose.
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i] == current_) {
+            list_->SetSelection(static_cast<int>(i));
+            list_->EnsureVisible(static_cast<int>(i));
+            break;
+        }
+    UiUtil::KeepNoSelectionOnFocus(*list_);
     UpdateOk();
 
     list_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateOk(); });

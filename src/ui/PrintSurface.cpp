@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 #include <wx/dcprint.h>
+#include <wx/utils.h>
 
 extern "C" {
 static void OnBeginPrint(GtkPrintOperation* op, GtkPrintContext* context, gpointer steps) {
@@ -33,8 +34,14 @@ bool RunOnPrintSurface(wxSize paperPixels, int dpi, const std::string& pdfPath,
     if (steps.draw)
         g_signal_connect(op, "draw-page", G_CALLBACK(OnDrawPage), const_cast<PrintSurfaceSteps*>(&steps));
     GError* error = nullptr;
-    const GtkPrintOperationResult result =
-        gtk_print_operation_run(op, GTK_PRINT_OPERATION_ACTION_EXPORT, nullptr, &error);
+    GtkPrintOperationResult result;
+    {
+        // The operation runs an event loop of its own. No window takes input
+        // meanwhile: a key or a close there could destroy the window whose
+        // printout is being laid out here (the preview's Escape did).
+        wxWindowDisabler busy;
+        result = gtk_print_operation_run(op, GTK_PRINT_OPERATION_ACTION_EXPORT, nullptr, &error);
+    }
     if (error) g_error_free(error);
     g_object_unref(settings);
     g_object_unref(setup);

@@ -10,9 +10,11 @@
 
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "language/Language.h"
 #include "ui/HtmlDocument.h"
+#include "ui/PaneFramework.h"
 #include "ui/PrintableScreen.h"
 #include "ui/UiHooks.h"
 #include "ui/VSFlexGrid.h"
@@ -75,6 +77,11 @@ struct Screen {
     }
     int Rid(const wxWindow* control) const { return MakeRID(sub, dialogId, ControlId(control)); }
 };
+
+std::unordered_set<const wxWindow*>& OwnTextControls() {
+    static std::unordered_set<const wxWindow*> controls;
+    return controls;
+}
 
 std::unordered_map<const wxWindow*, Screen>& OpenScreens() {
     static std::unordered_map<const wxWindow*, Screen> screens;
@@ -151,7 +158,7 @@ void TranslateRows(Screen& screen, wxWindow* w, wxItemContainer& list, bool agai
 void TranslateChildren(Screen& screen, wxWindow* parent, bool again) {
     for (wxWindow* child : parent->GetChildren()) {
         if (child->IsTopLevel() || ScreenOf(child)) continue;
-        if (child->GetId() > 0) {
+        if (child->GetId() > 0 && !OwnTextControls().count(child)) {
             if (wxItemContainer* list = ListOf(child))
                 TranslateRows(screen, child, *list, again);
             else if (!HoldsUserText(child) && !dynamic_cast<CVSFlexGrid*>(child))
@@ -169,6 +176,7 @@ void Translate(wxWindow* window, Screen& screen, bool again) {
 void Forget(wxWindowDestroyEvent& event) {
     event.Skip();
     const wxWindow* gone = dynamic_cast<const wxWindow*>(event.GetEventObject());
+    OwnTextControls().erase(gone);
     auto& screens = OpenScreens();
     if (screens.erase(gone)) return;
     // A control that goes while its screen stays.
@@ -194,6 +202,11 @@ void Remember(wxWindow* window, int dialogId, std::optional<ScreenTranslation::T
 }  // namespace
 
 namespace ScreenTranslation {
+
+void KeepOwnText(wxWindow* control) {
+    if (!control || !OwnTextControls().insert(control).second) return;
+    control->Bind(wxEVT_DESTROY, &Forget);
+}
 
 int TemplateControlId(int dialogId, int controlId) {
     if (controlId != wxID_OK && controlId != wxID_CANCEL) return controlId;
@@ -250,6 +263,8 @@ void RetranslateAll() {
         auto* w = const_cast<wxWindow*>(window);
         if (const auto& font = UiHooks::Current().applyScreenFont) font(*w);
         Translate(w, *screen, true);
+        // Texts of other lengths: a pane is given the room they need.
+        if (auto* pane = dynamic_cast<HPainBaseDlg*>(w)) pane->TextsChanged();
     }
 }
 

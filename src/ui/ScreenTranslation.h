@@ -28,6 +28,11 @@ struct TemplateButtons {
 void TranslateScreen(wxWindow* window, int dialogId, int sub = 0);
 void TranslateScreen(wxWindow* window, int dialogId, TemplateButtons buttons, int sub = 0);
 
+// A control whose text is the program's data, never a translated text (a
+// version line, a web address): the screens it lies on leave its text as
+// it is. Its RID stays its screen's, for the help.
+void KeepOwnText(wxWindow* control);
+
 // The id a control has in its dialog's template: the standard OK and
 // Cancel ids map to the template's own for the dialogs listed here that
 // make their buttons with them; every other id is its own.

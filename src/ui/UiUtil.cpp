@@ -1,6 +1,8 @@
 #include "ui/UiUtil.h"
 
+#include <gtk/gtk.h>
 #include <pango/pangocairo.h>
+#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -10,18 +12,26 @@
 #include <wx/dataobj.h>
 #include <wx/dc.h>
 #include <wx/event.h>
+#include <wx/font.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "image/ItemListLookup.h"
 #include "language/Language.h"
 #include "ui/GridLogic.h"
 #include "ui/GridParts.h"
 #include "ui/HelpKeys.h"
+#include "ui/MessageService.h"
 #include "ui/ScreenTranslation.h"
 #include "ui/UiHooks.h"
 #include "ui/VSFlexGrid.h"
@@ -208,6 +218,152 @@ const wxBitmap& TickPicture() {
     static const wxBitmap picture =
         GridParts::DrawCellPicture([](wxDC& dc) { GridParts::DrawCheckMark(dc, *wxBLACK); }, false);
     return picture;
+}
+
+wxFont WithFace(const wxFont& font, std::string_view face) {
+    if (face.empty() || !font.IsOk()) return font;
+    // The toolkit makes a font whose face is not installed invalid.
+    wxFont changed = font;
+    if (!changed.SetFaceName(Wx(face)) || !changed.IsOk()) return font;
+    return changed;
+}
+
+void PrepareFirstShow(wxWindow& topLevel) {
+    GtkWidget* widget = topLevel.GetHandle();
+    if (!widget || !GTK_IS_WINDOW(widget) || gtk_widget_get_realized(widget)) return;
+    // The size asked for, without the frame; the toolkit keeps an allocation
+    // that is not its 1 x 1 default and realizes the window at it.
+    int width = 0, height = 0;
+    gtk_window_get_size(GTK_WINDOW(widget), &width, &height);
+    GtkAllocation allocation{0, 0, std::max(width, 2), std::max(height, 2)};
+    gtk_widget_set_allocation(widget, &allocation);
+}
+
+wxSize LeastToolkitSize(wxWindow& window) {
+    GtkWidget* widget = window.GetHandle();
+    if (!widget) return wxSize(0, 0);
+    GtkRequisition least{0, 0};
+    gtk_widget_get_preferred_size(widget, &least, nullptr);
+    return wxSize(least.width, least.height);
+}
+
+void KeepNoSelectionOnFocus(wxListBox& list) {
+    if (list.GetSelection() != wxNOT_FOUND || list.IsEmpty()) return;
+    GtkWidget* scrolled = list.GetHandle();
+    GtkWidget* tree = scrolled && GTK_IS_BIN(scrolled) ? gtk_bin_get_child(GTK_BIN(scrolled)) : nullptr;
+    if (!tree || !GTK_IS_TREE_VIEW(tree)) return;
+    // With a cursor row the list selects nothing as it takes the focus.
+    GtkTreePath* first = gtk_tree_path_new_first();
+    gtk_tree_view_set_cursor(GTK_TREE_VIEW(tree), first, nullptr, FALSE);
+    gtk_tree_path_free(first);
+    gtk_tree_selection_unselect_all(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree)));
+}
+
+HiddenChildrenMovable::HiddenChildrenMovable(std::initializer_list<wxWindow*> windows) {
+    for (wxWindow* window : windows) {
+        if (!window) continue;
+        for (wxWindow* child : window->GetChildren()) {
+            GtkWidget* widget = child->GetHandle();
+            if (!widget || child->IsTopLevel() || gtk_widget_get_visible(widget)) continue;
+            // Not a child of the screen: shown, it is not mapped.
+            gtk_widget_set_child_visible(widget, FALSE);
+            gtk_widget_show(widget);
+            lent_.push_back(widget);
+        }
+    }
+}
+
+HiddenChildrenMovable::~HiddenChildrenMovable() {
+    for (void* lent : lent_) {
+        auto* widget = static_cast<GtkWidget*>(lent);
+        gtk_widget_hide(widget);
+        gtk_widget_set_child_visible(widget, TRUE);
+    }
+}
+
+std::optional<std::string> SavePathWithExtension(const std::string& chosen, const std::string& extension) {
+    std::filesystem::path path(chosen);
+    if (!path.extension().empty()) return chosen;
+    path += extension;
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) &&
+        ShowMessage(path.string() + " already exists.\nDo you want to replace it?", {},
+                    MsgStyle::YesNo | MsgStyle::IconWarning) != MsgAnswer::Yes)
+        return std::nullopt;
+    return path.string();
+}
+
+namespace {
+
+// Waits for a top-level window to be mapped and activated, then runs its
+// action once, after the window's own handlers of the activation.
+class OnScreenWatch : public wxEvtHandler {
+  public:
+    OnScreenWatch(wxTopLevelWindow& window, std::function<void()> action)
+        : window_(&window), action_(std::move(action)) {
+        window.Bind(wxEVT_ACTIVATE, &OnScreenWatch::OnActivate, this);
+        window.Bind(wxEVT_DESTROY, &OnScreenWatch::OnDestroy, this);
+        fallback_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Run(); });
+        GtkWidget* widget = window.GetHandle();
+        if (widget && gtk_widget_get_mapped(widget))
+            Mapped();
+        else if (widget)
+            mapHandler_ = g_signal_connect(widget, "map-event", G_CALLBACK(&OnScreenWatch::OnMapEvent), this);
+    }
+
+  private:
+    // A window manager that gives a new window the keyboard does so as it
+    // maps it; under one that does not, the action would otherwise wait
+    // until the user clicks the window.
+    static constexpr int kNoActivationMs = 1000;
+
+    static gboolean OnMapEvent(GtkWidget*, GdkEvent*, OnScreenWatch* watch) {
+        watch->Mapped();
+        return FALSE;
+    }
+    void Mapped() {
+        mapped_ = true;
+        if (window_->IsActive())
+            Run();
+        else
+            fallback_.StartOnce(kNoActivationMs);
+    }
+    void OnActivate(wxActivateEvent& event) {
+        event.Skip();
+        if (event.GetActive() && mapped_) Run();
+    }
+    void OnDestroy(wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == window_) Finish();
+    }
+    void Run() {
+        if (!window_) return;
+        window_->CallAfter(std::move(action_));
+        Finish();
+    }
+    // Lets go of the window at once; the watch itself goes once the event
+    // being handled is done with it.
+    void Finish() {
+        if (!window_) return;
+        fallback_.Stop();
+        if (mapHandler_) g_signal_handler_disconnect(window_->GetHandle(), mapHandler_);
+        window_->Unbind(wxEVT_ACTIVATE, &OnScreenWatch::OnActivate, this);
+        window_->Unbind(wxEVT_DESTROY, &OnScreenWatch::OnDestroy, this);
+        window_ = nullptr;
+        wxTheApp->ScheduleForDestruction(this);
+    }
+
+    wxTopLevelWindow* window_;
+    std::function<void()> action_;
+    wxTimer fallback_;
+    gulong mapHandler_ = 0;
+    bool mapped_ = false;
+};
+
+}  // namespace
+
+void WhenOnScreen(wxTopLevelWindow& window, std::function<void()> action) {
+    new OnScreenWatch(window, std::move(action));
 }
 
 void StartFontSetup() {

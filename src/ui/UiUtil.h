@@ -4,6 +4,7 @@
 // grid's popup menu, and the clipboard.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,10 +17,14 @@
 class wxItemContainer;
 class wxMenu;
 class wxPoint;
+class wxSize;
+class wxListBox;
 class wxWindow;
+class wxTopLevelWindow;
 class CVSFlexGrid;
 
 class wxBitmap;
+class wxFont;
 
 namespace UiUtil {
 
@@ -96,6 +101,54 @@ void TrackGridPopupMenu(wxMenu* menu, wxWindow* owner, int x, int y, const CVSFl
 
 // The 12 x 12 tick the grids draw in a ticked cell, made once.
 const wxBitmap& TickPicture();
+
+// `font` in the face `face` when this machine has that face; else `font`
+// as it is. A language file may name a face the machine lacks: its texts
+// then show in the system's face instead of in no font at all.
+wxFont WithFace(const wxFont& font, std::string_view face);
+
+// Gives a top-level window that was never shown the size it will be shown
+// at, before its first Show. The toolkit first makes the window 2 x 1 pixels
+// while it learns the size of the window manager's frame, and a tool bar or
+// menu bar laid out at that width makes GTK complain.
+void PrepareFirstShow(wxWindow& topLevel);
+
+// The smallest size GTK can lay `window` out at: a window with scroll bars
+// needs room for both bars, and below that GTK complains at every layout.
+wxSize LeastToolkitSize(wxWindow& window);
+
+// A single-choice list with no row selected stays so when it takes the
+// keyboard: the toolkit's list otherwise selects its first row then, and an
+// OK that follows would store a value the user never chose.
+void KeepNoSelectionOnFocus(wxListBox& list);
+
+// The toolkit moves every child of a window it scrolls, the hidden ones too,
+// and GTK raises a critical for each hidden one (a grid editor's control
+// between edits). While this lives, the hidden children of the windows count
+// as shown to GTK, though they are never put on the screen.
+class HiddenChildrenMovable {
+  public:
+    explicit HiddenChildrenMovable(std::initializer_list<wxWindow*> windows);
+    ~HiddenChildrenMovable();
+    HiddenChildrenMovable(const HiddenChildrenMovable&) = delete;
+    HiddenChildrenMovable& operator=(const HiddenChildrenMovable&) = delete;
+
+  private:
+    std::vector<void*> lent_;
+};
+
+// The path a save dialog gave, with `extension` (".PDX") added when the
+// name typed has none. The dialog asked before replacing the name as typed
+// only: when the name with the extension exists, the user is asked the
+// same question; nothing when the answer is not Yes.
+std::optional<std::string> SavePathWithExtension(const std::string& chosen, const std::string& extension);
+
+// Runs `action` once `window` is on screen and holds the keyboard (or a
+// moment after it is on screen, when the window manager gives new windows
+// no keyboard). A box shown before that is stacked under the window by the
+// window manager that maps the window after it. Nothing runs when the
+// window goes first.
+void WhenOnScreen(wxTopLevelWindow& window, std::function<void()> action);
 
 // Makes the toolkit's font map now: it reads the system's font configuration
 // on a thread of its own, which then runs while the program's first windows

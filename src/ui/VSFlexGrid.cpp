@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/GridLogic.h"
+#include "ui/UiUtil.h"
 
 wxDEFINE_EVENT(FLEXGRID_SEL_CHANGE, FlexGridEvent);
 wxDEFINE_EVENT(FLEXGRID_BEFORE_MOUSE_DOWN, FlexGridEvent);
@@ -253,7 +254,12 @@ class FlexTextEditor : public wxGridCellTextEditor {
 
     void StartingKey(wxKeyEvent& event) override {
         // Editing started by typing: the key goes through the same filter as
-        // keys typed into the open editor.
+        // keys typed into the open editor. The toolkit asks the editor that
+        // was registered when the key came; the edit may have opened a list
+        // instead (the cell's drop-down is chosen as the edit starts), and
+        // then this text box is hidden or was never made: the list takes the
+        // edit, the key stays out of it.
+        if (!m_control || !m_control->IsShown()) return;
         const int key = event.GetUnicodeKey();
         if (!GridLogic::IsFilteredEditorKey(key)) return;
         FlexGridEvent e = grid_->MakeEvent(FLEXGRID_KEY_PRESS_EDIT, grid_->GetRow(), grid_->GetCol());
@@ -355,9 +361,12 @@ void CVSFlexGrid::Setup() {
         // has finished with it.
         if (!commitPending_) {
             commitPending_ = true;
-            const int row = e.GetRow() >= 0 ? e.GetRow() : GetGridCursorRow();
-            const int col = e.GetCol() >= 0 ? e.GetCol() : GetGridCursorCol();
-            CallAfter([this, row, col] { AfterEditDone(row, col); });
+            pendingRow_ = e.GetRow() >= 0 ? e.GetRow() : GetGridCursorRow();
+            pendingCol_ = e.GetCol() >= 0 ? e.GetCol() : GetGridCursorCol();
+            // FinishEdit may have reported it already.
+            CallAfter([this] {
+                if (commitPending_) AfterEditDone(pendingRow_, pendingCol_);
+            });
         }
         e.Skip();
     });
@@ -681,6 +690,13 @@ void CVSFlexGrid::ApplyHeaderStyle() {
         SetColAttr(c, c < fixedCols_ ? headerAttr() : new wxGridCellAttr);
 }
 
+void CVSFlexGrid::ScrollWindow(int dx, int dy, const wxRect* rect) {
+    // The editors' controls stay, hidden, between edits.
+    const UiUtil::HiddenChildrenMovable movable{GetGridWindow(), GetFrozenRowGridWindow(), GetFrozenColGridWindow(),
+                                                GetFrozenCornerGridWindow()};
+    wxGrid::ScrollWindow(dx, dy, rect);
+}
+
 void CVSFlexGrid::UpdateFreeze() {
     const int rows = std::min(fixedRows_, std::max(0, GetNumberRows() - 1));
     const int cols = std::min(std::max(fixedCols_, frozenCols_), std::max(0, GetNumberCols() - 1));
@@ -856,9 +872,7 @@ std::string CVSFlexGrid::GetFontName() const {
 }
 
 void CVSFlexGrid::SetFontName(std::string_view face) {
-    wxFont font = GetDefaultCellFont();
-    font.SetFaceName(Wx(face));
-    SetDefaultCellFont(font);
+    SetDefaultCellFont(UiUtil::WithFace(GetDefaultCellFont(), face));
 }
 
 void CVSFlexGrid::SetFontSize(double points) {
@@ -953,6 +967,11 @@ void CVSFlexGrid::EditCell() {
     EnableCellEditControl();
 }
 
+void CVSFlexGrid::FinishEdit() {
+    if (IsCellEditControlShown()) DisableCellEditControl();
+    if (commitPending_) AfterEditDone(pendingRow_, pendingCol_);
+}
+
 int CVSFlexGrid::GetProperty200() const {
     return IsCellEditControlShown() || committing_ || commitPending_ ? 1 : 0;
 }
@@ -1028,11 +1047,15 @@ void CVSFlexGrid::AutoSizeColumns(int first, int last, bool equal, int extraTwip
 }
 
 int CVSFlexGrid::NeededWidth(wxDC& dc, int row, int col) const {
-    constexpr int kMargin = 8;
     if (!IsRowShown(row) || !IsColShown(col)) return 0;
     int spanRows = 1, spanCols = 1;
     GetCellSize(row, col, &spanRows, &spanCols);
     if (spanRows < 1 || spanCols != 1) return 0;
+    return TextWidth(dc, row, col);
+}
+
+int CVSFlexGrid::TextWidth(wxDC& dc, int row, int col) const {
+    constexpr int kMargin = 8;
     dc.SetFont(GetCellFont(row, col));
     const wxString text = GetCellValue(row, col);
     int needed = 0;
@@ -1052,6 +1075,24 @@ void CVSFlexGrid::WidenColumnsToRows(int first, int last) {
         for (int r = std::max(0, first); r <= last && r < GetNumberRows(); ++r)
             needed = std::max(needed, NeededWidth(dc, r, c));
         if (needed > GetColSize(c)) SetColSize(c, needed);
+    }
+    // A title merged across columns: the last shown column of its span
+    // takes what the span lacks.
+    for (int r = std::max(0, first); r <= last && r < GetNumberRows(); ++r) {
+        if (!IsRowShown(r)) continue;
+        for (int c = 0; c < GetNumberCols(); ++c) {
+            int spanRows = 1, spanCols = 1;
+            GetCellSize(r, c, &spanRows, &spanCols);
+            if (spanRows < 1 || spanCols < 2) continue;
+            int room = 0, lastShown = -1;
+            for (int k = c; k < c + spanCols && k < GetNumberCols(); ++k)
+                if (IsColShown(k)) {
+                    room += GetColSize(k);
+                    lastShown = k;
+                }
+            const int needed = lastShown < 0 ? 0 : TextWidth(dc, r, c);
+            if (needed > room) SetColSize(lastShown, GetColSize(lastShown) + needed - room);
+        }
     }
 }
 

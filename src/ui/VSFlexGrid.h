@@ -79,6 +79,7 @@ class CVSFlexGrid : public wxGrid {
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);
     ~CVSFlexGrid() override;
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
 
     // ---- shape (7, 8, 11, 12, 189) --------------------------------------
     int GetRows() const { return GetNumberRows(); }
@@ -149,6 +150,10 @@ class CVSFlexGrid : public wxGrid {
     void SetEditMaxLength(int length) { editMaxLength_ = length; }
     int GetEditMaxLength() const { return editMaxLength_; }
     void EditCell();
+    // Ends the open edit and reports its end now rather than when the
+    // program next idles, so a window about to open starts from the stored
+    // text (a modal window would take that report into its own loop).
+    void FinishEdit();
     // Non-zero while a cell editor is open (and while its edit is committed).
     int GetProperty200() const;
 
@@ -165,9 +170,10 @@ class CVSFlexGrid : public wxGrid {
     void AutoSizeColumns(int first, int last = -1, bool equal = false, int extraTwips = 0);
     // Widens every shown column to the texts of its cells in rows
     // first..last (headings) that lie within it; a cell merged across
-    // columns is left out. A column is never made narrower.
+    // columns widens the last shown column of its span as far as the span
+    // lacks. A column is never made narrower.
     void WidenColumnsToRows(int first, int last);
-    // The same for the given cells {row, col} only.
+    // The same for the given cells {row, col} only, merged cells left out.
     void WidenColumnsToCells(const std::vector<std::pair<int, int>>& cells);
 
     // ---- visibility (139, 140, 171, 172) --------------------------------
@@ -274,6 +280,8 @@ class CVSFlexGrid : public wxGrid {
     // The width the text of a shown cell within one column needs; 0 for a
     // hidden or merged cell.
     int NeededWidth(wxDC& dc, int row, int col) const;
+    // The width a cell's text needs, its margin included.
+    int TextWidth(wxDC& dc, int row, int col) const;
     void AfterEditDone(int row, int col);
 
     wxTextCtrl* EditorText() const;
@@ -292,6 +300,7 @@ class CVSFlexGrid : public wxGrid {
     int pendingSelStart_ = -1, pendingSelLength_ = -1;
     bool committing_ = false;
     bool commitPending_ = false;
+    int pendingRow_ = -1, pendingCol_ = -1;  // the cell whose end is to be reported
     bool selectionNoticePending_ = false;
     int lastRow_ = -1, lastCol_ = -1;
     std::map<int, int> hiddenColWidths_;  // twips of hidden columns

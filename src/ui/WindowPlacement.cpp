@@ -102,6 +102,13 @@ void RestoreWindow(wxWindow* window, unsigned flags, int minWidth, int minHeight
     window->SetSize(rect.left, rect.top, rect.width, rect.height);
 }
 
+void SetStoredSize(wxWindow* window, int width, int height, int minWidth, int minHeight) {
+    if (!window) return;
+    const wxRect r = window->GetRect();
+    const Rect work = WorkAreaAt(r.x + r.width / 2, r.y + r.height / 2);
+    window->SetSize(std::max(std::min(width, work.width), minWidth), std::max(std::min(height, work.height), minHeight));
+}
+
 void SaveBarPosition(std::string_view section, std::span<const double> values) {
     WriteProfileString(section, EntryBarPosition, FormatDoubleList(values));
 }

@@ -41,6 +41,9 @@ void SaveRect(wxWindow* window, std::string_view section);
 void Restore(Rect& rect, unsigned flags, int minWidth, int minHeight, std::string_view section);
 // Moves and sizes `window` as Restore decides.
 void RestoreWindow(wxWindow* window, unsigned flags, int minWidth, int minHeight, std::string_view section);
+// Sizes `window` to a stored size, cut to the work area of the display the
+// window lies on (the primary display when none), never below the minimum.
+void SetStoredSize(wxWindow* window, int width, int height, int minWidth, int minHeight);
 
 void SaveBarPosition(std::string_view section, std::span<const double> values);
 // `values` hold the defaults and receive what is stored.

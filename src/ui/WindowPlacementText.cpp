@@ -84,8 +84,10 @@ Rect Restore(Rect rect, unsigned flags, int minWidth, int minHeight, std::string
              std::string_view storedSize, int workAreaWidth, int workAreaHeight) {
     if (flags & FlagPosition) ParsePair(storedPosition, rect.left, rect.top);
     if (flags & FlagSize) ParsePair(storedSize, rect.width, rect.height);
-    rect.width = std::max(rect.width, minWidth);
-    rect.height = std::max(rect.height, minHeight);
+    // Never larger than the work area (a stored size may be anything), never
+    // below the minimum.
+    rect.width = std::max(std::min(rect.width, workAreaWidth), minWidth);
+    rect.height = std::max(std::min(rect.height, workAreaHeight), minHeight);
     rect.left = std::max(0, std::min(rect.left, workAreaWidth - rect.width));
     rect.top = std::max(0, std::min(rect.top, workAreaHeight - rect.height));
     return rect;

@@ -55,9 +55,10 @@ double ParseFontSize(std::string_view text, double fallback);
 
 // The placement a window restores: with FlagPosition the stored "Position"
 // moves the rectangle (size kept), with FlagSize the stored "Size" sets its
-// size; then the size is raised to the minimum, and the rectangle is kept
-// inside the work area (left edge 0..work width - width, top edge likewise,
-// never below 0). A stored text that does not parse is ignored.
+// size; then the size is cut to the work area and raised to the minimum,
+// and the rectangle is kept inside the work area (left edge 0..work width -
+// width, top edge likewise, never below 0). A stored text that does not
+// parse is ignored.
 Rect Restore(Rect rect, unsigned flags, int minWidth, int minHeight, std::string_view storedPosition,
              std::string_view storedSize, int workAreaWidth, int workAreaHeight);
 

@@ -1,11 +1,14 @@
 // Names, places and loading of the alignment files.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include "AlignmentFixture.h"
 #include "TestHost.h"
+#include "image/ItemsSystem.h"
 
 namespace {
 
@@ -63,6 +66,65 @@ TEST(AlignmentFilesOnDisk, BackupsNeverReplaceEachOtherAndLoadOnlyWhole) {
     EXPECT_FALSE(DeleteBackup(""));
     // A folder that cannot be written fails the save instead of pretending.
     EXPECT_FALSE(SaveBackup(folder.path() / "no" / "such", "b.adx", radio));
+}
+
+// The backup a radio data recovery names for a radio: one read from this very
+// radio (model code, band and serial number), none for a radio whose serial
+// number is erased, the newest of several, and none made on a day before the
+// radio's last write.
+TEST(AlignmentFilesOnDisk, FindsTheNewestBackupOfThisRadioSinceItsLastWrite) {
+    TestHost host;
+    TempDir folder;
+    host.programFolder = folder.path();
+    const std::size_t page8 = CloneImage::BlockOffset(8);
+    CloneImage radio = MakeAlignRadio();
+    ItemMap::SetProductionDate(radio, 0x261205);  // last written on 5 December 2026
+    CloneImage otherModel = radio, otherBand = radio, otherSerial = radio;
+    otherModel[page8 + 0x107] = 0x27;
+    otherBand[page8 + 0x002] = 0x40;
+    otherSerial[page8 + 0x111] ^= 0x01;
+    const auto named = [&](const std::string& name) { return (folder.path() / name).string(); };
+    const auto save = [&](const std::string& name, const CloneImage& image) {
+        ASSERT_TRUE(SaveBackup(folder.path(), name, image)) << name;
+    };
+    // Each step adds a file; the radio's backup is then the one named.
+    const struct {
+        const char* file;
+        const CloneImage& image;
+        const char* found;
+    } steps[] = {
+        {"AC051234_20261206_0800.adx", otherModel, ""},
+        {"AC051234_20261206_0801.adx", otherBand, ""},
+        {"AC051235_20261206_0802.adx", otherSerial, ""},
+        {"AC051234_20261204_0900.adx", radio, ""},  // before the radio's last write
+        {"AC051234_20261205_0900.adx", radio, "AC051234_20261205_0900.adx"},
+        {"AC051234_20261206_0700.adx", radio, "AC051234_20261206_0700.adx"},
+        {"AC051234_20261206_0700_2.adx", radio, "AC051234_20261206_0700_2.adx"},
+        {"AC051234_20261206_0700_10.adx", radio, "AC051234_20261206_0700_10.adx"},
+        {"AC051234_20261206_0659.adx", radio, "AC051234_20261206_0700_10.adx"},
+        // Renamed: made when it was last modified, on 7 December 2026.
+        {"radio before the repair.adx", radio, "radio before the repair.adx"},
+    };
+    EXPECT_EQ(FindBackupOf(radio), "");
+    for (const auto& step : steps) {
+        save(step.file, step.image);
+        std::tm modified = TestHost::MakeTime(2026, 12, 7, 10, 0);
+        modified.tm_isdst = -1;
+        std::filesystem::last_write_time(named(step.file),
+                                         std::chrono::file_clock::from_sys(
+                                             std::chrono::system_clock::from_time_t(std::mktime(&modified))));
+        EXPECT_EQ(FindBackupOf(radio), *step.found ? named(step.found) : "") << "after " << step.file;
+    }
+    // Other radios of those files find their own only.
+    EXPECT_EQ(FindBackupOf(otherBand), named("AC051234_20261206_0801.adx"));
+    // An erased serial number tells the radio from no other.
+    CloneImage erased = radio;
+    std::fill_n(erased.data() + page8 + 0x10E, 4, std::uint8_t{0xFF});
+    save("FSFFFFFF_20261206_0900.adx", erased);
+    EXPECT_EQ(FindBackupOf(erased), "");
+    // Written again on a later day: every backup before it is spent.
+    ItemMap::SetProductionDate(radio, 0x261207);
+    EXPECT_EQ(FindBackupOf(radio), named("radio before the repair.adx"));
 }
 
 }  // namespace

@@ -74,10 +74,11 @@ class AlignmentLinkTest : public RadioLinkTest {
     }
     // Runs `operation` over the shared command object, with `backupName` as
     // the runner's status text.
-    bool RunShared(int operation, CloneImage& image, RecordingView& view, const std::string& backupName = {}) {
+    bool RunShared(RadioOperation operation, CloneImage& image, RecordingView& view,
+                   const std::string& backupName = {}) {
         PXCommunicationEvent runner(*shared);
         runner.SetStatusText(backupName);
-        const bool ok = runner.Run(operation, &image, view);
+        const bool ok = runner.Run(OperationRequest(operation, image), view);
         result = runner.Result();
         status = runner.StatusText();
         return ok;
@@ -102,7 +103,7 @@ class AlignedLinkTest : public AlignmentLinkTest {
         AlignmentLinkTest::SetUp();
         if (HasFatalFailure()) return;
         RecordingView view;
-        ASSERT_TRUE(RunShared(AlignmentOperations::OpAlignmentRead, working, view));
+        ASSERT_TRUE(RunShared(RadioOperation::AlignmentRead, working, view));
         backup = status;
         sim.ClearLog();
     }

@@ -93,7 +93,7 @@ TEST_F(FrameTest, OkStoresRow7AndTheTableAndTheImageIsWrittenByOperation19) {
     EXPECT_EQ(AlignmentData::Checksum(working, AlignmentData::Copy::Eeprom),
               working[0x30] | (working[0x31] << 8));
     RecordingView items;
-    ASSERT_TRUE(AlignmentOperations::RunAlignItemsWrite(AlignmentOperations::OpItemsWithPage14, working,
+    ASSERT_TRUE(AlignmentOperations::RunAlignItemsWrite(RadioOperation::AlignItemsWithPage14, working,
                                                         *shared, items));
     EXPECT_EQ(sim.Memory()[0x48], 99);
 }
@@ -154,7 +154,7 @@ TEST_F(FrameTest, PreparationSelectsRecord7ForTheSinglePointDialogs) {
 
 TEST_F(FrameTest, EndDeletesTheBackupOnlyAfterTheRadioTookIt) {
     const std::string backupFile = status;
-    const auto run = [&](int op, CloneImage& image) {
+    const auto run = [&](RadioOperation op, CloneImage& image) {
         RecordingView view;
         return RunShared(op, image, view);
     };

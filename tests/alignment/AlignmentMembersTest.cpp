@@ -240,13 +240,14 @@ TEST_F(MemberTest, SinglePointDialogsSendTheirOwnTransmitAndValueCommands) {
         std::vector<int> value;
         Cmds stop;
         int headerByte;
-        int operation;
+        RadioOperation operation;
     } cases[] = {
         {SinglePoint::Kind::Dtmf, {{0x34}, {0x32, setting}, {0x36, 0xFF, 0x0A, 8}}, {0x33, 14},
-         {{0x36, 0, 0, 0}, {0x35}}, 0x36, 21},
-        {SinglePoint::Kind::Frequency, {{0x34}, {0x32, setting}}, {0x3C}, {{0x35}}, 0x39, 20},
+         {{0x36, 0, 0, 0}, {0x35}}, 0x36, RadioOperation::AlignItems},
+        {SinglePoint::Kind::Frequency, {{0x34}, {0x32, setting}}, {0x3C}, {{0x35}}, 0x39,
+         RadioOperation::AlignItemsWithReference},
         {SinglePoint::Kind::SeqTone, {{0x34}, {0x32, working[0x47]}, {0x36, 0x03, 0xE8, 0}}, {0x33, 14},
-         {{0x36, 0, 0, 0}, {0x35}}, 0x37, 21},
+         {{0x36, 0, 0, 0}, {0x35}}, 0x37, RadioOperation::AlignItems},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));

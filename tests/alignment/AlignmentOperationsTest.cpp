@@ -48,22 +48,22 @@ TEST(AlignmentChecksum, IsTheLittleEndianSumOfTheLast46Bytes) {
 
 TEST(AlignmentLists, EachOperationWritesItsRanges) {
     using TransferList::Range;
-    const auto pages = [](int op) { return WriteLists(op).pages; };
-    EXPECT_EQ(pages(OpAlignmentRead), (std::vector<Range>{{14, 14}, {0, 7}}));
-    EXPECT_EQ(pages(OpAlignmentWrite), (std::vector<Range>{{8, 8}, {14, 14}, {0, 7}}));
-    EXPECT_EQ(pages(OpAlignmentRestore), (std::vector<Range>{{14, 14}, {0, 7}}));
-    EXPECT_EQ(pages(OpItemsWithPage14), (std::vector<Range>{{14, 14}}));
-    EXPECT_TRUE(pages(OpItems).empty());
+    const auto pages = [](RadioOperation op) { return WriteLists(op).pages; };
+    EXPECT_EQ(pages(RadioOperation::AlignmentRead), (std::vector<Range>{{14, 14}, {0, 7}}));
+    EXPECT_EQ(pages(RadioOperation::AlignmentWrite), (std::vector<Range>{{8, 8}, {14, 14}, {0, 7}}));
+    EXPECT_EQ(pages(RadioOperation::AlignmentRestore), (std::vector<Range>{{14, 14}, {0, 7}}));
+    EXPECT_EQ(pages(RadioOperation::AlignItemsWithPage14), (std::vector<Range>{{14, 14}}));
+    EXPECT_TRUE(pages(RadioOperation::AlignItems).empty());
     // Restore puts words 20-23 back as well; the item writes leave them.
-    EXPECT_EQ(WriteLists(OpAlignmentRestore).words.front(), (Range{20, 23}));
-    EXPECT_EQ(WriteLists(OpItems).words.front(), (Range{24, 39}));
-    EXPECT_EQ(WriteLists(OpAlignmentWrite).words, (std::vector<Range>{{20, 23}}));
+    EXPECT_EQ(WriteLists(RadioOperation::AlignmentRestore).words.front(), (Range{20, 23}));
+    EXPECT_EQ(WriteLists(RadioOperation::AlignItems).words.front(), (Range{24, 39}));
+    EXPECT_EQ(WriteLists(RadioOperation::AlignmentWrite).words, (std::vector<Range>{{20, 23}}));
 }
 
 TEST_F(AlignmentLinkTest, ReadSavesTheBackupAndLoadsTheSpecificationChannels) {
     CloneImage working;
     RecordingView view;
-    ASSERT_TRUE(RunShared(OpAlignmentRead, working, view)) << "result " << result;
+    ASSERT_TRUE(RunShared(RadioOperation::AlignmentRead, working, view)) << "result " << result;
     // The backup: the radio as read, under its serial number and the time.
     EXPECT_EQ(status, "AC051234_20261210_0930.adx");
     CloneImage backup;
@@ -96,7 +96,7 @@ TEST_F(AlignmentLinkTest, ReadSavesTheBackupAndLoadsTheSpecificationChannels) {
 TEST_F(AlignmentLinkTest, WriteBringsBackTheUsersChannelsWithTheTunedTable) {
     CloneImage working;
     RecordingView read;
-    ASSERT_TRUE(RunShared(OpAlignmentRead, working, read));
+    ASSERT_TRUE(RunShared(RadioOperation::AlignmentRead, working, read));
     // Tuning changes the radio's EEPROM table (row 2, kind 3) live.
     CloneImage tuned = sim.Memory();
     tuned[0x264] = 0x77;
@@ -104,7 +104,7 @@ TEST_F(AlignmentLinkTest, WriteBringsBackTheUsersChannelsWithTheTunedTable) {
     CloneImage backup;
     ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(status, backup));
     RecordingView write;
-    ASSERT_TRUE(RunShared(OpAlignmentWrite, backup, write)) << "result " << result;
+    ASSERT_TRUE(RunShared(RadioOperation::AlignmentWrite, backup, write)) << "result " << result;
     EXPECT_EQ(write.results, (std::vector<int>{ResultCompleted}));
     const CloneImage memory = sim.Memory();
     EXPECT_TRUE(SameChannelNames(memory, radio));
@@ -120,7 +120,7 @@ TEST_F(AlignmentLinkTest, WriteBringsBackTheUsersChannelsWithTheTunedTable) {
 TEST_F(AlignmentLinkTest, RestorePutsEverythingBackIncludingWords20To23) {
     CloneImage working;
     RecordingView read;
-    ASSERT_TRUE(RunShared(OpAlignmentRead, working, read));
+    ASSERT_TRUE(RunShared(RadioOperation::AlignmentRead, working, read));
     CloneImage tuned = sim.Memory();
     tuned[0x264] = 0x77;
     tuned[0x48] = 0x55;
@@ -128,7 +128,7 @@ TEST_F(AlignmentLinkTest, RestorePutsEverythingBackIncludingWords20To23) {
     CloneImage backup;
     ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(status, backup));
     RecordingView restore;
-    ASSERT_TRUE(RunShared(OpAlignmentRestore, backup, restore)) << "result " << result;
+    ASSERT_TRUE(RunShared(RadioOperation::AlignmentRestore, backup, restore)) << "result " << result;
     CloneImage expected = radio;
     AlignmentData::UpdateAllChecksums(expected);
     const CloneImage memory = sim.Memory();
@@ -142,17 +142,17 @@ TEST_F(AlignmentLinkTest, RestorePutsEverythingBackIncludingWords20To23) {
 TEST_F(AlignmentLinkTest, ItemWritesStayInTheAlignmentConnection) {
     CloneImage working;
     RecordingView read;
-    ASSERT_TRUE(RunShared(OpAlignmentRead, working, read));
+    ASSERT_TRUE(RunShared(RadioOperation::AlignmentRead, working, read));
     sim.ClearLog();
     working[0x48] = 0x42;
     working[CloneImage::BlockOffset(14, 0x298)] = 0x43;
     RecordingView items;
-    ASSERT_TRUE(RunAlignItemsWrite(OpItems, working, *shared, items));
+    ASSERT_TRUE(RunAlignItemsWrite(RadioOperation::AlignItems, working, *shared, items));
     EXPECT_EQ(sim.Memory()[0x48], 0x42);
     EXPECT_NE(sim.Memory()[CloneImage::BlockOffset(14, 0x298)], 0x43);  // 21 writes no page
     EXPECT_TRUE(Addresses(RadioFrame::FlashWriteCode).empty());
     RecordingView withPage;
-    ASSERT_TRUE(RunAlignItemsWrite(OpItemsWithPage14, working, *shared, withPage));
+    ASSERT_TRUE(RunAlignItemsWrite(RadioOperation::AlignItemsWithPage14, working, *shared, withPage));
     EXPECT_EQ(sim.Memory()[CloneImage::BlockOffset(14, 0x298)], 0x43);
     EXPECT_EQ(Addresses(RadioFrame::FlashWriteCode), (std::vector<int>{14}));
     // No new connection was made and the radio still aligns.
@@ -160,7 +160,8 @@ TEST_F(AlignmentLinkTest, ItemWritesStayInTheAlignmentConnection) {
     EXPECT_TRUE(sim.InProgramming());
     EXPECT_EQ(Word511(), 0x5AA5);
     EXPECT_TRUE(items.results.empty());
-    EXPECT_FALSE(RunAlignItemsWrite(OpAlignmentWrite, working, *shared, items));  // not an item write
+    EXPECT_FALSE(
+        RunAlignItemsWrite(RadioOperation::AlignmentWrite, working, *shared, items));  // not an item write
 }
 
 TEST_F(AlignmentLinkTest, MissingOrMalformedSpecificationStopsBeforeAnyWrite) {
@@ -172,7 +173,7 @@ TEST_F(AlignmentLinkTest, MissingOrMalformedSpecificationStopsBeforeAnyWrite) {
         sim.ClearLog();
         CloneImage working;
         RecordingView view;
-        EXPECT_FALSE(RunShared(OpAlignmentRead, working, view));
+        EXPECT_FALSE(RunShared(RadioOperation::AlignmentRead, working, view));
         EXPECT_EQ(view.messages, (std::vector<int>{RidSpecMissing}));
         if (!present) {
             // Told before the whole radio is read: only the hardware page was.
@@ -191,11 +192,11 @@ TEST_F(AlignmentLinkTest, MissingOrMalformedSpecificationStopsBeforeAnyWrite) {
 TEST_F(AlignmentLinkTest, ASecondBackupInTheSameMinuteGetsANewName) {
     CloneImage working;
     RecordingView first, end, second;
-    ASSERT_TRUE(RunShared(OpAlignmentRead, working, first));
+    ASSERT_TRUE(RunShared(RadioOperation::AlignmentRead, working, first));
     CloneImage backup;
     ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(status, backup));
-    ASSERT_TRUE(RunShared(OpAlignmentRestore, backup, end));
-    ASSERT_TRUE(RunShared(OpAlignmentRead, working, second));
+    ASSERT_TRUE(RunShared(RadioOperation::AlignmentRestore, backup, end));
+    ASSERT_TRUE(RunShared(RadioOperation::AlignmentRead, working, second));
     EXPECT_EQ(status, "AC051234_20261210_0930_2.adx");
     EXPECT_EQ(Backups().size(), 2u);
 }
@@ -206,18 +207,21 @@ TEST_F(AlignmentLinkTest, WrongModelIsRefusedBeforeTheBackup) {
     sim.LoadImage(other);
     CloneImage working;
     RecordingView view;
-    EXPECT_FALSE(RunShared(OpAlignmentRead, working, view));
+    EXPECT_FALSE(RunShared(RadioOperation::AlignmentRead, working, view));
     EXPECT_EQ(view.results, (std::vector<int>{CommResult::ProductMismatch1}));
     EXPECT_TRUE(Backups().empty());
     EXPECT_TRUE(Addresses(RadioFrame::EepromWriteCode).empty());
 }
 
-TEST_F(AlignmentLinkTest, AFailedReadWritesTheRadiosOwnDataBack) {
+// Once the radio reads back its own data, the backup that held it is spent:
+// kept, a later radio data recovery would offer it over newer data.
+TEST_F(AlignmentLinkTest, AFailedReadWritesTheRadiosOwnDataBackAndRemovesTheBackup) {
+    RadioRecovery::Register();
     // The radio refuses every try of the second channel page, then recovers.
     sim.SetFaults({Fault{FaultKind::Nak, 2, PXComCommandRetry::WriteTries, RadioFrame::FlashWriteCode}});
     CloneImage working;
     RecordingView view;
-    EXPECT_FALSE(RunShared(OpAlignmentRead, working, view));
+    EXPECT_FALSE(RunShared(RadioOperation::AlignmentRead, working, view));
     EXPECT_EQ(view.results, (std::vector<int>{CommResult::CommunicationError}));
     EXPECT_NE(view.detail.find("written back"), std::string::npos) << view.detail;
     CloneImage expected = radio;
@@ -227,6 +231,12 @@ TEST_F(AlignmentLinkTest, AFailedReadWritesTheRadiosOwnDataBack) {
     EXPECT_TRUE(SameWords(memory, expected, 20, 47));
     EXPECT_EQ(Word511(), 0x5AA5);
     EXPECT_FALSE(shared->IsOpen());
+    EXPECT_TRUE(Backups().empty());
+
+    RecordingView recovery;
+    CloneImage image;
+    RunOp(RadioOperation::RadioDataRecovery, image, recovery);
+    EXPECT_TRUE(recovery.messageTexts.empty()) << recovery.messageTexts.front();
 }
 
 // Power lost at the n-th write frame of each operation: the radio is left
@@ -235,16 +245,16 @@ TEST_F(AlignmentLinkTest, AFailedReadWritesTheRadiosOwnDataBack) {
 TEST_F(AlignmentLinkTest, PowerLossDuringEachWriteLeavesTheRadioMarkedIncomplete) {
     struct Case {
         const char* name;
-        int operation;
+        RadioOperation operation;
         std::uint8_t command;
         int frame;
     };
     const Case cases[] = {
-        {"read: EEPROM words", OpAlignmentRead, RadioFrame::EepromWriteCode, 3},
-        {"read: channel pages", OpAlignmentRead, RadioFrame::FlashWriteCode, 2},
-        {"write: pages", OpAlignmentWrite, RadioFrame::FlashWriteCode, 1},
-        {"restore: table words", OpAlignmentRestore, RadioFrame::EepromWriteCode, 20},
-        {"items: page 14", OpItemsWithPage14, RadioFrame::FlashWriteCode, 0},
+        {"read: EEPROM words", RadioOperation::AlignmentRead, RadioFrame::EepromWriteCode, 3},
+        {"read: channel pages", RadioOperation::AlignmentRead, RadioFrame::FlashWriteCode, 2},
+        {"write: pages", RadioOperation::AlignmentWrite, RadioFrame::FlashWriteCode, 1},
+        {"restore: table words", RadioOperation::AlignmentRestore, RadioFrame::EepromWriteCode, 20},
+        {"items: page 14", RadioOperation::AlignItemsWithPage14, RadioFrame::FlashWriteCode, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,26 +265,30 @@ TEST_F(AlignmentLinkTest, PowerLossDuringEachWriteLeavesTheRadioMarkedIncomplete
         CloneImage working;
         CloneImage backup = radio;
         std::string backupName;
-        if (c.operation != OpAlignmentRead) {
+        if (c.operation != RadioOperation::AlignmentRead) {
             RecordingView read;
-            ASSERT_TRUE(RunShared(OpAlignmentRead, working, read));
+            ASSERT_TRUE(RunShared(RadioOperation::AlignmentRead, working, read));
             backupName = status;
             ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(backupName, backup));
         }
         sim.SetFaults({Fault{FaultKind::Stall, c.frame, -1, c.command}});
-        CloneImage& parameter =
-            c.operation == OpAlignmentRead || c.operation == OpItemsWithPage14 ? working : backup;
+        CloneImage& parameter = c.operation == RadioOperation::AlignmentRead ||
+                                        c.operation == RadioOperation::AlignItemsWithPage14
+                                    ? working
+                                    : backup;
         RecordingView failing;
         EXPECT_FALSE(RunShared(c.operation, parameter, failing, backupName));
         EXPECT_EQ(Word511(), 0xFFFF);
         ASSERT_FALSE(failing.results.empty());
         EXPECT_NE(failing.results.back(), 0);
-        if (c.operation == OpAlignmentRead || c.operation == OpAlignmentWrite || c.operation == OpAlignmentRestore) {
+        if (c.operation == RadioOperation::AlignmentRead || c.operation == RadioOperation::AlignmentWrite ||
+            c.operation == RadioOperation::AlignmentRestore) {
             // The failure names the backup that holds the radio's own data,
-            // and the way to write it back.
-            const std::string name = c.operation == OpAlignmentRead ? status : backupName;
+            // and the way to write it back; the backup stays.
+            const std::string name = c.operation == RadioOperation::AlignmentRead ? status : backupName;
             EXPECT_NE(failing.detail.find(name), std::string::npos) << failing.detail;
-            if (c.operation != OpAlignmentRead) {
+            EXPECT_TRUE(std::filesystem::exists(folder.path() / name));
+            if (c.operation != RadioOperation::AlignmentRead) {
                 EXPECT_NE(failing.detail.find("Data recovery in case of alignment failure"), std::string::npos)
                     << failing.detail;
             }
@@ -282,10 +296,10 @@ TEST_F(AlignmentLinkTest, PowerLossDuringEachWriteLeavesTheRadioMarkedIncomplete
         // The radio comes back: the same operation succeeds.
         sim.ClearFaults();
         sim.PowerOn();
-        if (c.operation == OpItemsWithPage14) {
+        if (c.operation == RadioOperation::AlignItemsWithPage14) {
             shared->PortClose();
             RecordingView reread;
-            ASSERT_TRUE(RunShared(OpAlignmentRead, working, reread));
+            ASSERT_TRUE(RunShared(RadioOperation::AlignmentRead, working, reread));
         }
         RecordingView retry;
         EXPECT_TRUE(RunShared(c.operation, parameter, retry)) << "result " << result;
@@ -301,13 +315,13 @@ TEST_F(AlignmentLinkTest, RadioDataRecoveryNamesTheBackupOfAFailedAlignmentFirst
     RadioRecovery::Register();
     CloneImage working;
     RecordingView read;
-    ASSERT_TRUE(RunShared(OpAlignmentRead, working, read));
+    ASSERT_TRUE(RunShared(RadioOperation::AlignmentRead, working, read));
     const std::string backupName = status;
     CloneImage backup;
     ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(backupName, backup));
     sim.SetFaults({Fault{FaultKind::Stall, 1, -1, RadioFrame::FlashWriteCode}});
     RecordingView failing;
-    ASSERT_FALSE(RunShared(OpAlignmentWrite, backup, failing, backupName));
+    ASSERT_FALSE(RunShared(RadioOperation::AlignmentWrite, backup, failing, backupName));
     sim.ClearFaults();
     sim.PowerOn();
     ASSERT_EQ(Word511(), 0xFFFF);
@@ -319,7 +333,7 @@ TEST_F(AlignmentLinkTest, RadioDataRecoveryNamesTheBackupOfAFailedAlignmentFirst
         view.messageAnswer = answer;
         CloneImage image;
         image.Fill(0xFF);
-        const bool ok = RunOp(RadioRecovery::OpRadioDataRecovery, image, view);
+        const bool ok = RunOp(RadioOperation::RadioDataRecovery, image, view);
         ASSERT_EQ(view.messageTexts.size(), 1u);
         EXPECT_NE(view.messageTexts[0].find((folder.path() / backupName).string()), std::string::npos)
             << view.messageTexts[0];
@@ -332,13 +346,14 @@ TEST_F(AlignmentLinkTest, RadioDataRecoveryNamesTheBackupOfAFailedAlignmentFirst
         }
     }
 
-    std::string other = backupName;
-    other[0] = other[0] == 'B' ? 'C' : 'B';
-    std::filesystem::rename(folder.path() / backupName, folder.path() / other);
+    // A backup of another radio says nothing, whatever its name.
+    CloneImage other = backup;
+    other[CloneImage::BlockOffset(8, 0x111)] ^= 0x01;
+    ASSERT_TRUE(AlignmentFiles::SaveBackup(folder.path(), backupName, other));
     RecordingView view;
     CloneImage image;
     image.Fill(0xFF);
-    RunOp(RadioRecovery::OpRadioDataRecovery, image, view);
+    RunOp(RadioOperation::RadioDataRecovery, image, view);
     EXPECT_TRUE(view.messageTexts.empty());
 }
 

@@ -9,6 +9,7 @@
 // clicks and keys while the dialog stays open.
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/html/htmlwin.h>
@@ -33,6 +34,7 @@
 #include "channel/ChannelPopups.h"
 #include "help/HelpViewer.h"
 #include "image/FileUtil.h"
+#include "image/RandomImage.h"
 #include "image/TestHost.h"
 #include "settings/CustomCode.h"
 #include "tone/TwoToneCodeSelectPopup.h"
@@ -42,6 +44,7 @@
 #include "ui/RealInput.h"
 #include "ui/UiHooks.h"
 #include "ui/WinTestUtil.h"
+#include "XWindowTitles.h"
 
 namespace fs = std::filesystem;
 
@@ -51,17 +54,6 @@ CloneImage LoadDefault(const char* name) {
     CloneImage image;
     const auto path = fs::path(ZT_PROGRAM_EXE).parent_path() / name;
     EXPECT_EQ(FileUtil::LoadImageFile(image, path.string()), 1) << path;
-    return image;
-}
-
-// Random bytes everywhere but the radio's identity (firmware version and
-// radio-type code).
-CloneImage RandomImage(const CloneImage& base, unsigned seed) {
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> byte(0, 255);
-    CloneImage image = base;
-    for (std::size_t i = 6; i < CloneImage::Size; ++i) image[i] = static_cast<std::uint8_t>(byte(random));
-    image[3] = static_cast<std::uint8_t>(byte(random));
     return image;
 }
 
@@ -291,8 +283,9 @@ class DialogBase : public ::testing::Test {
             const std::string row = FindRow(id);
             const std::string what = on + "-" + row;
             CloneImage working = image;
+            ImageChoices choices;
             bool result = true;
-            EXPECT_TRUE(CheckOpened(what, [&] { result = Screens::RunDialog(id, frame.frame, working); }))
+            EXPECT_TRUE(CheckOpened(what, [&] { result = Screens::RunDialog(id, frame.frame, working, choices); }))
                 << what << " opened no dialog";
             EXPECT_FALSE(result) << what;
             EXPECT_EQ(working, image) << what << ": Escape changed the document";
@@ -320,48 +313,92 @@ TEST_F(DialogBase, EveryDialogOpensOnTheWorkAreaAndEscapeCancelsIt) {
     CheckEveryDialog(RandomImage(LoadDefault("default610v.PDX"), 3901), "random");
 }
 
-// F1 in the language dialog opens the help window; a click into the help
-// window and Escape there close it while the dialog stays open, and the
-// dialog then still answers its own Escape.
-TEST_F(DialogBase, HelpFromAModalDialogTakesInputWhileTheDialogIsOpen) {
+// F1 in the language dialog opens the help window; it takes a click, and
+// each way a user closes a window closes it while the dialog stays open:
+// Escape inside it, and the window manager's close box, Alt+F4 and Close
+// (as a task bar asks). The dialog then has the keyboard again and answers
+// its own Escape.
+TEST_F(DialogBase, HelpFromAModalDialogTakesInputAndClosesWhileTheDialogIsOpen) {
+    enum Gesture { Escape, CloseBox, AltF4, WindowManagerClose };
+    const struct {
+        const char* name;
+        Gesture gesture;
+    } cases[] = {{"Escape", Escape},
+                 {"the close box", CloseBox},
+                 {"Alt+F4", AltF4},
+                 {"the window manager's Close", WindowManagerClose}};
     const UiHooks::Hooks saved = UiHooks::Current();
     Help::InstallHelpHooks();
-    bool helpClosed = false, dialogOpenAfter = false;
-    int result = 0;
-    RealInput::WhenModal<CFileLanguageDlg>([&](CFileLanguageDlg& dialog) {
-        ASSERT_TRUE(RealInput::WaitFor([&] { return dialog.IsShownOnScreen(); }));
-        RealInput::Settle(150);
-        ASSERT_TRUE(RealInput::AskFocus(&dialog, RealInput::FocusOn::WindowOrChild, 3, 20));
-        RealInput::Key(WXK_F1);
-        ASSERT_TRUE(RealInput::WaitFor([] { return CHelpViewer::Current() && CHelpViewer::Current()->IsShownOnScreen(); }))
-            << "F1 opened no help window";
-        CHelpViewer* help = CHelpViewer::Current();
-        RealInput::Settle(200);
-        // Away from the dialog, so a click lands on the help window only.
-        help->Move(WorkAreaOf(help).GetRight() - help->GetSize().x, 0);
-        RealInput::Settle(200);
-        wxUIActionSimulator sim;
-        const wxRect page = help->Html()->GetScreenRect();
-        sim.MouseMove(page.x + page.width / 2, page.y + page.height / 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool helpClosed = false, dialogOpenAfter = false, dialogActiveAfter = false;
+        int result = 0;
+        auto work = [&](CFileLanguageDlg& dialog) {
+            ASSERT_TRUE(RealInput::WaitFor([&] { return dialog.IsShownOnScreen(); }));
+            RealInput::Settle(150);
+            ASSERT_TRUE(RealInput::AskFocus(&dialog, RealInput::FocusOn::WindowOrChild, 3, 20));
+            RealInput::Key(WXK_F1);
+            ASSERT_TRUE(RealInput::WaitFor([] {
+                return CHelpViewer::Current() && CHelpViewer::Current()->IsShownOnScreen();
+            })) << "F1 opened no help window";
+            CHelpViewer* help = CHelpViewer::Current();
+            RealInput::Settle(200);
+            // Away from the dialog, so a click lands on the help window only.
+            help->Move(WorkAreaOf(help).GetRight() - help->GetSize().x, 0);
+            RealInput::Settle(200);
+            wxUIActionSimulator sim;
+            const wxRect page = help->Html()->GetScreenRect();
+            sim.MouseMove(page.x + page.width / 2, page.y + page.height / 2);
+            RealInput::Settle(50);
+            sim.MouseClick();
+            RealInput::Settle(200);
+            unsigned long window = 0;
+            for (const StackedWindow& w : StackedWindows(::getpid()))
+                if (w.title == help->GetTitle().utf8_string()) window = w.id;
+            EXPECT_NE(window, 0u) << "the window manager does not list the help window";
+            switch (c.gesture) {
+                case Escape:
+                    RealInput::Key(WXK_ESCAPE);
+                    break;
+                case CloseBox: {
+                    const ScreenPoint box = CloseBoxPoint(window);
+                    sim.MouseMove(box.x, box.y);
+                    RealInput::Settle(50);
+                    sim.MouseClick();
+                    break;
+                }
+                case AltF4:
+                    RealInput::Key(WXK_F4, wxMOD_ALT);
+                    break;
+                case WindowManagerClose:
+                    AskWindowManagerToClose(window);
+                    break;
+            }
+            helpClosed = RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; }, 3000);
+            dialogOpenAfter = dialog.IsModal();
+            if (CHelpViewer::Current()) CHelpViewer::Current()->Destroy();
+            if (!dialogOpenAfter) return;
+            // The keyboard goes back to the dialog by itself.
+            dialogActiveAfter = RealInput::WaitFor([&] { return dialog.IsActive(); }, 3000);
+            ASSERT_TRUE(RealInput::AskFocus(&dialog, RealInput::FocusOn::WindowOrChild, 3, 20));
+            RealInput::Key(WXK_ESCAPE);
+            RealInput::WaitFor([&] { return !dialog.IsModal(); }, 2000);
+        };
+        RealInput::WhenModal<CFileLanguageDlg>([&](CFileLanguageDlg& dialog) {
+            work(dialog);
+            // A step that failed leaves the dialog open: never wait for ever.
+            if (CHelpViewer::Current()) CHelpViewer::Current()->Destroy();
+            if (dialog.IsModal()) dialog.EndModal(wxID_OK);
+        });
+        CFileLanguageDlg dialog(frame.frame);
+        result = dialog.ShowModal();
         RealInput::Settle(50);
-        sim.MouseClick();
-        RealInput::Settle(200);
-        RealInput::Key(WXK_ESCAPE);
-        helpClosed = RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; }, 2000);
-        dialogOpenAfter = dialog.IsModal();
-        if (CHelpViewer::Current()) CHelpViewer::Current()->Destroy();
-        if (!dialogOpenAfter) return;
-        ASSERT_TRUE(RealInput::AskFocus(&dialog, RealInput::FocusOn::WindowOrChild, 3, 20));
-        RealInput::Key(WXK_ESCAPE);
-        if (!RealInput::WaitFor([&] { return !dialog.IsModal(); }, 2000)) dialog.EndModal(wxID_OK);
-    });
-    CFileLanguageDlg dialog(frame.frame);
-    result = dialog.ShowModal();
-    RealInput::Settle(50);
+        EXPECT_TRUE(helpClosed) << c.name << " did not close the help window under the modal dialog";
+        EXPECT_TRUE(dialogOpenAfter) << "closing the help window closed the dialog";
+        EXPECT_TRUE(dialogActiveAfter) << "the dialog did not get the keyboard back";
+        EXPECT_EQ(result, wxID_CANCEL) << "the dialog no longer answers its Escape";
+    }
     UiHooks::Current() = saved;
-    EXPECT_TRUE(helpClosed) << "the help window took no input under the modal dialog";
-    EXPECT_TRUE(dialogOpenAfter) << "the keys meant for the help window reached the dialog";
-    EXPECT_EQ(result, wxID_CANCEL);
 }
 
 }  // namespace

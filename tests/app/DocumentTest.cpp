@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 #include "Fixtures.h"
 #include "app/AppState.h"
 #include "app/CloneEditorDoc.h"
 #include "image/FileUtil.h"
-#include "image/RadioImagePrep.h"
 #include "image/TestHost.h"
 #include "profile/SettingsFile.h"
 
@@ -35,7 +35,8 @@ class ScriptedHost : public TestHost {
 class FakeView : public DocumentView {
   public:
     std::deque<std::optional<std::string>> openAnswers, saveAnswers;
-    int refreshes = 0;
+    // The change notices, each as the kinds it names.
+    std::vector<unsigned> notices;
     std::vector<std::string> titles, recent;
 
     std::vector<std::string> openFolders, saveFolders;  // where each dialog started
@@ -48,7 +49,7 @@ class FakeView : public DocumentView {
         saveFolders.push_back(folder);
         return Next(saveAnswers);
     }
-    void RefreshAllPanes() override { ++refreshes; }
+    void DocumentChanged(DocumentChange change) override { notices.push_back(change.what); }
     void TitleChanged(const std::string& title) override { titles.push_back(title); }
     void AddToRecentFiles(const std::string& path) override { recent.push_back(path); }
 
@@ -69,7 +70,6 @@ class DocumentTest : public ::testing::Test {
         SetProfilePath(dir.path() / "pardex.xml");
         AppState::ServiceMode() = 0;
         AppState::Link() = {};
-        AppState::ClearEditStateFlags();
     }
     void TearDown() override { SetProfilePath({}); }
 
@@ -99,10 +99,10 @@ TEST_F(DocumentTest, StartsOnTheCommandLineFileWithItsPath) {
     ASSERT_TRUE(doc.LoadStartupImage(file));
     EXPECT_EQ(doc.PathName(), file);
     EXPECT_EQ(doc.Title(), file);
-    EXPECT_EQ(doc.CurrentImage[0x3FF], 0x77);
+    EXPECT_EQ(doc.Image()[0x3FF], 0x77);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(view.recent, std::vector<std::string>{file});
-    EXPECT_EQ(AppState::CurrentFileName(), "radio");
+    EXPECT_EQ(doc.FileName(), "radio");
 }
 
 TEST_F(DocumentTest, DefaultSelectionFollowsTheHardwareSettings) {
@@ -126,7 +126,7 @@ TEST_F(DocumentTest, DefaultSelectionFollowsTheHardwareSettings) {
         WriteProfileInt("Hardware", "LCDType", c.lcdType);
         auto doc = MakeDoc();
         ASSERT_TRUE(doc.LoadStartupImage(""));
-        EXPECT_EQ(doc.CurrentImage[0x3FF], c.expectedMark) << c.freqBand << "/" << c.keyType;
+        EXPECT_EQ(doc.Image()[0x3FF], c.expectedMark) << c.freqBand << "/" << c.keyType;
         // A shipped default is never the document's file, but it is not a
         // change of the user's either.
         EXPECT_EQ(doc.PathName(), "");
@@ -154,7 +154,7 @@ TEST_F(DocumentTest, UnreadableCommandLineFileIsReportedThenTheDefaultLoads) {
         host.messages.clear();
         auto doc = MakeDoc();
         ASSERT_TRUE(doc.LoadStartupImage(c.file.string()));
-        EXPECT_EQ(doc.CurrentImage[0x3FF], 0x15) << c.file;
+        EXPECT_EQ(doc.Image()[0x3FF], 0x15) << c.file;
         EXPECT_EQ(doc.Title(), "<none>");
         ASSERT_EQ(host.messages.size(), 1u) << c.file;
         EXPECT_EQ(host.messages[0].text,
@@ -193,9 +193,9 @@ TEST_F(DocumentTest, DefaultDataFileIsUnmodifiedUntilEdited) {
 
     ASSERT_EQ(doc.LoadDefaultFile("default610v.PDX"), 1);
     EXPECT_FALSE(doc.IsModified());
-    doc.CurrentImage[0x100] ^= 0xFF;
+    doc.EditImage()[0x100] ^= 0xFF;
     EXPECT_TRUE(doc.IsModified());
-    doc.CurrentImage[0x100] ^= 0xFF;
+    doc.EditImage()[0x100] ^= 0xFF;
     EXPECT_FALSE(doc.IsModified());
     // An image from the radio has no file: it is worth saving.
     doc.ClearPath();
@@ -207,7 +207,7 @@ TEST_F(DocumentTest, AnotherDefaultPresentStartsErasedWithoutMessage) {
     auto doc = MakeDoc();
     ASSERT_TRUE(doc.LoadStartupImage(""));
     EXPECT_TRUE(doc.IsUsable());
-    EXPECT_EQ(doc.CurrentImage, CloneImage());
+    EXPECT_EQ(doc.Image(), CloneImage());
     EXPECT_EQ(doc.Title(), "<none>");
     EXPECT_TRUE(host.messages.empty());
 }
@@ -228,16 +228,16 @@ TEST_F(DocumentTest, ModifiedAndTitleRules) {
     ASSERT_TRUE(doc.LoadStartupImage(""));
     // No path (and not a default file) counts as modified even with equal images.
     doc.ClearPath();
-    EXPECT_EQ(doc.CurrentImage, doc.SavedImage);
+    EXPECT_EQ(doc.Image(), doc.SavedImage);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(AppState::CurrentFileName(), "");
+    EXPECT_EQ(doc.FileName(), "");
 
     ASSERT_EQ(doc.LoadFile(file, true), 1);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(AppState::CurrentFileName(), "a");
-    doc.CurrentImage[0x100] ^= 0xFF;
+    EXPECT_EQ(doc.FileName(), "a");
+    doc.EditImage()[0x100] ^= 0xFF;
     EXPECT_TRUE(doc.IsModified());
-    doc.CurrentImage[0x100] ^= 0xFF;
+    doc.EditImage()[0x100] ^= 0xFF;
     EXPECT_FALSE(doc.IsModified());
 
     doc.SetTitle("");
@@ -253,10 +253,10 @@ TEST_F(DocumentTest, FailedLoadLeavesTheDocumentAsItWas) {
     std::ofstream(work / "long.PDX") << std::string(CloneImage::Size + 1, 'x');
     auto doc = MakeDoc();
     ASSERT_EQ(doc.LoadFile(good, true), 1);
-    const CloneImage before = doc.CurrentImage;
+    const CloneImage before = doc.Image();
     for (const auto& bad : {work / "long.PDX", work, work / "none.PDX"}) {
         EXPECT_NE(doc.LoadFile(bad.string(), true), 1) << bad;
-        EXPECT_EQ(doc.CurrentImage, before);
+        EXPECT_EQ(doc.Image(), before);
         EXPECT_EQ(doc.PathName(), good);
     }
     EXPECT_TRUE(host.messages.empty());
@@ -268,7 +268,7 @@ TEST_F(DocumentTest, SaveWithoutPathRunsSaveAsAndNeverWritesADefaultFile) {
     const std::string shipped = Fixtures::ReadBytes(defaultFile);
     auto doc = MakeDoc();
     ASSERT_TRUE(doc.LoadStartupImage(""));
-    doc.CurrentImage[0x100] = 0x42;
+    doc.EditImage()[0x100] = 0x42;
 
     // Save As onto the shipped file is refused, saying what the file is.
     view.saveAnswers = {defaultFile.string()};
@@ -292,13 +292,13 @@ TEST_F(DocumentTest, SaveWithoutPathRunsSaveAsAndNeverWritesADefaultFile) {
     EXPECT_EQ(doc.PathName(), target);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(Fixtures::ReadBytes(target),
-              std::string(reinterpret_cast<const char*>(doc.CurrentImage.data()), CloneImage::Size));
+              std::string(reinterpret_cast<const char*>(doc.Image().data()), CloneImage::Size));
 
     // With a path, Save writes there without asking.
-    doc.CurrentImage[0x101] = 0x43;
+    doc.EditImage()[0x101] = 0x43;
     EXPECT_TRUE(doc.OnFileSave());
     EXPECT_EQ(static_cast<std::uint8_t>(Fixtures::ReadBytes(target)[0x101]), 0x43);
-    EXPECT_EQ(AppState::EditStateFlags(), (std::array<int, 4>{}));
+    EXPECT_EQ(doc.EditStateFlags(), (std::array<int, 4>{}));
 }
 
 // An installed program lies in a folder the user cannot write (<prefix>/bin):
@@ -354,11 +354,11 @@ TEST_F(DocumentTest, SaveChangesQuestionGoesOnOnlyWhenTheImageWasWritten) {
         if (c.saveAs) view.saveAnswers.push_back(c.saveAs);
         auto doc = MakeDoc();
         ASSERT_TRUE(doc.LoadStartupImage(""));
-        doc.CurrentImage[0x100] = 0x42;
-        const CloneImage edited = doc.CurrentImage;
+        doc.EditImage()[0x100] = 0x42;
+        const CloneImage edited = doc.Image();
         EXPECT_EQ(doc.SaveModified(), c.expectGoOn) << c.name;
         EXPECT_EQ(fs::exists(target), c.expectWritten) << c.name;
-        EXPECT_EQ(doc.CurrentImage, edited) << c.name;
+        EXPECT_EQ(doc.Image(), edited) << c.name;
         ASSERT_FALSE(host.messages.empty());
         EXPECT_EQ(host.messages[0].rid, 33061);
         EXPECT_EQ(host.messages[0].text, "Save changes to <none>?");
@@ -374,7 +374,7 @@ TEST_F(DocumentTest, SaveChangesWarnsToSwitchTheRadioOffForTheSerialCables) {
         host.answers = {MsgAnswer::No};
         auto doc = MakeDoc();
         ASSERT_EQ(doc.LoadFile(file, false), 1);
-        doc.CurrentImage[CloneImage::BlockOffset(8)] &= ~0x30;  // product type 0
+        doc.EditImage()[CloneImage::BlockOffset(8)] &= ~0x30;  // product type 0
         EXPECT_TRUE(doc.SaveModified());
         const bool warned = host.Rids().back() == 114;
         EXPECT_EQ(warned, cable == 2 || cable == 3) << cable;
@@ -396,26 +396,26 @@ TEST_F(DocumentTest, OpenAsksBeforeReplacingAModifiedDocument) {
     EXPECT_EQ(doc.LastFolder(), second);
 
     // Modified and the question cancelled: nothing is replaced.
-    doc.CurrentImage[0x100] = 0x55;
+    doc.EditImage()[0x100] = 0x55;
     host.answers = {MsgAnswer::Cancel};
     view.openAnswers = {first};
     doc.OnFileOpen();
     EXPECT_EQ(doc.PathName(), second);
-    EXPECT_EQ(doc.CurrentImage[0x100], 0x55);
+    EXPECT_EQ(doc.Image()[0x100], 0x55);
 
     // Answered No: the other file replaces the changes.
     host.answers = {MsgAnswer::No};
     view.openAnswers = {first};
     doc.OnFileOpen();
     EXPECT_EQ(doc.PathName(), first);
-    EXPECT_EQ(doc.CurrentImage[0x3FF], 1);
+    EXPECT_EQ(doc.Image()[0x3FF], 1);
 
     // The dialog cancelled: nothing asked, nothing changed.
     host.messages.clear();
-    doc.CurrentImage[0x100] = 0x56;
+    doc.EditImage()[0x100] = 0x56;
     doc.OnFileOpen();
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(doc.CurrentImage[0x100], 0x56);
+    EXPECT_EQ(doc.Image()[0x100], 0x56);
 }
 
 TEST_F(DocumentTest, NewLoadsTheStartupDefaultAfterTheQuestion) {
@@ -424,15 +424,15 @@ TEST_F(DocumentTest, NewLoadsTheStartupDefaultAfterTheQuestion) {
     auto doc = MakeDoc();
     ASSERT_EQ(doc.LoadFile(file, true), 1);
     doc.OnFileNew();
-    EXPECT_EQ(doc.CurrentImage[0x3FF], 0x15);
+    EXPECT_EQ(doc.Image()[0x3FF], 0x15);
     EXPECT_EQ(doc.Title(), "<none>");
     EXPECT_TRUE(host.messages.empty());
 
     // A modified document whose save is cancelled stays.
-    doc.CurrentImage[0x100] = 0x99;
+    doc.EditImage()[0x100] = 0x99;
     host.answers = {MsgAnswer::Yes};
     doc.OnFileNew();
-    EXPECT_EQ(doc.CurrentImage[0x100], 0x99);
+    EXPECT_EQ(doc.Image()[0x100], 0x99);
 }
 
 TEST_F(DocumentTest, HandOverOpensTheFileUnlessRefused) {
@@ -441,7 +441,7 @@ TEST_F(DocumentTest, HandOverOpensTheFileUnlessRefused) {
     const auto second = UserFile("second.PDX", 2);
     auto doc = MakeDoc();
     ASSERT_EQ(doc.LoadFile(first, true), 1);
-    AppState::EditStateFlags()[0] = 1;
+    doc.EditStateFlags()[0] = 1;
 
     EXPECT_FALSE(doc.HandOver("", true));
     EXPECT_FALSE(doc.HandOver(second, false));  // a modal dialog is open
@@ -450,9 +450,9 @@ TEST_F(DocumentTest, HandOverOpensTheFileUnlessRefused) {
     EXPECT_TRUE(doc.HandOver(second, true));  // no changes: no question
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(doc.PathName(), second);
-    EXPECT_EQ(AppState::EditStateFlags()[0], 0);
+    EXPECT_EQ(doc.EditStateFlags()[0], 0);
 
-    doc.CurrentImage[0x100] = 0x11;
+    doc.EditImage()[0x100] = 0x11;
     host.answers = {MsgAnswer::Cancel};
     EXPECT_FALSE(doc.HandOver(first, true));
     EXPECT_EQ(host.Rids(), std::vector<int>{102});
@@ -463,6 +463,71 @@ TEST_F(DocumentTest, HandOverOpensTheFileUnlessRefused) {
     EXPECT_TRUE(doc.HandOver(first, true));
     EXPECT_EQ(doc.PathName(), first);
     EXPECT_EQ(static_cast<std::uint8_t>(Fixtures::ReadBytes(second)[0x100]), 0x11);
+}
+
+// Each command tells the views once, after all of its changes, naming them;
+// a command that changed nothing tells nothing, except that a file command
+// always ends with one notice.
+TEST_F(DocumentTest, ACommandSendsOneNoticeNamingWhatItChanged) {
+    using C = DocumentChange;
+    Fixtures::WriteDefaults(program, {5});
+    const auto first = UserFile("first.PDX", 1);
+    const auto second = UserFile("second.PDX", 2);
+    const auto missing = (work / "gone.PDX").string();
+    struct Case {
+        const char* name;
+        std::function<void(CCloneEditorDoc&)> command;
+        std::vector<unsigned> notices;
+    };
+    const Case cases[] = {
+        {"load", [&](CCloneEditorDoc& doc) { doc.LoadFile(second, false); }, {C::Image | C::File}},
+        {"failed load", [&](CCloneEditorDoc& doc) { doc.LoadFile(missing, false); }, {}},
+        {"default file",
+         [&](CCloneEditorDoc& doc) { doc.LoadDefaultFile(CCloneEditorDoc::FallbackDefaultName); },
+         {C::Image | C::File}},
+        {"open",
+         [&](CCloneEditorDoc& doc) {
+             view.openAnswers = {second};
+             doc.OnFileOpen();
+         },
+         {C::Image | C::File}},
+        {"failed open", [&](CCloneEditorDoc& doc) { doc.OpenDocument(missing); }, {}},
+        {"open of a file that cannot be read",
+         [&](CCloneEditorDoc& doc) {
+             view.openAnswers = {missing};
+             doc.OnFileOpen();
+         },
+         {C::File}},
+        {"save unchanged", [&](CCloneEditorDoc& doc) { doc.OnFileSave(); }, {C::File}},
+        {"hand-over", [&](CCloneEditorDoc& doc) { doc.HandOver(second, true); }, {C::Image | C::File}},
+        {"failed hand-over", [&](CCloneEditorDoc& doc) { doc.HandOver(missing, true); }, {}},
+        {"replace", [&](CCloneEditorDoc& doc) { doc.ReplaceImage(doc.Image()); }, {C::Image}},
+        {"signalling screen",
+         [&](CCloneEditorDoc& doc) { doc.ReplaceImage(doc.Image(), C::SignallingData); },
+         {C::SignallingData}},
+        {"radio read in nested scopes",
+         [&](CCloneEditorDoc& doc) {
+             CCloneEditorDoc::ChangeScope outer(doc);
+             {
+                 const CCloneEditorDoc::ChangeScope inner(doc);
+                 doc.ReplaceImage(doc.Image());
+             }
+             doc.ClearPath();
+             EXPECT_TRUE(view.notices.empty()) << "a notice went out before the outer scope ended";
+             outer.End();
+             EXPECT_EQ(view.notices.size(), 1u);
+             doc.Changed(C::Modes);  // after its end the scope holds nothing back
+         },
+         {C::Image | C::File, C::Modes}},
+    };
+    for (const auto& c : cases) {
+        auto doc = MakeDoc();
+        ASSERT_EQ(doc.LoadFile(first, true), 1);
+        view.notices.clear();
+        host.messages.clear();
+        c.command(doc);
+        EXPECT_EQ(view.notices, c.notices) << c.name;
+    }
 }
 
 TEST_F(DocumentTest, NarrowbandRuleAtSave) {
@@ -495,11 +560,11 @@ TEST_F(DocumentTest, NarrowbandRuleAtSave) {
         host.messages.clear();
         auto doc = MakeDoc(rules);
         ASSERT_EQ(doc.LoadFile(file, false), 1);
-        doc.CurrentImage[maxChannel] = 1;  // 8 channels
-        doc.CurrentImage[wideAllowed] = c.wideAllowedByte;
+        doc.EditImage()[maxChannel] = 1;  // 8 channels
+        doc.EditImage()[wideAllowed] = c.wideAllowedByte;
         for (int ch = 0; ch < 3; ++ch) {
-            doc.CurrentImage[channelByte(ch, 0)] = 0x20;     // wide/narrow code 1
-            doc.CurrentImage[channelByte(ch, 0x0A)] = 0x01;  // wide transmit filter
+            doc.EditImage()[channelByte(ch, 0)] = 0x20;     // wide/narrow code 1
+            doc.EditImage()[channelByte(ch, 0x0A)] = 0x01;  // wide transmit filter
         }
         ASSERT_TRUE(doc.OnFileSave()) << c.name;
         const auto saved = Fixtures::ReadBytes(file);
@@ -522,16 +587,16 @@ TEST_F(DocumentTest, NarrowbandRuleAtSave) {
     host.messages.clear();
     auto doc = MakeDoc(rules);
     ASSERT_EQ(doc.LoadFile(file, false), 1);
-    doc.CurrentImage[wideAllowed] = 0;
-    doc.CurrentImage[channelByte(0, 0)] = 0x20;
-    const CloneImage edited = doc.CurrentImage;
+    doc.EditImage()[wideAllowed] = 0;
+    doc.EditImage()[channelByte(0, 0)] = 0x20;
+    const CloneImage edited = doc.Image();
     EXPECT_FALSE(doc.OnFileSaveAs());  // cancelled
-    EXPECT_EQ(doc.CurrentImage, edited);
+    EXPECT_EQ(doc.Image(), edited);
     EXPECT_TRUE(host.messages.empty());
     view.saveAnswers = {(work / "nb2.PDX").string()};
     EXPECT_TRUE(doc.OnFileSaveAs());
     EXPECT_EQ(host.Rids(), std::vector<int>{33025});
-    EXPECT_EQ(doc.CurrentImage[channelByte(0, 0)], 0x40);
+    EXPECT_EQ(doc.Image()[channelByte(0, 0)], 0x40);
 }
 
 TEST_F(DocumentTest, FailedSaveAtCloseOffersSaveAs) {
@@ -557,7 +622,7 @@ TEST_F(DocumentTest, FailedSaveAtCloseOffersSaveAs) {
         view.saveAnswers.push_back(c.saveAs);
         auto doc = MakeDoc();
         ASSERT_EQ(doc.LoadFile(file, true), 1);
-        doc.CurrentImage[0x100] = 0x42;
+        doc.EditImage()[0x100] = 0x42;
         doc.SetModifiedFlag(true);  // the question asked at close
         EXPECT_EQ(doc.SaveModified(), c.expectGoOn) << c.name;
         EXPECT_EQ(host.Rids().at(1), FileUtil::RidReadOnly) << c.name;
@@ -580,27 +645,34 @@ TEST_F(DocumentTest, GroupValidityIsRecomputedAtLoadAndSave) {
     auto doc = MakeDoc(rules);
     ASSERT_EQ(doc.LoadFile(file, false), 1);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(doc.CurrentImage[0x3D90], 0x7F);
+    EXPECT_EQ(doc.Image()[0x3D90], 0x7F);
     EXPECT_FALSE(doc.IsModified());  // the recomputed image is the saved one
     ASSERT_TRUE(doc.OnFileSave());
     EXPECT_EQ(calls, 2);
 }
 
-TEST_F(DocumentTest, NewAndOpenClearTheMdc1200OverWriteFlags) {
+TEST_F(DocumentTest, NewOpenAndAHandedOverFileForgetTheChoicesMadeForTheImageBefore) {
     Fixtures::WriteDefaults(program, {5});
     const auto file = UserFile("mine.PDX", 9);
     auto doc = MakeDoc();
     ASSERT_EQ(doc.LoadFile(file, true), 1);
-    auto& flags = CloneImageOps::Mdc1200OverWriteFlags();
-    flags[0] = 1;
-    flags[1] = 1;
+    auto& flags = doc.Choices().mdc1200OverWrite;
+    flags[0] = true;
+    flags[1] = true;
     doc.OnFileNew();
-    EXPECT_EQ(flags[0], 0);
-    EXPECT_EQ(flags[1], 0);
+    EXPECT_FALSE(flags[0]);
+    EXPECT_FALSE(flags[1]);
 
-    flags[1] = 1;
+    flags[1] = true;
     view.openAnswers = {file};
     doc.OnFileOpen();
     EXPECT_EQ(doc.PathName(), file);
-    EXPECT_EQ(flags[1], 0);
+    EXPECT_FALSE(flags[1]);
+
+    // A file a second start hands over is a new image too.
+    doc.Choices() = {true, true, {true, true}};
+    const auto second = UserFile("second.PDX", 3);
+    EXPECT_TRUE(doc.HandOver(second, true));
+    EXPECT_EQ(doc.PathName(), second);
+    EXPECT_EQ(doc.Choices(), ImageChoices{});
 }

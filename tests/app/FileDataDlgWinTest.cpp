@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/display.h>
 #include <wx/radiobut.h>
 
 #include <functional>
@@ -180,6 +181,13 @@ TEST_F(FileDataWin, KeepsItsHeightButNeverGoesBelowTheTemplate) {
     {
         CFileDataDlg dialog(frame.frame, image);
         EXPECT_EQ(dialog.GetSize().y, dialog.TemplateSize().y);
+    }
+    // Nor beyond the screen, whatever the settings file says.
+    WriteProfileInt(CFileDataDlg::SettingsSection, "Y", 99999999);
+    {
+        CFileDataDlg dialog(frame.frame, image);
+        ShowAndWaitMapped(&dialog);
+        EXPECT_LE(dialog.GetSize().y, wxDisplay(&dialog).GetClientArea().height);
     }
     int wanted = 0;
     Run([&](CFileDataDlg& dialog) {

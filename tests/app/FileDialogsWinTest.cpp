@@ -1,6 +1,7 @@
 // The file dialogs of the File menu as the user meets them: each is titled by
 // the command that opened it, as the window manager shows the title.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <unistd.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -13,8 +14,26 @@
 #include "XWindowTitles.h"
 #include "app/CommandIds.h"
 #include "app/MenuCommands.h"
+#include "ui/RealInput.h"
 
 namespace {
+
+// The file chooser as a user meets it before pressing a key: active, with
+// the keyboard in it, and done reading its folder (it shows the busy cursor
+// while it does). One closed while it still fills its lists upsets GTK.
+bool ChooserReady() {
+    bool ready = false;
+    GList* all = gtk_window_list_toplevels();
+    for (GList* it = all; it; it = it->next) {
+        auto* window = GTK_WINDOW(it->data);
+        if (!GTK_IS_FILE_CHOOSER_DIALOG(window) || !gtk_widget_get_mapped(GTK_WIDGET(window))) continue;
+        GdkWindow* drawn = gtk_widget_get_window(GTK_WIDGET(window));
+        ready = gtk_window_is_active(window) && gtk_window_get_focus(window) != nullptr && drawn &&
+                gdk_window_get_cursor(drawn) == nullptr;
+    }
+    g_list_free(all);
+    return ready;
+}
 
 class FileDialogsTest : public MainFrameFixture {
   protected:
@@ -33,6 +52,8 @@ class FileDialogsTest : public MainFrameFixture {
             if (now.size() < 2 || !titles.empty()) return;
             titles = now;
             watch.Stop();
+            RealInput::WaitFor(ChooserReady, 20000);
+            RealInput::Settle();
             wxUIActionSimulator().Char(WXK_ESCAPE);
         });
         watch.Start(100);

@@ -41,6 +41,10 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 // Writes the default data file of each variant code in `codes` into
 // `folder`, marked with 0x10 + code.
 inline void WriteDefaults(const std::filesystem::path& folder, std::initializer_list<int> codes) {

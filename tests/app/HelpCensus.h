@@ -53,10 +53,17 @@ struct Row {
     std::string label;
     std::string detail;  // choices "a|b|c" or a range "min..max"
     std::string place;   // where the radio keeps it (ItemPlaces::Encode)
+    // What the default data files show in it: one text for all, or
+    // "610=a|640=b" by model; empty when they differ or it shows nothing.
+    std::string initial;
+    // Its restriction states as a settings page opens, by model and service
+    // mode: "610:330 640:000" (digits as RestrictionState; empty: none).
+    std::string states;
     bool shown = true;   // laid out when it was seen (not written)
     bool operator==(const Row& other) const {
         return rid == other.rid && screen == other.screen && kind == other.kind && label == other.label &&
-               detail == other.detail && place == other.place;
+               detail == other.detail && place == other.place && initial == other.initial &&
+               states == other.states;
     }
 };
 
@@ -335,11 +342,16 @@ inline std::string ScreenTitle(wxWindow* w) {
     return {};
 }
 
+// The heading rows of a column, each text once: a row that repeats the one
+// above it (a heading over two rows) adds nothing, a part of it ("Call"
+// under "Call/ID Code", "2" under "Decode Code") does.
 inline std::string ColumnHeader(const CVSFlexGrid& grid, int col) {
     std::string header;
+    std::vector<std::string> parts;
     for (int r = 0; r < grid.GetFixedRows() && r < grid.GetRows(); ++r) {
         const std::string text = Clean(wxString::FromUTF8(grid.GetTextMatrix(r, col)));
-        if (text.empty() || header.find(text) != std::string::npos) continue;
+        if (text.empty() || std::find(parts.begin(), parts.end(), text) != parts.end()) continue;
+        parts.push_back(text);
         header += header.empty() ? text : " " + text;
     }
     return header;
@@ -356,11 +368,11 @@ inline void Collect(wxWindow* window, std::map<int, Row>& rows) {
                 if (const auto* keys = HelpKeys::GridKeyNames(*grid)) {
                     for (const auto& key : *keys)
                         rows.try_emplace(rid + key.key * 10000000, Row{rid + key.key * 10000000, screen, "cells",
-                                                                        Clean(wxString::FromUTF8(key.name)), "", ""});
+                                                                        Clean(wxString::FromUTF8(key.name)), "", "", "", ""});
                 } else {
                     for (int col = 0; col < grid->GetCols(); ++col)
                         rows.try_emplace(rid + col * 10000000, Row{rid + col * 10000000, screen, "column",
-                                                                    ColumnHeader(*grid, col), "", ""});
+                                                                    ColumnHeader(*grid, col), "", "", "", ""});
                 }
             }
             continue;
@@ -382,12 +394,13 @@ inline void Collect(wxWindow* window, std::map<int, Row>& rows) {
     }
 }
 
-// One line per row: RID, screen, kind, label, detail, place, tab-separated.
+// One line per row: RID, screen, kind, label, detail, place, initial value
+// and states, tab-separated.
 inline void Write(std::ostream& out, const std::map<int, Row>& rows) {
-    out << "# rid\tscreen\tkind\tlabel\tdetail\tplace\n";
+    out << "# rid\tscreen\tkind\tlabel\tdetail\tplace\tinitial\tstates\n";
     for (const auto& [rid, row] : rows)
         out << rid << '\t' << row.screen << '\t' << row.kind << '\t' << row.label << '\t' << row.detail << '\t'
-            << row.place << '\n';
+            << row.place << '\t' << row.initial << '\t' << row.states << '\n';
 }
 
 inline std::string Line(const Row& row) {
@@ -411,8 +424,8 @@ inline std::map<int, Row> Read(const std::string& path) {
         for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
             cells.push_back(line.substr(start, tab - start));
         cells.push_back(line.substr(start));
-        cells.resize(6);
-        Row row{std::atoi(cells[0].c_str()), cells[1], cells[2], cells[3], cells[4], cells[5]};
+        cells.resize(8);
+        Row row{std::atoi(cells[0].c_str()), cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], cells[7]};
         rows.emplace(row.rid, row);
     }
     return rows;

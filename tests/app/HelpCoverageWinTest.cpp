@@ -8,12 +8,16 @@
 // fails the test.
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/html/htmlcell.h>
 #include <wx/html/htmlwin.h>
 #include <wx/timer.h>
 
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +48,12 @@
 #include "channel/GroupGrid.h"
 #include "help/ChmFile.h"
 #include "image/ChannelOps.h"
+#include "image/Frequency.h"
+#include "image/ItemMap.h"
+#include "image/ItemsChannel.h"
+#include "image/ItemsHeader.h"
+#include "image/ItemsScan.h"
+#include "image/Model.h"
 #include "help/HelpMap.h"
 #include "help/HelpTopics.h"
 #include "help/HelpViewer.h"
@@ -54,9 +64,12 @@
 #include "settings/KeyFunction.h"
 #include "settings/SettingsDlg.h"
 #include "ui/GridView.h"
+#include "ui/HelpKeys.h"
+#include "ui/ListChoice.h"
 #include "tone/ToneSystemWnd.h"
 #include "tone/TwoToneCodeSelectPopup.h"
 #include "ui/MessageService.h"
+#include "ui/Restraction.h"
 
 namespace fs = std::filesystem;
 
@@ -80,10 +93,205 @@ void AddSettingsPlaces(wxDialog* dialog, std::map<int, std::string>& places) {
             wxWindow* window = settings->Control(control.id, p);
             const int rid = window ? ScreenTranslation::ControlRID(window) : 0;
             if (!bound.set || rid <= 0 || places.count(rid)) continue;
-            const auto found = ItemPlaces::Probe(settings->Image(), bound.set, bound.values);
+            const auto found = ItemPlaces::AsRecordField(ItemPlaces::Probe(settings->Image(), bound.set, bound.values));
             if (!found.empty() && found.size() <= 2) places[rid] = ItemPlaces::Encode(found);
         }
     }
+}
+
+// Where the radio keeps what the columns of a dialog's grid views write:
+// each column's binding writes a value (or stores a text) into every record
+// of a copy of the view's image.
+void AddGridViewPlaces(wxWindow* window, std::map<int, std::string>& places) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        auto* view = dynamic_cast<CGridView*>(child);
+        if (!view) {
+            AddGridViewPlaces(child, places);
+            continue;
+        }
+        const int rid = ScreenTranslation::ControlRID(&view->Grid());
+        if (rid <= 0 || HelpKeys::GridKeyNames(view->Grid())) continue;
+        const GridView::GridViewModel& model = view->Model();
+        // The view's image, and images whose every record is in use or free
+        // (a cell of a record not in use stores nothing).
+        std::array<CloneImage, 3> bases{model.Image(), model.Image(), model.Image()};
+        std::fill(bases[1].data(), bases[1].data() + CloneImage::Size, std::uint8_t{0x00});
+        std::fill(bases[2].data(), bases[2].data() + CloneImage::Size, std::uint8_t{0xFF});
+        const std::vector<std::string> texts{"",         "1",        "9",        "A",        "E",      "12345678",
+                                             "EEEEEEEE", "99999999", "ABCDEFGH", "0123456789ABCDEF", "#*"};
+        for (int col = 0; col < model.Cols(); ++col) {
+            const GridView::ColumnBinding& binding = model.Spec().bindings[static_cast<std::size_t>(col)];
+            if (!binding.write && !binding.store) continue;
+            const auto write = [&](CloneImage& image, std::int32_t v) {
+                for (int row = model.HeaderRows(); row < model.Rows(); ++row) {
+                    const int record = model.RecordOf(row);
+                    if (binding.store)
+                        binding.store(image, record, texts[static_cast<std::uint32_t>(v) % texts.size()]);
+                    else
+                        binding.write(image, record, static_cast<std::uint32_t>(v));
+                }
+            };
+            std::vector<std::int32_t> values{0, 1, 2, 3, 0x7F, 0xFF};
+            if (binding.store)
+                for (std::size_t t = 0; t < texts.size(); ++t) values.push_back(static_cast<std::int32_t>(t));
+            const auto found = ItemPlaces::AsRecordField(ItemPlaces::Probe(bases, write, values));
+            if (!found.empty()) places.try_emplace(rid + col * 10000000, ItemPlaces::Encode(found));
+        }
+    }
+}
+
+// Where the radio keeps what a settings control writes that the page keeps
+// itself (its edits, its own check boxes and lists): the page opens on the
+// image, the control takes one value after another as if the user chose
+// them, and the page's save writes into copies of the image.
+std::vector<std::string> EditTrials(const Settings::FormControl& control) {
+    const PageControlSpec& spec = control.spec;
+    const std::size_t digits = std::max<std::uint32_t>(spec.digits, 1);
+    auto number = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", v);
+        return std::string(text);
+    };
+    switch (spec.kind) {
+        case EditKind::Decimal:
+        case EditKind::DecimalNumber:
+        case EditKind::Frequency:
+            if (spec.min == 0 && spec.max == 0) return {"1", "9"};
+            return {number(spec.min), number(spec.max), number(std::floor((spec.min + spec.max) / 2))};
+        case EditKind::Hex:
+            return {"1", std::string(digits, 'F'), std::string(digits, 'A')};
+        case EditKind::Dtmf:
+            return {"1", std::string(digits, '#'), std::string(digits, '9')};
+        case EditKind::NameTag:
+        case EditKind::Ascii:
+        case EditKind::Any:
+            return {"A", std::string(digits, 'Z'), std::string(digits, 'M')};
+        default:
+            return {};
+    }
+}
+
+void AddProbedPlaces(wxDialog* dialog, std::map<int, std::string>& places) {
+    auto* settings = dynamic_cast<SettingsDlg*>(dialog);
+    if (!settings) return;
+    Settings::SettingsDialogModel& model = settings->Model();
+    const CloneImage base = settings->Image();
+    const int mode = AppState::ServiceMode();
+    for (std::size_t p = 0; p < model.PageCount(); ++p) {
+        const std::vector<Settings::FormControl> controls = model.Page(p).Form().Controls();
+        for (const Settings::FormControl& control : controls) {
+            using Kind = Settings::ControlKind;
+            if (control.kind != Kind::Combo && control.kind != Kind::Edit && control.kind != Kind::Check) continue;
+            if (model.Page(p).Bound(control.id).set) continue;
+            wxWindow* window = settings->Control(control.id, p);
+            const int rid = window ? ScreenTranslation::ControlRID(window) : 0;
+            if (rid <= 0 || places.count(rid)) continue;
+            const std::vector<std::string> texts = EditTrials(control);
+            const int trials = control.kind == Kind::Combo   ? static_cast<int>(control.rows.size())
+                               : control.kind == Kind::Check ? 1
+                                                             : static_cast<int>(texts.size());
+            std::vector<std::int32_t> values;
+            for (int t = 0; t < trials; ++t) values.push_back(t);
+            const auto write = [&](CloneImage& image, std::int32_t trial) {
+                if (trial < 0 || trial >= trials) return;
+                model.Open(base, mode);
+                Settings::SettingsPage& page = model.Page(p);
+                Settings::SettingsForm& form = page.Form();
+                if (control.kind == Kind::Combo) {
+                    form.SelectIndex(control.id, trial);
+                    page.Changed(control.id);
+                } else if (control.kind == Kind::Check) {
+                    form.SetChecked(control.id, !form.Checked(control.id));
+                    page.Changed(control.id);
+                } else {
+                    form.SetText(control.id, texts[static_cast<std::size_t>(trial)]);
+                    page.Edited(control.id);
+                    page.Left(control.id);
+                }
+                page.Save(image);
+            };
+            auto found = ItemPlaces::Probe(base, write, values);
+            found = ItemPlaces::AsRecordField(found);
+            if (!found.empty() && found.size() <= 3) places[rid] = ItemPlaces::Encode(found);
+        }
+    }
+    model.Open(base, mode);
+}
+
+// The opening states of a settings page's restriction table for the two
+// models (restriction variants 0 and 1) in each service mode.
+void AddSettingsStates(wxDialog* dialog, std::map<int, std::string>& states) {
+    auto* settings = dynamic_cast<SettingsDlg*>(dialog);
+    if (!settings) return;
+    Settings::SettingsDialogModel& model = settings->Model();
+    for (std::size_t p = 0; p < model.PageCount(); ++p) {
+        const ControlRuleRow* rows = model.Page(p).RuleRows();
+        for (; rows && rows->controlId != -1; ++rows) {
+            wxWindow* window = settings->Control(rows->controlId, p);
+            const int rid = window ? ScreenTranslation::ControlRID(window) : 0;
+            if (rid <= 0 || states.count(rid)) continue;
+            std::string text;
+            bool any = false;
+            for (const auto& [variant, name] : {std::pair{0, "610"}, std::pair{1, "640"}}) {
+                text += std::string(text.empty() ? "" : " ") + name + ":";
+                for (int mode = 0; mode < RestrictionServiceModes; ++mode) {
+                    const int state = std::max(OpeningState(*rows, variant, mode), 0);
+                    any = any || state != 0;
+                    text += static_cast<char>('0' + state);
+                }
+            }
+            if (any) states[rid] = text;
+        }
+    }
+}
+
+// What a control shows, as the help tells a default: a list's choice, a
+// box's tick, an edit's text; empty for other controls and for none.
+std::string ShownValue(wxWindow* w) {
+    if (auto* check = dynamic_cast<wxCheckBox*>(w)) return check->GetValue() ? "ticked" : "clear";
+    if (auto* combo = dynamic_cast<wxComboBox*>(w))
+        return HelpCensus::Clean(combo->HasFlag(wxCB_READONLY) ? combo->GetStringSelection() : combo->GetValue(),
+                                 false);
+    if (auto* choice = dynamic_cast<wxChoice*>(w)) return HelpCensus::Clean(choice->GetStringSelection(), false);
+    if (auto* spin = dynamic_cast<wxSpinCtrl*>(w)) return std::to_string(spin->GetValue());
+    if (auto* text = dynamic_cast<wxTextCtrl*>(w)) {
+        const std::string value = HelpCensus::Clean(text->GetValue(), false);
+        return value.empty() ? "(empty)" : value;
+    }
+    return {};
+}
+
+// The values a dialog shows when it opens on a default data file, by the
+// variant of that file.
+void AddShownValues(wxWindow* window, int variant, std::map<int, std::map<int, std::string>>& initial) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        if (HelpCensus::IsHelpControl(child) && child->IsShown()) {
+            const int rid = ScreenTranslation::ControlRID(child);
+            if (const std::string value = ShownValue(child); rid > 0 && !value.empty())
+                initial[rid].try_emplace(variant, value);
+        }
+        AddShownValues(child, variant, initial);
+    }
+}
+
+// One text when every default file shows the same, else one per model when
+// each model's files agree ("610=a|640=b"); empty otherwise.
+std::string InitialText(const std::map<int, std::string>& byVariant) {
+    std::map<std::string, std::set<std::string>> byModel;
+    std::set<std::string> all;
+    for (const auto& [variant, value] : byVariant) {
+        byModel[variant < 3 ? "610" : "640"].insert(value);
+        all.insert(value);
+    }
+    if (all.size() == 1) return *all.begin();
+    std::string text;
+    for (const auto& [model, values] : byModel) {
+        if (values.size() != 1) return {};
+        text += (text.empty() ? "" : "|") + model + "=" + *values.begin();
+    }
+    return text;
 }
 
 // A settings page names each control's caption itself: the census takes it
@@ -134,9 +342,15 @@ void AddSettingsLabels(wxDialog* dialog, std::map<int, HelpCensus::Row>& rows, s
 
 // The channel fields: each channel's record holds them; the grid column and
 // the channel editor's control that show a field share its place. The
-// bandwidth and the name tag have setters of their own.
+// bandwidth and the name tag have setters of their own, and so have the
+// columns whose cells open a dialog (sub-audio, ANI, signalling number).
 void AddChannelPlaces(const CloneImage& image, std::map<int, std::string>& places) {
     using Write = std::function<void(CloneImage&, int, std::int32_t)>;
+    // Sub-audio codes low and high, of each type and polarity; -1 all bits.
+    auto subAudio = [](std::int32_t v) {
+        if (v < 0) return Channel::SubAudio{3, -1, 1};
+        return Channel::SubAudio{static_cast<int>(v & 3), (v & 4) ? 100 : 1, static_cast<int>(v >> 3 & 1)};
+    };
     const std::pair<int, Write> own[] = {
         {ChannelGridCells::Col::Bandwidth, [](CloneImage& copy, int channel, std::int32_t v) {
              Channel::SetBandwidth(copy, channel, v & 3);
@@ -144,11 +358,54 @@ void AddChannelPlaces(const CloneImage& image, std::map<int, std::string>& place
         {ChannelGridCells::Col::Tag, [](CloneImage& copy, int channel, std::int32_t v) {
              Channel::SetTag(copy, channel, v == 0 ? std::string(8, ' ') : std::string(8, static_cast<char>('A' + (v & 15))));
          }},
+        {ChannelGridCells::Col::DecodeSubAudio, [subAudio](CloneImage& copy, int channel, std::int32_t v) {
+             Channel::SetRxSubAudio(copy, channel, subAudio(v));
+         }},
+        {ChannelGridCells::Col::EncodeSubAudio, [subAudio](CloneImage& copy, int channel, std::int32_t v) {
+             Channel::SetTxSubAudio(copy, channel, subAudio(v).type, subAudio(v).code);
+         }},
+        // The ANI dialog: its type, its MDC1200 table and its monitor.
+        {ChannelGridCells::Col::Ani, [](CloneImage& copy, int channel, std::int32_t v) {
+             const auto value = static_cast<std::uint32_t>(v);
+             ItemMap::SetChannelAniType(copy, channel, value);
+             ItemMap::SetChannelMdc1200Ani(copy, channel, value);
+             ItemMap::SetChannelAniMonitor(copy, channel, value);
+         }},
+        {ChannelGridCells::Col::SignalingNumber, [](CloneImage& copy, int channel, std::int32_t v) {
+             ItemMap::SetChannelSignalingNo(copy, channel, static_cast<std::uint32_t>(v));
+         }},
     };
+    // A frequency is a word of the synthesiser, which the radio keeps per
+    // channel: a few frequencies near the first channel's.
+    const double rx = CalcPLLFrequency::ChannelFrequency(&image, 0, DirectionRx);
+    const double steps[] = {-1.0, 1.0, 0.0125, 0.5};
+    const std::pair<int, Write> frequencies[] = {
+        {ChannelGridCells::Col::RxFrequency, [&](CloneImage& copy, int channel, std::int32_t v) {
+             if (v >= 0 && v < 4) Channel::SetRxFrequency(copy, channel, rx + steps[v]);
+         }},
+        {ChannelGridCells::Col::TxFrequency, [&](CloneImage& copy, int channel, std::int32_t v) {
+             if (v >= 0 && v < 4) Channel::SetTxFrequency(copy, channel, rx + steps[v], false);
+         }},
+    };
+    const int editors[] = {ChannelEditor::Id::RxFrequency, ChannelEditor::Id::TxFrequency};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& [column, write] = frequencies[i];
+        const auto found = ItemPlaces::ProbeRecord(image, write, {0, 1, 2, 3});
+        if (found.empty()) continue;
+        places.try_emplace(MakeRID(column, ChannelGridCells::DialogId, ChannelGridCells::GridControlId),
+                           ItemPlaces::Encode(found));
+        places.try_emplace(MakeRID(0, ChannelEditor::DialogId, editors[i]), ItemPlaces::Encode(found));
+    }
     for (const auto& [column, write] : own)
-        if (const auto found = ItemPlaces::ProbeRecord(image, write, {0, 1, 2}); !found.empty())
+        if (const auto found = ItemPlaces::ProbeRecord(image, write, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+            !found.empty()) {
             places.try_emplace(MakeRID(column, ChannelGridCells::DialogId, ChannelGridCells::GridControlId),
                                ItemPlaces::Encode(found));
+            const int editor = column == ChannelGridCells::Col::Tag         ? ChannelEditor::Id::Tag
+                               : column == ChannelGridCells::Col::Bandwidth ? ChannelEditor::Id::Bandwidth
+                                                                            : -1;
+            if (editor >= 0) places.try_emplace(MakeRID(0, ChannelEditor::DialogId, editor), ItemPlaces::Encode(found));
+        }
     for (const ChannelFields::Field& field : ChannelFields::Fields()) {
         if (!field.set) continue;
         std::vector<std::int32_t> values;
@@ -165,6 +422,41 @@ void AddChannelPlaces(const CloneImage& image, std::map<int, std::string>& place
                                ItemPlaces::Encode(found));
         if (field.controlId >= 0)
             places.try_emplace(MakeRID(0, ChannelEditor::DialogId, field.controlId), ItemPlaces::Encode(found));
+    }
+}
+
+// Group Allocation's cells by help key: what the dialog writes for a cell
+// of each kind, in every group and position (the member lists, the in-use
+// and scan flags of their channels, the tags, the priority positions).
+void AddGroupAllocationPlaces(const CloneImage& image, std::map<int, std::string>& places) {
+    using namespace ZoneAllocation;
+    using Write = std::function<void(CloneImage&, std::int32_t)>;
+    const auto value = [](std::int32_t v) { return static_cast<std::uint32_t>(v); };
+    const std::pair<int, Write> keys[] = {
+        {1, [](CloneImage& copy, std::int32_t v) {
+             for (int g = 0; g < Groups; ++g) ItemMap::SetGroupTag(copy, g, std::string(8, static_cast<char>('A' + (v & 15))));
+         }},
+        {2, [&](CloneImage& copy, std::int32_t v) {
+             for (int g = 0; g < Groups; ++g) ItemMap::SetGroupScanFlag(copy, g, value(v));
+         }},
+        {3, [&](CloneImage& copy, std::int32_t v) {
+             for (int g = 0; g < Groups; ++g)
+                 for (int p = 0; p < Positions; ++p) ItemMap::WriteIndexedItem(copy, g, p, value(v));
+             for (int c = 0; c < Channels; ++c) ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, copy, c, value(v) & 1);
+         }},
+        {4, [](CloneImage& copy, std::int32_t v) {
+             for (int c = 0; c < Channels; ++c) Channel::SetTag(copy, c, std::string(8, static_cast<char>('A' + (v & 15))));
+         }},
+        {5, [&](CloneImage& copy, std::int32_t v) {
+             for (int c = 0; c < Channels; ++c) ItemMap::SetChannelScanZoneBit(copy, c, value(v));
+         }},
+        {6, [&](CloneImage& copy, std::int32_t v) {
+             for (int g = 0; g < Groups; ++g) ItemMap::SetPriorityChannel(copy, g, value(v));
+         }},
+    };
+    for (const auto& [key, write] : keys) {
+        const auto found = ItemPlaces::AsRecordField(ItemPlaces::Probe(image, write, {0, 1, 2, 3, 0x7F, 0xFF}));
+        if (!found.empty()) places.try_emplace(MakeRID(key, DialogId, GridId), ItemPlaces::Encode(found));
     }
 }
 
@@ -185,6 +477,11 @@ class DialogSweeper : public wxTimer {
         : rows_(rows), places_(places) {
         Start(40);
     }
+    // The variant of the default data file open while the settings dialogs
+    // are swept (-1: none, or another screen).
+    int variant = -1;
+    std::map<int, std::map<int, std::string>> initial;
+    std::map<int, std::string> states;
     void Notify() override {
         // A dialog that ended by itself (its next step was cancelled) is gone.
         auto open = [](wxDialog* dialog) {
@@ -201,6 +498,10 @@ class DialogSweeper : public wxTimer {
                 HelpCensus::Collect(dialog, rows_);
                 AddSettingsLabels(dialog, rows_, labelled_);
                 AddSettingsPlaces(dialog, places_);
+                AddProbedPlaces(dialog, places_);
+                AddGridViewPlaces(dialog, places_);
+                AddSettingsStates(dialog, states);
+                if (variant >= 0) AddShownValues(dialog, variant, initial);
                 ++opened;
             }
             const int dialogId = ScreenTranslation::ScreenRID(dialog) / 10000 % 1000;
@@ -356,7 +657,7 @@ void CollectOtherScreens(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows
         prompt.InitDialog();
         HelpCensus::Collect(&prompt, rows);
     }
-    CloneImage image = frame->Document().CurrentImage;
+    CloneImage image = frame->Document().Image();
     // The channel grid's cell windows and the channel information dialog.
     auto collect = [&rows](wxDialog& dialog) {
         dialog.InitDialog();
@@ -427,7 +728,7 @@ void CollectMainWindow(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows) 
         rows.insert({rid, row});
         const int asked = MainWindowF1Rid(rid);
         if (asked != rid && !own.count(asked))
-            rows.insert({asked, HelpCensus::Row{asked, row.screen, "alias", "", std::to_string(rid), ""}});
+            rows.insert({asked, HelpCensus::Row{asked, row.screen, "alias", "", std::to_string(rid), "", "", ""}});
     }
 }
 
@@ -461,19 +762,29 @@ TEST_F(HelpCoverageTest, EveryControlOfEveryScreenHasASectionInTheHelpFile) {
         frame->RefreshAllPanes();
         RealInput::Settle(60);
         CollectMainWindow(frame, rows);
-        ASSERT_NO_FATAL_FAILURE(CollectPane(frame, new CZoneList(frame->Document().CurrentImage), CZoneList::IDD, rows));
+        ASSERT_NO_FATAL_FAILURE(
+            CollectPane(frame, new CZoneList(frame->Document().EditImage()), CZoneList::IDD, rows));
         for (const CommandRow& command : CommandTable()) {
             if (!OpensDialog(command.kind)) continue;
+            const bool settings =
+                command.kind == CommandKind::CommonDialog || command.kind == CommandKind::SignalingDialog;
+            sweeper.variant = settings ? Model::VariantCodeFromImage(frame->Document().Image()) : -1;
             frame->RunCommand(command.id);
             RealInput::Settle(20);
         }
+        sweeper.variant = -1;
     }
     CollectOtherScreens(frame, rows, sweeper.Labelled(), places);
     sweeper.Stop();
     AddChannelColumnChoices(rows);
-    AddChannelPlaces(frame->Document().CurrentImage, places);
+    AddChannelPlaces(frame->Document().Image(), places);
+    AddGroupAllocationPlaces(frame->Document().Image(), places);
     for (const auto& [rid, place] : places)
         if (const auto it = rows.find(rid); it != rows.end()) it->second.place = place;
+    for (const auto& [rid, byVariant] : sweeper.initial)
+        if (const auto it = rows.find(rid); it != rows.end()) it->second.initial = InitialText(byVariant);
+    for (const auto& [rid, text] : sweeper.states)
+        if (const auto it = rows.find(rid); it != rows.end()) it->second.states = text;
     EXPECT_GT(sweeper.opened, 30);
 
     if (const char* census = std::getenv("ZT_HELP_CENSUS")) {
@@ -587,6 +898,20 @@ std::vector<std::pair<wxWindow*, int>> Sample(wxWindow* window, int (*asked)(int
     return {all.front(), all[all.size() / 2], all.back()};
 }
 
+// The lists of a window that are the toolkit's own choice control: the
+// toolkit never reports their focus, so F1 there shows the window's topic
+// (a combo box's focus is in its text box, which it reports).
+std::vector<std::string> ListsWithoutFocus(wxWindow* window) {
+    std::vector<std::string> found;
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        if (dynamic_cast<wxChoice*>(child) && !dynamic_cast<wxComboBox*>(child) && !dynamic_cast<ListChoice*>(child))
+            found.push_back("the list " + std::to_string(child->GetId()) + " reports no focus");
+        for (std::string& fault : ListsWithoutFocus(child)) found.push_back(std::move(fault));
+    }
+    return found;
+}
+
 // Presses F1 on a sample of each modal dialog's controls, then cancels it.
 class DialogF1 : public wxTimer {
   public:
@@ -598,6 +923,8 @@ class DialogF1 : public wxTimer {
             if (!dialog || !dialog->IsShown() || !dialog->IsModal()) continue;
             busy_ = true;
             RealInput::Settle(60);
+            for (const std::string& fault : ListsWithoutFocus(dialog))
+                faults.push_back(dialog->GetTitle().utf8_string() + ": " + fault);
             for (auto [control, rid] : Sample(dialog)) {
                 std::string shown;
                 ++pressed;
@@ -701,7 +1028,7 @@ std::string SectionTitle(const std::string& topic) {
 // each shows the control's own section.
 TEST_F(HelpCoverageTest, F1OnControlsOfNestedScreensShowsTheirOwnSections) {
     ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
-    CloneImage image = frame->Document().CurrentImage;
+    CloneImage image = frame->Document().Image();
     auto command = [this](int id) { return [this, id] { frame->RunCommand(id); }; };
     const struct {
         const char* what;
@@ -743,6 +1070,59 @@ TEST_F(HelpCoverageTest, F1OnControlsOfNestedScreensShowsTheirOwnSections) {
                 else if (!F1ShowsSection(control, rid, shown))
                     found.push_back("RID " + std::to_string(rid) + " shows " + shown);
             }
+        });
+        for (const std::string& fault : faults) ADD_FAILURE() << c.what << ": " << fault;
+    }
+}
+
+// F1 where the user's own keys and clicks put the focus shows the section of
+// that control: the firmware version of the information pane (Manufacture
+// Mode) once showed the group name tag of another window, and the lists of
+// Configure and of the alignment window, whose focus the toolkit does not
+// report, the top of their window's page.
+TEST_F(HelpCoverageTest, F1WhereTheUserPutTheFocusShowsThatControlsSection) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
+    const int firmwareRid = MakeRID(0, kMainDialog, 2301);
+    AppState::ServiceMode() = 2;
+    frame->RefreshAllPanes();
+    RealInput::Settle(60);
+    wxWindow* firmware = ControlByRid(frame, firmwareRid);
+    ASSERT_TRUE(firmware && firmware->IsShownOnScreen());
+    RealInput::Click(firmware);
+    std::string shown;
+    EXPECT_TRUE(F1ShowsSection(nullptr, firmwareRid, shown)) << "FW Version shows " << shown;
+    EXPECT_EQ(SectionTitle(Help::Map().Topic(firmwareRid).value_or("")), "FW Version");
+    CloseHelpWindow();
+    AppState::ServiceMode() = 0;
+    frame->RefreshAllPanes();
+
+    CloneImage image = frame->Document().Image();
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        std::function<void(wxDialog&)> focus;  // real keys
+        int rid;
+    } cases[] = {
+        {"Configure", [this] { frame->RunCommand(Cmd::Configure); },
+         [](wxDialog&) { RealInput::Key('B', wxMOD_ALT); }, MakeRID(0, 602, 2102)},
+        {"Alignment",
+         [&] {
+             CCHBaselineADJ dialog(frame, image, "help.adx", nullptr, {});
+             dialog.ShowModal();
+         },
+         [](wxDialog& dialog) {
+             // From the Help button back to the list before it.
+             RealInput::Focus(dialog.FindWindow(CCHBaselineADJ::IDC_HELP));
+             RealInput::Key(WXK_TAB, wxMOD_SHIFT);
+         },
+         MakeRID(0, CCHBaselineADJ::IDD, CCHBaselineADJ::IDC_UNIT)},
+    };
+    for (const auto& c : cases) {
+        const Faults faults = FaultsInDialog(c.open, [&](wxDialog& dialog, Faults& found) {
+            c.focus(dialog);
+            std::string section;
+            if (!F1ShowsSection(nullptr, c.rid, section)) found.push_back("F1 shows " + section);
+            CloseHelpWindow();
         });
         for (const std::string& fault : faults) ADD_FAILURE() << c.what << ": " << fault;
     }
@@ -841,6 +1221,7 @@ TEST_F(HelpCoverageTest, F1InTheMainWindowShowsTheSectionOfTheFocusedItem) {
         EXPECT_TRUE(F1ShowsSection(control, rid, shown)) << "RID " << rid << " shows " << shown;
     }
     EXPECT_GT(pressed, 0);
+    for (const std::string& fault : ListsWithoutFocus(frame)) ADD_FAILURE() << fault;
     if (CHelpViewer* viewer = CHelpViewer::Current()) viewer->Destroy();
 }
 

@@ -11,14 +11,17 @@
 // record field adds the distance to the next record: "P0 0x030 8 - +64"
 // (a field of more than four bytes has no mask). Places are joined by ";".
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "HelpWords.h"
 #include "image/CloneImage.h"
 
 namespace ItemPlaces {
@@ -61,20 +64,24 @@ inline void AddChanges(const CloneImage& start, const Write& write, std::span<co
 // listed value sets them). A bit that a value leaves as `base` had it shows
 // once the bytes found are tried cleared and set. Empty when nothing
 // changes.
-inline std::vector<Place> Probe(const CloneImage& base, const Write& write, std::vector<std::int32_t> values) {
+// With several `bases`, the places found from any of them (a field that
+// writes only into records in use shows on an image whose records are).
+inline std::vector<Place> Probe(std::span<const CloneImage> bases, const Write& write,
+                                std::vector<std::int32_t> values) {
     values.push_back(0);
     values.push_back(1);
     values.push_back(-1);
     std::sort(values.begin(), values.end());
     values.erase(std::unique(values.begin(), values.end()), values.end());
     std::map<std::size_t, std::uint8_t> bits;
-    AddChanges(base, write, values, bits);
+    for (const CloneImage& base : bases) AddChanges(base, write, values, bits);
     if (bits.empty()) return {};
-    for (const std::uint8_t fill : {std::uint8_t{0x00}, std::uint8_t{0xFF}}) {
-        CloneImage start = base;
-        for (const auto& [position, changed] : bits) start[position] = fill;
-        AddChanges(start, write, values, bits);
-    }
+    for (const CloneImage& base : bases)
+        for (const std::uint8_t fill : {std::uint8_t{0x00}, std::uint8_t{0xFF}}) {
+            CloneImage start = base;
+            for (const auto& [position, changed] : bits) start[position] = fill;
+            AddChanges(start, write, values, bits);
+        }
     // Runs of neighbouring bytes within one area make one place each.
     std::vector<Place> places;
     std::size_t last = 0;
@@ -95,6 +102,9 @@ inline std::vector<Place> Probe(const CloneImage& base, const Write& write, std:
     }
     close();
     return places;
+}
+inline std::vector<Place> Probe(const CloneImage& base, const Write& write, std::vector<std::int32_t> values) {
+    return Probe(std::span<const CloneImage>(&base, 1), write, std::move(values));
 }
 
 // A field of numbered records: the places of record 0, each with the
@@ -119,6 +129,24 @@ inline std::vector<Place> ProbeRecord(const CloneImage& base,
     return first;
 }
 
+// Places that are one field of many equally spaced records (a setting that
+// a dialog writes into every channel) as the first record's place with the
+// distance to the next; the places as they are otherwise.
+inline std::vector<Place> AsRecordField(const std::vector<Place>& places) {
+    if (places.size() < 8) return places;
+    auto position = [](const Place& p) {
+        return (p.area < 0 ? 0 : Eeprom + static_cast<std::size_t>(p.area) * CloneImage::BlockSize) + p.offset;
+    };
+    const std::size_t distance = position(places[1]) - position(places[0]);
+    for (std::size_t i = 1; i < places.size(); ++i)
+        if (places[i].width != places[0].width || places[i].mask != places[0].mask || places[i].area < 0 ||
+            position(places[i]) - position(places[i - 1]) != distance)
+            return places;
+    Place first = places[0];
+    first.stride = static_cast<std::uint32_t>(distance);
+    return {first};
+}
+
 inline std::string Encode(const std::vector<Place>& places) {
     std::string out;
     for (const Place& p : places) {
@@ -140,6 +168,36 @@ inline std::string Encode(const std::vector<Place>& places) {
         if (p.stride) out += " +" + std::to_string(p.stride);
     }
     return out;
+}
+
+// The places of a text Encode wrote, read as the help generator reads
+// them; a part it cannot read is skipped.
+inline std::vector<Place> Decode(const std::string& text) {
+    std::vector<Place> places;
+    for (const std::string& part : HelpWords::Split(text, ';'))
+        if (const auto p = HelpWords::ParsePlace(part))
+            places.push_back({p->area, p->offset, p->width, p->masked ? p->mask : 0, p->stride});
+    return places;
+}
+
+// The bits of the image, byte by byte.
+using Bits = std::array<std::uint8_t, CloneImage::Size>;
+
+// Sets the bits `place` covers in `bits`: a record field in every record
+// from the first to the end of its memory (the EEPROM, the flash pages, the
+// trailer), the census names no count.
+inline void AddBits(const Place& place, Bits& bits) {
+    const std::size_t start = place.area < 0    ? 0
+                              : place.area < 16 ? Eeprom + static_cast<std::size_t>(place.area) * CloneImage::BlockSize
+                                                : FlashEnd;
+    const std::size_t end = place.area < 0 ? Eeprom : place.area < 16 ? FlashEnd : CloneImage::Size;
+    for (std::size_t first = start + place.offset; first + place.width <= end; first += place.stride) {
+        for (std::uint32_t i = 0; i < place.width; ++i) {
+            const std::uint32_t shift = 8 * (place.width - 1 - i);
+            bits[first + i] |= place.width > 4 ? 0xFF : static_cast<std::uint8_t>(place.mask >> shift);
+        }
+        if (place.stride == 0) break;
+    }
 }
 
 }  // namespace ItemPlaces

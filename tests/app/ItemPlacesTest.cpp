@@ -80,4 +80,32 @@ TEST(ItemPlaces, SeparatePlacesAndNoPlaceAtAll) {
     EXPECT_EQ(ItemPlaces::Encode(text), "P0 0x030 8 -");
 }
 
+// A place read back from its text covers the bits the census found: the
+// monkey checks a dialog's writes against them.
+TEST(ItemPlaces, ATextReadBackCoversTheBitsOfEveryRecord) {
+    const std::vector<std::vector<Place>> texts = {
+        {{-1, 0x00B, 1, 0x08}, {8, 0x005, 1, 0xFF}},
+        {{0, 0x030, 8, 0, 64}},
+        {{0, 0x018, 3, 0xFFF03F, 64}, {14, 0x280, 2, 0xFFFF}},
+        {{16, 0x020, 1, 0x0F}},
+    };
+    for (const auto& places : texts) EXPECT_EQ(ItemPlaces::Decode(ItemPlaces::Encode(places)), places);
+    EXPECT_TRUE(ItemPlaces::Decode("X 0x000 1 0xFF;P0 zz").empty());
+
+    ItemPlaces::Bits bits{};
+    for (const Place& p : ItemPlaces::Decode("P0 0x018 3 0xFFF03F +64;E 0x00B 1 0x08;T 0x0FF 1 0x80"))
+        ItemPlaces::AddBits(p, bits);
+    std::size_t set = 0;
+    for (const std::uint8_t b : bits) set += b != 0;
+    // 256 records of three bytes to the end of the flash, and two bytes.
+    EXPECT_EQ(set, 3u * 256 + 2);
+    EXPECT_EQ(bits[CloneImage::BlockOffset(0, 0x18)], 0xFF);
+    EXPECT_EQ(bits[CloneImage::BlockOffset(0, 0x19)], 0xF0);
+    EXPECT_EQ(bits[CloneImage::BlockOffset(15, 1024 - 64 + 0x1A)], 0x3F);
+    EXPECT_EQ(bits[CloneImage::BlockOffset(0, 0x1A + 64 * 3)], 0x3F);
+    EXPECT_EQ(bits[0x00B], 0x08);
+    EXPECT_EQ(bits[CloneImage::Size - 1], 0x80);
+    EXPECT_EQ(bits[CloneImage::BlockOffset(0, 0x17)], 0);
+}
+
 }  // namespace

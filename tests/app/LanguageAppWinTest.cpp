@@ -3,9 +3,13 @@
 // menu, the channel grid headers, the About box and the exported document.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/arrstr.h>
 #include <wx/choice.h>
+#include <wx/hyperlink.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/uiaction.h>
 
 #include <cstdlib>
@@ -18,6 +22,7 @@
 #include "Fixtures.h"
 #include "app/AboutDlg.h"
 #include "app/AppState.h"
+#include "app/VersionText.h"
 #include "app/CloneEditorView.h"
 #include "app/FileConvDlg.h"
 #include "app/FileDataDlg.h"
@@ -32,6 +37,7 @@
 #include "app/PassInput2Dlg.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
+#include "channel/ChannelGrid.h"
 #include "channel/ChannelGridCells.h"
 #include "channel/ChannelInfoDlg.h"
 #include "channel/ChannelPopups.h"
@@ -39,6 +45,7 @@
 #include "help/RelatedItemPane.h"
 #include "help/RelatedItems.h"
 #include "channel/GroupAllocationDlg.h"
+#include "image/FileUtil.h"
 #include "image/ItemsSystem.h"
 #include "image/Modes.h"
 #include "image/TestHost.h"
@@ -204,7 +211,7 @@ TEST_F(LanguageAppWinTest, JapaneseChosenFromTheMenuShowsInMenusGridAboutBoxAndE
 
     const std::string path = dir / "radio.html";
     PrintHooks::Current().chooseExportPath = [&](const std::string&) { return path; };
-    Screens::Print()(frame, frame->Document().CurrentImage, Cmd::Export);
+    Screens::Print()(frame, frame->Document().Image(), Cmd::Export);
     PrintHooks::Current() = {};
     const std::string html = Fixtures::ReadBytes(path);
     EXPECT_NE(html.find("周波数帯(印刷)"), std::string::npos);
@@ -250,8 +257,8 @@ TEST_F(LanguageAppWinTest, TheLanguageReadAtStartIsInForceBeforeTheFirstText) {
 }
 
 // A language file named in the settings that cannot be loaded at start-up:
-// the program starts in its own texts and, once its window shows, says
-// which file failed and why, once.
+// the program starts in its own texts and, once its window is on screen,
+// says which file failed and why, once.
 TEST_F(LanguageAppWinTest, AStoredFileThatFailsAtStartIsReportedOnceAfterTheWindowShows) {
     const struct {
         const char* name;
@@ -276,8 +283,8 @@ TEST_F(LanguageAppWinTest, AStoredFileThatFailsAtStartIsReportedOnceAfterTheWind
         frame->Show();
         frame->AfterShow();
         LanguageSetup::ReportStartupFailure(*frame);
-        EXPECT_EQ(messages.Count(), 0u) << "only once the window has shown";
-        Yield();
+        EXPECT_EQ(messages.Count(), 0u) << "only once the window is on screen";
+        RealInput::WaitFor([&] { return messages.Count() > 0; });
         ASSERT_EQ(messages.Count(), 1u) << c.name;
         EXPECT_NE(messages.Last().text.find("\"" + std::string(c.name) + "\""), std::string::npos)
             << messages.Last().text;
@@ -384,7 +391,7 @@ TEST_F(LanguageAppWinTest, PseudoLanguageReachesEveryMenuAndChannelGridText) {
     // The exported channel grid page: its title and every header cell.
     const std::string path = dir / "pseudo.html";
     PrintHooks::Current().chooseExportPath = [&](const std::string&) { return path; };
-    Screens::Print()(frame, frame->Document().CurrentImage, Cmd::Export);
+    Screens::Print()(frame, frame->Document().Image(), Cmd::Export);
     PrintHooks::Current() = {};
     const std::string html = Fixtures::ReadBytes(path);
     const auto title = html.find("[" + LanguageFixtures::PseudoText(Caption) + "]");
@@ -402,10 +409,43 @@ TEST_F(LanguageAppWinTest, PseudoLanguageReachesEveryMenuAndChannelGridText) {
     EXPECT_TRUE(missed.empty()) << ::testing::PrintToString(missed);
 }
 
+// The example language file the program ships (data/language) is read by
+// the Language window and translates every drop-down of the menu bar, the
+// entries it names, and the Language window itself: its base texts are the
+// program's own.
+TEST_F(LanguageAppWinTest, TheShippedExampleLanguageFileTranslatesTheMenusAndTheLanguageWindow) {
+    const fs::path shipped = fs::path(ZT_PROGRAM_EXE).parent_path() / "language" / "Deutsch.xml";
+    ASSERT_TRUE(fs::exists(shipped)) << shipped;
+    const fs::path file = program / "language" / shipped.filename();
+    fs::copy_file(shipped, file);
+    ASSERT_TRUE(ChooseThroughTheMenu(file));
+    ASSERT_EQ(Lang::CurrentLanguageFile(), file);
+
+    const char* bar[] = {"&Datei", "&Bearbeiten", "&Ansicht", "All&gemein", "&Signalisierung", "&Funkgerät",
+                         "&Kanal", "&Hilfe"};
+    ASSERT_EQ(frame->GetMenuBar()->GetMenuCount(), std::size(bar));
+    for (std::size_t i = 0; i < std::size(bar); ++i)
+        EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(i).utf8_string(), bar[i]) << i;
+    const std::pair<int, const char*> entries[] = {
+        {Cmd::Open, "Ö&ffnen...\tCtrl+O"},        {Cmd::Language, "S&prache"},
+        {Cmd::Exit, "&Beenden"},                   {Cmd::Upload, "&Auslesen (Upload)"},
+        {Cmd::RadioDataRecovery, "Funkgerätedaten &wiederherstellen"}, {Cmd::HelpTopics, "&Hilfethemen"}};
+    for (const auto& [id, text] : entries) {
+        wxMenuItem* item = frame->GetMenuBar()->FindItem(WxCommandId(id));
+        ASSERT_NE(item, nullptr) << id;
+        EXPECT_EQ(item->GetItemLabel().utf8_string(), text) << id;
+    }
+
+    CFileLanguageDlg dialog(frame);
+    EXPECT_EQ(dialog.GetTitle().utf8_string(), "Sprache");
+    EXPECT_EQ(dialog.FindWindow(CFileLanguageDlg::IDC_SELECT_FILE)->GetLabel().utf8_string(), "Datei wählen");
+    EXPECT_EQ(dialog.FindWindow(CFileLanguageDlg::IDC_CANCEL)->GetLabel().utf8_string(), "Abbrechen");
+}
+
 TEST_F(LanguageAppWinTest, PaneSelectorGroupNumbersFollowTheLanguage) {
     auto* selector = dynamic_cast<PaneSelectorDialog*>(frame->MainView()->PaneSelector());
     ASSERT_NE(selector, nullptr);
-    ASSERT_GT(PaneSelectorDialog::GroupCount(frame->Document().CurrentImage), 1);
+    ASSERT_GT(PaneSelectorDialog::GroupCount(frame->Document().Image()), 1);
     auto* groups = dynamic_cast<wxChoice*>(selector->FindWindow(PaneSelectorDialog::IDC_GROUP));
     ASSERT_NE(groups, nullptr);
     EXPECT_EQ(groups->GetString(1), "02");
@@ -478,7 +518,7 @@ TEST_F(LanguageAppWinTest, NewDialogKeypadRowsRefilledInTheLanguage) {
 </Language>
 )";
     ASSERT_TRUE(Lang::LoadLanguage(file));
-    ItemMap::SetProductType(frame->Document().CurrentImage, 2);
+    ItemMap::SetProductType(frame->Document().EditImage(), 2);
     CFileNewDlg dialog(frame, frame->Document());
     ShowAndWaitMapped(&dialog);
     wxChoice* lcd = dialog.Box(CFileNewDlg::IDC_LCD);
@@ -554,7 +594,7 @@ TEST_F(LanguageAppWinTest, OkAndCancelTranslateUnderTheirTemplateIds) {
   </Dialog645>
 )");
     ASSERT_TRUE(german.Loaded());
-    CloneImage& image = frame->Document().CurrentImage;
+    CloneImage& image = frame->Document().EditImage();
     static constexpr ST_DISPDATA rows[] = {{0, "Off", ""}, {1, "On", ""}, {-1, "", ""}};
     struct Case {
         const char* name;
@@ -670,12 +710,12 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
     };
     // The document's image as it is when a screen opens: an earlier screen
     // (New) may have replaced it.
-    auto image = [this]() -> CloneImage& { return frame->Document().CurrentImage; };
+    auto image = [this]() -> CloneImage& { return frame->Document().EditImage(); };
     std::vector<Opener> openers;
     for (const int id : Screens::DialogIds())
         openers.push_back({"command " + std::to_string(id), [this, id] {
-                               CloneImage working = frame->Document().CurrentImage;
-                               Screens::RunDialog(id, frame, working);
+                               CloneImage working = frame->Document().Image();
+                               Screens::RunDialog(id, frame, working, frame->Document().Choices());
                            }});
     openers.push_back({"Configure", [this] { Screens::RunConfigure(frame); }});
     openers.push_back({"Visible Items", [this] { frame->RunCommand(Cmd::VisibleItems); }});
@@ -698,7 +738,7 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
     const std::string exportPath = (dir.path() / "pseudo.html").string();
     auto exportHtml = [&] {
         PrintHooks::Current().chooseExportPath = [&](const std::string&) { return exportPath; };
-        Screens::Print()(frame, frame->Document().CurrentImage, Cmd::Export);
+        Screens::Print()(frame, frame->Document().Image(), Cmd::Export);
         PrintHooks::Current() = {};
         return Fixtures::ReadBytes(exportPath);
     };
@@ -736,7 +776,7 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
     Yield();
 
     // ---- everything again, in the pseudo-language ----
-    PseudoCheck::ScreenCheck check(&frame->Document().CurrentImage);
+    PseudoCheck::ScreenCheck check(&frame->Document().Image());
     check.dropDowns = true;
     // ZT_PSEUDO_SHOTS=<folder>: a picture of the screen at each window looked at.
     const char* shots = std::getenv("ZT_PSEUDO_SHOTS");
@@ -860,4 +900,183 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
     EXPECT_EQ(clipped, "") << "texts cut off";
     for (std::size_t i = 0; i < std::size(kOpen); ++i)
         EXPECT_GT(used[i], 0) << "mended, so no longer open: " << kOpen[i].where;
+}
+
+namespace {
+
+// The shown grids of `window` and its children.
+void GridsOf(wxWindow& window, std::vector<CVSFlexGrid*>& out) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (auto* grid = dynamic_cast<CVSFlexGrid*>(child); grid && grid->IsShownOnScreen()) out.push_back(grid);
+        GridsOf(*child, out);
+    }
+}
+
+}  // namespace
+
+// A language file may name a screen font this machine lacks. The screens
+// then show their texts in the system's face: the grid screens come up with
+// a valid font and no toolkit complaint (the test program fails on any), for
+// a made-up name and for a CJK face that is not installed.
+TEST_F(LanguageAppWinTest, AScreenFontTheMachineLacksLeavesEveryGridReadable) {
+    for (const char* face : {"NoSuchFont", "Noto Sans CJK JP Missing"}) {
+        SCOPED_TRACE(face);
+        const fs::path file = LanguageFixtures::Write(
+            dir.path(), "missing-font.xml",
+            std::string(R"(<?xml version="1.0" encoding="utf-8"?>
+<Language xml:lang="ja" screenfont=")") + face + R"(" printfont="Serif">
+  <Dialog134>
+    <RID_1341063><base>TAG</base><string>タグ</string></RID_1341063>
+  </Dialog134>
+</Language>
+)");
+        ASSERT_TRUE(Lang::LoadLanguage(file));
+        Yield();
+        int grids = 0;
+        PseudoCheck::ModalWatch watch([&](wxDialog& dialog) {
+            std::vector<CVSFlexGrid*> shown;
+            GridsOf(dialog, shown);
+            for (CVSFlexGrid* grid : shown) {
+                ++grids;
+                const wxFont font = grid->GetDefaultCellFont();
+                EXPECT_TRUE(font.IsOk()) << dialog.GetTitle();
+                EXPECT_NE(font.GetFaceName(), wxString(face)) << dialog.GetTitle();
+            }
+        });
+        for (const int id : {Cmd::TwoToneSystem, Cmd::FiveToneSystem, Cmd::FiveToneTable, Cmd::Mdc1200Call}) {
+            watch.Next();
+            CloneImage working = frame->Document().Image();
+            Screens::RunDialog(id, frame, working, frame->Document().Choices());
+        }
+        EXPECT_GE(grids, 4);
+    }
+    Lang::LoadLanguage({});
+    Yield();
+}
+
+namespace {
+
+// A CJK face the machine has (the install step's fonts-droid-fallback).
+constexpr const char* kCjkScreenFont = "Droid Sans Fallback";
+
+// A text of CJK characters about three times as wide as `base` in a Latin
+// face: each Latin letter of the base becomes two wide characters. A
+// format's "%s" stays in it.
+std::string CjkText(const std::string& base) {
+    static const char* const kCharacters[] = {"周", "波", "数", "帯", "設", "定", "表", "示", "言", "語"};
+    std::string text;
+    std::size_t i = 0;
+    for (const char c : base)
+        if (c != ' ' && c != '&' && c != '%')
+            for (int twice = 0; twice < 2; ++twice) text += kCharacters[i++ % std::size(kCharacters)];
+    return base.find("%s") == std::string::npos ? text : text + " %s";
+}
+
+// The width and height `text` takes in `font` on `window`, line by line.
+wxSize TextExtent(wxWindow& window, const wxString& text, const wxFont& font) {
+    wxSize size;
+    for (const wxString& line : wxSplit(text, '\n', '\0')) {
+        int w = 0, h = 0;
+        window.GetTextExtent(line.empty() ? wxString(" ") : line, &w, &h, nullptr, nullptr, &font);
+        size.x = std::max(size.x, w);
+        size.y += h;
+    }
+    return size;
+}
+
+// Every shown text line of a dialog (static texts and links) holds its
+// whole text and lies apart from the others, inside the dialog.
+std::vector<std::string> CutOrOverlapping(wxDialog& dialog) {
+    std::vector<std::string> faults;
+    std::vector<std::pair<wxWindow*, wxRect>> lines;
+    for (wxWindow* w : dialog.GetChildren()) {
+        if (!w->IsShown() || !(dynamic_cast<wxStaticText*>(w) || dynamic_cast<wxHyperlinkCtrl*>(w))) continue;
+        const wxString text = wxControl::RemoveMnemonics(w->GetLabel());
+        const wxSize need = TextExtent(*w, text, w->GetFont());
+        const wxRect at = w->GetRect();
+        const std::string name = "#" + std::to_string(w->GetId()) + " \"" + text.utf8_string() + "\"";
+        if (need.x > at.width || need.y > at.height)
+            faults.push_back(name + " needs " + std::to_string(need.x) + "x" + std::to_string(need.y) + ", has " +
+                             std::to_string(at.width) + "x" + std::to_string(at.height));
+        if (!wxRect(dialog.GetClientSize()).Contains(at))
+            faults.push_back(name + " lies outside the dialog");
+        for (const auto& [other, rect] : lines)
+            if (rect.Intersects(at)) faults.push_back(name + " overlaps #" + std::to_string(other->GetId()));
+        lines.emplace_back(w, at);
+    }
+    return faults;
+}
+
+}  // namespace
+
+// A language whose screen font is a CJK face and whose texts are CJK: the
+// channel grid's header columns are as wide as their titles, and the
+// Language dialog's label and the About box's lines are shown whole and
+// apart. The About box's version line stays the program's own.
+TEST_F(LanguageAppWinTest, CjkTextsInACjkScreenFontAreShownWhole) {
+    // The texts the Language dialog and the About box ask for, and the
+    // channel grid's header, in the program's own language.
+    PseudoCheck::Recorder recorder;
+    {
+        PseudoCheck::ModalWatch watch([](wxDialog&) {});
+        CFileLanguageDlg(frame).ShowModal();
+        watch.Next();
+        CAbout(frame).ShowModal();
+    }
+    LangTable::SetLookupObserver(nullptr);
+    for (int r = 0; r < ChannelGridCells::FixedRows; ++r)
+        for (int c = 0; c < ChannelGridCells::ColumnCount; ++c)
+            recorder.Add(MakeRID(0, 134, 1063), ChannelGridCells::HeaderText(r, c));
+    recorder.Add(MakeRID(0, CAbout::IDD, CAbout::IDC_VERSION), "Pardex Ver. %s");
+    // The screens on a window of their own: the main window's panes are
+    // looked at by the pseudo-language test.
+    frame->Destroy();
+    frame = nullptr;
+    Yield();
+    ASSERT_TRUE(Lang::LoadLanguage(
+        LanguageFixtures::Write(dir.path(), "cjk.xml", recorder.Xml(CjkText, "ja", kCjkScreenFont))));
+    ASSERT_EQ(Lang::ScreenFontName(), kCjkScreenFont);
+    CloneImage image;
+    ASSERT_EQ(FileUtil::LoadImageFile(image, (program / "default640ud.PDX").string()), 1);
+    TestFrame window;
+    auto* pane = new ChannelList(image);
+    ASSERT_TRUE(pane->CreatePane(window.frame, ChannelList::IDD));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(pane, wxSizerFlags(1).Expand());
+    window->SetSizer(sizer);
+    window->Layout();
+    Yield();
+
+    CVSFlexGrid& grid = *pane->Grid();
+    for (int r = 0; r < grid.GetFixedRows(); ++r)
+        for (int c = 0; c < grid.GetCols(); ++c) {
+            if (!grid.IsColShown(c)) continue;
+            int rows = 1, cols = 1;
+            grid.GetCellSize(r, c, &rows, &cols);
+            if (rows < 1 || cols < 1) continue;  // inside a merged cell
+            int room = 0;
+            for (int k = c; k < c + cols && k < grid.GetCols(); ++k) room += grid.IsColShown(k) ? grid.GetColSize(k) : 0;
+            const wxString text = wxString::FromUTF8(grid.GetTextMatrix(r, c));
+            const int need = TextExtent(grid, text, grid.GetCellFont(r, c)).x;
+            EXPECT_LE(need, room) << "header cell " << r << "," << c << " \"" << text.utf8_string() << "\"";
+        }
+
+    std::vector<std::string> language, about;
+    std::string version;
+    {
+        PseudoCheck::ModalWatch watch([&](wxDialog& dialog) {
+            if (dynamic_cast<CAbout*>(&dialog)) {
+                about = CutOrOverlapping(dialog);
+                version = dialog.FindWindow(CAbout::IDC_VERSION)->GetLabel().utf8_string();
+            } else {
+                language = CutOrOverlapping(dialog);
+            }
+        });
+        CFileLanguageDlg(window.frame).ShowModal();
+        watch.Next();
+        CAbout(window.frame).ShowModal();
+    }
+    EXPECT_TRUE(language.empty()) << ::testing::PrintToString(language);
+    EXPECT_TRUE(about.empty()) << ::testing::PrintToString(about);
+    EXPECT_EQ(version, "Pardex Ver. " + ProgramVersionText());
 }

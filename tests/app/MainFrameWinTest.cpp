@@ -56,7 +56,7 @@ TEST_F(MainFrameTest, StartsOnTheDefaultFileWithItsTitle) {
     ASSERT_TRUE(frame->Document().LoadStartupImage(""));
     ShowAndWaitMapped(frame);
     EXPECT_EQ(frame->GetTitle(), "<none> - Pardex for ZT-610/640 Series");
-    EXPECT_EQ(frame->Document().CurrentImage[0x3FF], 0x15);
+    EXPECT_EQ(frame->Document().Image()[0x3FF], 0x15);
     EXPECT_GE(frame->GetSize().x, CMainFrame::MinWidth);
     EXPECT_GE(frame->GetSize().y, CMainFrame::MinHeight);
 }
@@ -92,10 +92,10 @@ TEST_F(MainFrameTest, OpenSaveAsAndReopenKeepTheBytes) {
     EXPECT_EQ(frame->GetTitle(), wxString::FromUTF8(copy.string()) + " - Pardex for ZT-610/640 Series");
     EXPECT_FALSE(frame->Document().IsModified());
 
-    frame->Document().CurrentImage.Fill(0);
+    frame->Document().EditImage().Fill(0);
     host.answer = MsgAnswer::No;
     Command(CMainFrame::ID_FILE_OPEN);
-    EXPECT_EQ(frame->Document().CurrentImage, image);
+    EXPECT_EQ(frame->Document().Image(), image);
     EXPECT_EQ(frame->Document().PathName(), copy.string());
     // Dialogs start where the user last was.
     ASSERT_EQ(folders.size(), 3u);

@@ -187,6 +187,31 @@ TEST_F(MainLayoutTest, TheMiddleColumnKeepsRoomForTheGridAtEveryStartResizeAndMa
     }
 }
 
+// A size in the settings file larger than any screen (a damaged or edited
+// file) opens a window that fits the work area, also when it is restored
+// from maximised, and such a size is never stored again.
+TEST_F(MainLayoutTest, AStoredSizeLargerThanTheScreenOpensAWindowThatFitsIt) {
+    for (const char* maximise : {"0", "1"}) {
+        SCOPED_TRACE(std::string("maximised ") + maximise);
+        std::filesystem::remove(dir.path() / "pardex.xml");
+        Store("MainScreen", "X", "99999999");
+        Store("MainScreen", "Y", "99999999");
+        Store("MainScreen", "Maximize", maximise);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        const wxRect work = wxDisplay(frame).GetClientArea();
+        Stop();
+        EXPECT_LE(GetProfileInt("MainScreen", "X", 0), work.width);
+        EXPECT_LE(GetProfileInt("MainScreen", "Y", 0), work.height);
+        // What the next start opens, restored to its normal size.
+        Store("MainScreen", "Maximize", "0");
+        ASSERT_NO_FATAL_FAILURE(Start());
+        const wxRect shown = frame->GetScreenRect();
+        EXPECT_LE(shown.width, work.width);
+        EXPECT_LE(shown.height, work.height);
+        Stop();
+    }
+}
+
 TEST_F(MainLayoutTest, DraggedBarsMoveTheColumnsAndTheirWidthsAreWhatIsStored) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Resize(wxSize(1200, 700));

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <utility>
 #include <sstream>
 
 #include "ui/WinTestUtil.h"
@@ -112,6 +113,25 @@ class FakeGridPane : public HPainBaseDlg {
         Bind(
             wxEVT_MENU, [this](wxCommandEvent&) { ++copies; }, WxCommandId(57634));
     }
+};
+
+// Calls `seen` with each menu opening, before any handler of the opening
+// runs.
+class MenuOpenWatch : public wxEventFilter {
+  public:
+    explicit MenuOpenWatch(std::function<void(wxMenuEvent&)> seen) : seen_(std::move(seen)) {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~MenuOpenWatch() override { wxEvtHandler::RemoveFilter(this); }
+    MenuOpenWatch(const MenuOpenWatch&) = delete;
+    MenuOpenWatch& operator=(const MenuOpenWatch&) = delete;
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_MENU_OPEN) seen_(static_cast<wxMenuEvent&>(event));
+        return Event_Skip;
+    }
+
+  private:
+    std::function<void(wxMenuEvent&)> seen_;
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -379,24 +399,14 @@ TEST_F(MainWindowTest, TheEditMenuFollowsTheGridFocusBeforeTheBarOpens) {
         return shown;
     };
     bool editOpened = false;
-    // Seen before any handler of the opening runs.
-    struct OpeningWatch : wxEventFilter {
-        std::function<void(wxMenuEvent&)> seen;
-        OpeningWatch() { wxEvtHandler::AddFilter(this); }
-        ~OpeningWatch() override { wxEvtHandler::RemoveFilter(this); }
-        int FilterEvent(wxEvent& event) override {
-            if (event.GetEventType() == wxEVT_MENU_OPEN) seen(static_cast<wxMenuEvent&>(event));
-            return Event_Skip;
-        }
-    } watch;
-    watch.seen = [&](wxMenuEvent& event) {
+    MenuOpenWatch watch([&](wxMenuEvent& event) {
         if (event.GetMenu() != edit) return;
         atOpening = labels();
         wxTheApp->CallAfter([&] {
             afterOpening = labels();
             editOpened = true;
         });
-    };
+    });
     // Escape closes the drop-down, and again the bar.
     RealInput::KeysWhenMenuOpens close([](wxUIActionSimulator& sim) {
         sim.Char(WXK_ESCAPE);
@@ -413,6 +423,39 @@ TEST_F(MainWindowTest, TheEditMenuFollowsTheGridFocusBeforeTheBarOpens) {
     Yield();
     EXPECT_EQ(Item(Cmd::ChInsert), nullptr);
     EXPECT_EQ(std::string(Item(Cmd::Copy)->GetItemLabel().utf8_str()), "&Copy\tCtrl+C");
+}
+
+// Alt+E right after the grid took the focus, before any idle time (a busy
+// machine): the Edit menu already holds the grid's entries as it opens, so
+// nothing in it changes while it opens.
+TEST_F(MainWindowTest, TheEditMenuIsCurrentWhenAltOpensItBeforeAnyIdleTime) {
+    Open(true);
+    auto* grid = frame->MainView()->ActivePane()->FindWindow(ChannelGridControlId);
+    FakeGridPane::gridFocused = false;
+    Yield();
+    ASSERT_EQ(Item(Cmd::ChInsert), nullptr);
+    // No idle time reaches the window from here on.
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+    struct IdleBack {
+        ~IdleBack() { wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL); }
+    } idleBack;
+    FakeGridPane::gridFocused = true;
+    ASSERT_TRUE(Focus(grid)) << "the grid takes no keyboard focus";
+    wxMenu* edit = frame->GetMenuBar()->GetMenu(DropDown::Edit);
+    bool hadChannelEntries = false, opened = false;
+    MenuOpenWatch watch([&](wxMenuEvent& event) {
+        if (event.GetMenu() != edit) return;
+        hadChannelEntries = edit->FindItem(WxCommandId(Cmd::ChInsert)) != nullptr;
+        opened = true;
+    });
+    RealInput::KeysWhenMenuOpens close([](wxUIActionSimulator& sim) {
+        sim.Char(WXK_ESCAPE);
+        sim.Char(WXK_ESCAPE);
+    });
+    RealInput::Key('E', wxMOD_ALT);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return opened; })) << "the bar did not open";
+    RealInput::Settle(600);
+    EXPECT_TRUE(hadChannelEntries) << "Edit opened with the entries of the focus before";
 }
 
 // The tool bar shows the images built into the program, each read whole.
@@ -551,20 +594,20 @@ TEST_F(MainWindowTest, DialogCommandWritesTheWorkingCopyOnlyOnOk) {
         return true;
     });
     auto* grid = dynamic_cast<FakeGridPane*>(frame->MainView()->ActivePane());
-    const CloneImage before = frame->Document().CurrentImage;
+    const CloneImage before = frame->Document().Image();
     Command(Cmd::Hardware);
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(frame->Document().CurrentImage == before);
+    EXPECT_TRUE(frame->Document().Image() == before);
 
     answer = true;
     const int refreshed = grid->refreshed;
     Command(Cmd::Hardware);
-    EXPECT_EQ(frame->Document().CurrentImage[0x2410], before[0x2410] ^ 0x5A);
+    EXPECT_EQ(frame->Document().Image()[0x2410], before[0x2410] ^ 0x5A);
     EXPECT_GT(grid->refreshed, refreshed);
     // Signalling dialogs copy back without a refresh.
     const int afterCommon = grid->refreshed;
     Command(Cmd::DtmfDialing);
-    EXPECT_EQ(frame->Document().CurrentImage[0x2800], before[0x2800] ^ 0x0F);
+    EXPECT_EQ(frame->Document().Image()[0x2800], before[0x2800] ^ 0x0F);
     EXPECT_EQ(grid->refreshed, afterCommon);
 }
 
@@ -573,10 +616,10 @@ TEST_F(MainWindowTest, DialogCommandWritesTheWorkingCopyOnlyOnOk) {
 // the new image stays, for the settings dialogs and the alignment alike.
 TEST_F(MainWindowTest, DialogOkNeverPutsBackACopyOfAnImageThatChangedUnderIt) {
     Open(true);
-    CloneImage imported = frame->Document().CurrentImage;
+    CloneImage imported = frame->Document().Image();
     imported[0x250F] ^= 0xFF;  // the next radio's identity
     auto importUnderTheDialog = [&](CloneImage& working) {
-        frame->Document().CurrentImage = imported;
+        frame->Document().ReplaceImage(imported);
         working[0x2410] ^= 0x5A;
         return true;
     };
@@ -586,11 +629,11 @@ TEST_F(MainWindowTest, DialogOkNeverPutsBackACopyOfAnImageThatChangedUnderIt) {
     link.alignment = [&](wxWindow*, CloneImage& working) { return importUnderTheDialog(working); };
     Screens::RegisterRadioLink(link);
     for (int id : {Cmd::Hardware, Cmd::Alignment}) {
-        frame->Document().CurrentImage = imported;
-        frame->Document().CurrentImage[0x250F] ^= 0xFF;  // the image the dialog opens on
+        frame->Document().ReplaceImage(imported);
+        frame->Document().EditImage()[0x250F] ^= 0xFF;  // the image the dialog opens on
         messages.Clear();
         Command(id);
-        EXPECT_TRUE(frame->Document().CurrentImage == imported) << id;
+        EXPECT_TRUE(frame->Document().Image() == imported) << id;
         ASSERT_EQ(messages.Count(), 1u) << id;
         EXPECT_NE(messages.Last().text.find("changed while the dialog was open"), std::string::npos) << id;
     }
@@ -617,7 +660,7 @@ TEST_F(MainWindowTest, NewLoadsTheChosenVariantsDefaultFile) {
     ASSERT_TRUE(dialog.TryOk());
     CloneImage expected;
     ASSERT_EQ(FileUtil::LoadImageFile(expected, (program / "default640ua.PDX").string()), 1);
-    EXPECT_EQ(Model::VariantCodeFromImage(frame->Document().CurrentImage), 4);
+    EXPECT_EQ(Model::VariantCodeFromImage(frame->Document().Image()), 4);
     EXPECT_EQ(frame->Document().PathName(), "");
     EXPECT_EQ(frame->GetTitle(), "<none> - Pardex for ZT-610/640 Series");
 
@@ -628,12 +671,34 @@ TEST_F(MainWindowTest, NewLoadsTheChosenVariantsDefaultFile) {
     second.OnSelectionChange();
     messages.QueueAnswer(MsgAnswer::No);
     ASSERT_TRUE(second.TryOk());
-    EXPECT_EQ(Model::VariantCodeFromImage(frame->Document().CurrentImage), 0);
+    EXPECT_EQ(Model::VariantCodeFromImage(frame->Document().Image()), 0);
+}
+
+// File > New starts a new document: the choice to overwrite the radio's own
+// MDC1200 IDs, made for the image before, is asked again before a write.
+TEST_F(MainWindowTest, NewForgetsTheMdc1200OverwriteChoice) {
+    Open();
+    frame->Document().Choices().mdc1200OverWrite = {true, true};
+    messages.QueueAnswer(MsgAnswer::No);  // the default image counts as modified
+    bool closed = false;
+    RealInput::WhenModal<CFileNewDlg>(
+        [&](CFileNewDlg& dialog) {
+            WaitActive(dialog);
+            RealInput::Click(dialog.FindWindow(wxID_OK));
+            closed = RealInput::WaitFor([&] { return !dialog.IsModal(); });
+            if (!closed) dialog.EndModal(wxID_CANCEL);
+        },
+        10000);
+    ASSERT_TRUE(RealInput::MenuCommand(frame, 'F', 'n'));
+    ASSERT_TRUE(RealInput::WaitFor([&] { return closed; }));
+    EXPECT_EQ(frame->Document().PathName(), "") << "New did not run";
+    EXPECT_FALSE(frame->Document().Choices().mdc1200OverWrite[0]);
+    EXPECT_FALSE(frame->Document().Choices().mdc1200OverWrite[1]);
 }
 
 TEST_F(MainWindowTest, NewPreselectsTheDocumentsVariantAndCancelKeepsItOpen) {
     Open();
-    CloneImage& image = frame->Document().CurrentImage;
+    CloneImage& image = frame->Document().EditImage();
     image[0x2402] = 4 << 5 | 5;  // band 4, frequency type 5: "UHF A"
     CFileNewDlg dialog(frame, frame->Document());
     EXPECT_EQ(dialog.Box(CFileNewDlg::IDC_BAND)->GetStringSelection(), "UHF A");
@@ -656,7 +721,7 @@ TEST_F(MainWindowTest, MainInformationPaneShowsTheImageAndEditsTheFirmwareVersio
     Open();
     auto* info = dynamic_cast<CMainInfoDlg*>(frame->MainView()->MainInfoPane());
     ASSERT_NE(info, nullptr);
-    const CloneImage& image = frame->Document().CurrentImage;
+    const CloneImage& image = frame->Document().Image();
     auto text = [&](int id) { return std::string(info->FindWindow(id)->GetLabel().utf8_str()); };
     EXPECT_EQ(text(CMainInfoDlg::IDC_SERIAL), MainInfo::SerialNumberText(image));
     EXPECT_EQ(text(CMainInfoDlg::IDC_BAND).rfind("UHF D (", 0), 0u);
@@ -691,7 +756,7 @@ TEST_F(MainWindowTest, GroupSelectorListsTheGroupsAndWritesTagAndScanFlag) {
     Open(true);
     auto* selector = dynamic_cast<PaneSelectorDialog*>(frame->MainView()->PaneSelector());
     ASSERT_NE(selector, nullptr);
-    CloneImage& image = frame->Document().CurrentImage;
+    CloneImage& image = frame->Document().EditImage();
     const int count = PaneSelectorDialog::GroupCount(image);
     ASSERT_GT(count, 1);
     auto* groups = dynamic_cast<wxChoice*>(selector->FindWindow(PaneSelectorDialog::IDC_GROUP));
@@ -743,7 +808,7 @@ TEST_F(MainWindowTest, GroupSelectorListsTheGroupsAndWritesTagAndScanFlag) {
 // stray key that leaves no version ("."), and the document asks for no save.
 TEST_F(MainWindowTest, FieldsEnteredAndLeftWithoutAnEditWriteNothing) {
     Open(true);
-    CloneImage& image = frame->Document().CurrentImage;
+    CloneImage& image = frame->Document().EditImage();
     ItemMap::SetGroupTag(image, 0, std::string(8, '\xFF'));
     AppState::ServiceMode() = 2;
     frame->RefreshAllPanes();
@@ -791,10 +856,10 @@ TEST_F(MainWindowTest, GroupSelectorRulesByVariant) {
 TEST_F(MainWindowTest, SmallRadiosLetTheWindowShrinkFurther) {
     Open();
     EXPECT_EQ(frame->GetMinSize(), wxSize(800, 541));
-    frame->Document().CurrentImage[0x2405] = 1;  // 8 channels
+    frame->Document().EditImage()[0x2405] = 1;  // 8 channels
     frame->RefreshAllPanes();
     EXPECT_EQ(frame->GetMinSize(), wxSize(800, 400));
-    frame->Document().CurrentImage[0x2405] = 2;
+    frame->Document().EditImage()[0x2405] = 2;
     frame->RefreshAllPanes();
     EXPECT_EQ(frame->GetMinSize().y, 541);
 }
@@ -811,6 +876,37 @@ TEST_F(MainWindowTest, PasswordPromptTakesSixCharacters) {
     EXPECT_EQ(prompt.Password, "123456");
     CPassInput2Dlg other(frame, 7);
     EXPECT_EQ(other.GetTitle(), "Programming Password");
+}
+
+// Asked before a radio operation: the user types the password and presses
+// Enter, which answers OK with the typed text; Escape answers Cancel.
+TEST_F(MainWindowTest, PasswordPromptAnswersEnterWithOkAndEscapeWithCancel) {
+    Open();
+    const struct {
+        int key;
+        int answer;
+        const char* password;
+    } cases[] = {{WXK_RETURN, wxID_OK, "ab12"}, {WXK_NUMPAD_ENTER, wxID_OK, "987654"}, {WXK_ESCAPE, wxID_CANCEL, ""}};
+    for (const auto& c : cases) {
+        bool answered = false;
+        RealInput::WhenModal<CPassInput2Dlg>(
+            [&](CPassInput2Dlg& prompt) {
+                WaitActive(prompt);
+                RealInput::WaitFor([&] { return prompt.Edit()->HasFocus(); });
+                RealInput::Type(c.answer == wxID_OK ? c.password : "x1");
+                RealInput::Key(c.key);
+                answered = RealInput::WaitFor([&] { return !prompt.IsModal(); });
+                if (!answered) prompt.EndModal(wxID_ABORT);
+            },
+            10000);
+        CPassInput2Dlg prompt(frame, CPassInput2Dlg::ProgrammingPassword);
+        const int answer = prompt.ShowModal();
+        EXPECT_TRUE(answered) << "key " << c.key << " left the prompt open";
+        EXPECT_EQ(answer, c.answer) << "key " << c.key;
+        if (c.answer == wxID_OK) {
+            EXPECT_EQ(prompt.Password, c.password);
+        }
+    }
 }
 
 TEST_F(MainWindowTest, ScreenshotOfTheMainWindow) {

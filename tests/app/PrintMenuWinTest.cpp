@@ -69,8 +69,8 @@ class PrintMenuTest : public MainFrameFixture {
         std::vector<int> targets;
         for (int ch = 1; ch < 128; ++ch) targets.push_back(ch);
         const std::array<int, 1> first{0};
-        Channel::StoreClipboard(frame->Document().CurrentImage, first);
-        Channel::PasteClipboard(frame->Document().CurrentImage, targets);
+        Channel::StoreClipboard(frame->Document().Image(), first);
+        Channel::PasteClipboard(frame->Document().EditImage(), targets);
         ShowFrame(wxSize(1200, 800));
         ASSERT_TRUE(RealInput::Focus(frame));
     }
@@ -189,7 +189,7 @@ std::vector<unsigned char> DrawnPage(wxPrintout& printout, int page) {
 }  // namespace
 
 TEST_F(PrintMenuTest, PrintOffersEveryPageByDefault) {
-    const CloneImage before = frame->Document().CurrentImage;
+    const CloneImage before = frame->Document().Image();
     PrintDialogWatch watch;
     FileMenu('p');
     ASSERT_TRUE(RealInput::WaitFor([&] { return watch.shown > 0; }, 8000));
@@ -200,7 +200,7 @@ TEST_F(PrintMenuTest, PrintOffersEveryPageByDefault) {
     // Cancelled at the dialog: no error follows, the document is unchanged.
     RealInput::Settle(300);
     EXPECT_EQ(wxPrinter::GetLastError(), wxPRINTER_CANCELLED);
-    EXPECT_EQ(frame->Document().CurrentImage, before);
+    EXPECT_EQ(frame->Document().Image(), before);
 }
 
 TEST_F(PrintMenuTest, PreviewPagesStayInsideTheMarginsAsPrinted) {
@@ -219,7 +219,7 @@ TEST_F(PrintMenuTest, PreviewPagesStayInsideTheMarginsAsPrinted) {
     // (how many more depends on the text measures of the surface drawn on).
     const int pages = preview->GetMaxPage();
     EXPECT_GE(pages, 5);
-    EXPECT_GE(PrintedPageCount(this->frame->Document().CurrentImage), 5);
+    EXPECT_GE(PrintedPageCount(this->frame->Document().Image()), 5);
     // The printout's right margin is 25.2 mm of the 210 mm page. Before, every
     // page after the first was drawn at the unshrunk scale and the channel
     // table ran to the paper's edge, its right columns cut.

@@ -1,8 +1,10 @@
 // The built program as real processes: each test runs its own copy in a
 // private program folder (its own settings, lock and socket), finds its main
 // window on the X display by process id and ends the processes it started.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -11,7 +13,10 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <thread>
+
+#include <wx/uiaction.h>
 
 #include "Fixtures.h"
 #include "ProgramIcon.h"
@@ -92,6 +97,19 @@ class ProgramCopy {
         return false;
     }
 
+    // Waits until the windows of `pid`, bottom to top, satisfy `seen`; the
+    // last windows looked at.
+    std::vector<StackedWindow> WaitForStack(pid_t pid, const std::function<bool(const std::vector<StackedWindow>&)>& seen,
+                                            std::chrono::milliseconds timeout) {
+        const auto until = std::chrono::steady_clock::now() + timeout;
+        std::vector<StackedWindow> windows = StackedWindows(pid);
+        while (!seen(windows) && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(50ms);
+            windows = StackedWindows(pid);
+        }
+        return windows;
+    }
+
     // Waits until `pid` shows a window whose title is not among `before`.
     bool WaitForNewWindow(pid_t pid, const std::vector<std::string>& before,
                           std::chrono::milliseconds timeout) {
@@ -123,6 +141,56 @@ TEST(Program, StartsOnTheDefaultDataFileAndShowsItsTitle) {
     EXPECT_TRUE(fs::exists(program.dir.path() / "pardex.xml"));  // the settings file lies beside the program
 }
 
+// A message the program shows as it starts (here: the stored language file
+// cannot be read) comes up over the main window once the window manager has
+// that window on screen: stacked above it, with the keyboard, so that the
+// user sees it and a key answers it. Shown before, the window manager put
+// the main window over it and the program seemed frozen.
+TEST(Program, AStartUpMessageShowsAboveTheMainWindowAndTakesTheKeys) {
+    const struct {
+        const char* name;
+        int key;
+    } keys[] = {{"Enter", WXK_RETURN}, {"Escape", WXK_ESCAPE}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        ProgramCopy program;
+        const fs::path broken = program.dir.path() / "broken.xml";
+        Fixtures::WriteBytes(broken, "<L xml:lang=\"de\"><G>");
+        Fixtures::WriteBytes(program.dir.path() / "pardex.xml",
+                             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<InitialFile><LanguageFilePath><Language>" +
+                                 broken.string() + "</Language></LanguageFilePath></InitialFile>\n");
+        const pid_t pid = program.Start({}, program.dir.path());
+        ASSERT_GT(pid, 0);
+        const std::string main = "<none>" + kAppTitle;
+        auto at = [](const std::vector<StackedWindow>& windows, const std::string& title) {
+            return std::find_if(windows.begin(), windows.end(), [&](const auto& w) { return w.title == title; }) -
+                   windows.begin();
+        };
+        // Both on screen, the box above the window and active.
+        const auto shown = program.WaitForStack(
+            pid,
+            [&](const std::vector<StackedWindow>& windows) {
+                const auto box = at(windows, "Language"), frame = at(windows, main);
+                const auto n = static_cast<std::ptrdiff_t>(windows.size());
+                return box < n && frame < n && box > frame && windows[box].active;
+            },
+            20s);
+        std::string seen;
+        for (const auto& w : shown) seen += "\n  " + w.title + (w.active ? " (active)" : "");
+        const auto box = at(shown, "Language"), frame = at(shown, main);
+        ASSERT_LT(frame, static_cast<std::ptrdiff_t>(shown.size())) << "no main window, bottom to top:" << seen;
+        ASSERT_LT(box, static_cast<std::ptrdiff_t>(shown.size())) << "no message, bottom to top:" << seen;
+        ASSERT_GT(box, frame) << "the message is under the main window, bottom to top:" << seen;
+        ASSERT_TRUE(shown[box].active) << "the message has not the keyboard, bottom to top:" << seen;
+
+        wxUIActionSimulator().Char(k.key);
+        const auto after = program.WaitForStack(
+            pid, [&](const std::vector<StackedWindow>& windows) { return windows.size() == 1; }, 15s);
+        ASSERT_EQ(after.size(), 1u) << k.name << " left the message open";
+        EXPECT_EQ(after.front().title, main);
+    }
+}
+
 TEST(Program, SecondStartHandsItsFileToTheFirstAndEnds) {
     ProgramCopy program;
     const fs::path work = program.dir.path() / "work";
@@ -150,6 +218,38 @@ TEST(Program, SecondStartHandsItsFileToTheFirstAndEnds) {
     EXPECT_EQ(program.Wait(fourth, 15s), 0);
     EXPECT_TRUE(program.WaitForNewWindow(first, shown, 15s));
     EXPECT_TRUE(program.WaitForTitle(first, (work / "second.PDX").string() + kAppTitle, 1s));
+}
+
+// A lock left by an instance that was killed names a process id that the
+// system may have given to another program since, and a hung instance does
+// not answer the hand-over: neither keeps the program from starting, and
+// the new instance holds the lock from then on.
+TEST(Program, AStaleLockNeverKeepsTheProgramFromStarting) {
+    const struct {
+        const char* name;
+        bool locked;  // the lock file is locked by a process that never answers
+    } cases[] = {{"the process id of another program", false}, {"a holder that does not answer", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramCopy program;
+        const fs::path lock = program.dir.path() / ".pardex.lock";
+        // This test is a live process that is not the program.
+        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const std::string pid = std::to_string(::getpid());
+        ASSERT_EQ(::write(fd, pid.c_str(), pid.size() + 1), static_cast<ssize_t>(pid.size() + 1));
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        if (c.locked) {
+            ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &whole), 0);
+        }
+        const pid_t started = program.Start({}, program.dir.path());
+        ASSERT_GT(started, 0);
+        EXPECT_TRUE(program.WaitForTitle(started, "<none>" + kAppTitle, 20s));
+        EXPECT_EQ(Fixtures::ReadBytes(lock), std::to_string(started) + "\n");
+        ::close(fd);
+    }
 }
 
 TEST(Program, ModeOptionsSetTheModeAndAWrongOneEndsAtOnce) {

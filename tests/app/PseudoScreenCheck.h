@@ -52,6 +52,10 @@ inline bool IsHexNumber(std::string_view text) {
            std::any_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+inline std::string PseudoText(const std::string& base) {
+    return LanguageFixtures::PseudoText(base);
+}
+
 // Every text asked for by RID while it lives, as the pseudo-language file.
 class Recorder {
   public:
@@ -67,12 +71,17 @@ class Recorder {
         const std::string trimmed = LangTable::TrimSpaces(base);
         if (HasLetter(trimmed)) entries_.emplace(rid, trimmed);
     }
-    std::string Xml() const {
-        std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Language xml:lang=\"en-us\">\n  <All>\n";
+    // The language file of the texts noted, each as `text` makes it, in the
+    // language `lang` with the screen font `screenFont` (none: the system's).
+    std::string Xml(std::string (*text)(const std::string&) = PseudoText, const char* lang = "en-us",
+                    const char* screenFont = nullptr) const {
+        std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Language xml:lang=\"" + std::string(lang) + "\"";
+        if (screenFont) out += " screenfont=\"" + std::string(screenFont) + "\"";
+        out += ">\n  <All>\n";
         for (const auto& [rid, base] : entries_) {
             const std::string tag = "RID_" + std::to_string(rid);
             out += "    <" + tag + "><base>" + LanguageFixtures::XmlEscaped(base) + "</base><string>" +
-                   LanguageFixtures::XmlEscaped(LanguageFixtures::PseudoText(base)) + "</string></" + tag + ">\n";
+                   LanguageFixtures::XmlEscaped(text(base)) + "</string></" + tag + ">\n";
         }
         return out + "  </All>\n</Language>\n";
     }

@@ -8,6 +8,7 @@
 
 #include "Fixtures.h"
 #include "app/AppState.h"
+#include "app/CloneEditorDoc.h"
 #include "app/MenuCommands.h"
 #include "app/RadioRoads.h"
 #include "image/ChannelOps.h"
@@ -15,7 +16,6 @@
 #include "image/ItemMap.h"
 #include "image/ItemsChannel.h"
 #include "image/ItemsScan.h"
-#include "image/RadioImagePrep.h"
 #include "image/TestHost.h"
 #include "ui/MessageService.h"
 
@@ -42,31 +42,48 @@ CloneImage DefaultVhf() {
 }
 
 struct Run {
-    int operation;
+    RadioOperation operation;
     CloneImage image;
     int serviceMode, appMode;
+    RadioItems::Password password;
+    bool recovery;
+    std::array<bool, 2> mdc1200OverWrite;
+};
+
+// Counts the path clearings (each titles the document "<none>") and the
+// document's change notices (each refreshes the panes).
+class CountingView : public DocumentView {
+  public:
+    int pathCleared = 0, refreshed = 0;
+    std::optional<std::string> AskOpenPath(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> AskSavePath(const std::string&) override { return std::nullopt; }
+    void TitleChanged(const std::string& title) override { pathCleared += title == CCloneEditorDoc::NoTitle; }
+    void DocumentChanged(DocumentChange) override { ++refreshed; }
 };
 
 class FakeRoadHost : public RoadHost {
   public:
-    CloneImage current;
+    CountingView view;
+    CCloneEditorDoc doc{view, {}, {}};
+    CloneImage& current = doc.EditImage();
     std::deque<int> results;                 // answers of the radio operations, 1 when empty
     std::function<void(CloneImage&)> radio;  // what the operation does to the image
     std::vector<Run> runs;
-    int pathCleared = 0, refreshed = 0, paneFocus = 0, rememberedFocus = 0;
+    int& pathCleared = view.pathCleared;
+    int& refreshed = view.refreshed;
+    int paneFocus = 0, rememberedFocus = 0;
     std::optional<std::string> backupFile;
     std::vector<std::string> askedFolders;
     bool openResult = true;
     std::vector<std::string> opened;
 
-    CloneImage& CurrentImage() override { return current; }
-    void ClearDocumentPath() override { ++pathCleared; }
-    void RefreshAllPanes() override { ++refreshed; }
+    CCloneEditorDoc& Document() override { return doc; }
     void RestorePaneFocus() override { ++paneFocus; }
     void RestoreRememberedFocus() override { ++rememberedFocus; }
-    int RunOperation(int operation, CloneImage& working) override {
-        runs.push_back({operation, working, AppState::ServiceMode(), AppState::AppMode()});
-        if (radio) radio(working);
+    int RunOperation(const OperationRequest& request) override {
+        runs.push_back({request.operation, request.image, AppState::ServiceMode(), AppState::AppMode(),
+                        request.password, request.options.recovery, request.options.mdc1200OverWrite});
+        if (radio) radio(request.image);
         if (results.empty()) return 1;
         const int result = results.front();
         results.pop_front();
@@ -127,15 +144,15 @@ TEST_F(RadioRoadsTest, GroupTableBeyondTheCapacityDoesNotBlockTheWrite) {
     for (int g = 0; g < 8; ++g)
         for (int s = 0; s < 16; ++s) ItemMap::WriteIndexedItem(host.current, g, s, 0xFE);
     messages.QueueAnswer(MsgAnswer::Yes);
-    EXPECT_EQ(RadioRoads::Download(host, true), 1);
+    EXPECT_EQ(RadioRoads::Download(host), 1);
     ASSERT_EQ(host.runs.size(), 1u);
-    EXPECT_EQ(host.runs[0].operation, RadioRoads::OpDownload);
+    EXPECT_EQ(host.runs[0].operation, RadioOperation::Download);
 }
 
 TEST_F(RadioRoadsTest, NoChannelInUseRefusesTheWrite) {
     ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, host.current, 0, 1);
     const CloneImage empty = host.current;
-    EXPECT_EQ(RadioRoads::Download(host, true), 0);
+    EXPECT_EQ(RadioRoads::Download(host), 0);
     EXPECT_TRUE(host.runs.empty());
     EXPECT_EQ(messages.Last().text, "There is no enable CH.");
     EXPECT_EQ(messages.Last().caption, "Error");
@@ -171,7 +188,7 @@ TEST_F(RadioRoadsTest, ConfirmationAndModelChecks) {
         host.current[0x002] = static_cast<std::uint8_t>(c.typeCode);
         host.current[0x003] = static_cast<std::uint8_t>(c.destination);
         if (c.appMode != 4) messages.QueueAnswer(c.confirm);
-        EXPECT_EQ(RadioRoads::Download(host, true), c.written ? 1 : 0) << c.serviceMode << " " << c.typeCode;
+        EXPECT_EQ(RadioRoads::Download(host), c.written ? 1 : 0) << c.serviceMode << " " << c.typeCode;
         EXPECT_EQ(host.runs.size(), c.written ? 1u : 0u);
         EXPECT_EQ(messages.Last().text, c.last);
     }
@@ -182,20 +199,20 @@ TEST_F(RadioRoadsTest, SuccessReplacesTheImageAndFailureLeavesIt) {
     host.radio = [](CloneImage& radio) { radio[0x3FF] = 0x42; };
     host.results = {0};
     messages.QueueAnswer(MsgAnswer::Yes);
-    EXPECT_EQ(RadioRoads::Download(host, true), 0);
+    EXPECT_EQ(RadioRoads::Download(host), 0);
     EXPECT_TRUE(host.current == before);
-    EXPECT_EQ(RadioRoads::LastDownloadResult(), 0);
+    EXPECT_EQ(host.doc.Roads().lastDownloadResult, 0);
     EXPECT_EQ(host.refreshed, 0);
 
-    AppState::EditStateFlags().fill(1);
+    host.doc.EditStateFlags().fill(1);
     messages.QueueAnswer(MsgAnswer::Yes);
-    EXPECT_EQ(RadioRoads::Download(host, true), 1);
+    EXPECT_EQ(RadioRoads::Download(host), 1);
     EXPECT_EQ(host.current[0x3FF], 0x42);
     EXPECT_EQ(host.refreshed, 1);
     EXPECT_EQ(host.paneFocus, 1);
     EXPECT_EQ(host.pathCleared, 0);  // a write keeps the file name
-    EXPECT_EQ(AppState::EditStateFlags(), (std::array<int, 4>{}));
-    EXPECT_EQ(RadioRoads::LastDownloadResult(), 1);
+    EXPECT_EQ(host.doc.EditStateFlags(), (std::array<int, 4>{}));
+    EXPECT_EQ(host.doc.Roads().lastDownloadResult, 1);
 }
 
 TEST_F(RadioRoadsTest, NarrowbandQuestionBeforeTheMandatoryYear) {
@@ -203,7 +220,7 @@ TEST_F(RadioRoadsTest, NarrowbandQuestionBeforeTheMandatoryYear) {
     image.now = TestHost::MakeTime(2012, 6, 1, 12, 0);
     messages.QueueAnswer(MsgAnswer::Yes);  // download?
     messages.QueueAnswer(MsgAnswer::No);   // narrow them?
-    EXPECT_EQ(RadioRoads::Download(host, true), 1);
+    EXPECT_EQ(RadioRoads::Download(host), 1);
     ASSERT_EQ(host.runs.size(), 1u);
     EXPECT_EQ(ItemMap::GetChannelWideNarrow(host.runs[0].image, 0), 0u);
     EXPECT_EQ(messages.Last().caption, "Download");
@@ -212,7 +229,7 @@ TEST_F(RadioRoadsTest, NarrowbandQuestionBeforeTheMandatoryYear) {
     host.runs.clear();
     messages.QueueAnswer(MsgAnswer::Yes);
     messages.QueueAnswer(MsgAnswer::Yes);
-    EXPECT_EQ(RadioRoads::Download(host, true), 1);
+    EXPECT_EQ(RadioRoads::Download(host), 1);
     EXPECT_EQ(ItemMap::GetChannelWideNarrow(host.runs[0].image, 0), 2u);
     EXPECT_EQ(ItemMap::GetChannelWideNarrow(host.current, 0), 2u);
 }
@@ -221,19 +238,19 @@ TEST_F(RadioRoadsTest, DecliningTheMandatoryNarrowingCancelsTheWrite) {
     MakeWideNarrowbandChannel();
     image.now = TestHost::MakeTime(2014, 1, 2, 8, 0);
     const CloneImage before = host.current;
-    RadioRoads::LastDownloadResult() = 7;
+    host.doc.Roads().lastDownloadResult = 7;
     messages.QueueAnswer(MsgAnswer::Yes);
     messages.QueueAnswer(MsgAnswer::No);
-    EXPECT_EQ(RadioRoads::Download(host, true), 0);
+    EXPECT_EQ(RadioRoads::Download(host), 0);
     EXPECT_TRUE(host.runs.empty());
     EXPECT_TRUE(host.current == before);
-    EXPECT_EQ(RadioRoads::LastDownloadResult(), 7);
+    EXPECT_EQ(host.doc.Roads().lastDownloadResult, 7);
     EXPECT_NE(messages.Last().text.find("Do you start downloading them?"), std::string::npos);
     EXPECT_NE(messages.Last().text.find("was changed to Narrow"), std::string::npos);
 
     messages.QueueAnswer(MsgAnswer::Yes);
     messages.QueueAnswer(MsgAnswer::Yes);
-    EXPECT_EQ(RadioRoads::Download(host, true), 1);
+    EXPECT_EQ(RadioRoads::Download(host), 1);
     EXPECT_EQ(ItemMap::GetChannelWideNarrow(host.runs.at(0).image, 0), 2u);
 }
 
@@ -252,7 +269,7 @@ TEST_F(RadioRoadsTest, NarrowbandQuestionOnlyInNormalModeWithoutPermit) {
         host.runs.clear();
         messages.Clear();
         messages.QueueAnswer(MsgAnswer::Yes);
-        EXPECT_EQ(RadioRoads::Download(host, true), 1) << c.serviceMode;
+        EXPECT_EQ(RadioRoads::Download(host), 1) << c.serviceMode;
         EXPECT_EQ(messages.Count(), 1u) << c.serviceMode;
         EXPECT_EQ(ItemMap::GetChannelWideNarrow(host.runs.at(0).image, 0), 0u);
     }
@@ -296,18 +313,19 @@ TEST_F(RadioRoadsTest, UploadReplacesTheDocumentOnlyOnSuccess) {
     EXPECT_EQ(host.pathCleared, 0);
     EXPECT_EQ(host.rememberedFocus, 1);
 
-    AppState::EditStateFlags().fill(1);
+    host.doc.EditStateFlags().fill(1);
     EXPECT_EQ(RadioRoads::Upload(host), 1);
     EXPECT_EQ(host.current[0x100], 0x33);
     EXPECT_EQ(host.pathCleared, 1);
     EXPECT_EQ(host.refreshed, 1);
     EXPECT_EQ(host.paneFocus, 1);
-    EXPECT_EQ(AppState::EditStateFlags(), (std::array<int, 4>{}));
-    EXPECT_EQ(host.runs.at(0).operation, RadioRoads::OpUpload);
+    EXPECT_EQ(host.doc.EditStateFlags(), (std::array<int, 4>{}));
+    EXPECT_EQ(host.runs.at(0).operation, RadioOperation::Upload);
 }
 
 // The MDC1200 over-write choice lasts until the radio was read or written:
-// a write still sees it, a failed command keeps it, a done one clears it.
+// the request of a write carries it, a failed command keeps it, a done one
+// clears it.
 TEST_F(RadioRoadsTest, OverWriteFlagsAreClearedOnlyByADoneReadOrWrite) {
     struct Case {
         const char* road;
@@ -315,10 +333,9 @@ TEST_F(RadioRoadsTest, OverWriteFlagsAreClearedOnlyByADoneReadOrWrite) {
         bool asks;
     } cases[] = {{"Upload", &RadioRoads::Upload, false},
                  {"Download", &RadioRoads::DownloadCommand, true}};
-    auto& flags = CloneImageOps::Mdc1200OverWriteFlags();
+    auto& flags = host.doc.Choices().mdc1200OverWrite;
     for (const Case& c : cases) {
-        std::vector<int> seen;
-        host.radio = [&](CloneImage&) { seen.push_back(flags[0] + flags[1]); };
+        host.runs.clear();
         host.results = {0, 1};
         flags[0] = 1;
         flags[1] = 1;
@@ -327,7 +344,9 @@ TEST_F(RadioRoadsTest, OverWriteFlagsAreClearedOnlyByADoneReadOrWrite) {
         EXPECT_EQ(flags[0] + flags[1], 2) << c.road;
         if (c.asks) messages.QueueAnswer(MsgAnswer::Yes);
         EXPECT_EQ(c.run(host), 1) << c.road;
-        EXPECT_EQ(seen, (std::vector<int>{2, 2})) << c.road;
+        ASSERT_EQ(host.runs.size(), 2u) << c.road;
+        for (const auto& run : host.runs)
+            EXPECT_EQ(run.mdc1200OverWrite, (std::array<bool, 2>{true, true})) << c.road;
         EXPECT_EQ(flags[0] + flags[1], 0) << c.road;
     }
 }
@@ -346,13 +365,56 @@ TEST_F(RadioRoadsTest, RecoveryAndAdjReturnRunOnAnErasedImageAfterTheirQuestion)
     EXPECT_EQ(RadioRoads::RadioOperation(host, Cmd::AdjReturnToDefault), 1);
     EXPECT_EQ(messages.Last().caption, "ADJ-Data Return to Default");
     ASSERT_EQ(host.runs.size(), 2u);
-    EXPECT_EQ(host.runs[0].operation, RadioRoads::OpRadioDataRecovery);
-    EXPECT_EQ(host.runs[1].operation, RadioRoads::OpAdjReturn);
+    EXPECT_EQ(host.runs[0].operation, RadioOperation::RadioDataRecovery);
+    EXPECT_EQ(host.runs[1].operation, RadioOperation::AdjReturn);
     EXPECT_TRUE(host.runs[0].image == CloneImage{});
     EXPECT_TRUE(host.current == before);
 }
 
-TEST_F(RadioRoadsTest, AlignmentRecoveryDeletesTheBackupOnlyAfterASuccessfulWrite) {
+// Each road asks for its operation with the programming password of the image
+// the operation works on (the document's, or none for the erased image of a
+// repair); only the write of an alignment backup goes as a recovery.
+TEST_F(RadioRoadsTest, RequestsCarryTheirImagesPasswordAndOnlyTheBackupWriteIsARecovery) {
+    host.current[CloneImage::BlockOffset(8, 0x1D0)] = 0xFB;  // bit 2 clear: a password is set
+    host.current[CloneImage::BlockOffset(8, 0x1D1)] = 0x12;
+    host.current[CloneImage::BlockOffset(8, 0x1D2)] = 0xAB;
+    host.current[CloneImage::BlockOffset(8, 0x1D3)] = 0x3C;
+    const std::array<int, 6> digits{1, 2, 0xA, 0xB, 3, 0xC};
+    ASSERT_EQ(RadioRoads::Upload(host), 1);
+    messages.QueueAnswer(MsgAnswer::Yes);
+    ASSERT_EQ(RadioRoads::DownloadCommand(host), 1);
+    messages.QueueAnswer(MsgAnswer::Ok);
+    ASSERT_EQ(RadioRoads::RadioOperation(host, Cmd::AdjReturnToDefault), 1);
+    TempDir dir;
+    const fs::path backup = dir.path() / "radio.adx";
+    Fixtures::WriteImage(backup, host.current);
+    host.backupFile = backup.string();
+    messages.QueueAnswer(MsgAnswer::Ok);
+    messages.QueueAnswer(MsgAnswer::Yes);
+    ASSERT_EQ(RadioRoads::AlignmentRecovery(host), 1);
+
+    const struct {
+        RadioOperation operation;
+        bool password;
+        bool recovery;
+    } expected[] = {{RadioOperation::Upload, true, false},
+                    {RadioOperation::Download, true, false},
+                    {RadioOperation::AdjReturn, false, false},
+                    {RadioOperation::Download, true, true}};
+    ASSERT_EQ(host.runs.size(), std::size(expected));
+    for (std::size_t i = 0; i < host.runs.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& run = host.runs[i];
+        EXPECT_EQ(run.operation, expected[i].operation);
+        EXPECT_EQ(run.password.flag, expected[i].password ? 0 : 1);
+        if (expected[i].password) {
+            EXPECT_EQ(run.password.digits, digits);
+        }
+        EXPECT_EQ(run.recovery, expected[i].recovery);
+    }
+}
+
+TEST_F(RadioRoadsTest, AlignmentRecoveryDeletesTheBackupOnlyAfterASuccessfulWriteAndForgetsItsPath) {
     TempDir dir;
     const fs::path backup = dir.path() / "radio.adx";
     struct Case {
@@ -379,13 +441,16 @@ TEST_F(RadioRoadsTest, AlignmentRecoveryDeletesTheBackupOnlyAfterASuccessfulWrit
         host.results = {c.radioResult};
         bool recoveryDuringWrite = false;
         host.radio = [&](CloneImage&) {
-            recoveryDuringWrite = RadioRoads::RecoveryFlag();
-            RadioRoads::KeepBackupFlag() = c.keep;
+            recoveryDuringWrite = host.doc.Roads().recovery;
+            host.doc.Roads().keepBackup = c.keep;
         };
+        host.pathCleared = 0;
         RadioRoads::AlignmentRecovery(host);
         EXPECT_EQ(!fs::exists(backup), c.deleted)
             << c.question << c.chosen << c.confirm << c.radioResult << c.keep;
-        EXPECT_FALSE(RadioRoads::RecoveryFlag());
+        // The document names no file that is gone.
+        EXPECT_EQ(host.pathCleared, c.deleted ? 1 : 0);
+        EXPECT_FALSE(host.doc.Roads().recovery);
         if (c.question == MsgAnswer::Ok && c.chosen && c.confirm == MsgAnswer::Yes) {
             EXPECT_TRUE(recoveryDuringWrite);
         }

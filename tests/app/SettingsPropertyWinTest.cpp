@@ -24,6 +24,7 @@
 #include "app/ScreenRegistry.h"
 #include "image/FileUtil.h"
 #include "image/Modes.h"
+#include "image/RandomImage.h"
 #include "image/TestHost.h"
 #include "settings/SettingsDlg.h"
 #include "ui/MessageService.h"
@@ -43,16 +44,6 @@ CloneImage LoadDefault(const char* name) {
     CloneImage image;
     const auto path = std::filesystem::path(ZT_PROGRAM_EXE).parent_path() / name;
     EXPECT_EQ(FileUtil::LoadImageFile(image, path.string()), 1) << path;
-    return image;
-}
-
-// Random bytes everywhere but the radio's identity: its firmware version
-// (header bytes 0x00, 0x01, 0x04, 0x05) and radio-type code (0x02).
-CloneImage RandomImage(const CloneImage& base, std::mt19937& random) {
-    CloneImage image = base;
-    std::uniform_int_distribution<int> byte(0, 255);
-    for (std::size_t i = 6; i < CloneImage::Size; ++i) image[i] = static_cast<std::uint8_t>(byte(random));
-    image[3] = static_cast<std::uint8_t>(byte(random));
     return image;
 }
 
@@ -116,7 +107,8 @@ class SettingsProperty : public ::testing::Test {
                 if (auto* other = dynamic_cast<wxDialog*>(top); other && other->IsModal())
                     other->EndModal(wxID_CANCEL);
         });
-        Screens::RunDialog(id, frame.frame, working);
+        ImageChoices choices;
+        Screens::RunDialog(id, frame.frame, working, choices);
         SettingsDlg::SetSetup({});
         return opened;
     }
@@ -195,8 +187,14 @@ TEST_F(SettingsProperty, OkWithoutEditsAndCancelAfterEditsChangeNoByte) {
                         const CloneImage other = RandomImage(base, random);
                         CloneImage saved = other;
                         model.Open(other, mode);
-                        EXPECT_TRUE(model.Confirm(saved)) << where << " image " << n << ": OK refused: "
-                                                          << (messages.Count() ? messages.Last().text : "");
+                        const bool confirmed = model.Confirm(saved);
+                        // The 2-tone table is checked whole: stored tones whose
+                        // decode bands overlap refuse OK, with a message, until
+                        // one of them is changed.
+                        const bool refusedWithReason = id == Cmd::TwoToneSetting && messages.Count() > 0;
+                        EXPECT_TRUE(confirmed || refusedWithReason)
+                            << where << " image " << n
+                            << ": OK refused: " << (messages.Count() ? messages.Last().text : "");
                         EXPECT_TRUE(saved == other)
                             << where << " image " << n << ": OK without edits wrote" << Changed(other, saved);
                         messages.Clear();

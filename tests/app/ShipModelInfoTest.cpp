@@ -2,7 +2,10 @@
 // the identity code's validation and its places in the image.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "app/ShipModelInfo.h"
 #include "image/FileUtil.h"
@@ -108,4 +111,44 @@ TEST(ShipModelInfo, TheFirstValidLineOfTheFileIsUsed) {
     EXPECT_EQ(read.check, Valid);
     EXPECT_EQ(read.resultText, "second");
     EXPECT_FALSE(ReadFile(dir.path() / "none.txt", Env()).opened);
+}
+
+// The result file is one line for the fixture: a carriage return or another
+// control character inside a field of the model information file, or inside
+// an information text of the image, never reaches it raw.
+TEST(ShipModelInfo, ControlCharactersOfTheFileAndTheImageNeverReachTheResultLine) {
+    TempDir dir;
+    ResultLog::ResultFolder() = dir.path().string() + "/";
+    const auto path = dir.path() / "Model_info.txt";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "1.20,C:/data/a.pdx,12AC\r4BEEF,x,LINE\r7\x1B\r\n";
+    }
+    const FileResult read = ReadFile(path, Env());
+    ASSERT_EQ(read.check, BadIdentity);
+    ResultLog::ModelInfoText() = read.resultText;
+    struct Case {
+        const char* name;
+        std::function<bool()> write;
+        std::string line;
+    };
+    CloneImage image;
+    ASSERT_TRUE(WriteIdentity(image, "12AC34BEEF"));
+    const std::string info = "ST\nATION\x7F";
+    std::copy(info.begin(), info.end(), image.data() + 0x2600);
+    const Case cases[] = {
+        {"failure line", [&] { return ResultLog::Append(read.check, read.line.fields[2]); },
+         "12AC 4BEEF,LINE 7 ,F,0005,Wrong serial No."},
+        {"pass line",
+         [&] { return ResultLog::AppendDetailed(image, 1, "," + ResultLog::GetText2600(image), 0); },
+         "12AC34BEEF,LINE 7 ,P,ST ATION "},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.write()) << c.name;
+        std::ifstream in(ResultLog::ResultFilePath(), std::ios::binary);
+        const std::string written((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(written, c.line) << c.name;
+    }
+    ResultLog::ResultFolder().clear();
+    ResultLog::ModelInfoText().clear();
 }

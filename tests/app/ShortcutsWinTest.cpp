@@ -1,19 +1,23 @@
 // The main window's keyboard shortcuts pressed as a user presses them, on
 // the program's own channel grid: each runs its menu command whatever the
 // Edit menu held when it last opened, and in the grid Ctrl+C copies as the
-// Edit menu's Copy does.
+// Edit menu's Copy does. Where the keyboard lands after them: Ctrl+S leaves
+// the grid's cursor where it was, and the About box opens on its OK.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/hyperlink.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "Fixtures.h"
 #include "MenuTexts.h"
+#include "app/AboutDlg.h"
 #include "app/AppState.h"
 #include "app/CloneEditorView.h"
 #include "app/MainFrm.h"
@@ -29,6 +33,7 @@
 #include "language/Language.h"
 #include "profile/SettingsFile.h"
 #include "ui/MainItems.h"
+#include "ui/MessageService.h"
 #include "ui/UiHooks.h"
 #include "ui/RealInput.h"
 #include "MainFrameFixture.h"
@@ -47,7 +52,7 @@ class ShortcutTest : public MainFrameFixture {
         ASSERT_NE(grid, nullptr);
         ASSERT_TRUE(RealInput::Focus(grid->Grid()));
     }
-    CloneImage& Image() { return frame->Document().CurrentImage; }
+    CloneImage& Image() { return frame->Document().EditImage(); }
     std::string Clipboard() {
         std::string text;
         if (wxTheClipboard->Open()) {
@@ -161,4 +166,102 @@ TEST_F(ShortcutTest, F1InTheGridAsksForTheColumnsTopic) {
     RealInput::Key(WXK_F1);
     hooks = saved;
     EXPECT_EQ(asked, (std::vector<int>{MakeRID(Col::Tag, 134, 1063), MakeRID(0, 134, 0)}));
+}
+
+// Save (Ctrl+S) writes the image the grid shows and leaves the grid's
+// cursor where the user left it: on the first save of the start-up data
+// (Save As, through the file chooser) and on a save to the file named.
+TEST_F(ShortcutTest, CtrlSLeavesTheGridCursorWhereItWas) {
+    const fs::path file = dir.path() / "radio.PDX";
+    frame->SetFileChoosers([](const std::string&) { return std::optional<std::string>(); },
+                           [&](const std::string&) { return std::optional<std::string>(file.string()); });
+    const struct {
+        int row, col;
+    } cells[] = {{ChannelGridCells::FixedRows + 5, Col::Tag}, {ChannelGridCells::FixedRows + 3, Col::Scan}};
+    for (const auto& cell : cells) {
+        std::error_code ec;
+        fs::remove(file, ec);
+        RealInput::ClickCell(*grid->Grid(), cell.row, cell.col);
+        ASSERT_EQ(grid->Grid()->GetRow(), cell.row);
+        ASSERT_EQ(grid->Grid()->GetCol(), cell.col);
+        RealInput::Key('S', wxMOD_CONTROL);
+        ASSERT_TRUE(RealInput::WaitFor([&] { return fs::exists(file); })) << "Ctrl+S saved nothing";
+        RealInput::Settle();
+        EXPECT_EQ(frame->Document().PathName(), file.string());
+        EXPECT_EQ(grid->Grid()->GetRow(), cell.row) << "the cursor moved to another channel";
+        EXPECT_EQ(grid->Grid()->GetCol(), cell.col);
+        EXPECT_TRUE(RealInput::HoldsFocus(grid->Grid(), RealInput::FocusOn::WindowOrChild));
+    }
+}
+
+// The About box chosen from the Help menu with the keyboard opens with the
+// keyboard on OK: Enter closes it, and never opens the web link (whose
+// activation would start a browser).
+TEST_F(ShortcutTest, EnterInTheAboutBoxAnswersOkNotTheLink) {
+    int linkActivations = 0;
+    int firstFocus = wxID_NONE;
+    std::string firstFocusKind = "nothing";
+    int result = 0;
+    bool answered = false;
+    RealInput::WhenModal<CAbout>(
+        [&](CAbout& about) {
+            about.FindWindow(CAbout::IDC_LINK)->Bind(wxEVT_HYPERLINK, [&](wxHyperlinkEvent&) { ++linkActivations; });
+            WaitActive(about);
+            RealInput::WaitFor([] { return wxWindow::FindFocus() != nullptr; });
+            if (wxWindow* focus = wxWindow::FindFocus()) {
+                firstFocus = focus->GetId();
+                firstFocusKind = wxString(focus->GetClassInfo()->GetClassName()).utf8_string();
+            }
+            wxUIActionSimulator().Char(WXK_RETURN);
+            RealInput::WaitFor([&] { return !about.IsModal() || linkActivations > 0; });
+            if (about.IsModal()) about.EndModal(wxID_ABORT);
+            result = about.GetReturnCode();
+            answered = true;
+        },
+        10000);
+    ASSERT_TRUE(RealInput::MenuCommand(frame, 'H', 'a'));
+    ASSERT_TRUE(RealInput::WaitFor([&] { return answered; }));
+    EXPECT_EQ(firstFocus, wxID_OK) << "the first focus is on a " << firstFocusKind;
+    EXPECT_EQ(linkActivations, 0) << "Enter activated the web link";
+    EXPECT_EQ(result, wxID_OK);
+}
+
+// A click on the About box's web link opens the page in the user's browser;
+// where no browser starts, the program says so at once with the address
+// (the toolkit would keep its own message and show it when the program
+// ends, or leave a test program waiting on it).
+TEST_F(ShortcutTest, TheAboutLinkOpensTheBrowserOrSaysWhyNot) {
+    struct Case {
+        bool browserStarts;
+        std::size_t messages;
+    };
+    for (const Case c : {Case{true, 0}, Case{false, 1}}) {
+        SCOPED_TRACE(c.browserStarts ? "a browser starts" : "no browser starts");
+        std::vector<std::string> opened;
+        CAbout::SetBrowser([&](const std::string& address) {
+            opened.push_back(address);
+            return c.browserStarts;
+        });
+        ScriptedMessageService messages;
+        ScopedMessageService scoped(messages);
+        bool closed = false;
+        RealInput::WhenModal<CAbout>(
+            [&](CAbout& about) {
+                WaitActive(about);
+                RealInput::Click(about.FindWindow(CAbout::IDC_LINK));
+                RealInput::WaitFor([&] { return !opened.empty() && messages.Count() >= c.messages; });
+                RealInput::Key(WXK_ESCAPE);
+                closed = RealInput::WaitFor([&] { return !about.IsModal(); });
+                if (!closed) about.EndModal(wxID_ABORT);
+            },
+            10000);
+        ASSERT_TRUE(RealInput::MenuCommand(frame, 'H', 'a'));
+        ASSERT_TRUE(RealInput::WaitFor([&] { return closed; }));
+        EXPECT_EQ(opened, std::vector<std::string>{CAbout::LinkAddress});
+        ASSERT_EQ(messages.Count(), c.messages);
+        if (c.messages > 0) {
+            EXPECT_NE(messages.Last().text.find(CAbout::LinkAddress), std::string::npos);
+        }
+    }
+    CAbout::SetBrowser({});
 }

@@ -66,7 +66,8 @@ TEST(AppTables, ListsAndLookups) {
     for (std::int32_t n = 0; n < 32; ++n) EXPECT_EQ(std::stoi(AppTables::GroupNumberList[n].text), n + 1);
 
     EXPECT_EQ(AppTables::ResultCodeText(10), "Output file error");
-    EXPECT_EQ(AppTables::ResultCodeText(11), std::nullopt);
+    EXPECT_EQ(AppTables::ResultCodeText(11), "Model_Info.txt not deleted");
+    EXPECT_EQ(AppTables::ResultCodeText(12), std::nullopt);
     EXPECT_EQ(AppTables::ResultCodeText(9), "Time Out Error");
     EXPECT_EQ(AppTables::ResultCodeText(255), std::nullopt);
 

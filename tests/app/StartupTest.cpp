@@ -226,6 +226,56 @@ TEST(ProgramFolders, WrittenFilesGoBesideTheProgramOrIntoXdgFolders) {
     restore("HOME", oldHome, savedHome);
 }
 
+// An installed program (its data in <prefix>/share/pardex) writes into the
+// XDG folders and opens its file dialogs at home even when its bin folder is
+// writable; a program run from a folder of its own (a build folder, its bin
+// folder too) writes beside itself.
+TEST(ProgramFolders, AnInstalledProgramWritesIntoTheXdgFoldersAndOpensAtHome) {
+    TempDir dir;
+    const fs::path installed = dir.path() / "prefix/bin", build = dir.path() / "build",
+                   buildBin = dir.path() / "build/bin";
+    for (const fs::path& folder : {installed, dir.path() / "prefix/share/pardex", buildBin})
+        fs::create_directories(folder);
+    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+    const char* oldData = std::getenv("XDG_DATA_HOME");
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedConfig = oldConfig ? oldConfig : "", savedData = oldData ? oldData : "",
+                      savedHome = oldHome ? oldHome : "";
+    setenv("XDG_CONFIG_HOME", (dir.path() / "cfg").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
+    fs::create_directories(dir.path() / "home");
+    setenv("HOME", (dir.path() / "home").c_str(), 1);
+
+    using ProgramFolders::Purpose;
+    const struct {
+        fs::path program;
+        bool installed;
+        fs::path settings, data, documents;
+    } cases[] = {
+        {installed, true, dir.path() / "cfg/pardex", dir.path() / "data/pardex", dir.path() / "home"},
+        {build, false, build, build, build},
+        {buildBin, false, buildBin, buildBin, buildBin},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program.string());
+        ASSERT_TRUE(ProgramFolders::IsWritableFolder(c.program));
+        EXPECT_EQ(ProgramFolders::IsInstalled(c.program), c.installed);
+        EXPECT_EQ(ProgramFolders::WritableFolder(Purpose::Settings, c.program, "pardex"), c.settings);
+        EXPECT_EQ(ProgramFolders::WritableFolder(Purpose::Data, c.program, "pardex"), c.data);
+        EXPECT_EQ(ProgramFolders::DocumentFolder(c.program), c.documents);
+    }
+
+    auto restore = [](const char* name, const char* old, const std::string& value) {
+        if (old)
+            setenv(name, value.c_str(), 1);
+        else
+            unsetenv(name);
+    };
+    restore("XDG_CONFIG_HOME", oldConfig, savedConfig);
+    restore("XDG_DATA_HOME", oldData, savedData);
+    restore("HOME", oldHome, savedHome);
+}
+
 TEST(ProgramFolders, ShippedDataBesideTheProgramOrInTheShareFolder) {
     EXPECT_EQ(ProgramFolders::ShippedDataFolders("/opt/x/bin"),
               (std::vector<fs::path>{"/opt/x/bin", "/opt/x/share/pardex"}));

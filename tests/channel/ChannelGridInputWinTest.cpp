@@ -12,6 +12,7 @@
 #include "WinTestUtil.h"
 #include "channel/ChannelGrid.h"
 #include "channel/ChannelGridCells.h"
+#include "channel/ChannelPopups.h"
 #include "image/ChannelOps.h"
 #include "image/Frequency.h"
 #include "image/TagCharRule.h"
@@ -236,4 +237,56 @@ TEST_F(InputFixture, HeaderRowsKeepTheirHeightAfterARebuild) {
     RealInput::Settle();
     EXPECT_EQ(Grid().GetRowSize(0), top);
     EXPECT_EQ(Grid().GetRowSize(1), bottom);
+}
+
+// A key typed on a closed cell starts that cell's edit with the key, whatever
+// the column's editor. A list column (TOT, SQL, Lock Out, Signaling Type)
+// opens its list instead of a text box, also as the first edit of a grid
+// that has never made its text box: the key is not put into a text box that
+// is not there. Every column, on a fresh grid, takes a typed digit and
+// leaves the program running; Escape then leaves the image as it was.
+TEST_F(InputFixture, EveryColumnTakesATypedKeyAsTheGridsFirstEdit) {
+    Open();
+    const int columns = Grid().GetCols();
+    for (int col = Col::Priority; col < columns; ++col) {
+        SCOPED_TRACE(testing::Message() << "column " << col);
+        frame->DestroyChildren();
+        Open();
+        if (Grid().GetColHidden(col)) continue;
+        const CloneImage before = image;
+        ClickCell(2, col);
+        RealInput::Key('2');
+        RealInput::Key(WXK_ESCAPE);
+        RealInput::Key(WXK_ESCAPE);
+        EXPECT_FALSE(Grid().IsCellEditControlShown());
+        EXPECT_TRUE(image == before);
+    }
+}
+
+// A cell still being edited is stored before a cell's dialog opens: the
+// dialog starts from the document the user sees, and the document does not
+// change while the dialog is open or after it is left by Escape.
+TEST_F(InputFixture, AnEditInProgressIsStoredBeforeACellDialogOpens) {
+    Open();
+    const CloneImage opened = image;
+    ClickCell(2, Col::RxFrequency);
+    RealInput::Type("151");
+    ASSERT_NE(Editor(), nullptr) << "the typed digit opens the editor";
+    CloneImage atOpen;
+    bool seen = false;
+    RealInput::WhenModal<CChSetupPopup>(
+        [&](CChSetupPopup& dialog) {
+            seen = true;
+            atOpen = image;
+            WaitActive(dialog);
+            RealInput::Key(WXK_ESCAPE);
+            if (!RealInput::WaitFor([&] { return !dialog.IsModal(); })) dialog.EndModal(wxID_CANCEL);
+        },
+        10000);
+    RealInput::ClickCell(Grid(), 2, Col::Vox, wxMOUSE_BTN_LEFT, true);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return seen; }));
+    RealInput::Settle();
+    EXPECT_FALSE(image == opened) << "the edit was not stored: " << Cell(2, Col::RxFrequency);
+    EXPECT_TRUE(image == atOpen) << "the document changed while the dialog was open or after Escape";
+    EXPECT_EQ(Editor(), nullptr);
 }

@@ -409,6 +409,26 @@ TEST_F(GridFixture, CellCopyPasteAndPriorityCommands) {
     EXPECT_FALSE(pane->ExecuteCommand(32864)) << "not an Edit command";
 }
 
+// What changes in the document while a cell's dialog is open (a grid edit
+// the dialog's focus commits) stays when the dialog is confirmed: OK writes
+// only what the dialog changed, not the whole image as it was at its opening.
+TEST_F(GridFixture, ACellDialogsOkKeepsWhatChangedWhileItWasOpen) {
+    Open();
+    ChannelGridEdit::ParseCellText(image, 0, Col::DecodeSubAudio, "C-67.0");
+    pane->RefreshAllRows();
+    ScopedRunner runner([&](wxDialog& dialog) {
+        ItemMap::SetChannelSubAudioDecCode(image, 1, 1000);  // channel 2, meanwhile
+        if (auto* sub = dynamic_cast<CChSetupSubAudio*>(&dialog)) {
+            sub->List()->SetSelection(12);  // 100.0 Hz
+            sub->Confirm();
+        }
+        return dialog.GetReturnCode();
+    });
+    DoubleClick(2, Col::DecodeSubAudio);
+    EXPECT_EQ(ItemMap::GetChannelSubAudioDecCode(image, 0), 1000u) << "the dialog's own choice";
+    EXPECT_EQ(ItemMap::GetChannelSubAudioDecCode(image, 1), 1000u) << "the change made meanwhile was lost";
+}
+
 TEST_F(GridFixture, CellDialogsOnOkAndCancel) {
     Open();
     ChannelGridEdit::ParseCellText(image, 0, Col::DecodeSubAudio, "C-67.0");
@@ -444,6 +464,22 @@ TEST_F(GridFixture, CellDialogsOnOkAndCancel) {
     EXPECT_EQ(caption, "Signaling No.");
     EXPECT_EQ(Channel::GetSignalingNumber(image, 0), 3);
     EXPECT_EQ(Cell(2, Col::SignalingNumber), "4");
+}
+
+// A stored signalling number the channel's type does not have shows as the
+// first number; OK on it, the list untouched, keeps the stored one.
+TEST_F(GridFixture, SignalingNumberPopupOkWithoutAChoiceKeepsTheStoredNumber) {
+    Open();
+    ChannelGridEdit::ParseCellText(image, 0, Col::SignalingType, "5T");
+    ItemMap::SetChannelSignalingNo(image, 0, 0x3F);
+    pane->RefreshAllRows();
+    ScopedRunner runner([](wxDialog& dialog) {
+        auto* popup = dynamic_cast<CPopupDlg*>(&dialog);
+        return popup && popup->TryOk() ? dialog.GetReturnCode() : wxID_CANCEL;
+    });
+    const CloneImage before = image;
+    DoubleClick(2, Col::SignalingNumber);
+    EXPECT_EQ(CloneImageOps::Compare(image, before), 0);
 }
 
 TEST_F(GridFixture, AniCellAndItsFollowUpScreen) {

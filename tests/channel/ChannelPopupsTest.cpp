@@ -72,6 +72,27 @@ TEST(ChannelPopupsRules, AniFields) {
     EXPECT_EQ(ItemMap::GetChannelMdc1200Ani(image, 0), 1u);
 }
 
+// OK without an edit: values the lists cannot show (a damaged image) and a
+// FleetLink channel's table stay as they are; a changed type still brings
+// its table.
+TEST(ChannelPopupsRules, AniFieldsStoreOnlyWhatChanged) {
+    TestHost host;
+    CloneImage image = LoadDefault();
+    ItemMap::SetChannelAniType(image, 0, 3);
+    ItemMap::SetChannelMdc1200Ani(image, 0, 77);
+    ItemMap::SetChannelAniMonitor(image, 0, 1);
+    const CloneImage before = image;
+    const AniFields shown{3, 0, 0};  // FleetLink shows the first table and monitor
+    SaveAniFields(image, 0, shown, shown);
+    EXPECT_EQ(image, before);
+    SaveAniFields(image, 0, {2, 0, 5}, shown);
+    EXPECT_EQ(ItemMap::GetChannelAniType(image, 0), 2u);
+    EXPECT_EQ(ItemMap::GetChannelMdc1200Ani(image, 0), 5u);
+    EXPECT_EQ(ItemMap::GetChannelAniMonitor(image, 0), 0u);
+    SaveAniFields(image, 0, {3, 0, 0}, {2, 0, 5});
+    EXPECT_EQ(ItemMap::GetChannelMdc1200Ani(image, 0), 128u);
+}
+
 TEST(ChannelPopupsRules, ScreenOfAnAniSettingResult) {
     TestHost host;
     const CloneImage zt640 = LoadDefault();                   // firmware 1.90 with a display

@@ -181,6 +181,19 @@ TEST_F(PopupFixture, SubAudioOkWithoutAChoiceKeepsTheStoredCode) {
     dcs.Confirm();
     EXPECT_EQ(ItemMap::GetChannelSubAudioDecCode(image, 0), 0777u);
 
+    // A tone past the list's end shows as its last row; OK on that row,
+    // clicked as a user does, writes nothing.
+    Channel::SetRxSubAudio(image, 0, {1, 3000, 0});
+    const CloneImage high = image;
+    {
+        CChSetupSubAudio past(frame.frame, image, 0, ChannelPopups::Direction::Decode);
+        ShowAndWaitMapped(&past);
+        EXPECT_EQ(Selected(past.List()), "254.1");
+        RealInput::Click(past.OkButton());
+        EXPECT_EQ(past.GetReturnCode(), wxID_OK);
+    }
+    EXPECT_EQ(CloneImageOps::Compare(image, high), 0) << "OK without a choice rewrote the tone";
+
     Channel::SetRxSubAudio(image, 0, {0, 0, 0});
     CChSetupSubAudio none(frame.frame, image, 0, ChannelPopups::Direction::Decode);
     none.Confirm();

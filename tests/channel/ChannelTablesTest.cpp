@@ -433,10 +433,4 @@ TEST(ChannelTables, SharedGridObjectsStartAsGiven) {
     EXPECT_EQ(state.CellFlag(127, 28), 1);
     EXPECT_EQ(state.CellFlag(128, 0), 0);
     EXPECT_EQ(state.CellFlag(0, 29), 0);
-
-    EXPECT_EQ(ZoneGridState().flags.size(), 9u * 64u);
-    for (auto f : ZoneGridState().flags) EXPECT_EQ(f, 1);
-    EXPECT_TRUE(ZoneGridCells().empty());
-    EXPECT_TRUE(ZoneListHtmlCache().empty());
-    EXPECT_TRUE(AdvanceSetupHtmlCache().empty());
 }

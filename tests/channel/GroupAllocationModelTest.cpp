@@ -2,6 +2,8 @@
 // edits, and the bytes OK stores.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <vector>
 
 #include "GroupAllocationFixture.h"
@@ -388,4 +390,19 @@ TEST_F(AllocationModel, PrintoutEscapesTagsAndChannelNames) {
     EXPECT_NE(page.find("<td>&lt;CH1&gt;"), std::string::npos);
     EXPECT_EQ(page.find("<B>"), std::string::npos);
     EXPECT_EQ(page.find("<CH1>"), std::string::npos);
+}
+
+// An image holding members beyond the channels, flags of empty positions and
+// priorities out of range (another program's, or damaged): OK without an edit
+// writes none of them back in the grid's own terms.
+TEST_F(AllocationModel, OkWithoutAnEditRewritesNothingOnRandomImages) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> byte(0, 255);
+        for (std::size_t i = 6; i < CloneImage::Size; ++i) image[i] = static_cast<std::uint8_t>(byte(random));
+        Fill();
+        CloneImage expected = image;
+        Zone::RefreshValidBits(expected);
+        EXPECT_EQ(Stored(), expected) << "seed " << seed;
+    }
 }

@@ -322,9 +322,10 @@ TEST_F(AllocationWin, EveryPositionIsInSightAsTheDialogOpens) {
         EXPECT_LT(bottom, grid->GetGridWindow()->GetClientSize().y)
             << "the last position is out of sight: " << grid->GetTextMatrix(last, 0);
         const wxRect work = wxDisplay(0u).GetClientArea();
-        EXPECT_TRUE(work.Contains(dialog.GetScreenRect())) << "off the work area";
+        EXPECT_TRUE(work.Contains(ManagedScreenRect(&dialog))) << "off the work area";
         measured = true;
         return wxID_CANCEL;
     });
     EXPECT_TRUE(measured);
 }
+

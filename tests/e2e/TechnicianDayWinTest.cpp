@@ -34,6 +34,7 @@
 #include "app/CloneEditorView.h"
 #include "app/MainFrm.h"
 #include "app/PassInput2Dlg.h"
+#include "app/ProgramHost.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
 #include "channel/ChannelGrid.h"
@@ -76,23 +77,6 @@ constexpr const char* RadioPassword = "1A2B3C";
 LinkTiming DayTiming() {
     return LinkTiming::Scaled(0.1, 200.0);
 }
-
-// The program's own host over a scratch program folder that holds what the
-// build ships (default data files, "Alignment Data"): texts, messages and the
-// debug log are the program's.
-class ProgramHost : public AppHost {
-  public:
-    explicit ProgramHost(fs::path folder) : folder_(std::move(folder)) { SetHost(this); }
-    ~ProgramHost() override { SetHost(nullptr); }
-    ProgramHost(const ProgramHost&) = delete;
-    ProgramHost& operator=(const ProgramHost&) = delete;
-    std::filesystem::path ProgramFolder() const override { return folder_; }
-    std::filesystem::path ShippedFile(const std::string& name) const override { return folder_ / name; }
-    std::filesystem::path WritableFolder() const override { return folder_; }
-
-  private:
-    fs::path folder_;
-};
 
 // The user at the desk: answers every message box and password prompt the
 // program shows while a step runs, with a click on the button a technician
@@ -194,23 +178,11 @@ class TechnicianDay : public ::testing::Test {
         SetProfilePath({});
     }
 
-    // Alt and the bar's letter open a drop-down; the entry's letter runs it.
-    // Returns once the command has ended (with every window it opened).
-    // The entry's key goes to the drop-down once it is open, however long the
-    // bar takes on a loaded machine.
+    // A menu command by its keys; returns once the command has ended.
     void Menu(int barKey, int entryKey) {
-        ASSERT_TRUE(RealInput::Focus(frame));
-        bool sent = false;
-        RealInput::KeysWhenMenuOpens entry([&](wxUIActionSimulator& input) {
-            if (sent) return;  // once, even if the command opens a menu of its own
-            sent = true;
-            input.Char(entryKey);
-        });
-        RealInput::Key(barKey, wxMOD_ALT);
-        ASSERT_TRUE(RealInput::WaitFor([&] { return sent; }, 10000)) << "the drop-down did not open";
-        RealInput::Settle(200);
+        ASSERT_TRUE(RealInput::MenuCommand(frame, barKey, entryKey)) << "the drop-down did not open";
     }
-    CloneImage& Document() { return frame->Document().CurrentImage; }
+    CloneImage& Document() { return frame->Document().EditImage(); }
     CVSFlexGrid& Grid() { return *dynamic_cast<ChannelList*>(frame->MainView()->ActivePane())->Grid(); }
 
     // Replaces a cell's value in the channel grid by typing.

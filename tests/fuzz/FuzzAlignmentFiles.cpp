@@ -75,10 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (bool accept : {false, true}) {
         CloneImage document = radio;
         bool ran = false;
-        const auto finish = AlignmentMain::End(accept, document, "fuzz.adx", [&](int, CloneImage&) {
-            ran = true;
-            return false;
-        });
+        const auto finish =
+            AlignmentMain::End(accept, document, "fuzz.adx", [&](RadioOperation, CloneImage&) {
+                ran = true;
+                return false;
+            });
         if (!whole) {
             ZT_FUZZ_PROMISE(finish == AlignmentMain::Finish::BackupUnreadable && !ran && document == radio);
         } else {

@@ -38,8 +38,8 @@ namespace {
 
 using RadioSim::FaultKind;
 
-constexpr int Operations[] = {PXCommunicationEvent::OpUpload, PXCommunicationEvent::OpDownload,
-                              RadioRecovery::OpRadioDataRecovery, RadioRecovery::OpAdjReturn};
+constexpr RadioOperation Operations[] = {RadioOperation::Upload, RadioOperation::Download,
+                                         RadioOperation::RadioDataRecovery, RadioOperation::AdjReturn};
 constexpr FaultKind Kinds[] = {FaultKind::EchoLost,      FaultKind::EchoCorrupted, FaultKind::Nak,
                                FaultKind::BadChecksum,   FaultKind::Stall,         FaultKind::WriteMismatch,
                                FaultKind::Replaced,      FaultKind::NoBeacon};
@@ -59,7 +59,7 @@ class AgreeingView : public HeadlessOperationView {
 };
 
 struct Setup {
-    int operation = 0;
+    RadioOperation operation = RadioOperation::Upload;
     int model = 0;
     int damage = 0;  // 0: none, else DamageNames[damage - 1]
     int serviceMode = 0;
@@ -100,8 +100,8 @@ CloneImage RadioOf(const Setup& s) {
 // The caller's image: new for Upload, the radio's with channel edits for
 // Download, another model's for the repairs (which must never touch it).
 CloneImage DocumentOf(const Setup& s) {
-    if (s.operation == PXCommunicationEvent::OpUpload) return CloneImage{};
-    if (s.operation == PXCommunicationEvent::OpDownload) {
+    if (s.operation == RadioOperation::Upload) return CloneImage{};
+    if (s.operation == RadioOperation::Download) {
         CloneImage image = RadioSim::MakeSoundRadioImage(s.model);
         image[CloneImage::BlockOffset(0, 0x10)] ^= 0x5A;
         image[CloneImage::BlockOffset(3, 0x200)] ^= 0x33;
@@ -128,7 +128,7 @@ Outcome Run(const Setup& s, std::vector<RadioSim::Fault> faults, const LinkTimin
     AgreeingView view;
     {
         PXCommunicationEvent runner(sim.PortPath(), 38400, timing);
-        out.ok = runner.Run(s.operation, &out.image, view);
+        out.ok = runner.Run(OperationRequest(s.operation, out.image), view);
         out.result = runner.Result();
     }
     sim.Stop();

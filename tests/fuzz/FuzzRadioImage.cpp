@@ -55,7 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int serviceMode = modes % (ServiceModes::Last + 1);
     const int appMode = (modes / (ServiceModes::Last + 1)) % (AppModes::Last + 1);
 
-    CloneImageOps::ClearMdc1200OverWriteFlags();
     CloneImage radio = read;
     const CloneImage userBefore = user;
     CloneImageOps::PrepareForWriting(radio, user, serviceMode, appMode);

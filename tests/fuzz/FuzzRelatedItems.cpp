@@ -24,7 +24,9 @@ bool Contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
 }
 
+// The reader's limits first: a tree of a file beyond them is never built.
 bool Damaged(const std::filesystem::path& path) {
+    if (!XmlLimits::ReadChecked(path, RelatedItemsFile::Limits).ok) return true;
     wxLogNull quiet;
     wxXmlDocument document;
     return !document.Load(wxString::FromUTF8(path.string())) || !document.GetRoot();

@@ -57,7 +57,14 @@ class HelpFrameTest : public ::testing::Test {
                     0,
                     0,
                     160};
-        frame_->SetClientSize(700, 300 + 200 + 40 + 160 + 3 * CHelpSplitterWnd::BarSize);
+        const wxSize size(700, 300 + 200 + 40 + 160 + 3 * CHelpSplitterWnd::BarSize);
+        frame_->SetClientSize(size);
+        // The window manager resizes the frame when it gets to it (late on a
+        // loaded machine); the rows are laid out for the frame's real size.
+        GtkWidget* top = frame_->GetHandle();
+        WaitFor([&] {
+            return gtk_widget_get_allocated_width(top) == size.x && gtk_widget_get_allocated_height(top) == size.y;
+        }, RealInput::kArrivalGuardMs);
         ASSERT_TRUE(help_->Create(frame_.frame, wxID_ANY, frame_->GetClientSize()));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(help_, 1, wxEXPAND);

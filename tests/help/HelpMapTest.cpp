@@ -17,7 +17,9 @@ TEST(HelpMap, ProgramTableRows) {
     } rows[] = {
         {1010, "pardex\\Main\\Ch\\CH_CHANNEL.htm"},
         {1400, "pardex\\Main\\Zone\\ZONELIST.htm"},
-        {MakeRID(0, 101, 2301), "pardex\\Main\\ZoneInfo\\ZoneInfo_TAG.htm"},
+        // the firmware version of the information pane: its own section,
+        // not the group name tag of another window
+        {MakeRID(0, 101, 2301), "pardex\\Main\\MAININFO.htm#c2301"},
         {MakeRID(0, 128, 2866), "pardex\\Help\\GETSTARTED.htm"},
         {MakeRID(0, 174, 1013), "vondel\\Main\\LTR\\LTRGroup\\Zone\\LTRGroup.htm"},
         {MakeRID(17, 614, 1013), "vondel\\Signal\\MDC\\Sys\\RELEASEANIDISP.htm"},

@@ -193,13 +193,15 @@ class SelectorPane : public HPainBaseDlg {
 class MainViewStub : public PaneHost {
   public:
     CloneImage& Image() override { return image; }
+    ImageChoices& Choices() override { return choices; }
     HPainBaseDlg* PaneSelector() const override { return selector; }
     HPainBaseDlg* ActivePane() const override { return nullptr; }
     int SelectedGroup() const override { return 0; }
     void ShowHelpForRID(int, int, int) override {}
     void ShowRelatedItems(int, int) override {}
-    void RefreshAllPanes() override {}
+    void ImageChanged() override {}
     CloneImage image{};
+    ImageChoices choices;
     SelectorPane* selector = nullptr;
 };
 
@@ -261,6 +263,45 @@ TEST(ContextHelp, F1OnDialog621OpensTheDialogTopic) {
     ProcessQueued();
 }
 
+// A help file damaged so that it opens but cannot give its pages (cut short
+// by a failed copy): F1 opens the help window saying that the help file
+// cannot be read, never an empty window.
+TEST(ContextHelp, F1WithADamagedHelpFileSaysThatTheFileCannotBeRead) {
+    const auto dir = std::filesystem::temp_directory_path() / ("zt_help_damaged_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto damaged = dir / "PardexWIN.chm";
+    {
+        std::ifstream in(ZT_HELP_FIXTURE, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        std::ofstream(damaged, std::ios::binary) << bytes.substr(0, bytes.size() - 500);
+    }
+    Help::UseTopicRows(kRows);
+    Help::SetHelpFilePath(damaged);
+    Help::InstallHelpHooks();
+    TestFrame frame;
+    auto* dialog = new wxDialog(frame.frame, wxID_ANY, "621");
+    auto* edit = new wxTextCtrl(dialog, 2101, "", wxPoint(10, 10));
+    dialog->Bind(wxEVT_CHAR_HOOK, [dialog](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_F1)
+            UiUtil::ShowHelpForFocus(dialog, 621);
+        else
+            event.Skip();
+    });
+    dialog->SetSize(300, 150);
+    ShowAndWaitMapped(dialog);
+    ASSERT_TRUE(Focus(edit));
+    Key(WXK_F1);
+    ASSERT_TRUE(WaitFor([] { return CHelpViewer::Current() != nullptr; }));
+    const std::string shown = CHelpViewer::Current()->Html()->ToText().utf8_string();
+    EXPECT_NE(shown.find("The help file \"" + damaged.string() + "\" cannot be read."), std::string::npos)
+        << "shown: \"" << shown << "\"";
+    CHelpViewer::Current()->Destroy();
+    dialog->Destroy();
+    ProcessQueued();
+    Help::CloseHelpFiles();
+    std::filesystem::remove_all(dir);
+}
+
 // The help window opens wholly on the screen's work area, whatever the size
 // and place of the window it opens over.
 TEST(ContextHelp, TheHelpWindowOpensWhollyOnTheWorkArea) {
@@ -283,10 +324,8 @@ TEST(ContextHelp, TheHelpWindowOpensWhollyOnTheWorkArea) {
         ProcessQueued();
         CHelpViewer* viewer = CHelpViewer::Open(frame.frame, 621);
         ASSERT_TRUE(WaitFor([viewer] { return viewer->IsShownOnScreen(); }));
-        wxMilliSleep(300);
-        ProcessQueued();
         const wxRect work = wxDisplay(viewer).GetClientArea();
-        const wxRect shown = viewer->GetScreenRect();
+        const wxRect shown = ManagedScreenRect(viewer);
         EXPECT_TRUE(work.Contains(shown)) << "work area " << work.x << "," << work.y << " " << work.width
                                           << "x" << work.height << ", help window " << shown.x << ","
                                           << shown.y << " " << shown.width << "x" << shown.height;

@@ -55,10 +55,14 @@ TEST(HelpWords, PlaceSentenceNamesTheMemoryByteAndBits) {
         {"P0 0x012 1 0xC0 +32",
          "Kept in the radio's flash memory at page 0, byte 0x012, bits 6-7 for the first record; each further "
          "record's lies 32 bytes on."},
+        // a setting the radio keeps in several items
         {"E 0x100 1 0x01;E 0x101 1 0x02",
-         "Kept in the radio's EEPROM at byte 0x100, bit 0 and byte 0x101, bit 1."},
+         "Spread over 2 places of the radio's EEPROM: byte 0x100, bit 0 and byte 0x101, bit 1."},
         {"E 0x100 1 0x01;P2 0x004 1 0xFF",
-         "Kept in the radio's memory at EEPROM byte 0x100, bit 0 and flash page 2, byte 0x004."},
+         "Spread over 2 places of the radio's memory: EEPROM byte 0x100, bit 0 and flash page 2, byte 0x004."},
+        {"P0 0x000 1 0x72 +64;P0 0x01A 1 0x3F +64;P0 0x01E 2 0xFFF0 +64",
+         "Spread over 3 places of the radio's flash memory: page 0, byte 0x000, bits 1 and 4-6, byte 0x01A, bits 0-5 "
+         "and bytes 0x01E-0x01F, bits 4-15 for the first record; each further record's lies 64 bytes on."},
         // nothing known, or not a place: no sentence
         {"", ""},
         {"T 0x020 1 0xFF", ""},
@@ -69,6 +73,72 @@ TEST(HelpWords, PlaceSentenceNamesTheMemoryByteAndBits) {
     EXPECT_EQ(HelpWords::PlaceSentence("P0 0x007 1 0x03 +64", "channel"),
               "Kept in the radio's flash memory at page 0, byte 0x007, bits 0-1 for the first channel; each further "
               "channel's lies 64 bytes on.");
+}
+
+TEST(HelpWords, DefaultSentenceSaysWhatTheDefaultDataFilesHold) {
+    const struct {
+        const char* kind;
+        const char* initial;
+        const char* said;
+    } cases[] = {
+        {"choice", "1:2", "Default: \"1:2\"."},
+        {"check", "ticked", "Default: ticked."},
+        {"check", "clear", "Default: clear."},
+        {"edit", "(empty)", "Default: empty."},
+        {"edit", "WELCOME", "Default: \"WELCOME\"."},
+        // by model
+        {"choice", "610=None|640=4 Key", "Default: \"None\" on the ZT-610 and \"4 Key\" on the ZT-640."},
+        // a text that only looks like a model's
+        {"edit", "A|B", "Default: \"A|B\"."},
+        // nothing known, or a control that holds no value
+        {"choice", "", ""},
+        {"button", "OK", ""},
+    };
+    for (const auto& c : cases) {
+        HelpWords::Control control;
+        control.kind = c.kind;
+        control.initial = c.initial;
+        EXPECT_EQ(HelpWords::DefaultSentence(control), c.said) << c.initial;
+    }
+}
+
+TEST(HelpWords, StatesSentenceSaysWhichModelsAndModesShowTheControl) {
+    const struct {
+        const char* states;
+        const char* said;
+    } cases[] = {
+        {"610:333 640:333",
+         "The radios of this series do not use it: the window keeps it hidden, and what the data file holds there "
+         "stays as it is."},
+        {"610:444 640:333",
+         "The radios of this series do not use it: the window keeps it hidden, and what the data file holds there "
+         "stays as it is."},
+        {"610:100 640:100", "Only the service modes let you change it; in normal mode it is greyed."},
+        {"610:300 640:300", "It shows only in the service modes."},
+        {"610:330 640:330", "It shows only in Manufacture Mode."},
+        {"610:111 640:666", "The window shows it greyed: it cannot be changed here."},
+        {"610:333 640:000", "The window hides it for the ZT-610."},
+        {"610:000 640:300", "For the ZT-640 it shows only in the service modes."},
+        {"610:333 640:100", "The window hides it for the ZT-610. For the ZT-640 only the service modes let you "
+                            "change it."},
+        // a rule of the window decides, or nothing is restricted: no sentence
+        {"610:222 640:222", ""},
+        {"610:000 640:000", ""},
+        {"", ""},
+        {"610:33 640:333", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HelpWords::StatesSentence(c.states), c.said) << c.states;
+}
+
+TEST(HelpWords, ARangeTakesTheUnitItsLabelNames) {
+    HelpWords::Control edit{3512301, "Hardware", "edit", "Min Frequency (MHz)", "100..555", "", "", ""};
+    EXPECT_EQ(HelpWords::Describe(edit), "Type \"Min Frequency (MHz)\" as a number from 100 to 555 MHz.");
+    HelpWords::Control number{1, "", "number", "Delay (msec)", "10..2550", "", "", ""};
+    EXPECT_EQ(HelpWords::Describe(number),
+              "Enter \"Delay (msec)\" as a whole number from 10 to 2550 msec, or step it with the arrows.");
+    // brackets that hold no unit add nothing
+    HelpWords::Control plain{2, "", "edit", "Ext MIC Gain2 (Flat)", "0..9", "", "", ""};
+    EXPECT_EQ(HelpWords::Describe(plain), "Type \"Ext MIC Gain2 (Flat)\" as a number from 0 to 9.");
 }
 
 TEST(HelpWords, NotesByRidWinOverNotesByRangesWhichHoldOnlyControls) {

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "help/HelpFileSystem.h"
 #include "help/RelatedItemGrid.h"
@@ -118,6 +117,23 @@ TEST_F(RelatedFile, MissingOrDamagedFileGivesEmptyTextsAndOneLogLine) {
     Help::SetLogSink({});
 }
 
+// A file nested hundreds of thousands of levels deep once crashed the
+// program when its tree was freed: it is refused before a tree is built,
+// and the log line says why.
+TEST_F(RelatedFile, AFileNestedTooDeepIsNeverParsed) {
+    std::vector<std::string> log;
+    Help::SetLogSink([&](const std::string& line) { log.push_back(line); });
+    std::string deep = "<?xml version=\"1.0\"?><R><CH><NAME>a</NAME><VALUE>b</VALUE></CH>";
+    for (int i = 0; i < 300000; ++i) deep += "<a>";
+    for (int i = 0; i < 300000; ++i) deep += "</a>";
+    Write(deep + "</R>");
+    RelatedItemsFile file(path_);
+    EXPECT_EQ(file.ForRID(1, "CH"), RelatedItem{});
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("deeper than 8 levels"), std::string::npos) << log[0];
+    Help::SetLogSink({});
+}
+
 TEST_F(RelatedFile, ReadOnceAndAgainWhenChangedOnDisk) {
     Write("<R><CH><NAME>one</NAME><VALUE>1</VALUE></CH></R>");
     RelatedItemsFile file(path_);
@@ -126,7 +142,6 @@ TEST_F(RelatedFile, ReadOnceAndAgainWhenChangedOnDisk) {
     EXPECT_EQ(file.ForRID(1344301, "WN").name, "");
     EXPECT_EQ(file.LoadCount(), 1);
     // A new text of another length and a later time: read again.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     Write("<R><CH><NAME>one,two</NAME><VALUE>1,2</VALUE></CH></R>");
     std::filesystem::last_write_time(path_,
                                      std::filesystem::last_write_time(path_) + std::chrono::seconds(2));

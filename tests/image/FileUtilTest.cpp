@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -164,15 +165,96 @@ TEST_F(FileUtilTest, AFailedWriteKeepsTheOldFileIntact) {
     EXPECT_EQ(ReadAll(path), before);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].rid, 110);
-    EXPECT_EQ(host.messages[0].text, "Problem writing to file.\nFile Name = " + path);
+    EXPECT_EQ(host.messages[0].text, "Problem writing to file.\nFile Name = " + path +
+                                         "\nThe file would be larger than this system allows.");
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().filename(), "keep.PDX") << "temporary file left behind";
 }
 
-TEST_F(FileUtilTest, SaveIntoAMissingFolderFailsWithMessage) {
-    EXPECT_EQ(FileUtil::SaveImageFile(Patterned(1), dir / "no/such/folder.PDX"), 0);
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].rid, 110);
+// A failed save names the file and says why, so the user knows what to
+// mend: a folder that is not there, a folder for a file, a folder the user
+// may not write in.
+TEST_F(FileUtilTest, SaveFailuresNameTheFileAndTheReason) {
+    std::filesystem::create_directory(dir / "folder.PDX");
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {dir / "no/such/folder.PDX", "The folder does not exist."},
+        {dir / "folder.PDX", "It is a folder, not a file."},
+    };
+    for (const auto& c : cases) {
+        host.messages.clear();
+        EXPECT_EQ(FileUtil::SaveImageFile(Patterned(1), c.path), 0) << c.path;
+        ASSERT_EQ(host.messages.size(), 1u) << c.path;
+        EXPECT_EQ(host.messages[0].rid, 110);
+        EXPECT_EQ(host.messages[0].text, "Problem writing to file.\nFile Name = " + c.path + "\n" + c.reason);
+    }
+
+    // A folder of another user, or one without write permission.
+    const std::string path = dir / "locked/radio.PDX";
+    std::filesystem::create_directory(dir / "locked");
+    chmod((dir / "locked").c_str(), 0555);
+    chmod(dir.path().c_str(), 0755);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
+        host.messages.clear();
+        const int saved = FileUtil::SaveImageFile(Patterned(1), path);
+        const bool told = host.messages.size() == 1 &&
+                          host.messages[0].text == "Problem writing to file.\nFile Name = " + path +
+                                                       "\nYou have no permission to write in this folder.";
+        _exit(saved == 0 && told ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    chmod((dir / "locked").c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A save killed while it writes leaves its hidden temporary file behind; the
+// next save into that folder removes it once it is old. A younger one (a
+// save that may still run) and another program's hidden file stay.
+TEST_F(FileUtilTest, TemporaryFilesOfAKilledSaveGoWithTheNextSave) {
+    const std::string path = dir / "radio.PDX";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        struct rlimit small {};
+        small.rlim_cur = small.rlim_max = 4096;
+        std::signal(SIGXFSZ, SIG_DFL);
+        setrlimit(RLIMIT_FSIZE, &small);
+        FileUtil::SaveImageFile(Patterned(1), path);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not killed";
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) left.push_back(entry.path());
+    ASSERT_EQ(left.size(), 1u);
+    const std::filesystem::path killed = left[0];
+    ASSERT_EQ(killed.filename().string().rfind(".radio.PDX.", 0), 0u) << killed;
+    const auto hoursAgo = [](int hours) {
+        return std::filesystem::file_time_type::clock::now() - std::chrono::hours(hours);
+    };
+    std::filesystem::last_write_time(killed, hoursAgo(2));
+    // Another save's file of a minute ago, and another program's old one.
+    std::string name = killed.filename().string();
+    name.back() = name.back() == 'a' ? 'b' : 'a';
+    const std::filesystem::path running = dir.path() / name;
+    const std::filesystem::path foreign = dir.path() / ".notes.txt.Ab12Cd";
+    for (const auto& file : {running, foreign}) std::ofstream(file) << "x";
+    std::filesystem::last_write_time(running, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+    std::filesystem::last_write_time(foreign, hoursAgo(2));
+
+    ASSERT_EQ(FileUtil::SaveImageFile(Patterned(2), dir / "other.PDX"), 1);
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_TRUE(std::filesystem::exists(running));
+    EXPECT_TRUE(std::filesystem::exists(foreign));
+    EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(FileUtilTest, FileExistsWithSize) {

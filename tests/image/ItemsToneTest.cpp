@@ -21,12 +21,12 @@ const TableRow kTables[] = {
     {"Tone5CodeItems", ItemMap::Tone5CodeItems, 96, 0x3820, 0x394F},
 };
 
-TEST(ToneTables, CountsShapesAndNoValueMasks) {
+TEST(ToneItemTables, CountsShapesAndNoValueMasks) {
     AccessorChecks::ExpectCountsAndShapes(kTables);
     AccessorChecks::ExpectNoValueMasks(kTables);
 }
 
-TEST(ToneTables, EveryDescriptorWritesOnlyItsBits) {
+TEST(ToneItemTables, EveryDescriptorWritesOnlyItsBits) {
     AccessorChecks::ExpectEveryWriteChangesOnlyItsBits(kTables);
 }
 

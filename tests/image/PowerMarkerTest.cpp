@@ -46,17 +46,16 @@ TEST(PowerMarker, WorkerWritesAnEmptyFileAfterTheDelay) {
 }
 
 // Shutting down while the worker waits must neither hang for the delay nor
-// leave a thread running; the marker is still written.
+// leave a thread running; the marker is still written. (A worker that waited
+// out its day-long delay would hold the test until CTest ends it.)
 TEST(PowerMarker, DestroyingTheOwnerEndsTheWorkerAndKeepsTheMarker) {
     TempDir dir;
     const fs::path path = dir.path() / "power.txt";
-    const auto start = std::chrono::steady_clock::now();
     {
         CloneImageOps::PowerMarkerWriter writer;
-        writer.Start(path, 60s);
+        writer.Start(path, 24h);
         EXPECT_FALSE(fs::exists(path));
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
     EXPECT_TRUE(fs::exists(path));
 }
 

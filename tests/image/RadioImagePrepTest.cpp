@@ -114,9 +114,10 @@ struct Prepared {
     CloneImage user, radioMemory, result;
 };
 
-Prepared Prepare(const CloneImage& user, const CloneImage& radioMemory) {
+Prepared Prepare(const CloneImage& user, const CloneImage& radioMemory,
+                 const Mdc1200OverWrite& overWrite = {}) {
     Prepared p{user, radioMemory, ReadBack(user, radioMemory)};
-    CloneImageOps::PrepareForWriting(p.result, p.user);
+    CloneImageOps::PrepareForWriting(p.result, p.user, Host().ServiceMode(), Host().AppMode(), overWrite);
     return p;
 }
 
@@ -142,9 +143,7 @@ class PrepTest : public ::testing::Test {
         host.version[0] = 1;
         host.version[1] = 23;
         host.version[2] = 4;
-        CloneImageOps::ClearMdc1200OverWriteFlags();
     }
-    void TearDown() override { CloneImageOps::ClearMdc1200OverWriteFlags(); }
 
     TestHost host;
     TempDir programDir;
@@ -505,7 +504,7 @@ INSTANTIATE_TEST_SUITE_P(Parameters, SynthTest,
 struct IdCase {
     const char* name;
     std::uint32_t userVersionMinor;
-    int overwriteFlag0;
+    bool overWrite0;
     bool keepRadioId0, keepRadioId1;
 };
 
@@ -519,8 +518,7 @@ TEST_P(Mdc1200IdTest, RadioKeepsItsPrimaryIdsUnlessOverwritten) {
     const IdCase& c = GetParam();
     CloneImage user = MakeUser(kZT640);
     ItemMap::SetSingle(ItemMap::HeaderInfoItem::FirmwareVersion2, user, c.userVersionMinor);
-    CloneImageOps::Mdc1200OverWriteFlags()[0] = c.overwriteFlag0;
-    const Prepared p = Prepare(user, MakeRadioMemory(kZT640));
+    const Prepared p = Prepare(user, MakeRadioMemory(kZT640), {c.overWrite0, false});
     const auto id = [](const CloneImage& image, int s) { return ItemMap::GetMdc1200PrimaryId(image, s); };
     EXPECT_EQ(id(p.result, 0), id(c.keepRadioId0 ? p.radioMemory : p.user, 0));
     EXPECT_EQ(id(p.result, 1), id(c.keepRadioId1 ? p.radioMemory : p.user, 1));
@@ -528,9 +526,9 @@ TEST_P(Mdc1200IdTest, RadioKeepsItsPrimaryIdsUnlessOverwritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Mdc1200IdTest,
-                         ::testing::Values(IdCase{"Firmware190KeepsBoth", 0x90, 0, true, true},
-                                           IdCase{"OverwriteFlagTakesTheUsers", 0x90, 1, false, true},
-                                           IdCase{"OlderFirmwareTakesTheUsers", 0x89, 0, false, false}),
+                         ::testing::Values(IdCase{"Firmware190KeepsBoth", 0x90, false, true, true},
+                                           IdCase{"OverwriteFlagTakesTheUsers", 0x90, true, false, true},
+                                           IdCase{"OlderFirmwareTakesTheUsers", 0x89, false, false, false}),
                          [](const auto& test) { return test.param.name; });
 
 class Mdc1200DefaultsTest : public PrepTest {

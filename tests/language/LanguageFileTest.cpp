@@ -140,6 +140,21 @@ TEST_F(LanguageFileTest, FailedLoadsKeepTheLanguageInForceAndTheStoredChoice) {
     }
 }
 
+// A language file nested hundreds of thousands of levels deep once crashed
+// the program when its tree was freed, on every start while it was the
+// stored choice: it is refused before a tree is built, with the reason.
+TEST_F(LanguageFileTest, AFileNestedTooDeepIsRefusedWithTheReason) {
+    std::string deep;
+    for (int i = 0; i < 300000; ++i) deep += "<a>";
+    for (int i = 0; i < 300000; ++i) deep += "</a>";
+    const fs::path path = Write(dir.path(), "deep.xml", Wrapped("<RID_1><base>a</base>" + deep + "</RID_1>"));
+    std::string error;
+    EXPECT_FALSE(Lang::LoadLanguage(path, &error));
+    EXPECT_NE(error.find("\"deep.xml\" could not be read"), std::string::npos) << error;
+    EXPECT_NE(error.find("deeper than 8 levels"), std::string::npos) << error;
+    EXPECT_EQ(Lang::CurrentLanguageFile(), fs::path());
+}
+
 TEST_F(LanguageFileTest, EmptyPathBringsBackTheProgramsOwnTextsAndFonts) {
     ASSERT_TRUE(Lang::LoadLanguage(Write(dir.path(), "ja.xml", LanguageFixtures::Japanese)));
     // Listeners stay for the run: the count outlives the test.

@@ -204,3 +204,47 @@ TEST_F(SettingsFileTest, TheFirstSectionOfANameIsTheOneRead) {
     EXPECT_EQ(file.GetInt("A", "X", 9), 9);
     EXPECT_EQ(file.GetInt("B", "X", 9), 2);
 }
+
+// A settings file nested thousands of levels deep once crashed every start
+// (the toolkit's tree is saved and freed recursively); one far larger than
+// settings ever are, or with a text far longer, is as damaged. Neither is made a tree: reads give their
+// defaults, and the next write keeps the file aside and starts anew. A file
+// a few levels deeper than the sections' entries still reads.
+TEST_F(SettingsFileTest, FilesNestedTooDeepOrTooLargeAreDamagedAndNeverParsed) {
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += "<a>";
+        for (int i = 0; i < depth; ++i) text += "</a>";
+        return text;
+    };
+    const std::string head = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<InitialFile><MainScreen><X>1234</X>";
+    const struct {
+        const char* name;
+        std::string text;
+        bool damaged;
+        const char* why;
+    } cases[] = {
+        {"forty thousand levels", head + nested(40000) + "</MainScreen></InitialFile>", true, "deeper than 8 levels"},
+        {"more than a megabyte", head + "<Pad>" + std::string(1 << 20, 'x') + "</Pad></MainScreen></InitialFile>",
+         true, "larger than 1048576 bytes"},
+        // The toolkit gathers a long text piece by piece, copying it anew for
+        // each: seconds at every start.
+        {"a value of half a megabyte", head + "<Pad>" + std::string(512 * 1024, 'x') + "</Pad></MainScreen></InitialFile>",
+         true, "texts are longer"},
+        {"eight levels", head + nested(6) + "</MainScreen></InitialFile>", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file.BackupPath());
+        host.log.clear();
+        WriteAll(path, c.text);
+        EXPECT_EQ(file.GetInt("MainScreen", "X", 800), c.damaged ? 800 : 1234);
+        ASSERT_TRUE(file.WriteInt("MainScreen", "Y", 600));
+        EXPECT_EQ(file.GetInt("MainScreen", "Y", 0), 600);
+        EXPECT_EQ(std::filesystem::exists(file.BackupPath()), c.damaged);
+        if (!c.damaged) continue;
+        EXPECT_EQ(ReadAll(file.BackupPath()), c.text);
+        ASSERT_EQ(host.log.size(), 1u);
+        EXPECT_NE(host.log[0].find(c.why), std::string::npos) << host.log[0];
+    }
+}

@@ -24,7 +24,8 @@ TEST(CommResult, LookupsByResultId) {
     EXPECT_EQ(CommResult::CaptionText(7), "Pardex");
     EXPECT_EQ(CommResult::Style(9), static_cast<int>(MsgStyle::YesNo | MsgStyle::IconInformation));
     EXPECT_EQ(CommResult::CaptionText(15), "Radio Data Recovery");
-    EXPECT_EQ(CommResult::Style(15), static_cast<int>(MsgStyle::OkCancel | MsgStyle::IconInformation));
+    EXPECT_EQ(CommResult::Style(15),
+              static_cast<int>(MsgStyle::OkCancel | MsgStyle::IconInformation | MsgStyle::DefaultButton2));
     EXPECT_EQ(CommResult::CaptionText(36), "ADJ-Data Return to Default");
     EXPECT_EQ(CommResult::MessageText(36), "Backup Data is broken.\nTry to \"Radio Data Recovery\".");
     for (int missing : {0, -1, 40}) {
@@ -32,6 +33,19 @@ TEST(CommResult, LookupsByResultId) {
         EXPECT_EQ(CommResult::CaptionText(missing), "");
         EXPECT_EQ(CommResult::Style(missing), -1);
     }
+}
+
+// Each OK/Cancel question of the table (the start of a recovery or of the
+// return to default, going on to the detailed check) leads into a write over
+// the radio's data: Enter must not answer OK.
+TEST(CommResult, EveryOkCancelQuestionHasCancelAsItsDefault) {
+    int questions = 0;
+    for (const auto& row : CommResult::Table) {
+        if ((row.style & 0x0F) != MsgStyle::OkCancel) continue;
+        ++questions;
+        EXPECT_TRUE(row.style & MsgStyle::DefaultButton2) << "result " << row.id;
+    }
+    EXPECT_EQ(questions, 3);
 }
 
 // A language file replaces texts by their string id.

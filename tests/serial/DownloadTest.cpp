@@ -146,9 +146,14 @@ TEST_F(Download, ThePreparationShapesWhatIsWritten) {
     RecordingView view;
     bool sawRadioAreas = false;
     const std::size_t stamp = CloneImage::BlockOffset(3, 0x10);
-    ASSERT_TRUE(RunOp(1, image, view, [&](PXCommunicationEvent& runner) {
-        runner.SetDownloadPreparation({[&](CloneImage& toSend, const CloneImage& userImage, const OperationModes&) {
+    bool sawOptions = false;
+    ASSERT_TRUE(RunOp(1, image, view, [&](PXCommunicationEvent& runner, OperationRequest& request) {
+        // The write's choice of MDC1200 primary ids reaches the preparation.
+        request.options.mdc1200OverWrite = {false, true};
+        runner.SetDownloadPreparation({[&](CloneImage& toSend, const CloneImage& userImage, const OperationModes&,
+                                           const OperationRequest::Options& options) {
                                            EXPECT_EQ(userImage, user);
+                                           sawOptions = options.mdc1200OverWrite == std::array<bool, 2>{false, true};
                                            // The radio's page 14 is in the image to send already.
                                            sawRadioAreas =
                                                toSend[CloneImage::BlockOffset(14, 1)] ==
@@ -158,6 +163,7 @@ TEST_F(Download, ThePreparationShapesWhatIsWritten) {
                                        [&](CloneImage& toSend) { toSend[stamp + 1] = 0x43; }});
     }));
     EXPECT_TRUE(sawRadioAreas);
+    EXPECT_TRUE(sawOptions);
     EXPECT_EQ(image[stamp], 0x42);
     EXPECT_EQ(sim.Memory()[stamp], 0x42);
     EXPECT_EQ(sim.Memory()[stamp + 1], 0x43);
@@ -322,8 +328,9 @@ TEST_F(Download, RecoveryAsksWhenTheRadioIsAnotherVariant) {
         SetVariant(image, 0, 0);
         RecordingView view;
         view.messageAnswer = answer;
-        const bool ok =
-            RunOp(1, image, view, [](PXCommunicationEvent& runner) { runner.SetRecoveryUnderway(true); });
+        const bool ok = RunOp(1, image, view, [](PXCommunicationEvent&, OperationRequest& request) {
+            request.options.recovery = true;
+        });
         EXPECT_EQ(view.messages, std::vector<int>{33007});
         EXPECT_EQ(ok, answer == MsgAnswer::Ok);
         EXPECT_EQ(result, 0);

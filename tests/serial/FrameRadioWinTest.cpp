@@ -110,7 +110,7 @@ class FrameRadio : public ::testing::Test {
         frame->RunCommand(id);
         ticker.Stop();
     }
-    CloneImage& Current() { return frame->Document().CurrentImage; }
+    CloneImage& Current() { return frame->Document().EditImage(); }
     std::string Title() const { return std::string(frame->GetTitle().utf8_str()); }
 
     TestHost host;

@@ -78,8 +78,8 @@ class ProgressDialog : public ::testing::Test {
         wxTheApp->ProcessIdle();
     }
 
-    // Runs the operation behind a progress dialog; `user` is called about
-    // every 10 ms while the dialog is modal.
+    // Runs operation number `operation` behind a progress dialog; `user` is
+    // called about every 10 ms while the dialog is modal.
     bool Run(int operation, CloneImage& image, const std::function<void(CUploadDownload&)>& user = {}) {
         PXCommunicationEvent runner(sim.PortPath(), 38400, timing);
         CUploadDownload dialog(frame, AskWithPassInput);
@@ -88,7 +88,7 @@ class ProgressDialog : public ::testing::Test {
             if (dialog.IsModal() && user) user(dialog);
         });
         ticker.Start(10);
-        const bool ok = runner.Run(operation, &image, dialog);
+        const bool ok = runner.Run(OperationRequest(static_cast<RadioOperation>(operation), image), dialog);
         ticker.Stop();
         result = runner.Result();
         title = dialog.GetTitle().utf8_str();
@@ -411,7 +411,7 @@ TEST_F(ProgressDialog, MidTransferPicture) {
     ticker.Start(20);
     CloneImage image;
     const CloneImage before = image;
-    EXPECT_FALSE(runner.Run(0, &image, dialog));
+    EXPECT_FALSE(runner.Run(OperationRequest(RadioOperation::Upload, image), dialog));
     ticker.Stop();
     EXPECT_TRUE(taken);
     EXPECT_EQ(runner.Result(), 0);

@@ -99,7 +99,8 @@ TEST(RadiosimProgram, PlaysTheDefaultFileOfTheModelAndVariantAskedFor) {
         uploaded.Fill(0xFF);
         RecordingView view;
         PXCommunicationEvent runner(sim.port, 38400, FastTiming());
-        ASSERT_TRUE(runner.Run(0, &uploaded, view)) << "result " << runner.Result();
+        ASSERT_TRUE(runner.Run(OperationRequest(RadioOperation::Upload, uploaded), view))
+            << "result " << runner.Result();
         EXPECT_EQ(Model::VariantCodeFromImage(uploaded), Model::VariantCodeFromImage(file));
         EXPECT_EQ(ItemMap::ReadImageField(RadioItems::ModelCodeField, uploaded),
                   ItemMap::ReadImageField(RadioItems::ModelCodeField, file));

@@ -23,7 +23,7 @@ using RadioSim::Fault;
 using RadioSim::FaultKind;
 namespace R = RadioRecovery;
 
-constexpr int Recovery = R::OpRadioDataRecovery, AdjReturn = R::OpAdjReturn;
+constexpr RadioOperation Recovery = RadioOperation::RadioDataRecovery, AdjReturn = RadioOperation::AdjReturn;
 constexpr std::uint8_t F1 = RadioFrame::EepromWriteCode,
                        F6 = RadioFrame::FlashReadCode, F7 = RadioFrame::FlashWriteCode;
 constexpr std::size_t Page8 = CloneImage::BlockOffset(8), Page14 = CloneImage::BlockOffset(14),
@@ -61,6 +61,14 @@ CloneImage DefaultFileImage(const CloneImage& radio) {
     return file;
 }
 
+// Lays `image` down in `folder` as the default data file of the variant of `radio`.
+void WriteDefaultFile(const std::filesystem::path& folder, const CloneImage& radio, const CloneImage& image) {
+    const std::string name = Model::DefaultDataFileName(Model::VariantCodeFromImage(radio), false);
+    ASSERT_FALSE(name.empty()) << "the radio names no variant";
+    std::ofstream out(folder / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(CloneImage::Size));
+}
+
 // The radio's own bytes of page 8 that no file may replace.
 constexpr std::pair<std::size_t, std::size_t> kIdentity[] = {{0x000, 0x18}, {0x106, 12}, {0x1D0, 4}};
 
@@ -70,7 +78,7 @@ enum class Expect { Sound, OnlyFirst, FromFile, HardwareFromFile, FactoryAlignme
 
 struct Row {
     const char* name;
-    int operation;
+    RadioOperation operation;
     std::vector<Damage> damages;
     int result;
     Expect expect;
@@ -152,17 +160,10 @@ class RecoverySuite : public RadioLinkTest, public ::testing::WithParamInterface
         sim.LoadImage(damaged);
         file = DefaultFileImage(sound);
         if (GetParam().file == File::AreaErased) std::fill_n(file.data() + Page15, 0x280, std::uint8_t{0xFF});
-        if (GetParam().file != File::Missing) WriteDefaultFile(file);
+        if (GetParam().file != File::Missing) WriteDefaultFile(folder.path(), sound, file);
         // The caller's image: a document that is not the radio's.
         document = RadioSim::MakeRadioImage(1);
         document[CloneImage::BlockOffset(0)] = 0x11;
-    }
-
-    void WriteDefaultFile(const CloneImage& image) {
-        const std::string name = Model::DefaultDataFileName(Model::VariantCodeFromImage(sound), false);
-        ASSERT_FALSE(name.empty()) << "the sound radio names no variant";
-        std::ofstream out(folder / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(CloneImage::Size));
     }
 
     // Runs the row's operation on a copy of the document; the document must
@@ -434,51 +435,74 @@ TEST_F(RecoveryTest, TheReturnToDefaultWritesUnderNormalModesWithoutChangingTheP
     EXPECT_EQ(host.serviceMode, 1);
 }
 
-// The return to default writes the factory block, then the whole radio so
-// that what derives from the block follows it. Cut off anywhere after the
-// block, the radio must still be marked incomplete: when the radio took the
-// marker that closed the block's own write but its answer was lost, and when
+// The return to default and the repair of the hardware data write one part
+// of the radio (the factory block, a new hardware page), then the whole radio
+// so that what derives from that part follows it. Cut off anywhere after the
+// part, the radio must still be marked incomplete: when the radio took the
+// marker that closed the part's own write but its answer was lost, and when
 // the line died during the write of the whole radio.
-TEST_F(RecoveryTest, TheReturnToDefaultCutOffAfterTheNewBlockLeavesTheRadioIncomplete) {
+TEST_F(RecoveryTest, ARepairCutOffAfterItsFirstPartLeavesTheRadioIncomplete) {
     const CloneImage sound = RadioSim::MakeSoundRadioImage(0);
     ASSERT_FALSE(std::equal(sound.data() + R::Page14Block, sound.data() + R::Page14Block + R::AlignBlockSize,
                             sound.data() + R::Page15Block));
-    // The word reads before the block is written, on a run without faults.
-    int readsBeforeBlock = 0;
-    {
-        sim.LoadImage(sound);
-        RecordingView view;
-        CloneImage image = sound;
-        ASSERT_TRUE(RunOp(AdjReturn, image, view)) << "result " << result;
-        for (const auto& r : sim.Log()) {
-            if (r.kind != RadioSim::Record::Kind::Frame) continue;
-            if (r.command == F7) break;
-            if (r.command == RadioFrame::EepromReadCode) ++readsBeforeBlock;
-        }
-    }
+    CloneImage hardwareBroken = sound;
+    RadioSim::ApplyDamage(hardwareBroken, Damage::HardwareData);
+    WriteDefaultFile(folder.path(), sound, DefaultFileImage(sound));
     const struct {
         const char* name;
-        RadioSim::Fault fault;
-    } cases[] = {
-        {"answers to word writes lost from the second on", {FaultKind::BadChecksum, 1, -1, F1}},
-        {"line dead from the first read after the block", {FaultKind::Stall, readsBeforeBlock, -1, RadioFrame::EepromReadCode}},
+        RadioOperation operation;
+        const CloneImage& radio;
+        std::function<bool(const CloneImage&)> partWritten;
+    } repairs[] = {
+        {"return to default", AdjReturn, sound,
+         [](const CloneImage& radio) {
+             return std::equal(radio.data() + R::Page14Block,
+                               radio.data() + R::Page14Block + R::AlignBlockSize,
+                               radio.data() + R::Page15Block);
+         }},
+        {"hardware data", Recovery, hardwareBroken,
+         [](const CloneImage& radio) { return R::IsSound(radio, R::Area::HardwareData); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        sim.LoadImage(sound);
-        sim.PowerOn();
-        sim.SetFaults({c.fault});
-        RecordingView view;
-        CloneImage image = sound;
-        EXPECT_FALSE(RunOp(AdjReturn, image, view));
-        EXPECT_EQ(image, sound);
-        const CloneImage radio = sim.Memory();
-        ASSERT_TRUE(std::equal(radio.data() + R::Page14Block, radio.data() + R::Page14Block + R::AlignBlockSize,
-                               sound.data() + R::Page15Block))
-            << "cut off before the block was written";
-        EXPECT_EQ(radio[2 * 511], 0xFF);
-        EXPECT_EQ(radio[2 * 511 + 1], 0xFF);
-        sim.ClearFaults();
+    for (const auto& repair : repairs) {
+        SCOPED_TRACE(repair.name);
+        // The word reads before the part is written, on a run without faults.
+        int readsBeforePart = 0;
+        {
+            sim.LoadImage(repair.radio);
+            sim.PowerOn();
+            sim.ClearLog();
+            RecordingView view;
+            CloneImage image = repair.radio;
+            ASSERT_TRUE(RunOp(repair.operation, image, view)) << "result " << result;
+            for (const auto& r : sim.Log()) {
+                if (r.kind != RadioSim::Record::Kind::Frame) continue;
+                if (r.command == F7) break;
+                if (r.command == RadioFrame::EepromReadCode) ++readsBeforePart;
+            }
+        }
+        const struct {
+            const char* name;
+            RadioSim::Fault fault;
+        } cases[] = {
+            {"answers to word writes lost from the second on", {FaultKind::BadChecksum, 1, -1, F1}},
+            {"line dead from the first read after the part",
+             {FaultKind::Stall, readsBeforePart, -1, RadioFrame::EepromReadCode}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            sim.LoadImage(repair.radio);
+            sim.PowerOn();
+            sim.SetFaults({c.fault});
+            RecordingView view;
+            CloneImage image = repair.radio;
+            EXPECT_FALSE(RunOp(repair.operation, image, view));
+            EXPECT_EQ(image, repair.radio);
+            const CloneImage radio = sim.Memory();
+            ASSERT_TRUE(repair.partWritten(radio)) << "cut off before the part was written";
+            EXPECT_EQ(radio[2 * 511], 0xFF);
+            EXPECT_EQ(radio[2 * 511 + 1], 0xFF);
+            sim.ClearFaults();
+        }
     }
 }
 
@@ -517,6 +541,28 @@ TEST_F(RecoveryTest, AnUnknownModelIsRefused) {
         EXPECT_FALSE(RunOp(operation, image, view));
         EXPECT_EQ(view.results, std::vector<int>{expected});
         EXPECT_EQ(sim.Memory(), radio);
+    }
+}
+
+// A radio whose model code is not of the series answers the handshake and
+// then is refused: its programming connection is ended all the same, or it
+// stays mute to its user until switched off and on.
+TEST_F(RecoveryTest, ARadioRefusedAtPowerOnLeavesItsProgrammingConnection) {
+    const CloneImage radio = RadioSim::MakeSoundRadioImage(0);
+    for (const RadioOperation operation : {Recovery, AdjReturn}) {
+        SCOPED_TRACE(Number(operation));
+        sim.LoadImage(radio);
+        sim.PowerOn();
+        sim.SetFaults({{FaultKind::WrongModelCode}});
+        sim.ClearLog();
+        RecordingView view;
+        CloneImage image = radio;
+        EXPECT_FALSE(RunOp(operation, image, view));
+        EXPECT_EQ(view.results, std::vector<int>{CommResult::ProductTypeError});
+        EXPECT_EQ(Addresses(RadioFrame::EndCode).size(), 1u);
+        EXPECT_FALSE(sim.InProgramming()) << "the programming connection was not ended";
+        EXPECT_EQ(sim.Memory(), radio);
+        sim.ClearFaults();
     }
 }
 

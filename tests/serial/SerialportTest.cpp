@@ -1,7 +1,9 @@
 // The serial port on a bare pseudo-terminal: the test holds the far side.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -48,22 +50,34 @@ class SerialportTest : public ::testing::Test {
         ASSERT_FALSE(far.path().empty());
         ASSERT_TRUE(port.PortOpen());
         ASSERT_TRUE(port.InitializePort());
+        setUpMs = port.Stats().mandatedMs;
     }
+    // The waits the port booked since the set-up (its line-setting pause).
+    double Booked() { return port.Stats().mandatedMs - setUpMs; }
+
     TestHost host;
     FarEnd far;
     Serialport port{far.path(), 38400, FastTiming()};
+    double setUpMs = 0.0;
 };
 
+// A budget no read here waits out unless it is broken: one that did would
+// hold the test until CTest ends it. That a budget ran out shows in the
+// link's own books (mandatedMs), whatever the machine's load.
+constexpr double kNeverMs = 24 * 3600 * 1000.0;
+
 TEST_F(SerialportTest, TimedReadReturnsAsSoonAsTheBytesAreIn) {
-    std::thread sender([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        far.Send({1, 2, 3});
-    });
+    // The bytes come while the read waits: the pump runs only then.
     std::uint8_t buffer[3] = {};
-    const auto start = Clock::now();
-    EXPECT_EQ(port.ReadBufferTimeout(buffer, 3, 5000.0), 3);
-    EXPECT_LT(MsSince(start), 1000.0);
-    sender.join();
+    bool sent = false;
+    EXPECT_EQ(port.ReadBufferTimeout(buffer, 3, kNeverMs,
+                                     [&] {
+                                         if (!sent) far.Send({1, 2, 3});
+                                         sent = true;
+                                     }),
+              3);
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(Booked(), 0.0) << "the budget ran out";
     EXPECT_EQ(buffer[2], 3);
 }
 
@@ -73,11 +87,35 @@ TEST_F(SerialportTest, TimedReadEndsAtItsBudgetWithTheShortCount) {
     const auto start = Clock::now();
     EXPECT_EQ(port.ReadBufferTimeout(buffer, 4, 60.0), 1);
     EXPECT_GE(MsSince(start), 55.0);
+    EXPECT_DOUBLE_EQ(Booked(), 60.0);
 }
 
-TEST_F(SerialportTest, ZeroBudgetStillMakesOnePass) {
+// A port that can tell how many bytes wait on its line.
+class WaitingPort : public Serialport {
+  public:
+    using Serialport::Serialport;
+    // Waits until `count` bytes are on the line.
+    void AwaitBytes(int count) {
+        for (;;) {
+            pollfd p{Descriptor(), POLLIN, 0};
+            ASSERT_GE(::poll(&p, 1, -1), 0);
+            int waiting = 0;
+            ASSERT_EQ(::ioctl(Descriptor(), FIONREAD, &waiting), 0);
+            if (waiting >= count) return;
+            // A pty hands the bytes over in pieces: wait for the next one.
+            ::poll(nullptr, 0, 1);
+        }
+    }
+};
+
+TEST(Serialport, ZeroBudgetStillMakesOnePass) {
+    TestHost host;
+    FarEnd far;
+    WaitingPort port(far.path(), 38400, FastTiming());
+    ASSERT_TRUE(port.PortOpen());
+    ASSERT_TRUE(port.InitializePort());
     far.Send({9, 8});
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    port.AwaitBytes(2);
     std::uint8_t buffer[2] = {};
     EXPECT_EQ(port.ReadBufferTimeout(buffer, 2, 0.0), 2);
     EXPECT_EQ(port.ReadBufferTimeout(buffer, 2, -1.0), 0);  // a negative budget is refused
@@ -86,21 +124,22 @@ TEST_F(SerialportTest, ZeroBudgetStillMakesOnePass) {
 TEST_F(SerialportTest, NakAsFirstByteEndsTheReadEarly) {
     far.Send({0x15});
     std::uint8_t buffer[6] = {};
-    const auto start = Clock::now();
-    EXPECT_EQ(port.ReadBufferTimeout(buffer, 6, 3000.0), 1);
-    EXPECT_LT(MsSince(start), 1000.0);
+    EXPECT_EQ(port.ReadBufferTimeout(buffer, 6, kNeverMs), 1);
+    EXPECT_EQ(Booked(), 0.0) << "the budget ran out";
 }
 
 TEST_F(SerialportTest, CancelEndsAWaitingRead) {
+    // Cancel is set from another thread once the read is waiting on the line.
     CancelFlag cancel{false};
+    std::atomic<bool> waiting{false};
     std::thread canceller([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        while (!waiting) std::this_thread::yield();
         cancel = true;
     });
     std::uint8_t buffer[1];
-    const auto start = Clock::now();
-    EXPECT_EQ(port.ReadBufferTimeout(buffer, 1, 5000.0, {}, &cancel), 0);
-    EXPECT_LT(MsSince(start), 1000.0);
+    // The pump runs while the read waits.
+    EXPECT_EQ(port.ReadBufferTimeout(buffer, 1, kNeverMs, [&] { waiting = true; }, &cancel), 0);
+    EXPECT_EQ(Booked(), 0.0) << "the budget ran out";
     canceller.join();
 }
 
@@ -109,9 +148,11 @@ TEST_F(SerialportTest, PumpRunsWhileALongReadWaits) {
     timing.pumpIntervalMs = 20.0;
     port.SetTiming(timing);
     int pumps = 0;
+    CancelFlag cancel{false};
     std::uint8_t buffer[1];
-    port.ReadBufferTimeout(buffer, 1, 150.0, [&] { ++pumps; });
-    EXPECT_GE(pumps, 3);
+    // The third pump ends the read: a read that pumped less waits for ever.
+    EXPECT_EQ(port.ReadBufferTimeout(buffer, 1, kNeverMs, [&] { cancel = ++pumps == 3; }, &cancel), 0);
+    EXPECT_EQ(pumps, 3);
 }
 
 TEST_F(SerialportTest, DrainGivesUpOnALineThatNeverFallsSilent) {
@@ -121,20 +162,21 @@ TEST_F(SerialportTest, DrainGivesUpOnALineThatNeverFallsSilent) {
     // chatter thread does not make the line look silent.
     timing.charTimeoutMs = 500.0;
     port.SetTiming(timing);
+    // The chatter ends after 100,000 bytes: a drain still reading then found
+    // the line silent at last and was never going to give up.
     std::atomic<bool> stop{false};
+    std::atomic<int> sent{0};
     std::thread chatter([&] {
-        while (!stop) {
+        while (!stop && sent < 100000) {
             const std::uint8_t p = 'P';
-            (void)!write(far.fd(), &p, 1);
+            if (write(far.fd(), &p, 1) == 1) ++sent;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });
-    const auto start = Clock::now();
     EXPECT_FALSE(port.Drain());
-    EXPECT_LT(MsSince(start), 2000.0);
+    EXPECT_LT(sent.load(), 100000) << "the chatter ended before the drain gave up";
     stop = true;
     chatter.join();
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_TRUE(port.Drain());
 }
 

@@ -3,13 +3,21 @@
 // the operator cancels) and the model information watcher, which picks up
 // "Model_info.txt", loads its data file, writes the radio's identity and
 // downloads. After each write the written data and HTML document, the result
-// line and "power.txt" follow. An invalid identity code and a data file that
-// cannot be loaded end in a failure line and no download.
+// line and "power.txt" follow, in this order. An invalid identity code and a
+// data file that cannot be loaded end in a failure line and no download; a
+// model information file that cannot be deleted stops the line.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
+#include <atomic>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -95,6 +103,68 @@ class ProgramHost : public TestHost {
     int Message(int rid, std::string_view builtin, std::string_view suffix, unsigned style) override {
         return ShowMessage(Text(rid, builtin) + std::string(suffix), {}, style);
     }
+};
+
+// What was completed in some folders, in the order it happened: files
+// written and closed, and files renamed into place (an atomic save), each as
+// "folder/name". Hidden temporary files are left out.
+class FolderEvents {
+  public:
+    explicit FolderEvents(const std::vector<fs::path>& folders) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        for (const fs::path& folder : folders)
+            names_[inotify_add_watch(fd_, folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO)] =
+                folder.filename().string();
+    }
+    ~FolderEvents() { ::close(fd_); }
+    std::vector<std::string> Take() {
+        alignas(inotify_event) char buffer[8192];
+        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;)
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && event->name[0] != '.') seen_.push_back(names_[event->wd] + "/" + event->name);
+                at += sizeof(inotify_event) + event->len;
+            }
+        return seen_;
+    }
+
+  private:
+    int fd_;
+    std::map<int, std::string> names_;
+    std::vector<std::string> seen_;
+};
+
+// A file that nobody may delete, as long as the object lives: immutable for
+// the superuser, in a folder without write permission for others. False when
+// the file system offers neither.
+class Undeletable {
+  public:
+    explicit Undeletable(const fs::path& file) : file_(file), folder_(file.parent_path()) {
+        if (::geteuid() == 0) {
+            immutable_ = SetImmutable(true);
+        } else {
+            fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
+            readOnlyFolder_ = true;
+        }
+    }
+    ~Undeletable() {
+        if (immutable_) SetImmutable(false);
+        if (readOnlyFolder_) fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add);
+    }
+    bool Holds() const { return immutable_ || readOnlyFolder_; }
+
+  private:
+    bool SetImmutable(bool on) {
+        const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+    fs::path file_, folder_;
+    bool immutable_ = false, readOnlyFolder_ = false;
 };
 
 std::vector<fs::path> FilesIn(const fs::path& folder) {
@@ -201,6 +271,7 @@ class ShipModeWin : public ::testing::Test {
 };
 
 TEST_F(ShipModeWin, AModelInformationFileProgramsTheRadioAndLeavesItsRecords) {
+    FolderEvents events({cxx, html, result});
     Drop(Line(dataFile.string(), "24AC34BEEF"));
     // The radio holds the identity, the result line names it as passed.
     const CloneImage radio = sim.Memory();
@@ -213,6 +284,57 @@ TEST_F(ShipModeWin, AModelInformationFileProgramsTheRadioAndLeavesItsRecords) {
     EXPECT_EQ(ResultText().find('\xFF'), std::string::npos) << ResultText();
     const CloneImage saved = RecordsOfOneWrite();
     EXPECT_EQ(saved[0x2510], 0xBE);
+    // The records first, then the result line, then the marker: the fixture
+    // may take the radio away once "power.txt" is there.
+    const std::string name = FilesIn(cxx).at(0).stem().string();
+    EXPECT_EQ(events.Take(), (std::vector<std::string>{"cxx/" + name + ".pdx", "html/" + name + ".html",
+                                                       "result/result.txt", "result/power.txt"}));
+    ASSERT_EQ(line.shipBoxes.size(), 1u);
+    EXPECT_NE(line.shipBoxes[0].find("Download is Completed!"), std::string::npos) << line.shipBoxes[0];
+}
+
+// A model information file the program cannot delete would be read again at
+// the next look, and the next radio would get this one's identity: the line
+// stops with a failure line and writes nothing, until the file is gone.
+TEST_F(ShipModeWin, AModelInformationFileThatCannotBeDeletedStopsTheLine) {
+    // Counts the watcher's looks: each asks for the main window once.
+    std::atomic<int> looks{0};
+    ShipMode::Register([this, &looks] {
+        ++looks;
+        return frame;
+    });
+    const fs::path file = info / "Model_info.txt";
+    {
+        // The watcher waits while the main window is disabled.
+        frame->Disable();
+        { std::ofstream(file) << Line(dataFile.string(), "24AC34BEEF") << "\r\n"; }
+        const Undeletable kept(file);
+        if (!kept.Holds()) {
+            frame->Enable();
+            GTEST_SKIP() << "the file system cannot keep a file from being deleted";
+        }
+        frame->Enable();
+        ASSERT_TRUE(RealInput::WaitFor([] { return ShipMode::WatcherState() == ShipMode::Held; }, 20000))
+            << ResultText();
+        // The watcher looks on and leaves the file alone.
+        const int held = looks;
+        ASSERT_TRUE(RealInput::WaitFor([&] { return looks >= held + 3; }, 20000));
+        EXPECT_EQ(ShipMode::WatcherState(), ShipMode::Held);
+        EXPECT_TRUE(fs::exists(file));
+        EXPECT_EQ(ResultText(), "24AC34BEEF,LINE-7,F,0011,Model_Info.txt not deleted");
+        EXPECT_TRUE(sim.Log().empty()) << "the radio was spoken to";
+        EXPECT_TRUE(FilesIn(cxx).empty());
+        EXPECT_FALSE(fs::exists(result / "power.txt"));
+        ASSERT_EQ(line.shipBoxes.size(), 1u);
+        EXPECT_NE(line.shipBoxes[0].find("cannot be deleted"), std::string::npos) << line.shipBoxes[0];
+        EXPECT_NE(line.shipBoxes[0].find(file.string()), std::string::npos) << line.shipBoxes[0];
+    }
+    // Once someone has removed the file the line goes on.
+    fs::remove(file);
+    ASSERT_TRUE(RealInput::WaitFor([] { return ShipMode::WatcherState() == ShipMode::Idle; }, 20000));
+    Drop(Line(dataFile.string(), "24AD34BEEF"));
+    EXPECT_EQ(ResultText().rfind("24AD34BEEF,LINE-7,P,", 0), 0u) << ResultText();
+    EXPECT_EQ(sim.Memory()[0x250F], 0x34);
 }
 
 TEST_F(ShipModeWin, AnInvalidIdentityOrAnUnreadableDataFileDownloadsNothing) {
@@ -342,13 +464,15 @@ TEST_F(ShipModeWin, TheWatcherWaitsWhileADialogOrAMessageBoxIsOpen) {
         AwaitProcessed();
         EXPECT_EQ(ResultText().rfind(c.identity + ",LINE-7,P,", 0), 0u) << ResultText();
         EXPECT_EQ(sim.Memory()[0x250F], c.byte250F) << c.name;
-        EXPECT_EQ(frame->Document().CurrentImage[0x250F], c.byte250F) << c.name;
+        EXPECT_EQ(frame->Document().Image()[0x250F], c.byte250F) << c.name;
     }
 }
 
 // Nothing of the line waits for an operator: a data file that cannot be
 // loaded and records that cannot be saved are said in the line's own box
 // (which closes by itself) and in the result line, and the watcher goes on.
+// Records that cannot be saved are the radio's only result: the line never
+// sees a pass for it first.
 TEST_F(ShipModeWin, LineFailuresAreReportedInTheLinesOwnBoxAndTheResultLine) {
     const fs::path notData = dir.path() / "short.PDX";
     { std::ofstream(notData) << "not a data file"; }
@@ -361,14 +485,15 @@ TEST_F(ShipModeWin, LineFailuresAreReportedInTheLinesOwnBoxAndTheResultLine) {
     // The data-file folder is gone: the radio is written, the record is not.
     line.shipBoxes.clear();
     fs::remove_all(cxx);
+    FolderEvents events({result});
     Drop(Line(dataFile.string(), "24AC34BEEF"));
     EXPECT_EQ(sim.Memory()[0x2510], 0xBE);
     EXPECT_EQ(ResultText(), "24AC34BEEF,LINE-7,F,0010,Output file error");
+    EXPECT_EQ(events.Take(), (std::vector<std::string>{"result/result.txt", "result/power.txt"}));
     EXPECT_EQ(messages.Count(), 0u) << messages.Last().text;
-    ASSERT_EQ(line.shipBoxes.size(), 2u);
-    EXPECT_NE(line.shipBoxes[0].find("Download is Completed!"), std::string::npos) << line.shipBoxes[0];
-    EXPECT_NE(line.shipBoxes[1].find("Problem writing to file."), std::string::npos) << line.shipBoxes[1];
-    EXPECT_NE(line.shipBoxes[1].find(cxx.string()), std::string::npos) << line.shipBoxes[1];
+    ASSERT_EQ(line.shipBoxes.size(), 1u);
+    EXPECT_NE(line.shipBoxes[0].find("Problem writing to file."), std::string::npos) << line.shipBoxes[0];
+    EXPECT_NE(line.shipBoxes[0].find(cxx.string()), std::string::npos) << line.shipBoxes[0];
 
     // The watcher is still at work.
     fs::create_directories(cxx);
@@ -434,7 +559,7 @@ TEST_F(ShipModeLineWin, TheSequenceConfiguresSetsTheMarketingDataAndDownloadsUnt
     ASSERT_GT(messages.Count(), 0u);
     EXPECT_NE(messages.Last().text.find("Download is Completed!"), std::string::npos) << messages.Last().text;
     const CloneImage saved = RecordsOfOneWrite();
-    EXPECT_EQ(saved, frame->Document().CurrentImage);
+    EXPECT_EQ(saved, frame->Document().Image());
     // The watcher stays at work after the sequence.
     EXPECT_EQ(ShipMode::WatcherState(), ShipMode::Idle);
 }

@@ -155,7 +155,7 @@ TEST_P(ShippedRadioTest, EveryRepairSucceedsAndKeepsTheRadiosIdentity) {
         CloneImage work;
         work.Fill(0xFF);
         RecordingView view;
-        EXPECT_TRUE(RunOp(R::OpRadioDataRecovery, work, view)) << "result " << result;
+        EXPECT_TRUE(RunOp(RadioOperation::RadioDataRecovery, work, view)) << "result " << result;
         EXPECT_EQ(view.results, std::vector<int>{row.repairedResult});
 
         const CloneImage radio = sim.Memory();
@@ -167,7 +167,7 @@ TEST_P(ShippedRadioTest, EveryRepairSucceedsAndKeepsTheRadiosIdentity) {
         sim.PowerOn();
         RecordingView again;
         work.Fill(0xFF);
-        EXPECT_TRUE(RunOp(R::OpRadioDataRecovery, work, again));
+        EXPECT_TRUE(RunOp(RadioOperation::RadioDataRecovery, work, again));
         EXPECT_EQ(again.results, std::vector<int>{CommResult::DataNotBroken});
     }
 }
@@ -176,7 +176,7 @@ TEST_P(ShippedRadioTest, ReturnToDefaultSucceeds) {
     CloneImage work;
     work.Fill(0xFF);
     RecordingView view;
-    EXPECT_TRUE(RunOp(R::OpAdjReturn, work, view)) << "result " << result;
+    EXPECT_TRUE(RunOp(RadioOperation::AdjReturn, work, view)) << "result " << result;
     EXPECT_EQ(view.results, std::vector<int>{CommResult::AdjReturnCompleted});
 }
 

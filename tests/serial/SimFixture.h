@@ -18,6 +18,7 @@
 #include "serial/LinkTiming.h"
 #include "serial/OperationView.h"
 #include "serial/PXCommunicationEvent.h"
+#include "serial/Serialport.h"
 
 // How late a busy machine may make the simulator's answer.
 inline constexpr double kLoadRoomMs = 200.0;
@@ -129,11 +130,10 @@ class RecordingView : public HeadlessOperationView {
     std::function<void()> onPrompt;
 
     // Waits until the worker has shown what `seen` looks for (read under the
-    // view's lock); false when `limit` passed first.
-    bool WaitUntil(const std::function<bool(const RecordingView&)>& seen,
-                   std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    // view's lock).
+    void WaitUntil(const std::function<bool(const RecordingView&)>& seen) {
         std::unique_lock lock(mutex_);
-        return noted_.wait_for(lock, limit, [&] { return seen(*this); });
+        noted_.wait(lock, [&] { return seen(*this); });
     }
 
   private:
@@ -157,16 +157,24 @@ class RadioLinkTest : public ::testing::Test {
     }
 
     // Runs one operation against the simulator; returns Run's answer.
-    bool RunOp(int operation, CloneImage& image, RecordingView& view,
-               const std::function<void(PXCommunicationEvent&)>& setup = {}) {
+    // `setup` may change the runner and the request before the run.
+    bool RunOp(RadioOperation operation, CloneImage& image, RecordingView& view,
+               const std::function<void(PXCommunicationEvent&, OperationRequest&)>& setup = {}) {
         PXCommunicationEvent runner(sim.PortPath(), 38400, timing);
-        if (setup) setup(runner);
+        OperationRequest request(operation, image);
+        if (setup) setup(runner, request);
         const auto start = std::chrono::steady_clock::now();
-        const bool ok = runner.Run(operation, &image, view);
+        const bool ok = runner.Run(request, view);
         elapsedMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         result = runner.Result();
+        link = runner.Command().Stats();
         return ok;
+    }
+    // The same with the operation by its number.
+    bool RunOp(int operation, CloneImage& image, RecordingView& view,
+               const std::function<void(PXCommunicationEvent&, OperationRequest&)>& setup = {}) {
+        return RunOp(static_cast<RadioOperation>(operation), image, view, setup);
     }
 
     // The addresses of the frames of `command` in the simulator's log.
@@ -187,6 +195,7 @@ class RadioLinkTest : public ::testing::Test {
     LinkTiming timing = FastTiming();  // RunOp's
     int result = -1;
     double elapsedMs = 0.0;
+    LinkStats link;  // what the line spent in RunOp's operation
 };
 
 // Word ranges as the list of word addresses, in order.

@@ -67,10 +67,16 @@ TEST(Simulator, PacesWhatItSendsAtTheBaudRate) {
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     // The 1,028-byte reply, 10 bits a byte, after the drain's silence and
-    // the pause before a read (the cable's echo comes back as it is sent).
-    const double wire = 1028 * 10 * 1000.0 / 115200;
+    // the pause before a read (the cable's echo comes back as it is sent):
+    // never sooner on the program's side, and on the simulator's own clock
+    // its bytes fall due one byte time apart.
+    const double byteMs = 10 * 1000.0 / 115200;
+    const double wire = 1028 * byteMs;
     EXPECT_GE(ms, wire + 11.0 + 5.0);
-    EXPECT_LT(ms, wire + 11.0 + 5.0 + 300.0);
+    const RadioSim::Record reply = sim.Log().back();
+    ASSERT_EQ(reply.command, RadioFrame::FlashReadCode);
+    EXPECT_NEAR(reply.replyLastMs - reply.replyFirstMs, 1027 * byteMs, 0.01);
+    EXPECT_GE(reply.replyFirstMs, reply.atMs + byteMs - 0.01);
     EXPECT_EQ(page[0x106], 0x11);
 }
 
@@ -124,10 +130,8 @@ TEST_F(ConnectedSim, EndOfProgrammingRebootsTheRadio) {
     PXComCommandRetry& cmd = *line;
     EXPECT_TRUE(sim.InProgramming());
     EXPECT_TRUE(cmd.SendEnd());
-    // The simulator takes the frame on its own thread: give a loaded machine time.
-    for (int i = 0; i < 100 && sim.InProgramming(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_FALSE(sim.InProgramming());
+    // The simulator takes the frame on its own thread.
+    while (sim.InProgramming()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // It beacons again and takes a new handshake.
     EXPECT_TRUE(cmd.PowerOnHandshake(1, 500.0));
     EXPECT_TRUE(sim.InProgramming());
@@ -146,17 +150,15 @@ TEST(Simulator, RadiosCarryTheModelCodeOfTheirModel) {
 
 // The cable returns each frame at once, also while the radio still owes a
 // late reply to the frame before: a late reply shows as late, not as a
-// spoilt echo of the next frame.
+// spoilt echo of the next frame. (The late reply is a day late: an echo
+// that waited behind it would fail the next read.)
 TEST_F(ConnectedSim, TheEchoDoesNotWaitBehindALateReply) {
-    sim.SetFaults({{RadioSim::FaultKind::DelayedReply, 0, 1, RadioFrame::EepromReadCode, 400.0}});
+    sim.SetFaults({{RadioSim::FaultKind::DelayedReply, 0, 1, RadioFrame::EepromReadCode, 24 * 3600 * 1000.0}});
     ASSERT_NO_FATAL_FAILURE(Open());
     PXComCommandRetry& cmd = *line;
     std::uint8_t word[2];
-    EXPECT_FALSE(cmd.EepromRead(0, word));  // its reply comes 400 ms late
-    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(cmd.EepromRead(0, word));   // its reply is held back
     ASSERT_TRUE(cmd.EepromRead(511, word));  // the next frame's echo and reply come at once
-    using Ms = std::chrono::duration<double, std::milli>;
-    EXPECT_LT(Ms(std::chrono::steady_clock::now() - start).count(), 300.0);
     EXPECT_EQ(word[0], 0x5A);
 }
 
@@ -181,12 +183,8 @@ TEST(Simulator, WhatIsSentWhileThePortIsClosedIsLost) {
         ASSERT_EQ(cmd.ReadBufferTimeout(echo, static_cast<int>(frame.size()), 200.0),
                   static_cast<int>(frame.size()));
     }  // closed before the late reply
-    const auto closed = std::chrono::steady_clock::now();
-    // The radio's side notices the port let go, and the reply falls due.
-    for (int i = 0; i < 20000 && sim.PortHeld(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_FALSE(sim.PortHeld());
-    std::this_thread::sleep_until(closed + std::chrono::milliseconds(150));
+    // The radio's side notices the port let go and drops the reply it owed.
+    while (sim.PortHeld() || sim.Pending() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(sim.Log().size(), 1u);
     PXComCommandRetry cmd(sim.PortPath(), 38400, FastTiming());
     ASSERT_TRUE(cmd.PortOpen());

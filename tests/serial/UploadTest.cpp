@@ -148,8 +148,8 @@ TEST_F(Upload, PasswordPaths) {
         CloneImage image;
         RecordingView view;
         view.passwords = c.answers;
-        const bool ok = RunOp(0, image, view, [&](PXCommunicationEvent& runner) {
-            runner.SetDocumentPassword({c.documentFlag, c.documentDigits});
+        const bool ok = RunOp(0, image, view, [&](PXCommunicationEvent&, OperationRequest& request) {
+            request.password = {c.documentFlag, c.documentDigits};
         });
         EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(result, c.result);
@@ -172,12 +172,12 @@ TEST_F(Upload, RadioWithoutPasswordIsReadWithoutPrompt) {
 
 TEST(DocumentPassword, TakenFromTheImage) {
     CloneImage image;
-    EXPECT_EQ(PXCommunicationEvent::DocumentPasswordOf(image).flag, 1);
+    EXPECT_EQ(RadioItems::PasswordOf(image).flag, 1);
     image[CloneImage::BlockOffset(8, 0x1D0)] = 0xFB;  // bit 2 clear: a password is set
     image[CloneImage::BlockOffset(8, 0x1D1)] = 0x12;
     image[CloneImage::BlockOffset(8, 0x1D2)] = 0xAB;
     image[CloneImage::BlockOffset(8, 0x1D3)] = 0x3C;
-    const auto password = PXCommunicationEvent::DocumentPasswordOf(image);
+    const auto password = RadioItems::PasswordOf(image);
     EXPECT_EQ(password.flag, 0);
     EXPECT_EQ(password.digits, (std::array<int, 6>{1, 2, 0xA, 0xB, 3, 0xC}));
 }

@@ -23,16 +23,15 @@ struct MarketingModel : ::testing::Test {
     ScriptedMessageService messages;
     ScopedMessageService scoped{messages};
     CloneImage image = SettingsTest::DefaultImage();
+    // The document's choices besides the image.
+    ImageChoices choices;
     CMarketingDlg page;
 
     void SetUp() override {
-        SerialWriteFlag() = 0;
+        page.SetChoices(choices);
         SerialStepFlag() = 0;
     }
-    void TearDown() override {
-        SerialWriteFlag() = 0;
-        SerialStepFlag() = 0;
-    }
+    void TearDown() override { SerialStepFlag() = 0; }
     bool Ok(CloneImage& saved) { return SettingsTest::Ok(page, saved); }
 };
 
@@ -72,7 +71,7 @@ TEST_F(MarketingModel, ABlankSerialDoesNotBlockOkWhenNobodyMayTypeOne) {
 }
 
 TEST_F(MarketingModel, ATypedSerialGoesIntoBothCopies) {
-    SerialWriteFlag() = 1;
+    choices.serialWriteCheck = true;
     page.Open(image, 0);
     ASSERT_TRUE(page.Form().IsEnabled(CMarketingDlg::IDC_SERIAL));
     page.Form().SetText(CMarketingDlg::IDC_SERIAL, "1q234567");
@@ -86,11 +85,11 @@ TEST_F(MarketingModel, ATypedSerialGoesIntoBothCopies) {
                                            {kBlock8 + 0x10F, 0x23},
                                            {kBlock8 + 0x110, 0x45},
                                            {kBlock8 + 0x111, 0x67}}));
-    EXPECT_EQ(SerialWriteFlag(), 1);
+    EXPECT_TRUE(choices.serialWriteCheck);
 }
 
 TEST_F(MarketingModel, AnInvalidSerialIsRefusedAndEmptied) {
-    SerialWriteFlag() = 1;
+    choices.serialWriteCheck = true;
     page.Open(image, 0);
     for (const char* text : {"1O234567", "1P234567", "1Q23456", "AQ234567"}) {
         SCOPED_TRACE(text);

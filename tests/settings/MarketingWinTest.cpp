@@ -1,18 +1,13 @@
 // The Marketing dialog on the default data file, driven by keys and clicks.
 #include "SettingsWinFixture.h"
 #include "settings/Marketing.h"
-#include "settings/SettingsFlags.h"
 
 using namespace SettingsTest;
 
 namespace {
 
 struct MarketingWin : SettingsWin {
-    void SetUp() override { Settings::SerialWriteFlag() = 1; }
-    void TearDown() override {
-        SettingsWin::TearDown();
-        Settings::SerialWriteFlag() = 0;
-    }
+    void SetUp() override { choices.serialWriteCheck = true; }
     void OpenDialog() { Open(&CMarketingDlg::MakeDialog); }
 };
 

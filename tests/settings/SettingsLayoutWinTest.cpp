@@ -221,7 +221,7 @@ TEST_F(SettingsWin, TabGoesRowByRowThroughGroupBoxesAndColumns) {
 TEST_F(SettingsWin, ATallPageFlowsIntoColumnsWithoutBreakingAGroupBox) {
     Open(&MakeTall);
     const wxRect work = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(dialog)))).GetClientArea();
-    EXPECT_TRUE(work.Contains(dialog->GetScreenRect()));
+    EXPECT_TRUE(work.Contains(ManagedScreenRect(dialog)));
     EXPECT_NE(Control(TallPage::First)->GetScreenPosition().x, Control(TallPage::First + TallPage::Count - 1)->GetScreenPosition().x)
         << "the page did not flow";
     const wxRect boxRect = Control(3202)->GetScreenRect();

@@ -36,6 +36,8 @@ class SettingsWin : public ::testing::Test {
     ScopedMessageService scoped{messages};
     TestFrame frame;
     CloneImage document = DefaultImage();
+    // The document's choices besides the image, which the dialogs are given.
+    ImageChoices choices;
     wxUIActionSimulator sim;
     SettingsDlg* dialog = nullptr;
 
@@ -46,7 +48,9 @@ class SettingsWin : public ::testing::Test {
     void Open(Make make) {
         Close();
         working = document;
-        dialog = new SettingsDlg(frame.frame, make(), working);
+        auto model = make();
+        model->SetChoices(choices);
+        dialog = new SettingsDlg(frame.frame, std::move(model), working);
         ShowAndWaitMapped(dialog);
         Settle();
     }

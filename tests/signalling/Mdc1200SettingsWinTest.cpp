@@ -7,7 +7,6 @@
 #include <wx/textctrl.h>
 
 #include "SettingsWinFixture.h"
-#include "image/RadioImagePrep.h"
 #include "signalling/Mdc1200Settings.h"
 
 using namespace SettingsTest;
@@ -19,11 +18,6 @@ using Sys = CMDC1200SysPage1Dlg;
 constexpr std::size_t kSecond = 1;
 
 struct Mdc1200Win : SettingsWin {
-    void SetUp() override { CloneImageOps::ClearMdc1200OverWriteFlags(); }
-    void TearDown() override {
-        SettingsWin::TearDown();
-        CloneImageOps::ClearMdc1200OverWriteFlags();
-    }
     void OpenCommon() { Open(&CMDC1200CommonDlg::MakeDialog); }
     void OpenSystem() { Open(&CMDC1200SysDlg::MakeDialog); }
     wxString Text(int id, std::size_t page = 0) { return wxDynamicCast(Control(id, page), wxTextCtrl)->GetValue(); }
@@ -75,8 +69,8 @@ TEST_F(Mdc1200Win, CommonOkWritesExactlyTheEditedFieldsOfBothSystems) {
     const auto group = static_cast<std::uint8_t>((before[0x2892] & 0xF0) | 0x0A);
     EXPECT_EQ(Diff(before, document),
               (Changes{{0x2880, 0x12}, {0x2881, 0x34}, {0x2887, 123}, {0x2892, group}, {0x2893, 0xBC}}));
-    EXPECT_EQ(CloneImageOps::Mdc1200OverWriteFlags()[0], 1);
-    EXPECT_EQ(CloneImageOps::Mdc1200OverWriteFlags()[1], 0);
+    EXPECT_TRUE(choices.mdc1200OverWrite[0]);
+    EXPECT_FALSE(choices.mdc1200OverWrite[1]);
 
     // Over Write stays checked for the next opening; OK without edits writes nothing.
     OpenCommon();
@@ -96,7 +90,7 @@ TEST_F(Mdc1200Win, PrimaryIdIsWrittenOnlyUnderOverWriteAndCancelWritesNothing) {
     Click(Check(Common::IDC_OVER_WRITE));  // cleared again: the typed ID is not written
     Pick(Common::IDC_DUTY, "ON Duty");
     ExpectCancelLeaves(unchanged);
-    EXPECT_EQ(CloneImageOps::Mdc1200OverWriteFlags()[0], 0);
+    EXPECT_FALSE(choices.mdc1200OverWrite[0]);
 
     OpenCommon();
     Click(Check(Common::IDC_OVER_WRITE));

@@ -180,6 +180,19 @@ TEST_F(FiveToneSystemWin, OkWithoutEditsChangesNothingAlsoOnOutOfListValues) {
     }
 }
 
+// Tones, scales and lists of a random image: OK without edits leaves every
+// byte, the decoder registers derived from them included.
+TEST_F(FiveToneSystemWin, OkWithoutEditsChangesNoByteOfRandomImages) {
+    std::mt19937 random(406);
+    const CloneImage base = document;
+    for (int n = 0; n < 4; ++n) {
+        document = RandomImage(base, random);
+        const CloneImage before = document;
+        ASSERT_EQ(Run([](CDialogDmy& window) { Ok(window); }), wxID_OK);
+        EXPECT_TRUE(document == before) << "image " << n << ": " << ChangedBytes(before, document);
+    }
+}
+
 // A click on a row's number, with Shift held or not.
 void ClickNumber(CGridView& view, int row, bool shift) {
     ASSERT_TRUE(Focus(&view.Grid()));

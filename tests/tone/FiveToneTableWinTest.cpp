@@ -321,3 +321,41 @@ TEST_F(FiveToneTableWin, AutoGridWidthFromTheContextMenuFitsTheColumns) {
         Press(dialog.FindWindow(C5ToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
     });
 }
+
+// Tab, Shift+Tab and Ctrl+Tab leave the grid as they leave any control, so
+// the buttons are in reach: Tabs from the grid come to OK, and Enter there
+// hands the edit over.
+TEST_F(FiveToneTableWin, TabKeysLeaveTheGridAndReachOk) {
+    EXPECT_EQ(Run([](C5ToneTableDlg& dialog) {
+                  CVSFlexGrid& grid = dialog.Grid();
+                  TypeInto(dialog, TonePeriodRow, UserColumn, "80");
+                  ASSERT_EQ(grid.GetTextMatrix(TonePeriodRow, UserColumn), "80");
+                  const struct {
+                      int modifiers;
+                      const char* name;
+                  } keys[] = {{wxMOD_NONE, "Tab"}, {wxMOD_SHIFT, "Shift+Tab"}, {wxMOD_CONTROL, "Ctrl+Tab"}};
+                  for (const auto& key : keys) {
+                      for (int attempt = 0; attempt < 3 && HasFocusIn(&grid); ++attempt) {
+                          grid.SetRow(1);
+                          grid.SetCol(1);
+                          ASSERT_TRUE(Focus(&grid));
+                          wxUIActionSimulator().Char(WXK_TAB, key.modifiers);
+                          Pump();
+                      }
+                      EXPECT_FALSE(HasFocusIn(&grid))
+                          << key.name << " kept the keyboard in the grid (cursor in column " << grid.GetCol() << ")";
+                  }
+                  // From the grid, Tab by Tab to OK (the buttons lie after it).
+                  wxWindow* ok = dialog.FindWindow(wxID_OK);
+                  ASSERT_TRUE(Focus(&grid));
+                  for (int tabs = 0; tabs < 6 && wxWindow::FindFocus() != ok; ++tabs) {
+                      wxUIActionSimulator().Char(WXK_TAB);
+                      Pump();
+                  }
+                  ASSERT_EQ(wxWindow::FindFocus(), ok) << "Tab never reached OK";
+                  wxUIActionSimulator().Char(WXK_RETURN);
+                  RealInput::WaitFor([&] { return dialog.GetReturnCode() != 0; });
+              }),
+              wxID_OK);
+    EXPECT_EQ(document[UserPeriod], 80);
+}

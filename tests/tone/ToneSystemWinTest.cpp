@@ -105,6 +105,35 @@ TEST_F(ToneSystemWin, OkWithoutEditsChangesNothing) {
     }
 }
 
+// Periods, tones and lists of a random image: OK without edits leaves every
+// byte, the registers derived from them included.
+TEST_F(ToneSystemWin, OkWithoutEditsChangesNoByteOfRandomImages) {
+    std::mt19937 random(404);
+    const CloneImage base = document;
+    for (int n = 0; n < 4; ++n) {
+        document = RandomImage(base, random);
+        const CloneImage before = document;
+        ASSERT_EQ(Run([](CDialogDmy& window) {
+                      Press(Button(window, wxID_OK), [&] { return window.GetReturnCode() != 0; });
+                  }),
+                  wxID_OK);
+        EXPECT_TRUE(document == before) << "image " << n << ": " << ChangedBytes(before, document);
+    }
+    // After an edit the header copies of the call codes follow the records.
+    document = RandomImage(base, random);
+    ASSERT_EQ(Run([](CDialogDmy& window) {
+                  CGridView& systems = *window.View(0);
+                  const std::string duty = systems.Grid().GetTextMatrix(H + 1, SystemCol::Duty);
+                  Key(systems, H + 1, SystemCol::Duty, WXK_SPACE,
+                      [&] { return systems.Grid().GetTextMatrix(H + 1, SystemCol::Duty) != duty; });
+                  Press(Button(window, wxID_OK), [&] { return window.GetReturnCode() != 0; });
+              }),
+              wxID_OK);
+    CloneImage copied = document;
+    CopyCallCodesToHeader(copied);
+    EXPECT_TRUE(copied == document) << ChangedBytes(document, copied);
+}
+
 TEST_F(ToneSystemWin, HelpButtonTogglesTheHelpPaneAndTheWindowKeepsItsMinimum) {
     // Both windows share the help row: it opens below the button bar at its
     // height (never below 160), taken from the middle row, and gives it back.

@@ -17,11 +17,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <random>
+#include <sstream>
 #include <vector>
 
 #include "WinTestUtil.h"
 #include "image/CloneImage.h"
 #include "image/FileUtil.h"
+#include "image/RandomImage.h"
 #include "image/TestHost.h"
 #include "ui/RealInput.h"
 #include "ui/GridView.h"
@@ -116,6 +119,16 @@ inline std::vector<std::size_t> Differences(const CloneImage& a, const CloneImag
     for (std::size_t i = 0; i < CloneImage::Size; ++i)
         if (a[i] != b[i]) at.push_back(i);
     return at;
+}
+
+// The first differences of two images, for a failure message.
+inline std::string ChangedBytes(const CloneImage& before, const CloneImage& after) {
+    std::ostringstream out;
+    const auto at = Differences(before, after);
+    out << at.size() << " bytes changed:";
+    for (std::size_t i = 0; i < at.size() && i < 8; ++i)
+        out << std::hex << " 0x" << at[i] << " " << int(before[at[i]]) << "->" << int(after[at[i]]);
+    return out.str();
 }
 
 // Runs a tone system window modally over a working copy of `document` as the

@@ -185,6 +185,23 @@ TEST_F(TwoToneSettingWin, OkWritesTheChangedToneOnlyAndASecondOkNothing) {
     EXPECT_EQ(document, after);
 }
 
+// Stored tones outside the edits' range (a random image holds many), lead
+// delays and lists no row names: OK without edits leaves every byte, the
+// derived decoder registers included.
+TEST_F(TwoToneSettingWin, OkWithoutEditsChangesNoByteOfRandomImages) {
+    std::mt19937 random(1206);
+    const CloneImage base = document;
+    for (int n = 0; n < 4; ++n) {
+        document = RandomImage(base, random);
+        const CloneImage before = document;
+        Open();
+        ASSERT_EQ(Finish(SettingsDlg::IDC_OK), wxID_OK) << "image " << n << ": "
+                                                        << (messages.Count() ? messages.Last().text : "");
+        EXPECT_TRUE(document == before) << "image " << n << ": " << ChangedBytes(before, document);
+        Close();
+    }
+}
+
 TEST_F(TwoToneSettingWin, EnterInAToneOpensTheCodePlanAndAHeadingFillsTenTones) {
     Open();
     TypeInto(C2ToneSettingDlg::IDC_TONE0, "682.5");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "RealInput.h"
 #include "WinTestUtil.h"
 #include "ui/VSFlexGrid.h"
 
@@ -382,11 +383,19 @@ TEST(FlexGridWin, MergedHeaderTitleIsNotCutByTheColumnLinesUnderIt) {
         ProcessQueued();
         const wxRect title = g->CellToRect(0, 4);
         const int middle = title.y + title.height / 2;
-        const wxImage shot = ScreenShot(wxDisplay().GetGeometry());
+        wxImage shot;
         auto dark = [&](int x) {
             const wxPoint at = HeaderPointOnScreen(g, 4, wxPoint(x, middle));
             return shot.GetRed(at.x, at.y) < 100;
         };
+        // A loaded display may paint the grid late: the screen is taken
+        // again until the title shows (the limit only ends a run whose grid
+        // never paints).
+        wxStopWatch painting;
+        do {
+            WaitToolkitLayout(g);
+            shot = ScreenShot(wxDisplay().GetGeometry());
+        } while (!dark(title.x + 10) && painting.Time() < RealInput::kArrivalGuardMs);
         EXPECT_TRUE(dark(title.x + 10));
         // The pixel column of the line at the right of column 4.
         const wxRect below = g->CellToRect(1, 4);
@@ -394,4 +403,27 @@ TEST(FlexGridWin, MergedHeaderTitleIsNotCutByTheColumnLinesUnderIt) {
         EXPECT_TRUE(dark(boundary)) << "the line between columns 4 and 5";
         EXPECT_TRUE(dark(boundary + 1));
     }
+}
+
+// The editor's control stays, hidden, after an edit; a scroll moves every
+// child of the grid, and the toolkit complained about the hidden one (the
+// window tests fail on any toolkit complaint).
+TEST(FlexGridWin, ScrollingAfterAnEditKeepsTheToolkitQuiet) {
+    TestFrame f;
+    auto* g = new CVSFlexGrid(f.frame, 1013, wxDefaultPosition, wxSize(300, 160));
+    g->SetCols(12);
+    g->SetRows(80);
+    g->SetFixedRows(1);
+    g->SetFixedCols(1);
+    f.frame->Layout();
+    ProcessQueued();
+    RealInput::ClickCell(*g, 2, 2);
+    RealInput::Type("5");
+    ASSERT_TRUE(RealInput::WaitFor([g] { return g->IsCellEditControlShown(); }));
+    RealInput::Key(WXK_RETURN);
+    ASSERT_TRUE(RealInput::WaitFor([g] { return !g->IsCellEditControlShown(); }));
+    for (int key : {WXK_PAGEDOWN, WXK_END, WXK_PAGEDOWN, WXK_HOME, WXK_PAGEUP}) RealInput::Key(key);
+    RealInput::Key(WXK_END, wxMOD_CONTROL);
+    ASSERT_TRUE(RealInput::WaitFor([g] { return g->GetGridCursorRow() == 79 && g->GetGridCursorCol() == 11; }));
+    EXPECT_EQ(g->GetTextMatrix(2, 2), "5");
 }

@@ -5,16 +5,21 @@
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/html/htmprint.h>
 #include <wx/image.h>
+#include <wx/modalhook.h>
+#include <wx/timer.h>
 #include <wx/print.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 
+#include "RealInput.h"
 #include "WinTestUtil.h"
 #include "image/TestHost.h"
 #include "ui/HtmlCheck.h"
@@ -163,6 +168,35 @@ TEST_F(HtmlPrinterWinTest, PreviewOpensWithTheDocumentsPages) {
     preview->Close(true);
 }
 
+// The preview takes the keyboard as it opens: Page Down and End turn the
+// pages, Page Up goes back, Escape closes it.
+TEST_F(HtmlPrinterWinTest, PreviewTakesTheKeysAsItOpens) {
+    printer.PrintPreview(frame, image);
+    wxWeakRef<wxPreviewFrame> preview;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* p = dynamic_cast<wxPreviewFrame*>(w)) preview = p;
+    ASSERT_TRUE(preview) << (messages.Count() ? messages.Last().text : "no message");
+    wxPrintPreviewBase* pages = nullptr;
+    for (wxWindow* child : preview->GetChildren())
+        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) pages = bar->GetPrintPreview();
+    ASSERT_NE(pages, nullptr);
+    ASSERT_TRUE(RealInput::WaitFor([&] {
+        return preview && preview->IsActive() && dynamic_cast<wxPreviewCanvas*>(wxWindow::FindFocus()) != nullptr &&
+               pages->GetMaxPage() >= 2;
+    })) << "the keyboard is not in the preview's pages";
+    EXPECT_EQ(pages->GetCurrentPage(), 1);
+    RealInput::Key(WXK_PAGEDOWN);
+    EXPECT_TRUE(RealInput::WaitFor([&] { return pages->GetCurrentPage() == 2; }));
+    RealInput::Key(WXK_END);
+    EXPECT_TRUE(RealInput::WaitFor([&] { return pages->GetCurrentPage() == pages->GetMaxPage(); }));
+    RealInput::Key(WXK_PAGEUP);
+    EXPECT_TRUE(RealInput::WaitFor([&] { return pages->GetCurrentPage() == pages->GetMaxPage() - 1; }));
+    RealInput::Key(WXK_ESCAPE);
+    EXPECT_TRUE(RealInput::WaitFor([&] { return !preview || !preview->IsShown(); })) << "Escape left it open";
+    if (preview) preview->Close(true);
+    EXPECT_EQ(messages.Count(), 0u);
+}
+
 TEST_F(HtmlPrinterWinTest, PageOneRendersTheFormsAndIsNotBlank) {
     int pages = 0;
     const std::string document = printer.BuildHtml(image);
@@ -232,6 +266,77 @@ TEST_F(HtmlPrinterWinTest, CancelledExportBuildsNothingAndShowsNoProgress) {
     printer.ExportToFile(frame, image, lastFolder);
     EXPECT_EQ(lastFolder, chosen);
     EXPECT_TRUE(std::filesystem::exists(chosen));
+}
+
+// A name typed into the export's file dialog without an extension gets
+// ".html"; the dialog asked about the name as typed only, so when the name
+// with ".html" exists the user is asked, with Save As's question, before it
+// is replaced.
+TEST_F(HtmlPrinterWinTest, ExportAsksBeforeReplacingTheNameItAddsTheExtensionTo) {
+    const struct {
+        const char* name;
+        bool exists;
+        int answer;    // to the question, when asked
+        bool written;  // the document replaced the file
+    } cases[] = {
+        {"an existing name, answered No", true, MsgAnswer::No, false},
+        {"an existing name, answered Yes", true, MsgAnswer::Yes, true},
+        {"a new name", false, MsgAnswer::No, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::filesystem::path target = std::filesystem::path(dir / "sheet.html");
+        if (c.exists) std::ofstream(target) << "kept";
+        messages.Clear();
+        messages.QueueAnswer(c.answer);
+        // The toolkit's file chooser is no top-level window of the toolkit's
+        // list: it is found as it goes modal.
+        struct Watch : wxModalDialogHook {
+            wxFileDialog* dialog = nullptr;
+            int Enter(wxDialog* d) override {
+                if (auto* file = dynamic_cast<wxFileDialog*>(d)) dialog = file;
+                return wxID_NONE;
+            }
+            void Exit(wxDialog*) override { dialog = nullptr; }
+        } watch;
+        watch.Register();
+        bool typed = false;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxFileDialog* dialog = watch.dialog;
+            if (!dialog || typed) return;
+            timer.Stop();
+            typed = true;
+            // The name box has the keyboard once the chooser is active;
+            // Delete drops what the box may have completed the name with.
+            WaitActive(*dialog);
+            RealInput::Type("sheet");
+            RealInput::Key(WXK_DELETE);
+            RealInput::Key(WXK_RETURN);
+            if (RealInput::WaitFor([&] { return !dialog->IsModal(); }, 5000)) return;
+            ADD_FAILURE() << "the file dialog stayed open";
+            dialog->EndModal(wxID_CANCEL);
+        });
+        timer.Start(50);
+        std::string lastFolder = dir.path().string();
+        printer.ExportToFile(frame, image, lastFolder);
+        timer.Stop();
+        watch.Unregister();
+        EXPECT_TRUE(typed) << "no file dialog";
+        const std::string question = target.string() + " already exists.\nDo you want to replace it?";
+        if (c.exists) {
+            ASSERT_EQ(messages.Count(), 1u);
+            EXPECT_EQ(messages.Last().text, question);
+            EXPECT_EQ(messages.Last().style, MsgStyle::YesNo | MsgStyle::IconWarning);
+        } else {
+            EXPECT_EQ(messages.Count(), 0u);
+        }
+        std::ifstream in(target, std::ios::binary);
+        const std::string now((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(now != "kept" && now.find("<html") != std::string::npos, c.written) << now.substr(0, 60);
+        EXPECT_FALSE(std::filesystem::exists(dir / "sheet")) << "written under the name as typed";
+    }
 }
 
 TEST_F(HtmlPrinterWinTest, PageSetupClosesTheProgressFirstPrintKeepsItOpen) {

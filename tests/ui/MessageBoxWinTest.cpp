@@ -11,6 +11,7 @@
 
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"
+#include "ui/WinTestUtil.h"
 
 namespace {
 
@@ -58,4 +59,42 @@ TEST(MessageBox, EveryKindShowsItsIcon) {
         watch.Stop();
         EXPECT_EQ(icons, 1);
     }
+}
+
+// A reflex Escape, or the window manager's close box (Alt+F4), never answers
+// a question with Yes or OK: it is the cautious answer of the box, so a
+// question that guards a write ("replace the file?", "start downloading?")
+// writes nothing.
+TEST(MessageBox, EscapeAndTheCloseBoxGiveTheCautiousAnswer) {
+    struct Case {
+        unsigned style;
+        int answer;
+    };
+    const Case cases[] = {
+        {MsgStyle::YesNo | MsgStyle::IconWarning, MsgAnswer::No},
+        {MsgStyle::YesNo | MsgStyle::IconInformation, MsgAnswer::No},
+        {MsgStyle::YesNoCancel | MsgStyle::IconQuestion, MsgAnswer::Cancel},
+        {MsgStyle::OkCancel | MsgStyle::IconWarning, MsgAnswer::Cancel},
+        {MsgStyle::Ok | MsgStyle::IconError, MsgAnswer::Ok},
+    };
+    struct Gesture {
+        const char* name;
+        int key;
+        int modifiers;
+    };
+    const Gesture gestures[] = {{"Escape", WXK_ESCAPE, wxMOD_NONE}, {"Alt+F4", WXK_F4, wxMOD_ALT}};
+    TestFrame top;
+    for (const Gesture& gesture : gestures)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << gesture.name << " style " << c.style);
+            bool sent = false;
+            RealInput::WhenModal<wxDialog>([&](wxDialog& box) {
+                WaitActive(box);
+                wxUIActionSimulator().Char(gesture.key, gesture.modifiers);
+                sent = true;
+            });
+            const int answer = WxMessageService(top.frame).Show("Do you start downloading?", "Pardex", c.style);
+            EXPECT_TRUE(sent);
+            EXPECT_EQ(answer, c.answer);
+        }
 }

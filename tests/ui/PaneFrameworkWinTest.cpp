@@ -144,6 +144,9 @@ TEST(PaneView, APanePlacedBeforeItsRoomGetsScrollBarsOnlyWhenTheRoomIsTooSmall) 
         view->SetPane(pane, 134);
         if (c.room.x > 0) view->SetSize(c.room);
         ProcessQueued();
+        // GTK lays a scroller out at its next frame: a room below that of
+        // its scroll bars makes GTK complain there.
+        ASSERT_TRUE(WaitToolkitLayout(view));
         EXPECT_EQ(view->Scroller() != nullptr, c.scrolls);
         EXPECT_TRUE(pane->IsShown());
         const wxSize room = view->GetClientSize();
@@ -290,7 +293,7 @@ TEST(HighlightedTab, TabsKeepTheirDataAndTheSelectionFollowsInsertAndDelete) {
 TEST(ListPopup, OkNeedsARowAndReturnsItsIndex) {
     TestFrame frame;
     const ST_DISPDATA list[] = {{10, "67.0", ""}, {11, "71.9", ""}, {-1, "", ""}};
-    CPopupDlg popup(frame.frame, "Sub Audio", list, 11);
+    CPopupDlg popup(frame.frame, "Sub Audio", list, 99);  // a value the list does not hold
     EXPECT_EQ(popup.GetTitle(), "Sub Audio");
     EXPECT_EQ(popup.List()->GetCount(), 2u);
     EXPECT_FALSE(popup.OkButton()->IsEnabled());
@@ -302,6 +305,38 @@ TEST(ListPopup, OkNeedsARowAndReturnsItsIndex) {
     EXPECT_TRUE(popup.OkButton()->IsEnabled());
     EXPECT_TRUE(popup.TryOk());
     EXPECT_EQ(popup.Chosen(), 1);
+}
+
+// The caller's value starts selected, so OK keeps it; the toolkit's list
+// would otherwise select its first row as it takes the focus.
+TEST(ListPopup, TheCallersValueStartsSelected) {
+    TestFrame frame;
+    const ST_DISPDATA list[] = {{10, "67.0", ""}, {11, "71.9", ""}, {-1, "", ""}};
+    CPopupDlg popup(frame.frame, "Sub Audio", list, 11);
+    EXPECT_EQ(popup.List()->GetSelection(), 1);
+    EXPECT_TRUE(popup.OkButton()->IsEnabled());
+    EXPECT_TRUE(popup.TryOk());
+    EXPECT_EQ(popup.Chosen(), 1);
+}
+
+// Shown for real: the list takes the keyboard, and a value it does not hold
+// leaves it without a selection (the toolkit's list selected its first row,
+// and OK then stored that).
+TEST(ListPopup, AValueTheListDoesNotHoldLeavesNothingChosenAsTheListTakesTheKeyboard) {
+    TestFrame frame;
+    const ST_DISPDATA list[] = {{10, "67.0", ""}, {11, "71.9", ""}, {-1, "", ""}};
+    CPopupDlg popup(frame.frame, "Sub Audio", list, 99);
+    bool noneChosen = false, okOff = false;
+    RealInput::WhenModal<CPopupDlg>([&](CPopupDlg& shown) {
+        RealInput::Focus(shown.List());
+        RealInput::Settle();
+        noneChosen = shown.List()->GetSelection() == wxNOT_FOUND;
+        okOff = !shown.OkButton()->IsEnabled();
+        RealInput::Key(WXK_ESCAPE);
+    });
+    EXPECT_EQ(popup.ShowModal(), wxID_CANCEL);
+    EXPECT_TRUE(noneChosen);
+    EXPECT_TRUE(okOff);
 }
 
 TEST(ListPopup, AListWhoseFirstRowHasNoTextShowsNothing) {

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RealInput {
@@ -137,15 +138,50 @@ inline wxPoint CellCentre(wxGrid& grid, int row, int col) {
     return grid.ClientToScreen(p);
 }
 
+// Notes whether the program has read an event of one of `types`, in any of
+// its windows, since it was made.
+class Arrival : public wxEventFilter {
+  public:
+    explicit Arrival(std::vector<wxEventType> types) : types_(std::move(types)) { wxEvtHandler::AddFilter(this); }
+    ~Arrival() override { wxEvtHandler::RemoveFilter(this); }
+    Arrival(const Arrival&) = delete;
+    Arrival& operator=(const Arrival&) = delete;
+    int FilterEvent(wxEvent& event) override {
+        for (const wxEventType type : types_)
+            if (event.GetEventType() == type) seen_ = true;
+        return Event_Skip;
+    }
+    bool Seen() const { return seen_; }
+
+  private:
+    std::vector<wxEventType> types_;
+    bool seen_ = false;
+};
+
+// How long a test waits for what must come (a click reaching the program's
+// own window, a paint, a resize by the window manager) before it goes on
+// without it: a hang guard for a loaded machine, not a time the test expects.
+inline constexpr int kArrivalGuardMs = 30000;
+
+// A click (or a double click) on a grid cell. Each simulator has a
+// connection of its own to the X server, and on a loaded machine the
+// program may read a click only after a key sent later on another
+// connection: so the click has arrived before the next input is sent.
 inline void ClickCell(wxGrid& grid, int row, int col, int button = wxMOUSE_BTN_LEFT, bool twice = false) {
-    wxUIActionSimulator sim;
+    const wxEventType press = button == wxMOUSE_BTN_RIGHT ? (twice ? wxEVT_RIGHT_DCLICK : wxEVT_RIGHT_DOWN)
+                                                          : (twice ? wxEVT_LEFT_DCLICK : wxEVT_LEFT_DOWN);
+    Arrival arrived({press});
     const wxPoint p = CellCentre(grid, row, col);
-    sim.MouseMove(p);
-    Settle(50);
-    if (twice)
-        sim.MouseDblClick(button);
-    else
-        sim.MouseClick(button);
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(p);
+        Settle(50);
+        if (twice)
+            sim.MouseDblClick(button);
+        else
+            sim.MouseClick(button);
+    }  // the connection's close sends the release
+    WaitFor([&arrived] { return arrived.Seen(); }, kArrivalGuardMs);
     Settle();
 }
 
@@ -188,6 +224,25 @@ class KeysWhenMenuOpens : public wxEventFilter {
     std::function<void(wxUIActionSimulator&)> keys_;
     wxTimer timer_;
 };
+
+// Alt and the bar's letter open a drop-down of the menu bar of `frame`; the
+// entry's letter runs it. Returns once the command has ended (with every
+// window it opened); false when the drop-down did not open. The entry's key
+// goes to the drop-down once it is open, however long the bar takes on a
+// loaded machine.
+inline bool MenuCommand(wxWindow* frame, int barKey, int entryKey) {
+    if (!Focus(frame)) return false;
+    bool sent = false;
+    KeysWhenMenuOpens entry([&](wxUIActionSimulator& input) {
+        if (sent) return;  // once, even if the command opens a menu of its own
+        sent = true;
+        input.Char(entryKey);
+    });
+    Key(barKey, wxMOD_ALT);
+    if (!WaitFor([&] { return sent; }, 10000)) return false;
+    Settle(200);
+    return true;
+}
 
 // A mouse gesture sent step by step from timers: a drag runs the toolkit's
 // own loop, so the moves and the release after the press must come from

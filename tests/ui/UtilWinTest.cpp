@@ -6,6 +6,8 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/display.h>
+#include <wx/frame.h>
+#include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -13,6 +15,8 @@
 #include "WinTestUtil.h"
 #include "image/TestHost.h"
 #include "profile/SettingsFile.h"
+#include "ui/PrintSurface.h"
+#include "ui/ToolkitDiagnostics.h"
 #include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
 #include "ui/VSFlexGrid.h"
@@ -68,7 +72,7 @@ TEST(UiUtilWin, ClearControlsAndGridCells) {
     UiUtil::SetDlgItemInt(page, 2301, -42);
     EXPECT_EQ(edit->GetValue(), "-42");
 
-    auto* grid = new CVSFlexGrid(f.frame, 1013);
+    auto* grid = new CVSFlexGrid(f.frame, 1013, wxDefaultPosition, wxSize(300, 200));
     grid->SetCols(3);
     grid->SetRows(4);
     grid->SetFixedRows(1);
@@ -146,7 +150,7 @@ TEST(UiUtilWin, PlacementSavedAndRestoredStaysInTheWorkArea) {
     EXPECT_GE(r.x, area.x);
     EXPECT_GE(r.y, area.y);
 
-    auto* grid = new CVSFlexGrid(f.frame, 1013);
+    auto* grid = new CVSFlexGrid(f.frame, 1013, wxDefaultPosition, wxSize(300, 200));
     grid->SetCols(3);
     grid->SetRows(2);
     const WindowPlacement::WidthDefault table[] = {{0, 510}, {0, 1245}, {1, 300}};
@@ -226,4 +230,38 @@ TEST(FlexGridWin, EditorKeyFilterDropsAndChangesKeys) {
     // event does not reach.)
     EXPECT_EQ(grid->GetStringProperty91(), "A");
     grid->DisableCellEditControl();
+}
+
+// What the toolkit logs reaches the diagnostics, never a box of its own that
+// waits for the program to idle or end: an error counts as a complaint, a
+// warning is written out, information stays quiet.
+TEST(ToolkitDiagnosticsWin, TheToolkitsLoggedErrorsAreComplaints) {
+    std::vector<ToolkitDiagnostics::Complaint> heard;
+    ToolkitDiagnostics::Install([&](const ToolkitDiagnostics::Complaint& complaint) { heard.push_back(complaint); });
+    wxLogError("no browser for %s", "an address");
+    wxLogWarning("a warning");
+    wxLogMessage("for information");
+    wxLog::FlushActive();
+    ToolkitDiagnostics::Install([](const ToolkitDiagnostics::Complaint& complaint) {
+        if (complaint.critical) ADD_FAILURE() << complaint.source << " critical: " << complaint.text;
+    });
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].source, "wx-log");
+    EXPECT_EQ(heard[0].text, "no browser for an address");
+    EXPECT_TRUE(heard[0].critical);
+    EXPECT_EQ(heard[1].text, "a warning");
+    EXPECT_FALSE(heard[1].critical);
+    EXPECT_EQ(dynamic_cast<wxLogGui*>(wxLog::GetActiveTarget()), nullptr);
+}
+
+// The printer surface runs an event loop of its own: no window takes input
+// meanwhile, so none can be closed under the printout being laid out there.
+TEST(PrintSurfaceWin, NoWindowTakesInputWhileThePrinterSurfaceRuns) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "owner", wxDefaultPosition, wxSize(300, 200));
+    ShowAndWaitMapped(frame);
+    bool enabledInside = true;
+    EXPECT_TRUE(WithPrinterDC(wxSize(600, 800), 72, [&](wxDC&) { enabledInside = frame->IsEnabled(); }));
+    EXPECT_FALSE(enabledInside) << "the window took input while the surface ran";
+    EXPECT_TRUE(frame->IsEnabled());
+    frame->Destroy();
 }

@@ -7,6 +7,8 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
+#include <gtk/gtk.h>
+
 #include <memory>
 #include <string>
 
@@ -59,6 +61,53 @@ inline void ShowAndWaitMapped(wxWindow* top, int ms = 3000) {
     top->Show();
     WaitLaidOut(top, ms);
     if (auto* window = dynamic_cast<wxTopLevelWindow*>(top)) WaitActive(*window, ms);
+}
+
+// Waits until GTK has laid out and drawn the window `inside` lies in once
+// more: a size set through the toolkit reaches GTK's widgets only at the
+// next layout of their window, and what GTK says of it comes then.
+inline bool WaitToolkitLayout(wxWindow* inside, int ms = 3000) {
+    GtkWidget* widget = inside->GetHandle();
+    GdkFrameClock* clock = widget ? gtk_widget_get_frame_clock(widget) : nullptr;
+    if (!clock) return false;
+    bool painted = false;
+    auto onPaint = +[](GdkFrameClock*, gpointer done) { *static_cast<bool*>(done) = true; };
+    const gulong handler = g_signal_connect(clock, "after-paint", G_CALLBACK(onPaint), &painted);
+    gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_LAYOUT);
+    wxStopWatch watch;
+    while (!painted && watch.Time() < ms) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        if (!painted) wxMilliSleep(1);
+    }
+    g_signal_handler_disconnect(clock, handler);
+    ProcessQueued();
+    return painted;
+}
+
+// Where the window manager has put the top-level window `top`, its frame
+// included, as the X server has it. The toolkit's own record of a new
+// window's place trails the window manager: on a loaded display it may still
+// hold the place of the bare window before the frame was put round it. Waits
+// for the frame; the limit only ends the wait for a window never framed,
+// which gives the toolkit's rect.
+inline wxRect ManagedScreenRect(wxWindow* top, int ms = 30000) {
+    GtkWidget* widget = top->GetHandle();
+    wxStopWatch watch;
+    while (watch.Time() < ms) {
+        GdkWindow* window = widget ? gtk_widget_get_window(widget) : nullptr;
+        if (window && gdk_window_is_viewable(window)) {
+            GdkRectangle frame{};
+            gdk_window_get_frame_extents(window, &frame);
+            int x = 0, y = 0;
+            gdk_window_get_origin(window, &x, &y);
+            if (frame.x != x || frame.y != y) return wxRect(frame.x, frame.y, frame.width, frame.height);
+        }
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    return top->GetScreenRect();
 }
 
 // A frame that is destroyed with the test.

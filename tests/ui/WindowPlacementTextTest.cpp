@@ -67,7 +67,9 @@ TEST(WindowPlacementRestore, AppliesStoredValuesMinimumAndWorkArea) {
         {"BelowMinimumRaised", 2, "", "50,40", {10, 20, 100, 80}},
         {"BeyondRightEdgeAligned", 1, "900,10", "", {724, 10, 300, 200}},
         {"NegativeClampedToZero", 1, "-40,-3", "", {0, 0, 300, 200}},
-        {"LargerThanWorkAreaAtZero", 3, "30,30", "2000,1000", {0, 0, 2000, 1000}},
+        // A stored size is cut to the work area: no window larger than the screen.
+        {"LargerThanWorkAreaCutToIt", 3, "30,30", "2000,1000", {0, 0, 1024, 768}},
+        {"AbsurdSizeCutToTheWorkArea", 2, "", "99999999,99999999", {0, 0, 1024, 768}},
         {"UnparsableIgnored", 3, "x", "1,", {10, 20, 300, 200}},
     };
     for (const auto& c : cases) {

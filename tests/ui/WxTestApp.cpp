@@ -9,6 +9,10 @@
 #include <chrono>
 #include <thread>
 
+#include "CallStack.h"
+#include "WindowsReport.h"
+#include "ui/ToolkitDiagnostics.h"
+
 namespace {
 class WxEnvironment : public ::testing::Environment {
   public:
@@ -16,11 +20,18 @@ class WxEnvironment : public ::testing::Environment {
         int argc = 1;
         static char name[] = "window_tests";
         static char* argv[] = {name, nullptr};
-        // A failed wx assertion fails the test instead of opening a dialog.
-        wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
-                              const wxString& msg) {
-            ADD_FAILURE_AT(file.utf8_str(), line) << "wx assertion in " << func << ": " << cond << " " << msg;
-        });
+        // A failed wx assertion, an error the toolkit logs, or a critical of
+        // GTK and the libraries under it, fails the test that caused it;
+        // warnings are only written out. Once before the toolkit starts (its
+        // start may complain), once after (it replaces the log target).
+        const auto install = [] {
+            ToolkitDiagnostics::Install([](const ToolkitDiagnostics::Complaint& complaint) {
+                if (complaint.critical)
+                    ADD_FAILURE() << complaint.source << " critical: " << complaint.text << "\n"
+                                  << TopLevelWindowsReport() << "\n" << CallStack();
+            });
+        };
+        install();
         // A display server that many test programs reach at the same moment
         // may refuse a connection now and then: try a few times.
         bool started = false;
@@ -30,6 +41,7 @@ class WxEnvironment : public ::testing::Environment {
             started = wxEntryStart(argc, argv);
         }
         ASSERT_TRUE(started) << "no display";
+        install();
         wxTheApp->CallOnInit();
     }
     void TearDown() override {

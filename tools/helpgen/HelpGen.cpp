@@ -9,8 +9,9 @@
 //                 (by RID, or by ranges of dialogs and controls)
 //   kept.tsv      pairs of the help map that keep a topic of their own
 //   related.tsv   the related items of the grid columns the related-items pane asks
-//   pages/        hand-written topics (getting started, radio operations, files)
-// Output: the topic pages, the project and contents files for the compiler,
+//   pages/        hand-written topics (getting started, the tasks, files)
+//   topics.tsv    the order of the hand-written topics in the contents
+// Output: the topic pages, the project, contents and index files for the compiler,
 // the help map rows as C++ source, and "Pardex_USA.xml".
 //
 // usage: zt_helpgen <data/help folder> <picture folder> <output folder>
@@ -26,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "HelpIndex.h"
 #include "HelpWords.h"
 
 namespace fs = std::filesystem;
@@ -149,10 +151,15 @@ std::string Section(const Control& c, const std::string& page) {
         const std::string words = HelpWords::Describe(named, note != nullptr);
         s += (note && !words.empty() ? " " : "") + Html(words);
     }
-    // The channel grid and the channel editor show fields of the channel records.
-    const bool channel = DialogOf(c.rid) == 134 || DialogOf(c.rid) == 143;
-    if (const std::string place = HelpWords::PlaceSentence(c.place, channel ? "channel" : "record"); !place.empty())
-        s += " " + Html(place);
+    // What the numbered records of a field are: the channel grid and editor
+    // show fields of the channel records (64 bytes each); the scan settings
+    // lie in one record per group (16 bytes each in page 14).
+    const bool channel = DialogOf(c.rid) == 134 || DialogOf(c.rid) == 143 || c.place.find(" +64") != std::string::npos;
+    const bool group = c.place.rfind("P14 ", 0) == 0 && c.place.find(" +16") != std::string::npos;
+    const std::string record = channel ? "channel" : group ? "group" : "record";
+    if (const std::string place = HelpWords::PlaceSentence(c.place, record); !place.empty()) s += " " + Html(place);
+    for (const std::string& more : {HelpWords::DefaultSentence(c), HelpWords::StatesSentence(c.states)})
+        if (!more.empty()) s += " " + Html(more);
     if (c.kind == "tabs") {
         // "name=dialog" per page: a link to each page's topic.
         std::string links;
@@ -171,6 +178,33 @@ std::string Section(const Control& c, const std::string& page) {
     return s + "</p>\n";
 }
 
+// The keywords of the index: the title of every hand-written page and of its
+// linked sections, and the title of every screen and of its sections.
+std::vector<HelpIndex::Entry> IndexEntries(const fs::path& out, const std::vector<std::string>& handPages,
+                                           const std::map<int, Screen>& screens, const std::vector<int>& screenOrder) {
+    std::vector<HelpIndex::Entry> entries;
+    for (const std::string& topic : handPages) {
+        std::ifstream in(out / topic);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto a = text.find("<title>"), b = text.find("</title>");
+        const std::string title = a == std::string::npos || b < a ? topic : text.substr(a + 7, b - a - 7);
+        entries.push_back({title, title, topic});
+        for (auto& section : HelpIndex::PageSections(text, topic, title)) entries.push_back(std::move(section));
+    }
+    for (int d : screenOrder) {
+        const Screen& s = screens.at(d);
+        entries.push_back({s.title, s.title, s.topic});
+        for (const Control* c : s.controls) {
+            // A control without a label or a title of its own has only a made-up name.
+            const HelpWords::Note* note = ControlNotes().Find(c->rid);
+            const std::string title = Title(*c);
+            if ((c->label.empty() && (!note || note->title.empty())) || !HelpIndex::IsKeyword(title)) continue;
+            entries.push_back({title, s.title, s.topic + "#" + Anchor(c->rid)});
+        }
+    }
+    return entries;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,8 +216,8 @@ int main(int argc, char** argv) {
     try {
         std::vector<Control> controls;
         for (const auto& row : ReadTable(data / "controls.tsv"))
-            controls.push_back(
-                {std::stoi(row.at(0)), Cell(row, 1), Cell(row, 2), Cell(row, 3), Cell(row, 4), Cell(row, 5)});
+            controls.push_back({std::stoi(row.at(0)), Cell(row, 1), Cell(row, 2), Cell(row, 3), Cell(row, 4),
+                                Cell(row, 5), Cell(row, 6), Cell(row, 7)});
         for (const auto& row : ReadTable(data / "notes.tsv"))
             if (!ControlNotes().Add(row.at(0), {Cell(row, 1), Cell(row, 2), Cell(row, 3) == "only"}))
                 throw std::runtime_error("notes.tsv: cannot read the key " + row.at(0));
@@ -227,6 +261,13 @@ int main(int argc, char** argv) {
         for (const auto& row : ReadTable(data / "kept.tsv")) {
             const int rid = std::stoi(row.at(0));
             const std::string topic = Slashes(Cell(row, 1));
+            // F1 on a control of a screen asks its RID: a kept pair may not
+            // send it to the page of another control.
+            if (!Cell(row, 3).empty() && std::stoi(Cell(row, 3)) != rid)
+                for (const Control& c : controls)
+                    if (c.rid == rid && c.kind != "alias")
+                        throw std::runtime_error("kept.tsv: RID " + std::to_string(rid) + " is \"" + c.label +
+                                                 "\" of " + c.screen + ", not the control its page is about");
             addPair(rid, topic);
             const std::string title = Cell(row, 2);
             bool isScreen = false;
@@ -305,7 +346,16 @@ int main(int argc, char** argv) {
             files.insert(topic);
             handPages.push_back(topic);
         }
-        std::sort(handPages.begin(), handPages.end());
+        // The contents list the hand pages in the order topics.tsv gives.
+        std::vector<std::string> listed;
+        if (fs::exists(data / "topics.tsv"))
+            for (const auto& row : ReadTable(data / "topics.tsv")) listed.push_back("pardex/Help/" + row.at(0));
+        auto rank = [&listed](const std::string& topic) {
+            return std::find(listed.begin(), listed.end(), topic) - listed.begin();
+        };
+        std::sort(handPages.begin(), handPages.end(), [&](const std::string& a, const std::string& b) {
+            return rank(a) != rank(b) ? rank(a) < rank(b) : a < b;
+        });
         for (const auto& entry : fs::directory_iterator(pictures)) {
             if (entry.path().extension() != ".png") continue;
             const std::string inner = "BMP/" + entry.path().filename().string();
@@ -350,9 +400,11 @@ int main(int argc, char** argv) {
         }
         hhc += "</ul>\n</body></html>\n";
         WriteFile(out / "PardexWIN.hhc", hhc);
+        WriteFile(out / "PardexWIN.hhk", HelpIndex::Write(IndexEntries(out, handPages, screens, screenOrder)));
 
         std::string hhp =
             "[OPTIONS]\nCompatibility=1.1 or later\nCompiled file=PardexWIN.chm\nContents file=PardexWIN.hhc\n"
+            "Index file=PardexWIN.hhk\n"
             "Default topic=pardex\\Help\\GETSTARTED.htm\nLanguage=0x409 English (United States)\n"
             "Title=Pardex help\n\n[FILES]\n";
         for (std::string f : files) {
@@ -382,11 +434,13 @@ int main(int argc, char** argv) {
                 names.push_back("Column");
                 values.push_back(c->label);
                 if (!c->detail.empty()) {
-                    const auto parts = Split(c->detail, '|');
+                    // A mark column's choices are a dash and an empty text:
+                    // the cell shows a tick for it.
+                    const bool mark = c->detail == "-|" || c->detail == "|-";
                     names.push_back("Values");
                     std::string v;
-                    for (const auto& p : parts)
-                        if (!p.empty()) v += (v.empty() ? "" : " / ") + p;
+                    for (const auto& p : Split(c->detail, '|'))
+                        if (!p.empty() || mark) v += (v.empty() ? "" : " / ") + (p.empty() ? std::string("tick") : p);
                     values.push_back(v);
                 }
             }

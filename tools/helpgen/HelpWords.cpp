@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -114,30 +115,10 @@ std::string Hex(std::uint32_t value) {
     return text;
 }
 
-struct Place {
-    std::string area;  // "E" or "P<n>"
-    std::uint32_t offset = 0, width = 0, mask = 0, stride = 0;
-    bool masked = false;
-};
-
-std::optional<Place> ParsePlace(const std::string& text) {
-    std::istringstream in(text);
-    Place p;
-    std::string offset, mask, stride;
-    if (!(in >> p.area >> offset >> p.width >> mask)) return std::nullopt;
-    if (p.area != "E" && (p.area.size() < 2 || p.area[0] != 'P')) return std::nullopt;
-    if (p.width == 0) return std::nullopt;
-    p.offset = static_cast<std::uint32_t>(std::strtoul(offset.c_str(), nullptr, 0));
-    p.masked = mask != "-";
-    if (p.masked) p.mask = static_cast<std::uint32_t>(std::strtoul(mask.c_str(), nullptr, 0));
-    if (in >> stride && stride.size() > 1 && stride[0] == '+')
-        p.stride = static_cast<std::uint32_t>(std::strtoul(stride.c_str() + 1, nullptr, 10));
-    return p;
-}
-
-// "page 9, byte 0x1A4, bits 0-3" (without the area for the EEPROM).
-std::string Where(const Place& p) {
-    std::string out = p.area == "E" ? std::string() : "page " + p.area.substr(1) + ", ";
+// "page 9, byte 0x1A4, bits 0-3" (without the area for the EEPROM, or when
+// `sameArea`: the place before named it).
+std::string Where(const Place& p, bool sameArea = false) {
+    std::string out = p.area < 0 || sameArea ? std::string() : "page " + std::to_string(p.area) + ", ";
     out += p.width == 1 ? "byte " + Hex(p.offset) : "bytes " + Hex(p.offset) + "-" + Hex(p.offset + p.width - 1);
     if (p.masked)
         if (const std::string bits = Bits(p.mask, p.width); !bits.empty()) out += ", " + bits;
@@ -145,6 +126,30 @@ std::string Where(const Place& p) {
 }
 
 }  // namespace
+
+std::optional<Place> ParsePlace(const std::string& text) {
+    std::istringstream in(text);
+    Place p;
+    std::string area, offset, mask, stride;
+    if (!(in >> area >> offset >> p.width >> mask) || p.width == 0) return std::nullopt;
+    if (area == "E") {
+        p.area = -1;
+    } else if (area == "T") {
+        p.area = TrailerArea;
+    } else if (area.size() > 1 && area[0] == 'P' &&
+               area.find_first_not_of("0123456789", 1) == std::string::npos) {
+        p.area = std::atoi(area.c_str() + 1);
+        if (p.area >= TrailerArea) return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    p.offset = static_cast<std::uint32_t>(std::strtoul(offset.c_str(), nullptr, 0));
+    p.masked = mask != "-";
+    if (p.masked) p.mask = static_cast<std::uint32_t>(std::strtoul(mask.c_str(), nullptr, 0));
+    if (in >> stride && stride.size() > 1 && stride[0] == '+')
+        p.stride = static_cast<std::uint32_t>(std::strtoul(stride.c_str() + 1, nullptr, 10));
+    return p;
+}
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -192,26 +197,142 @@ std::string PlaceSentence(const std::string& place, const std::string& record) {
     std::vector<Place> places;
     for (const std::string& text : Split(place, ';')) {
         const auto p = ParsePlace(text);
-        if (!p) return {};
+        // The image's trailer is none of the radio's memory.
+        if (!p || p->area == TrailerArea) return {};
         places.push_back(*p);
     }
     if (places.empty()) return {};
     bool flash = false, eeprom = false;
-    for (const Place& p : places) (p.area == "E" ? eeprom : flash) = true;
+    for (const Place& p : places) (p.area < 0 ? eeprom : flash) = true;
     std::string memory = eeprom && flash ? "memory" : eeprom ? "EEPROM" : "flash memory";
     std::vector<std::string> wheres;
-    for (const Place& p : places) {
-        std::string where = Where(p);
-        if (eeprom && flash) where = (p.area == "E" ? "EEPROM " : "flash ") + where;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Place& p = places[i];
+        const bool sameArea = i > 0 && places[i - 1].area == p.area;
+        std::string where = Where(p, sameArea);
+        if (eeprom && flash && !sameArea) where = (p.area < 0 ? "EEPROM " : "flash ") + where;
         wheres.push_back(where);
     }
-    std::string out = "Kept in the radio's " + memory + " at " + Joined(wheres, "and");
+    // A setting that several items of the radio make up says so.
+    std::string out = places.size() == 1 ? "Kept in the radio's " + memory + " at " + wheres.front()
+                                         : "Spread over " + std::to_string(places.size()) + " places of the radio's " +
+                                               memory + ": " + Joined(wheres, "and");
     // A field of numbered records: the first record's place and the step.
     if (places.front().stride)
         out += " for the first " + record + "; each further " + record + "'s lies " +
                std::to_string(places.front().stride) + " bytes on";
     return out + ".";
 }
+
+std::string DefaultSentence(const Control& c) {
+    if (c.initial.empty() || c.kind == "button" || c.kind == "option") return {};
+    auto said = [&c](const std::string& value) {
+        if (c.kind == "check") return value == "ticked" ? std::string("ticked") : std::string("clear");
+        if (value == "(empty)") return std::string("empty");
+        return Quoted(value);
+    };
+    std::vector<std::string> parts;
+    for (const std::string& part : Split(c.initial, '|')) {
+        const auto eq = part.find('=');
+        if (part.size() > 4 && eq == 3 && (part.rfind("610=", 0) == 0 || part.rfind("640=", 0) == 0))
+            parts.push_back(said(part.substr(4)) + " on the ZT-" + part.substr(0, 3));
+        else
+            return "Default: " + said(c.initial) + ".";
+    }
+    return "Default: " + Joined(parts, "and") + ".";
+}
+
+namespace {
+
+// What one model's opening states in the three service modes say.
+enum class Shown { Normal, Hidden, Greyed, ServiceOnly, ManufactureOnly, ServiceChange, Rule };
+
+Shown ShownOf(const std::string& modes) {
+    auto hidden = [](char s) { return s == '3' || s == '4'; };
+    auto greyed = [](char s) { return s == '1' || s == '6'; };
+    if (modes.size() != 3) return Shown::Normal;
+    if (modes.find_first_of("25") != std::string::npos) return Shown::Rule;
+    if (modes == "000") return Shown::Normal;
+    if (hidden(modes[0]) && hidden(modes[1]) && hidden(modes[2])) return Shown::Hidden;
+    if (greyed(modes[0]) && greyed(modes[1]) && greyed(modes[2])) return Shown::Greyed;
+    if (hidden(modes[0]) && hidden(modes[1]) && modes[2] == '0') return Shown::ManufactureOnly;
+    if (hidden(modes[0]) && modes[1] == '0' && modes[2] == '0') return Shown::ServiceOnly;
+    if (greyed(modes[0]) && modes[1] == '0' && modes[2] == '0') return Shown::ServiceChange;
+    return Shown::Rule;
+}
+
+}  // namespace
+
+std::string StatesSentence(const std::string& states) {
+    std::map<std::string, Shown> models;
+    for (const std::string& part : Split(states, ' ')) {
+        const auto colon = part.find(':');
+        if (colon == std::string::npos || part.size() != colon + 4) return {};
+        models[part.substr(0, colon)] = ShownOf(part.substr(colon + 1));
+    }
+    if (models.size() != 2 || !models.count("610") || !models.count("640")) return {};
+    const Shown a = models["610"], b = models["640"];
+    if (a == b) {
+        switch (a) {
+            case Shown::Hidden:
+                return "The radios of this series do not use it: the window keeps it hidden, and what the data "
+                       "file holds there stays as it is.";
+            case Shown::Greyed:
+                return "The window shows it greyed: it cannot be changed here.";
+            case Shown::ServiceOnly:
+                return "It shows only in the service modes.";
+            case Shown::ManufactureOnly:
+                return "It shows only in Manufacture Mode.";
+            case Shown::ServiceChange:
+                return "Only the service modes let you change it; in normal mode it is greyed.";
+            default:
+                return {};
+        }
+    }
+    std::string out;
+    for (const auto& [model, shown] : models) {
+        const std::string name = "the ZT-" + model;
+        std::string s;
+        switch (shown) {
+            case Shown::Hidden:
+                s = "The window hides it for " + name + ".";
+                break;
+            case Shown::Greyed:
+                s = "The window shows it greyed for " + name + ".";
+                break;
+            case Shown::ServiceOnly:
+                s = "For " + name + " it shows only in the service modes.";
+                break;
+            case Shown::ManufactureOnly:
+                s = "For " + name + " it shows only in Manufacture Mode.";
+                break;
+            case Shown::ServiceChange:
+                s = "For " + name + " only the service modes let you change it.";
+                break;
+            default:
+                break;
+        }
+        if (!s.empty()) out += (out.empty() ? "" : " ") + s;
+    }
+    return out;
+}
+
+namespace {
+
+// The unit a label ends with in brackets: "Min Frequency (MHz)" -> "MHz";
+// empty without one (brackets may hold other words: "(Flat)").
+std::string LabelUnit(const std::string& label) {
+    static const char* const units[] = {"MHz", "kHz", "Hz", "msec", "ms", "sec", "min", "dB", "dBm", "%", "W", "V"};
+    if (label.empty() || label.back() != ')') return {};
+    const auto open = label.rfind('(');
+    if (open == std::string::npos) return {};
+    const std::string unit = label.substr(open + 1, label.size() - open - 2);
+    for (const char* known : units)
+        if (unit == known) return unit;
+    return {};
+}
+
+}  // namespace
 
 std::string Describe(const Control& c, bool noted) {
     const int id = ControlOf(c.rid);
@@ -239,7 +360,7 @@ std::string Describe(const Control& c, bool noted) {
         const auto dots = c.detail.find("..");
         if (dots == std::string::npos) return "Enter " + what + " as a whole number, or step it with the arrows.";
         return "Enter " + what + " as a whole number from " + c.detail.substr(0, dots) + " to " +
-               c.detail.substr(dots + 2) + ", or step it with the arrows.";
+               WithUnit(c.detail.substr(dots + 2), LabelUnit(c.label)) + ", or step it with the arrows.";
     }
     if (c.kind == "bar") {
         const auto dots = c.detail.find("..");
@@ -251,7 +372,7 @@ std::string Describe(const Control& c, bool noted) {
         // What the box takes: a range of numbers, or a kind of text and its length.
         if (const auto dots = c.detail.find(".."); dots != std::string::npos)
             return "Type " + what + " as a number from " + c.detail.substr(0, dots) + " to " +
-                   c.detail.substr(dots + 2) + ".";
+                   WithUnit(c.detail.substr(dots + 2), LabelUnit(c.label)) + ".";
         const auto space = c.detail.find(' ');
         const std::string type = c.detail.substr(0, space);
         const std::string length = space == std::string::npos ? std::string() : c.detail.substr(space + 1);

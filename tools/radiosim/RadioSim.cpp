@@ -199,6 +199,11 @@ std::vector<Record> Simulator::Log() const {
     return log_;
 }
 
+std::size_t Simulator::Pending() const {
+    std::lock_guard lock(mutex_);
+    return out_.size() + held_.size();
+}
+
 void Simulator::ClearLog() {
     std::lock_guard lock(mutex_);
     log_.clear();
@@ -208,16 +213,21 @@ double Simulator::MsSinceStart(Clock::time_point t) const {
     return std::chrono::duration<double, std::milli>(t - start_).count();
 }
 
-void Simulator::Queue(const std::uint8_t* bytes, std::size_t count, Clock::time_point notBefore) {
+std::pair<Simulator::Clock::time_point, Simulator::Clock::time_point> Simulator::Queue(
+    const std::uint8_t* bytes, std::size_t count, Clock::time_point notBefore) {
     const auto byteTime =
         options_.baud
             ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(10.0 / options_.baud))
             : Clock::duration::zero();
+    std::pair<Clock::time_point, Clock::time_point> due{lineFree_, lineFree_};
     for (std::size_t i = 0; i < count; ++i) {
         const auto begin = std::max({lineFree_, notBefore, Clock::now()});
         lineFree_ = begin + byteTime;
         out_.push_back({bytes[i], lineFree_});
+        if (i == 0) due.first = lineFree_;
+        due.second = lineFree_;
     }
+    return due;
 }
 
 void Simulator::QueueEcho(std::uint8_t byte, Clock::time_point now) {
@@ -362,7 +372,7 @@ void Simulator::QueueReply(std::vector<std::uint8_t> reply, Clock::time_point no
         held_.push_back({std::move(reply), due});
         return;
     }
-    Queue(reply.data(), reply.size(), notBefore);
+    frameReply_ = Queue(reply.data(), reply.size(), notBefore);
 }
 
 void Simulator::OnFrame(Clock::time_point now) {
@@ -374,6 +384,7 @@ void Simulator::OnFrame(Clock::time_point now) {
         return kind != FaultKind::WriteMismatch || command == 0xF1;
     });
     Record record{Record::Kind::Frame, command, 0, {}, true, MsSinceStart(now), spoilt};
+    frameReply_.reset();
     auto refuse = [&] {
         record.answered = false;
         Queue(&kNak, 1, now);
@@ -446,6 +457,10 @@ void Simulator::OnFrame(Clock::time_point now) {
             OnAlignCommand(command, payload, payloadSize);
             QueueReply({kAck}, now);
             break;
+    }
+    if (frameReply_) {
+        record.replyFirstMs = MsSinceStart(frameReply_->first);
+        record.replyLastMs = MsSinceStart(frameReply_->second);
     }
     log_.push_back(record);
 }

@@ -15,6 +15,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,6 +57,11 @@ struct Record {
     bool answered;                   // false when the radio refused it or did not react
     double atMs;                     // since the simulator started
     bool spoilt = false;             // a fault changed the echo or the reply of this frame
+    // When the first and the last byte of the reply fall due on the line, by
+    // the simulator's clock (ms since it started); -1 without a reply sent at
+    // once.
+    double replyFirstMs = -1.0;
+    double replyLastMs = -1.0;
 };
 
 struct Options {
@@ -128,6 +134,8 @@ class Simulator {
 
     std::vector<Record> Log() const;
     void ClearLog();
+    // Bytes on their way to the program and replies the radio holds back.
+    std::size_t Pending() const;
     // Bytes the simulator sent (echo, replies, beacons).
     std::uint64_t BytesSent() const { return bytesSent_.load(); }
 
@@ -147,8 +155,10 @@ class Simulator {
     // Counts a handshake answer against the AnswerLost faults; true when
     // one of them takes it.
     bool AnswerLost();
-    // The radio's bytes, sent one after the other from `notBefore` on.
-    void Queue(const std::uint8_t* bytes, std::size_t count, Clock::time_point notBefore);
+    // The radio's bytes, sent one after the other from `notBefore` on; when
+    // the first and the last fall due.
+    std::pair<Clock::time_point, Clock::time_point> Queue(const std::uint8_t* bytes, std::size_t count,
+                                                         Clock::time_point notBefore);
     // One byte of the cable's echo: back at once, beside the radio's bytes.
     void QueueEcho(std::uint8_t byte, Clock::time_point now);
     // Replies the radio holds back (a late reply) go out at their time.
@@ -191,6 +201,8 @@ class Simulator {
     std::vector<FaultKind> frameFaults_;
     double frameDelayMs_ = 0.0;
     std::vector<std::uint8_t> frameReplacement_;
+    // The reply queued for the frame at hand.
+    std::optional<std::pair<Clock::time_point, Clock::time_point>> frameReply_;
 
     struct Out {
         std::uint8_t byte;

@@ -15,7 +15,8 @@ bool Run(wxWindow* parent, CloneImage& working, const Link& link) {
     {
         PXCommunicationEvent runner(command);
         const auto view = link.makeView(parent);
-        if (!view || !runner.Run(AlignmentOperations::OpAlignmentRead, &working, *view)) return false;
+        if (!view || !runner.Run(OperationRequest(RadioOperation::AlignmentRead, working), *view))
+            return false;
         AlignmentLink::Shared() = &command;
         CCHBaselineADJ dialog(parent, working, runner.StatusText(), &command, link.makeView);
         dialog.ShowModal();

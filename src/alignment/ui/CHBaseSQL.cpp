@@ -94,7 +94,8 @@ void CCHBaseSQL::OnOk() {
     bool written = false;
     if (radio_ && makeView_)
         if (auto view = makeView_(this))
-            written = AlignmentOperations::RunAlignItemsWrite(AlignmentOperations::OpItems, edited_, *radio_, *view);
+            written =
+                AlignmentOperations::RunAlignItemsWrite(RadioOperation::AlignItems, edited_, *radio_, *view);
     if (!written) return;  // stays open: OK again retries the write
     working_ = edited_;
     EndModal(wxID_OK);

@@ -19,6 +19,7 @@
 #include "profile/SettingsFile.h"
 #include "serial/OperationView.h"
 #include "serial/PXCommunicationEvent.h"
+#include "ui/ListChoice.h"
 #include "ui/MessageService.h"
 #include "ui/SignalLevel.h"
 #include "ui/UiUtil.h"
@@ -81,7 +82,7 @@ CCHBaselineADJ::CCHBaselineADJ(wxWindow* parent, const CloneImage& image, std::s
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
     bottom->Add(new wxStaticText(this, IDC_UNIT_CAPTION, "UNIT"),
                 wxSizerFlags().CenterVertical().Border(wxRIGHT, 6));
-    unit_ = new wxChoice(this, IDC_UNIT);
+    unit_ = new ListChoice(this, IDC_UNIT);
     for (const auto& row : SignalLevel::UnitList) {
         if (row.value < 0) break;
         unit_->Append(wxString::FromUTF8(row.text));
@@ -116,13 +117,13 @@ wxButton* CCHBaselineADJ::Button(int id) const {
     return it == buttons_.end() ? nullptr : it->second;
 }
 
-bool CCHBaselineADJ::RunOperation(int operation, CloneImage& working) {
+bool CCHBaselineADJ::RunOperation(RadioOperation operation, CloneImage& working) {
     if (!radio_ || !makeView_) return false;
     const auto view = makeView_(this);
     if (!view) return false;
     PXCommunicationEvent runner(*radio_);
     runner.SetStatusText(backupName_);  // a failure names the backup
-    return runner.Run(operation, &working, *view);
+    return runner.Run(OperationRequest(operation, working), *view);
 }
 
 void CCHBaselineADJ::OnItemButton(int id) {
@@ -178,8 +179,9 @@ void CCHBaselineADJ::OnEnd(bool accept) {
     if (ShowMessage(Text(RidFinishQuestion, TextFinishQuestion), {},
                     MsgStyle::OkCancel | MsgStyle::IconWarning) != MsgAnswer::Ok)
         return;
-    const auto outcome = End(accept, image_, backupName_,
-                             [this](int op, CloneImage& working) { return RunOperation(op, working); });
+    const auto outcome = End(accept, image_, backupName_, [this](RadioOperation op, CloneImage& working) {
+        return RunOperation(op, working);
+    });
     if (outcome == Finish::BackupUnreadable)
         ShowMessage("The alignment backup file \"" + (AlignmentFiles::BackupFolder() / backupName_).string() +
                         "\" cannot be read in full.\nNothing was written into the radio; the file is kept.",

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "image/CloneImage.h"
+#include "serial/RadioOperation.h"
 
 class wxButton;
 class wxChoice;
@@ -33,7 +34,7 @@ class CCHBaselineADJ : public AppDialog {
   private:
     void OnItemButton(int id);
     void OnEnd(bool accept);
-    bool RunOperation(int operation, CloneImage& working);
+    bool RunOperation(RadioOperation operation, CloneImage& working);
 
     CloneImage image_;
     std::string backupName_;

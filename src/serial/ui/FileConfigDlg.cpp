@@ -9,6 +9,7 @@
 
 #include "language/Language.h"
 #include "profile/SettingsFile.h"
+#include "ui/ListChoice.h"
 #include "ui/MessageService.h"
 #include "ui/ScreenTranslation.h"
 #include "ui/UiUtil.h"
@@ -36,7 +37,7 @@ CFileConfigDlg::CFileConfigDlg(wxWindow* parent, const PortConfig& current, cons
     auto* portCaption = new wxStaticText(box, IDC_PORT_CAPTION, "COM &Port");
     port_ = new wxComboBox(box, IDC_PORT, "", wxDefaultPosition, wxSize(330, -1), 0, nullptr, wxCB_DROPDOWN);
     auto* baudCaption = new wxStaticText(box, IDC_BAUD_CAPTION, "&BaudRate");
-    baud_ = new wxChoice(box, IDC_BAUD, wxDefaultPosition, wxSize(120, -1));
+    baud_ = new ListChoice(box, IDC_BAUD, wxSize(120, -1));
     auto* help = new wxButton(this, IDC_HELP, "?", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     ok_ = new wxButton(this, IDC_OK, "OK");
     auto* cancel = new wxButton(this, IDC_CANCEL, "Cancel");

@@ -1,0 +1,76 @@
+// The document's choices besides the image, as the main window's screens
+// show and set them: the MDC1200 Common dialog, opened from the menu with
+// real keys, shows the document's Over Write choice of each system, and its
+// OK sets the choice the next write into the radio follows.
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+
+#include "MainFrameFixture.h"
+#include "image/Model.h"
+#include "settings/SettingsDlg.h"
+#include "signalling/Mdc1200Settings.h"
+#include "ui/MessageService.h"
+
+namespace {
+
+using Common = CMDC1200CommonPage1Dlg;
+
+class DocumentChoicesWin : public MainFrameFixture {
+  protected:
+    ScriptedMessageService messages;
+    ScopedMessageService scoped{messages};
+
+    // Signaling > MDC1200 > Common, by the menus' letters.
+    bool OpenMdc1200Common() {
+        if (!RealInput::Focus(frame)) return false;
+        int menusOpened = 0;
+        RealInput::KeysWhenMenuOpens keys([&](wxUIActionSimulator& input) {
+            const int key = ++menusOpened == 1 ? 'm' : menusOpened == 2 ? 'c' : 0;
+            if (key) input.Char(key);
+        });
+        RealInput::Key('s', wxMOD_ALT);
+        return RealInput::WaitFor([&] { return menusOpened >= 2; }, 10000);
+    }
+};
+
+}  // namespace
+
+TEST_F(DocumentChoicesWin, Mdc1200CommonShowsAndSetsTheDocumentsOverWriteChoice) {
+    OpenFrame();
+    ShowFrame({1000, 700});
+    ASSERT_TRUE(Version::HasFeature_1_90(frame->Document().Image()))
+        << "the start-up image has no MDC1200 Common";
+
+    struct Step {
+        const char* name;
+        std::array<bool, 2> before;
+        // The user clicks the first system's check box.
+        bool click;
+        std::array<bool, 2> after;
+    } steps[] = {
+        {"ShowsTheFirstAndClearsIt", {true, false}, true, {false, false}},
+        {"ShowsTheSecondAndKeepsIt", {false, true}, false, {false, true}},
+        {"SetsTheFirstAndKeepsTheSecond", {false, true}, true, {true, true}},
+    };
+    for (const Step& step : steps) {
+        frame->Document().Choices().mdc1200OverWrite = step.before;
+        std::array<int, 2> shown{-1, -1};
+        bool confirmed = false;
+        RealInput::WhenModal<SettingsDlg>(
+            [&](SettingsDlg& dialog) {
+                WaitActive(dialog);
+                for (std::size_t page = 0; page < 2; ++page)
+                    if (auto* box = wxDynamicCast(dialog.Control(Common::IDC_OVER_WRITE, page), wxCheckBox))
+                        shown[page] = box->GetValue() ? 1 : 0;
+                if (step.click) RealInput::Click(dialog.Control(Common::IDC_OVER_WRITE, 0));
+                RealInput::Click(dialog.FindWindow(SettingsDlg::IDC_OK));
+                confirmed = RealInput::WaitFor([&] { return !dialog.IsModal(); });
+                if (!confirmed) dialog.EndModal(wxID_CANCEL);
+            },
+            10000);
+        ASSERT_TRUE(OpenMdc1200Common()) << step.name;
+        ASSERT_TRUE(RealInput::WaitFor([&] { return confirmed; }, 10000)) << step.name;
+        EXPECT_EQ(shown, (std::array<int, 2>{step.before[0], step.before[1]})) << step.name;
+        EXPECT_EQ(frame->Document().Choices().mdc1200OverWrite, step.after) << step.name;
+    }
+}

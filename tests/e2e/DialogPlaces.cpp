@@ -1,0 +1,135 @@
+#include "DialogPlaces.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "app/HelpCensus.h"
+#include "app/ItemPlaces.h"
+#include "channel/ChannelGridCells.h"
+#include "channel/ChannelPopups.h"
+#include "image/ChannelOps.h"
+#include "image/ToneRegisters.h"
+#include "language/Language.h"
+#include "ui/HelpKeys.h"
+#include "ui/VSFlexGrid.h"
+
+namespace Monkey {
+namespace {
+
+int DialogOf(int rid) {
+    return rid / 10'000 % 1'000;
+}
+
+int ColumnRid(int column) {
+    return MakeRID(column, ChannelGridCells::DialogId, ChannelGridCells::GridControlId);
+}
+
+// What the program writes besides the places of the controls a dialog
+// holds, where some control of `dialogs` (or one of `rids`) was open: the
+// places of `alsoRids`, and the bytes `derive` writes into any image.
+struct Derived {
+    std::vector<int> dialogs, rids, alsoRids;
+    void (*derive)(CloneImage&);
+};
+const std::vector<Derived>& DerivedPlaces() {
+    namespace Col = ChannelGridCells::Col;
+    static const std::vector<Derived> table{
+        // MDC1200 ANI on a channel that signals MDC1200 turns its signalling
+        // off, and an OLTA that needs it.
+        {{},
+         {ColumnRid(Col::Ani), MakeRID(0, CCHSetupANI::IDD, CCHSetupANI::IDC_TYPE)},
+         {ColumnRid(Col::SignalingType), ColumnRid(Col::SignalingNumber), ColumnRid(Col::Olta)},
+         nullptr},
+        // A sub-audio type other than DCS turns off an OLTA that needs DCS.
+        {{}, {ColumnRid(Col::DecodeSubAudio), ColumnRid(Col::EncodeSubAudio)}, {ColumnRid(Col::Olta)}, nullptr},
+        // The tone registers follow the tones: the 2-tone settings and the
+        // 5-tone table and common settings recompute them when they write.
+        {{403}, {}, {}, TwoTone::RecalcToneRegisters},
+        {{405, 407, 408, 409, 410}, {}, {}, FiveTone::RecalcToneRegisters},
+        // The group valid bits follow the member lists Group Allocation writes.
+        {{601}, {}, {}, Zone::RefreshValidBits},
+        // The 5-Tone System's setup buttons store the 5-Tone setup that
+        // 5-Tone Common's "5-Tone Setup" holds.
+        {{625}, {}, {MakeRID(0, 408, 2101)}, nullptr},
+    };
+    return table;
+}
+
+const std::map<int, HelpCensus::Row>& Census() {
+    static const std::map<int, HelpCensus::Row> rows =
+        HelpCensus::Read((std::filesystem::path(ZT_SOURCE_DIR) / "data" / "help" / "controls.tsv").string());
+    return rows;
+}
+
+void AddPlacesOf(int rid, ItemPlaces::Bits& allowed) {
+    if (const auto it = Census().find(rid); it != Census().end())
+        for (const ItemPlaces::Place& p : ItemPlaces::Decode(it->second.place)) ItemPlaces::AddBits(p, allowed);
+}
+
+// Every byte `derive` writes: it changes each of them in `before`, or in an
+// image of all bits clear or all set.
+void AddDerivedBytes(void (*derive)(CloneImage&), const CloneImage& before, ItemPlaces::Bits& allowed) {
+    CloneImage clear = before, set = before;
+    std::fill(clear.data(), clear.data() + CloneImage::Size, std::uint8_t{0x00});
+    std::fill(set.data(), set.data() + CloneImage::Size, std::uint8_t{0xFF});
+    for (const CloneImage& start : {before, clear, set}) {
+        CloneImage written = start;
+        derive(written);
+        for (std::size_t i = 0; i < CloneImage::Size; ++i)
+            if (written[i] != start[i]) allowed[i] = 0xFF;
+    }
+}
+
+}  // namespace
+
+void AddControlsOf(wxWindow& dialog, std::set<int>& rids) {
+    std::map<int, HelpCensus::Row> rows;
+    HelpCensus::Collect(&dialog, rows);
+    for (const auto& [rid, row] : rows) rids.insert(rid);
+}
+
+void AddCursorCellsOf(wxWindow& window, std::set<int>& rids) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (child->IsTopLevel() || !child->IsShownOnScreen()) continue;
+        if (auto* grid = dynamic_cast<CVSFlexGrid*>(child)) {
+            if (const int rid = HelpKeys::CellRid(*grid, grid->GetGridCursorRow(), grid->GetGridCursorCol()); rid > 0)
+                rids.insert(rid);
+            continue;
+        }
+        AddCursorCellsOf(*child, rids);
+    }
+}
+
+std::string WritesOutside(const std::set<int>& rids, const CloneImage& before, const CloneImage& after) {
+    if (before == after) return {};
+    ItemPlaces::Bits allowed{};
+    for (const int rid : rids) AddPlacesOf(rid, allowed);
+    for (const Derived& d : DerivedPlaces()) {
+        bool applies = false;
+        for (const int rid : rids)
+            applies = applies || std::count(d.dialogs.begin(), d.dialogs.end(), DialogOf(rid)) ||
+                      std::count(d.rids.begin(), d.rids.end(), rid);
+        if (!applies) continue;
+        for (const int rid : d.alsoRids) AddPlacesOf(rid, allowed);
+        if (d.derive) AddDerivedBytes(d.derive, before, allowed);
+    }
+    std::string out;
+    int count = 0;
+    for (std::size_t i = 0; i < CloneImage::Size; ++i) {
+        const auto outside = static_cast<std::uint8_t>((before[i] ^ after[i]) & ~allowed[i]);
+        if (!outside || ++count > 32) continue;
+        ItemPlaces::Place at = ItemPlaces::PlaceOfByte(i);
+        at.width = 1;
+        at.mask = outside;
+        char text[64];
+        std::snprintf(text, sizeof text, "%s0x%04zX (%s)", out.empty() ? "" : " ", i, ItemPlaces::Encode({at}).c_str());
+        out += text;
+    }
+    if (count > 32) out += " and " + std::to_string(count - 32) + " bytes more";
+    return out;
+}
+
+}  // namespace Monkey

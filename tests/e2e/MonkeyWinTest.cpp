@@ -1,0 +1,440 @@
+// The monkey over the whole program: the main window in each service mode,
+// on the default data file and on random images of both models; first every
+// menu entry is opened (and whatever it opens is used at random and closed),
+// then random keys and clicks go to the channel grid, the panes, the tool
+// bar and the menus. The group grid, which the main window has no way to,
+// gets a run of its own in a window of its own.
+//
+// ZT_MONKEY_SEED=n runs other seeds, ZT_MONKEY_STEPS=n or
+// ZT_MONKEY_MINUTES=m longer runs, for example:
+//   ZT_MONKEY_SEED=7 ZT_MONKEY_MINUTES=10 scripts/own-display.sh
+//       build/tests/monkey_win_tests --gtest_filter='*ServiceMode2*'
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/toolbar.h>
+#include <wx/weakref.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "DialogPlaces.h"
+#include "Monkey.h"
+#include "app/AboutDlg.h"
+#include "app/AppHost.h"
+#include "app/AppSettings.h"
+#include "app/AppState.h"
+#include "app/CloneEditorView.h"
+#include "app/MainFrm.h"
+#include "app/ProgramHost.h"
+#include "app/RecentFileList.h"
+#include "app/ScreenRegistry.h"
+#include "channel/ChannelGrid.h"
+#include "channel/GroupGrid.h"
+#include "image/ChannelOps.h"
+#include "image/FileUtil.h"
+#include "image/ItemsTone.h"
+#include "image/RandomImage.h"
+#include "image/TestHost.h"
+#include "profile/SettingsFile.h"
+#include "language/Language.h"
+#include "tone/ToneSystemWnd.h"
+#include "tone/TwoToneViews.h"
+#include "ui/MainItems.h"
+#include "ui/RealInput.h"
+#include "ui/UnicodeKey.h"
+#include "ui/VSFlexGrid.h"
+#include "ui/WinTestUtil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSteps = 80;  // the sanitizer build is several times slower
+#else
+constexpr int kSteps = 160;
+#endif
+
+int Pick(std::mt19937& random, int n) {
+    return std::uniform_int_distribution<int>(0, n - 1)(random);
+}
+
+// Every command of a menu and its sub-menus, in order.
+void CommandsOf(wxMenu& menu, std::vector<int>& out) {
+    for (wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->IsSeparator()) continue;
+        if (wxMenu* sub = item->GetSubMenu())
+            CommandsOf(*sub, out);
+        else
+            out.push_back(item->GetId());
+    }
+}
+
+struct KeyChoice {
+    int key;
+    int modifiers;
+    const char* name;
+};
+// What a user types into the main window: the grid's keys, its shortcuts
+// and the program's.
+const KeyChoice kMainKeys[] = {
+    {WXK_RETURN, wxMOD_NONE, "Enter"},     {WXK_ESCAPE, wxMOD_NONE, "Escape"},
+    {WXK_TAB, wxMOD_NONE, "Tab"},          {WXK_TAB, wxMOD_SHIFT, "Shift+Tab"},
+    {WXK_UP, wxMOD_NONE, "Up"},            {WXK_DOWN, wxMOD_NONE, "Down"},
+    {WXK_LEFT, wxMOD_NONE, "Left"},        {WXK_RIGHT, wxMOD_NONE, "Right"},
+    {WXK_HOME, wxMOD_NONE, "Home"},        {WXK_END, wxMOD_NONE, "End"},
+    {WXK_PAGEUP, wxMOD_NONE, "PgUp"},      {WXK_PAGEDOWN, wxMOD_NONE, "PgDn"},
+    {WXK_SPACE, wxMOD_NONE, "Space"},      {WXK_BACK, wxMOD_NONE, "Backspace"},
+    {WXK_DELETE, wxMOD_NONE, "Delete"},    {WXK_INSERT, wxMOD_NONE, "Insert"},
+    {WXK_F2, wxMOD_NONE, "F2"},            {WXK_F4, wxMOD_NONE, "F4"},
+    {'C', wxMOD_CONTROL, "Ctrl+C"},        {'V', wxMOD_CONTROL, "Ctrl+V"},
+    {'S', wxMOD_CONTROL, "Ctrl+S"},        {WXK_F1, wxMOD_NONE, "F1"},
+    {WXK_F9, wxMOD_SHIFT, "Shift+F9"},     {WXK_MENU, wxMOD_NONE, "Menu key"},
+    {WXK_HOME, wxMOD_CONTROL, "Ctrl+Home"}, {WXK_END, wxMOD_CONTROL, "Ctrl+End"},
+};
+
+// Leaf windows of `parent` a click reaches.
+void Leaves(wxWindow& parent, std::vector<wxWindow*>& out) {
+    for (wxWindow* child : parent.GetChildren()) {
+        if (child->IsTopLevel() || !child->IsShownOnScreen() || !child->IsEnabled()) continue;
+        const wxSize size = child->GetSize();
+        if (child->GetChildren().empty() && size.x > 2 && size.y > 2) out.push_back(child);
+        Leaves(*child, out);
+    }
+}
+
+// A click, double click or row drag on a random cell of `grid`.
+std::string GridStep(CVSFlexGrid& grid, std::mt19937& random, const std::string& name, bool drag) {
+    const int fixed = grid.GetFixedRows(), rows = grid.GetNumberRows(), cols = grid.GetNumberCols();
+    if (rows <= fixed || cols == 0) return name + ": no rows";
+    const int row = fixed + Pick(random, rows - fixed);
+    int col = Pick(random, cols);
+    for (int tries = 0; tries < 10 && grid.GetColHidden(col); ++tries) col = Pick(random, cols);
+    if (drag && rows - fixed > 1) {
+        // A row dragged by its number to another row.
+        const int to = fixed + Pick(random, rows - fixed);
+        RealInput::DragMouse(RealInput::CellCentre(grid, row, 0), RealInput::CellCentre(grid, to, 0));
+        return name + ": drag row " + std::to_string(row) + " to " + std::to_string(to);
+    }
+    const bool twice = Pick(random, 5) == 0;
+    wxUIActionSimulator sim;
+    sim.MouseMove(RealInput::CellCentre(grid, row, col));
+    if (twice)
+        sim.MouseDblClick();
+    else
+        sim.MouseClick();
+    return name + ": " + (twice ? "double click" : "click") + " cell " + std::to_string(row) + "," +
+           std::to_string(col);
+}
+
+// A typed key: for `roll` (0-39) below 5 a Cyrillic letter, below 25 a digit
+// or a letter, else one of the keys a user presses in the main window.
+std::string KeyStep(std::mt19937& random, int roll) {
+    if (roll < 5) {
+        RealInput::TypeUnicode(U'\u0436' + static_cast<char32_t>(Pick(random, 8)));
+        return "a Cyrillic letter";
+    }
+    if (roll < 25) {
+        const bool digit = Pick(random, 2) == 0;
+        const int key = digit ? '0' + Pick(random, 10) : 'a' + Pick(random, 26);
+        wxUIActionSimulator().Char(key);
+        return std::string("key ") + static_cast<char>(key);
+    }
+    const KeyChoice& k = kMainKeys[Pick(random, static_cast<int>(std::size(kMainKeys)))];
+    wxUIActionSimulator().Char(k.key, k.modifiers);
+    return std::string("key ") + k.name;
+}
+
+struct MainCase {
+    const char* name;
+    int serviceMode;
+    const char* file;  // the default data file it starts from
+    bool random;       // random bytes over it
+    bool sweep;        // every menu entry first
+};
+
+class MainWindowTarget : public Monkey::Target {
+  public:
+    MainWindowTarget(const MainCase& c, const fs::path& program, CVondelRecentFileList& recent)
+        : case_(c), program_(program), recent_(recent) {}
+    ~MainWindowTarget() override {
+        if (frame_) frame_->Destroy();
+        RealInput::Settle();
+    }
+
+    void Open(unsigned seed) {
+        seed_ = seed;
+        frame_ = new CMainFrame(&recent_, {program_}, program_);
+        ASSERT_TRUE(frame_->Document().LoadStartupImage((program_ / case_.file).string()));
+        if (case_.random) {
+            // As a load leaves it: the group valid bits follow the member lists.
+            frame_->Document().ReplaceImage(RandomImage(frame_->Document().Image(), seed));
+            Zone::RefreshValidBits(frame_->Document().EditImage());
+        }
+        frame_->RefreshAllPanes();
+        frame_->SetSize(wxSize(1280, 720));
+
+        ShowAndWaitMapped(frame_);
+        RealInput::Settle();
+        frame_->AfterShow();
+        RealInput::WaitFor([this] { return frame_ && frame_->IsSetUp(); });
+        // Every command of the bar, opened once before the random steps.
+        sweep_.clear();
+        if (wxMenuBar* bar = frame_->GetMenuBar(); bar && case_.sweep && !swept_)
+            for (std::size_t i = 0; i < bar->GetMenuCount(); ++i) CommandsOf(*bar->GetMenu(i), sweep_);
+    }
+
+    wxWindow* Window() override { return frame_.get(); }
+    bool Sweeping() const override { return !sweep_.empty() || wantedMenuId != 0; }
+    bool OpenedMenu() override { return std::exchange(openedMenu_, false); }
+    void Reopen() override { Open(seed_ + 1); }
+    const CloneImage* Document() override { return frame_ ? &frame_->Document().Image() : nullptr; }
+
+    std::string Act(std::mt19937& random) override {
+        if (!sweep_.empty()) {
+            const int id = sweep_.front();
+            sweep_.erase(sweep_.begin());
+            swept_ = sweep_.empty();
+            wxMenuBar* bar = frame_->GetMenuBar();
+            wxMenu* owner = nullptr;
+            wxMenuItem* item = bar ? bar->FindItem(id, &owner) : nullptr;
+            if (!item || !item->IsEnabled() || id == Cmd::Exit) return "skip a disabled entry";
+            wantedMenuId = id;
+            // The drop-down that holds it: the first menu of the bar above it.
+            while (owner && owner->GetParent()) owner = owner->GetParent();
+            for (std::size_t i = 0; i < bar->GetMenuCount(); ++i)
+                if (bar->GetMenu(i) == owner) return OpenDropDown(i, "menu entry " + item->GetItemLabelText().utf8_string());
+            wantedMenuId = 0;
+            return "skip an entry outside the bar";
+        }
+        const int roll = Pick(random, 100);
+        if (roll < 8) {
+            const std::size_t count = frame_->GetMenuBar() ? frame_->GetMenuBar()->GetMenuCount() : 0;
+            if (count > 0) return OpenDropDown(static_cast<std::size_t>(Pick(random, static_cast<int>(count))), "a drop-down");
+        }
+        if (CVSFlexGrid* grid = Grid(); roll < 40 && grid && grid->IsShownOnScreen())
+            return GridStep(*grid, random, GridName(), roll < 4);
+        if (roll < 55) {
+            std::vector<wxWindow*> leaves;
+            Leaves(*frame_, leaves);
+            if (!leaves.empty()) {
+                wxWindow* w = leaves[static_cast<std::size_t>(Pick(random, static_cast<int>(leaves.size())))];
+                const wxRect r = w->GetScreenRect();
+                const wxPoint at(r.x + 1 + Pick(random, std::max(1, r.width - 2)),
+                                 r.y + 1 + Pick(random, std::max(1, r.height - 2)));
+                wxUIActionSimulator sim;
+                sim.MouseMove(at);
+                sim.MouseClick();
+                return "click " + wxString(w->GetClassInfo()->GetClassName()).utf8_string() + " " +
+                       std::to_string(w->GetId()) + " at " + std::to_string(at.x) + "," + std::to_string(at.y);
+            }
+        }
+        return KeyStep(random, roll >= 60 ? roll - 60 : 0);
+    }
+
+    int wantedMenuId = 0;
+
+  private:
+    std::string OpenDropDown(std::size_t index, const std::string& what) {
+        const wxString label = frame_->GetMenuBar()->GetMenuLabel(index);
+        const int amp = label.Find('&');
+        const wxChar letter = amp != wxNOT_FOUND && amp + 1 < static_cast<int>(label.length())
+                                  ? static_cast<wxChar>(wxTolower(label[static_cast<std::size_t>(amp + 1)]))
+                                  : wxChar('f');
+        wxUIActionSimulator().Char(letter, wxMOD_ALT);
+        openedMenu_ = true;
+        return what + ": Alt+" + wxString(letter).utf8_string();
+    }
+    static std::string GridName() { return "channel grid"; }
+    CVSFlexGrid* Grid() {
+        if (!frame_ || !frame_->MainView()) return nullptr;
+        auto* pane = dynamic_cast<ChannelList*>(frame_->MainView()->ActivePane());
+        return pane ? pane->Grid() : nullptr;
+    }
+
+    MainCase case_;
+    fs::path program_;
+    CVondelRecentFileList& recent_;
+    wxWeakRef<CMainFrame> frame_;
+    unsigned seed_ = 1;
+    std::vector<int> sweep_;
+    bool swept_ = false, openedMenu_ = false;
+};
+
+// A scratch program folder holding what the build ships, the program's
+// settings in it, and the screens registered in a service mode.
+template <typename Case>
+class ProgramFixture : public ::testing::TestWithParam<Case> {
+  protected:
+    void Prepare(int serviceMode) {
+        fs::create_directories(program);
+        const fs::path shipped = fs::path(ZT_PROGRAM_EXE).parent_path();
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().extension() == ".PDX" || entry.path().extension() == ".chm" ||
+                entry.path().extension() == ".xml")
+                fs::copy_file(entry.path(), program / entry.path().filename());
+        fs::copy(shipped / "Alignment Data", program / "Alignment Data", fs::copy_options::recursive);
+        SetProfilePath(program / "pardex.xml");
+        AppState::ServiceMode() = serviceMode;
+        AppState::AppMode() = 0;
+        MainItems::ResetVisible();
+        AppSettings::LoadAppSettings();
+        Screens::ClearAll();
+        RegisterScreens();
+        // No browser starts from a run: the link is answered by the
+        // program's own message that none could be started.
+        CAbout::SetBrowser([](const std::string&) { return false; });
+    }
+    void TearDown() override {
+        RealInput::Settle();
+        Screens::ClearAll();
+        CAbout::SetBrowser({});
+        SetProfilePath({});
+        AppState::ServiceMode() = 0;
+    }
+
+    TempDir dir;
+    fs::path program = dir.path() / "bin";
+    ProgramHost host{program};
+    CVondelRecentFileList recent;
+};
+
+class MonkeyMain : public ProgramFixture<MainCase> {
+  protected:
+    void SetUp() override { Prepare(GetParam().serviceMode); }
+};
+
+// The check of OK after edits knows what a dialog writes besides its own
+// controls' places: the 5-Tone System's setup buttons store 5-Tone Common's
+// "5-Tone Setup"; a dialog without them may not touch it.
+TEST(DialogPlaces, WritesOfADialogsSetupButtonsAreItsOwn) {
+    CloneImage loaded;
+    ASSERT_EQ(FileUtil::LoadImageFile(loaded, (fs::path(ZT_PROGRAM_EXE).parent_path() / "default640ud.PDX").string()), 1);
+    const CloneImage before = RandomImage(loaded, 7);
+    CloneImage after = before;
+    ItemMap::SetTone5Setup(after, ItemMap::GetTone5Setup(before) == 2 ? 0 : 2);
+    ASSERT_NE(before, after);
+    EXPECT_EQ(Monkey::WritesOutside({6251071}, before, after), "") << "the 5-Tone System's Advanced Setup Item";
+    EXPECT_NE(Monkey::WritesOutside({4011001}, before, after), "") << "a dialog without the buttons";
+}
+
+// A grid view's cells write their column's field of any record: the 2-Tone
+// System's decode grid changing record 3's Alert Mode writes only that
+// column's place.
+TEST(DialogPlaces, AGridColumnOwnsItsFieldInEveryRecord) {
+    CloneImage loaded;
+    ASSERT_EQ(FileUtil::LoadImageFile(loaded, (fs::path(ZT_PROGRAM_EXE).parent_path() / "default610ud.PDX").string()), 1);
+    const CloneImage before = RandomImage(loaded, 11);
+    const GridView::ColumnBinding& alertMode = TwoToneViews::DecodeSpec().bindings[TwoToneViews::DecodeCol::AlertMode];
+    const auto column = [](int col) {
+        return MakeRID(col, CDialogDmy::Window2Tone, TwoToneViews::DecodeGridId);
+    };
+    for (const std::uint32_t value : {0u, 1u, 2u, 3u}) {
+        CloneImage after = before;
+        alertMode.write(after, 2, value);
+        if (after == before) continue;
+        EXPECT_EQ(Monkey::WritesOutside(std::set<int>{column(TwoToneViews::DecodeCol::AlertMode)}, before, after), "")
+            << "Alert Mode " << value;
+        EXPECT_NE(Monkey::WritesOutside(std::set<int>{column(TwoToneViews::DecodeCol::Tag)}, before, after), "")
+            << "the decode grid's tag column";
+    }
+}
+
+TEST_P(MonkeyMain, EveryMenuEntryThenRandomInputKeepTheProgramWhole) {
+    const MainCase& c = GetParam();
+    const unsigned base = 1000u * static_cast<unsigned>(c.serviceMode + 1) + (c.random ? 17u : 0u) +
+                          static_cast<unsigned>(std::string(c.file).size());
+    const Monkey::RunSettings settings = Monkey::FromEnvironment(base, kSteps);
+    MainWindowTarget target(c, program, recent);
+    target.Open(settings.seed);
+    Monkey::Monkey monkey(target, settings, c.name);
+    monkey.SetMenuGoal([&target] { return std::exchange(target.wantedMenuId, 0); });
+    monkey.Run();
+    if (c.sweep) {
+        EXPECT_GT(monkey.DialogsSeen(), 10) << "the menus opened too few dialogs";
+    }
+}
+
+const MainCase kMainCases[] = {
+    {"ServiceMode0_Default640ud", 0, "default640ud.PDX", false, true},
+    {"ServiceMode0_Random610v", 0, "default610v.PDX", true, false},
+    {"ServiceMode1_Random640ua", 1, "default640ua.PDX", true, false},
+    {"ServiceMode2_Default610ud", 2, "default610ud.PDX", false, true},
+    {"ServiceMode2_Random640v", 2, "default640v.PDX", true, false},
+};
+INSTANTIATE_TEST_SUITE_P(Program, MonkeyMain, ::testing::ValuesIn(kMainCases),
+                         [](const ::testing::TestParamInfo<MainCase>& param) { return std::string(param.param.name); });
+
+// The group grid pane in a window of its own, on an image the test holds.
+class GroupGridTarget : public Monkey::Target {
+  public:
+    GroupGridTarget(CloneImage image) : image_(std::move(image)) {}
+    ~GroupGridTarget() override {
+        if (frame_) frame_->Destroy();
+        RealInput::Settle();
+    }
+    void Open() {
+        // As the group grid's own window tests lay it out.
+        frame_ = new wxFrame(nullptr, wxID_ANY, "Group grid", wxDefaultPosition, wxSize(900, 600));
+        ShowAndWaitMapped(frame_);
+        pane_ = new CZoneList(image_);
+        ASSERT_TRUE(pane_->CreatePane(frame_, CZoneList::IDD));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(pane_, wxSizerFlags(1).Expand());
+        frame_->SetSizer(sizer);
+        frame_->Layout();
+        RealInput::Settle();
+    }
+    wxWindow* Window() override { return frame_.get(); }
+    void Reopen() override { Open(); }
+    const CloneImage* Document() override { return &image_; }
+    std::string Act(std::mt19937& random) override {
+        const int roll = Pick(random, 100);
+        if (roll < 45 && frame_ && pane_->Grid()) return GridStep(*pane_->Grid(), random, "group grid", roll < 5);
+        return KeyStep(random, (roll - 45) * 40 / 55);
+    }
+
+  private:
+    CloneImage image_;
+    wxWeakRef<wxFrame> frame_;
+    CZoneList* pane_ = nullptr;
+};
+
+struct GroupCase {
+    const char* name;
+    const char* file;
+    bool random;
+};
+
+class MonkeyGroupGrid : public ProgramFixture<GroupCase> {
+  protected:
+    void SetUp() override { Prepare(0); }
+};
+
+TEST_P(MonkeyGroupGrid, RandomInputKeepsTheGroupGridWhole) {
+    const GroupCase& c = GetParam();
+    CloneImage image;
+    ASSERT_EQ(FileUtil::LoadImageFile(image, (program / c.file).string()), 1);
+    const unsigned base = 5000u + (c.random ? 17u : 0u);
+    const Monkey::RunSettings settings = Monkey::FromEnvironment(base, kSteps);
+    if (c.random) {
+        image = RandomImage(image, settings.seed);
+        Zone::RefreshValidBits(image);
+    }
+    GroupGridTarget target(image);
+    target.Open();
+    Monkey::Monkey monkey(target, settings, c.name);
+    monkey.Run();
+}
+
+const GroupCase kGroupCases[] = {
+    {"GroupGrid_Default640v", "default640v.PDX", false},
+    {"GroupGrid_Random610ud", "default610ud.PDX", true},
+};
+INSTANTIATE_TEST_SUITE_P(Window, MonkeyGroupGrid, ::testing::ValuesIn(kGroupCases),
+                         [](const ::testing::TestParamInfo<GroupCase>& param) { return std::string(param.param.name); });
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// The index of the help file (the ".hhk" the compiler stores and the help
+// window reads): keywords from the titles of the topics and their sections.
+#include <string>
+#include <vector>
+
+namespace HelpIndex {
+
+// A keyword, the topic it was found in (by the topic's title) and the page
+// or section it leads to ("pardex/Main/MAININFO.htm#c2301").
+struct Entry {
+    std::string keyword, where, target;
+};
+
+// Whether a section title makes a keyword: it holds a word (two letters in a
+// row) and is not one of the buttons every window has.
+bool IsKeyword(const std::string& title);
+
+// The sections of a hand-written page that can be linked to: each heading
+// that begins with a named anchor ("<h2><a name="x"></a>Title</h2>"), as
+// entries found in the page `where`.
+std::vector<Entry> PageSections(const std::string& page, const std::string& topic, const std::string& where);
+
+// The index file: the keywords in alphabetical order, each leading to its
+// page or section; a keyword found in several topics once for each, named
+// with the topic's title ("Group (Group Allocation)"), the topic's own title
+// alone for the topic itself, the first section of a topic for a keyword it
+// holds twice.
+std::string Write(const std::vector<Entry>& entries);
+
+}  // namespace HelpIndex
