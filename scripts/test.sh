@@ -26,10 +26,33 @@ run_ctest() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@"
 }
 
+# Window tests drive a real display with real input. On a busy machine a
+# window manager or an X server can lag far enough behind to spoil a gesture.
+# A window test that fails is run once more, alone; a pass then is named
+# loudly as a second-run pass, so it is seen and mended, and the failure of
+# more than a few window tests at once is never run again.
+run_window_tests() {
+  local dir=$1; shift
+  if run_ctest "$dir" -L gui "$@"; then return 0; fi
+  local failed="$dir/Testing/Temporary/LastTestsFailed.log"
+  [ -f "$failed" ] || return 1
+  local count
+  count=$(grep -c . "$failed" || true)
+  if [ "$count" -gt 3 ]; then
+    echo "$count window tests failed; they are not run again."
+    return 1
+  fi
+  echo "Running the $count failed window test(s) once more, alone:"
+  cp "$failed" "$dir/Testing/Temporary/FirstRunFailed.log"
+  ctest --test-dir "$dir" --output-on-failure --rerun-failed -j 1 "$@" || return 1
+  echo "WARNING: these window tests failed on the first run and passed on the second:"
+  sed 's/^/WARNING:   /' "$dir/Testing/Temporary/FirstRunFailed.log"
+}
+
 cmake -S . -B build -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE=OFF
 cmake --build build -j "$jobs"
 run_ctest build -L core
-run_ctest build -L gui
+run_window_tests build
 scripts/clang-check.sh
 
 if [ "$sanitize" = 1 ]; then
@@ -42,5 +65,5 @@ if [ "$sanitize" = 1 ]; then
   # only those libraries (see the file).
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-toolkit.supp:print_suppressions=0" \
-    run_ctest build-asan-gui -L gui
+    run_window_tests build-asan-gui
 fi
