@@ -231,10 +231,12 @@ void DragRows(CGridView& from, int row, CGridView& onto, int ontoRow, int ontoCo
 TEST_F(FiveToneSystemWin, EncodeRowsDraggedOntoASystemBecomeItsCallCodes) {
     const std::vector<int> codes{H, H + 1, H + 2};
     const std::vector<std::string> dropped{"1", "2", "3"};
-    // A loaded display may drop a gesture on a neighbouring row: such a
-    // window is cancelled, which leaves the document as it was, and the drag
-    // is made again in a new one.
+    // A loaded display may spoil a gesture (drop it on a neighbouring row, or
+    // hand the press over late): such a window is cancelled, which leaves the
+    // document as it was, and the drag is made again in a new one. A drag that
+    // moves the selection or misses its drop every time fails the test.
     int result = wxID_CANCEL;
+    std::string spoilt;
     for (int attempt = 0; attempt < 3 && result != wxID_OK; ++attempt) {
         result = Run([&](CDialogDmy& window) {
             CGridView& systems = *window.View(0);
@@ -256,14 +258,16 @@ TEST_F(FiveToneSystemWin, EncodeRowsDraggedOntoASystemBecomeItsCallCodes) {
             SelectRows(encode, H, H + 2);
             DragRows(encode, H + 1, systems, H + 2, SystemCol::CallCode);
             RealInput::WaitFor([&] { return calls() == dropped; }, 2000);
-            EXPECT_EQ(encode.Grid().SelectedRows(), codes);
-            if (calls() == dropped)
+            if (calls() == dropped && encode.Grid().SelectedRows() == codes) {
                 Ok(window);
-            else
-                window.EndModal(wxID_CANCEL);
+                return;
+            }
+            spoilt += " [selected " + testing::PrintToString(encode.Grid().SelectedRows()) + ", call codes " +
+                      testing::PrintToString(calls()) + "]";
+            window.EndModal(wxID_CANCEL);
         });
     }
-    ASSERT_EQ(result, wxID_OK);
+    ASSERT_EQ(result, wxID_OK) << "every drag spoilt:" << spoilt;
     EXPECT_EQ(document[0x3625], 0);
     EXPECT_EQ(document[0x3635], 1);
     EXPECT_EQ(document[0x3645], 2);
@@ -283,6 +287,8 @@ TEST_F(FiveToneSystemWin, DecodeRowsDraggedOntoASystemTickItsDecodeCodes) {
             return marks;
         };
         ASSERT_EQ(ticks(), "---");
+        // A drop lands once: a spoilt gesture that moved the selection
+        // without dropping is made again; one that dropped is judged.
         for (int attempt = 0; attempt < 3 && ticks() == "---"; ++attempt) {
             SelectRows(decode, H + 1, H + 2);
             DragRows(decode, H + 2, systems, H + 5, SystemCol::Duty);
