@@ -549,6 +549,8 @@ void CVSFlexGrid::NotifySelection() {
 }
 
 void CVSFlexGrid::OnCellLeftClick(wxGridEvent& event) {
+    // A new press ends what is left of an earlier drag's gesture.
+    DisarmRowDrag();
     mouseRow_ = event.GetRow();
     mouseCol_ = event.GetCol();
     FlexGridEvent down = MakeEvent(FLEXGRID_BEFORE_MOUSE_DOWN, mouseRow_, mouseCol_);
@@ -1234,6 +1236,7 @@ void CVSFlexGrid::ArmRowDrag() {
 
 void CVSFlexGrid::DisarmRowDrag() {
     dragArmed_ = false;
+    dragSpent_ = false;
     for (wxWindow* w : dragWatched_) {
         w->Unbind(wxEVT_MOTION, &CVSFlexGrid::OnArmedMouse, this);
         w->Unbind(wxEVT_LEFT_UP, &CVSFlexGrid::OnArmedMouse, this);
@@ -1247,10 +1250,20 @@ void CVSFlexGrid::OnArmedMouse(wxMouseEvent& event) {
         return;
     }
     // The press was the screen's, so is its release; the grid never saw it.
-    if (event.GetEventType() == wxEVT_LEFT_UP || !event.LeftIsDown()) {
+    if (event.GetEventType() == wxEVT_LEFT_UP) {
         DisarmRowDrag();
         return;
     }
+    // A move without the button: the release went elsewhere (to the drag).
+    if (!event.LeftIsDown()) {
+        DisarmRowDrag();
+        event.Skip();
+        return;
+    }
+    // A toolkit drag that ended before the release (it could not take the
+    // pointer on a busy display) hands the rest of the gesture back here;
+    // passed on, those moves would select from the cursor to the pointer.
+    if (dragSpent_) return;
     auto* window = static_cast<wxWindow*>(event.GetEventObject());
     const wxPoint moved = window->ClientToScreen(event.GetPosition()) - dragPressAt_;
     int dx = wxSystemSettings::GetMetric(wxSYS_DRAG_X, this);
@@ -1258,7 +1271,7 @@ void CVSFlexGrid::OnArmedMouse(wxMouseEvent& event) {
     if (dx <= 0) dx = 4;
     if (dy <= 0) dy = 4;
     if (std::abs(moved.x) < dx && std::abs(moved.y) < dy) return;
-    DisarmRowDrag();
+    dragSpent_ = true;
     // Started from within the move's own handling: the toolkit begins a drag
     // only while it is handling a pointer event.
     InvokeMethod150();

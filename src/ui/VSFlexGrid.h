@@ -197,7 +197,9 @@ class CVSFlexGrid : public wxGrid {
     // handler) and that may become a drag of the selected rows: while the
     // button stays down the grid ignores the pointer, so the selection is not
     // extended, and the drag starts on the first move beyond the system's drag
-    // threshold. A release before that ends the gesture without a drag.
+    // threshold. A release before that ends the gesture without a drag. The
+    // whole gesture stays the drag's: moves still made with the button held
+    // after a drag the toolkit ended early do not select either.
     void ArmRowDrag();
     bool IsRowDragArmed() const { return dragArmed_; }
 
@@ -315,6 +317,7 @@ class CVSFlexGrid : public wxGrid {
     wxGridCellEditor* choiceEditor_ = nullptr;
     bool inDrag_ = false;
     bool dragArmed_ = false;
+    bool dragSpent_ = false;  // the armed gesture's drag has run
     wxPoint dragPressAt_;  // screen point of the armed press
     std::vector<wxWindow*> dragWatched_;
 

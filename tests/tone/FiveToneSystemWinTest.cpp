@@ -23,6 +23,7 @@
 #include "tone/ToneSystemWnd.h"
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"
+#include "ui/VSFlexGrid.h"
 
 using namespace FiveToneViews;
 using namespace ToneWin;
@@ -274,6 +275,31 @@ TEST_F(FiveToneSystemWin, EncodeRowsDraggedOntoASystemBecomeItsCallCodes) {
     // The header keeps each system's call code.
     EXPECT_EQ(document[0xD2], 0);
     EXPECT_EQ(document[0xD4], 2);
+}
+
+// A drag the toolkit ends before the release (it could not take the pointer
+// on a busy display) leaves the rest of the gesture to the grid: the moves
+// still made with the button held select nothing.
+TEST_F(FiveToneSystemWin, MovesAfterADragEndedEarlyKeepTheSelection) {
+    int drags = 0;
+    CVSFlexGrid::SetDragDriver([&](CVSFlexGrid&) {
+        ++drags;
+        return wxDragNone;
+    });
+    struct Restore {
+        ~Restore() { CVSFlexGrid::SetDragDriver(nullptr); }
+    } restore;
+    Run([&](CDialogDmy& window) {
+        CGridView& encode = *window.View(1);
+        const std::vector<int> codes{H, H + 1, H + 2};
+        for (int attempt = 0; attempt < 3 && drags == 0; ++attempt) {
+            SelectRows(encode, H, H + 2);
+            DragRows(encode, H + 1, encode, H + 5, 2);
+        }
+        EXPECT_GE(drags, 1);
+        EXPECT_EQ(encode.Grid().SelectedRows(), codes);
+        Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
+    });
 }
 
 // Decode rows dropped on a system tick those decode codes of that system.
