@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "Fixtures.h"
 #include "app/AppSettings.h"
@@ -188,14 +190,40 @@ TEST(RecentFiles, DisplayNamesFitThirtyCharacters) {
     }
 }
 
+namespace {
+
+// The variables that choose the folders a program writes into, put back as
+// they were when the test ends, also when it ends at a failed assertion.
+class FolderVariables {
+  public:
+    FolderVariables() {
+        for (Saved& v : saved_)
+            if (const char* value = std::getenv(v.name)) v.value = value;
+    }
+    ~FolderVariables() {
+        for (const Saved& v : saved_)
+            if (v.value)
+                setenv(v.name, v.value->c_str(), 1);
+            else
+                unsetenv(v.name);
+    }
+    FolderVariables(const FolderVariables&) = delete;
+    FolderVariables& operator=(const FolderVariables&) = delete;
+
+  private:
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    Saved saved_[3] = {{"XDG_CONFIG_HOME", {}}, {"XDG_DATA_HOME", {}}, {"HOME", {}}};
+};
+
+}  // namespace
+
 TEST(ProgramFolders, WrittenFilesGoBesideTheProgramOrIntoXdgFolders) {
     TempDir dir;
     const fs::path missing = dir.path() / "not-there";
-    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
-    const char* oldData = std::getenv("XDG_DATA_HOME");
-    const char* oldHome = std::getenv("HOME");
-    const std::string savedConfig = oldConfig ? oldConfig : "", savedData = oldData ? oldData : "",
-                      savedHome = oldHome ? oldHome : "";
+    const FolderVariables saved;
 
     using ProgramFolders::Purpose;
     EXPECT_EQ(ProgramFolders::WritableFolder(Purpose::Settings, dir.path(), "pardex"), dir.path());
@@ -214,16 +242,6 @@ TEST(ProgramFolders, WrittenFilesGoBesideTheProgramOrIntoXdgFolders) {
               dir.path() / "home/.config/pardex");
     EXPECT_EQ(ProgramFolders::WritableFolder(Purpose::Data, missing, "pardex"),
               dir.path() / "home/.local/share/pardex");
-
-    auto restore = [](const char* name, const char* old, const std::string& value) {
-        if (old)
-            setenv(name, value.c_str(), 1);
-        else
-            unsetenv(name);
-    };
-    restore("XDG_CONFIG_HOME", oldConfig, savedConfig);
-    restore("XDG_DATA_HOME", oldData, savedData);
-    restore("HOME", oldHome, savedHome);
 }
 
 // An installed program (its data in <prefix>/share/pardex) writes into the
@@ -236,11 +254,7 @@ TEST(ProgramFolders, AnInstalledProgramWritesIntoTheXdgFoldersAndOpensAtHome) {
                    buildBin = dir.path() / "build/bin";
     for (const fs::path& folder : {installed, dir.path() / "prefix/share/pardex", buildBin})
         fs::create_directories(folder);
-    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
-    const char* oldData = std::getenv("XDG_DATA_HOME");
-    const char* oldHome = std::getenv("HOME");
-    const std::string savedConfig = oldConfig ? oldConfig : "", savedData = oldData ? oldData : "",
-                      savedHome = oldHome ? oldHome : "";
+    const FolderVariables saved;
     setenv("XDG_CONFIG_HOME", (dir.path() / "cfg").c_str(), 1);
     setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
     fs::create_directories(dir.path() / "home");
@@ -264,16 +278,6 @@ TEST(ProgramFolders, AnInstalledProgramWritesIntoTheXdgFoldersAndOpensAtHome) {
         EXPECT_EQ(ProgramFolders::WritableFolder(Purpose::Data, c.program, "pardex"), c.data);
         EXPECT_EQ(ProgramFolders::DocumentFolder(c.program), c.documents);
     }
-
-    auto restore = [](const char* name, const char* old, const std::string& value) {
-        if (old)
-            setenv(name, value.c_str(), 1);
-        else
-            unsetenv(name);
-    };
-    restore("XDG_CONFIG_HOME", oldConfig, savedConfig);
-    restore("XDG_DATA_HOME", oldData, savedData);
-    restore("HOME", oldHome, savedHome);
 }
 
 TEST(ProgramFolders, ShippedDataBesideTheProgramOrInTheShareFolder) {

@@ -229,16 +229,12 @@ TEST_F(HelpPaneTest, KeysInThePane) {
     SetMainPaneHost(nullptr);
 }
 
-// F1 in a dialog opens the focused control's topic when it has one, else
-// the dialog's; the help window shows it.
-TEST(ContextHelp, F1OnDialog621OpensTheDialogTopic) {
-    Help::UseTopicRows(kRows);
-    Help::SetHelpFilePath(ZT_HELP_FIXTURE);
-    Help::InstallHelpHooks();
-    TestFrame frame;
-    auto* dialog = new wxDialog(frame.frame, wxID_ANY, "621");
-    auto* withTopic = new wxTextCtrl(dialog, 2101, "", wxPoint(10, 10));
-    auto* without = new wxTextCtrl(dialog, 2102, "", wxPoint(10, 50));
+namespace {
+
+// Dialog 621, whose F1 opens the help of its focused control as the
+// program's dialogs do.
+wxDialog* HelpDialog621(wxWindow* parent) {
+    auto* dialog = new wxDialog(parent, wxID_ANY, "621");
     dialog->Bind(wxEVT_CHAR_HOOK, [dialog](wxKeyEvent& event) {
         if (event.GetKeyCode() == WXK_F1)
             UiUtil::ShowHelpForFocus(dialog, 621);
@@ -246,6 +242,21 @@ TEST(ContextHelp, F1OnDialog621OpensTheDialogTopic) {
             event.Skip();
     });
     dialog->SetSize(300, 150);
+    return dialog;
+}
+
+}  // namespace
+
+// F1 in a dialog opens the focused control's topic when it has one, else
+// the dialog's; the help window shows it.
+TEST(ContextHelp, F1OnDialog621OpensTheDialogTopic) {
+    Help::UseTopicRows(kRows);
+    Help::SetHelpFilePath(ZT_HELP_FIXTURE);
+    Help::InstallHelpHooks();
+    TestFrame frame;
+    wxDialog* dialog = HelpDialog621(frame.frame);
+    auto* withTopic = new wxTextCtrl(dialog, 2101, "", wxPoint(10, 10));
+    auto* without = new wxTextCtrl(dialog, 2102, "", wxPoint(10, 50));
     ShowAndWaitMapped(dialog);
     const struct {
         wxWindow* focus;
@@ -279,15 +290,8 @@ TEST(ContextHelp, F1WithADamagedHelpFileSaysThatTheFileCannotBeRead) {
     Help::SetHelpFilePath(damaged);
     Help::InstallHelpHooks();
     TestFrame frame;
-    auto* dialog = new wxDialog(frame.frame, wxID_ANY, "621");
+    wxDialog* dialog = HelpDialog621(frame.frame);
     auto* edit = new wxTextCtrl(dialog, 2101, "", wxPoint(10, 10));
-    dialog->Bind(wxEVT_CHAR_HOOK, [dialog](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_F1)
-            UiUtil::ShowHelpForFocus(dialog, 621);
-        else
-            event.Skip();
-    });
-    dialog->SetSize(300, 150);
     ShowAndWaitMapped(dialog);
     ASSERT_TRUE(Focus(edit));
     Key(WXK_F1);

@@ -34,6 +34,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using HelpIndex::Html;
+
 std::vector<std::vector<std::string>> ReadTable(const fs::path& path) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path.string());
@@ -54,20 +56,6 @@ std::vector<std::vector<std::string>> ReadTable(const fs::path& path) {
 
 std::string Cell(const std::vector<std::string>& row, std::size_t i) {
     return i < row.size() ? row[i] : std::string();
-}
-
-std::string Html(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
 }
 
 std::string Slashes(std::string path) {

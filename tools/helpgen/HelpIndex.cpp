@@ -8,8 +8,6 @@
 
 namespace HelpIndex {
 
-namespace {
-
 std::string Html(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -23,6 +21,8 @@ std::string Html(const std::string& text) {
     }
     return out;
 }
+
+namespace {
 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -12,6 +12,9 @@ struct Entry {
     std::string keyword, where, target;
 };
 
+// `text` with the characters HTML gives a meaning to written as entities.
+std::string Html(const std::string& text);
+
 // Whether a section title makes a keyword: it holds a word (two letters in a
 // row) and is not one of the buttons every window has.
 bool IsKeyword(const std::string& title);
