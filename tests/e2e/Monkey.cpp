@@ -469,7 +469,7 @@ void Monkey::ActInDialog(wxDialog& dialog) {
             EndSession(dialog, s);
         }
         if (s.endTicks > kCloseTicks) {
-            Fail("\"" + s.title + "\" stays open after Escape, Cancel and the close box");
+            Fail("\"" + s.title + "\" stays open after Escape, Cancel and the close box\n" + TopLevelWindowsReport());
             s.endTicks = 0;
             dialog.EndModal(wxID_CANCEL);
         }
@@ -521,7 +521,8 @@ void Monkey::AnswerMessageBox(wxDialog& box) {
             EndSession(box, s);
         }
         if (s.endTicks > kCloseTicks) {
-            Fail("the message \"" + s.title + "\" stays open after Escape and the close box");
+            Fail("the message \"" + s.title + "\" stays open after Escape and the close box\n" +
+                 TopLevelWindowsReport());
             s.endTicks = 0;
             box.EndModal(wxID_CANCEL);
         }
