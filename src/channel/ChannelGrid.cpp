@@ -437,7 +437,7 @@ void ChannelList::OnBeforeMouseDown(FlexGridEvent& event) {
     if (event.button == 1 && event.col == Col::Number && model_.IsDataRow(event.row) &&
         grid_->IsSelection() && grid_->GetRowFlag143(event.row)) {
         event.cancel = true;
-        grid_->InvokeMethod150();
+        grid_->StartRowDrag();
     }
 }
 

@@ -1234,6 +1234,13 @@ void CVSFlexGrid::ArmRowDrag() {
     }
 }
 
+void CVSFlexGrid::StartRowDrag() {
+    if (inDrag_) return;
+    ArmRowDrag();
+    dragSpent_ = true;
+    InvokeMethod150();
+}
+
 void CVSFlexGrid::DisarmRowDrag() {
     dragArmed_ = false;
     dragSpent_ = false;

@@ -201,6 +201,9 @@ class CVSFlexGrid : public wxGrid {
     // whole gesture stays the drag's: moves still made with the button held
     // after a drag the toolkit ended early do not select either.
     void ArmRowDrag();
+    // For a screen whose press starts the drag at once: the drag runs now,
+    // and the rest of the gesture is kept from the grid as an armed one is.
+    void StartRowDrag();
     bool IsRowDragArmed() const { return dragArmed_; }
 
     // ---- cell ranges (158) ----------------------------------------------

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ChannelGridFixture.h"
+#include "RealInput.h"
 #include "WinTestUtil.h"
 #include "channel/ChannelGrid.h"
 #include "channel/ChannelGridCells.h"
@@ -589,6 +590,28 @@ TEST_F(GridFixture, RowDragFromASelectedNumberKeepsTheSelection) {
     Grid().ProcessWindowEvent(other);
     EXPECT_FALSE(other.cancel);
     EXPECT_EQ(drags, 1);
+}
+
+// A drag the toolkit ends before the release (it could not take the pointer
+// on a busy display): the moves still made with the button held, over other
+// rows, select nothing.
+TEST_F(GridFixture, MovesAfterADragEndedEarlyKeepTheSelection) {
+    CopyFirstChannel(image, {1, 2, 3});
+    Open();
+    int drags = 0;
+    CVSFlexGrid::SetDragDriver([&](CVSFlexGrid&) {
+        ++drags;
+        return wxDragNone;
+    });
+    struct Restore {
+        ~Restore() { CVSFlexGrid::SetDragDriver(nullptr); }
+    } restore;
+    SelectRows(3, 5);
+    ASSERT_TRUE(RealInput::Focus(&Grid()));
+    RealInput::DragMouse(RealInput::CellCentre(Grid(), 4, 0), RealInput::CellCentre(Grid(), 9, Col::Tag));
+    EXPECT_EQ(drags, 1);
+    EXPECT_EQ(pane->SelectedDataRows(), (std::vector<int>{3, 4, 5}));
+    EXPECT_FALSE(Modified());
 }
 
 TEST_F(GridFixture, VisibleColumnsAndWidthsAreKeptOnClose) {
