@@ -11,6 +11,8 @@
 #include "channel/ChannelGridCells.h"
 #include "channel/ChannelPopups.h"
 #include "image/ChannelOps.h"
+#include "image/ItemMap.h"
+#include "image/ItemsChannel.h"
 #include "image/ToneRegisters.h"
 #include "language/Language.h"
 #include "ui/HelpKeys.h"
@@ -34,6 +36,21 @@ struct Derived {
     std::vector<int> dialogs, rids, alsoRids;
     void (*derive)(CloneImage&);
 };
+// Hardware's synthesiser settings (reference, 1st IF, local offset) make
+// the channels keep their frequencies in MHz: the frequency words of every
+// channel and its same-frequency flag are written anew, and the group valid
+// bits follow the capacities. Every bit of those fields changes here.
+void ReencodedChannels(CloneImage& image) {
+    for (int c = 0; c < ItemMap::ChannelCount; ++c)
+        for (const int item : {ItemMap::ChannelRxFractionItem, ItemMap::ChannelRxIntegerItem,
+                               ItemMap::ChannelTxFractionItem, ItemMap::ChannelTxIntegerItem,
+                               ItemMap::ChannelSameFrequencyItem}) {
+            const ImageItemDescriptor& field = ItemMap::ChannelItems[item];
+            ItemMap::WriteChannelField(field, image, c, ~ItemMap::ReadChannelField(field, image, c));
+        }
+    Zone::RefreshValidBits(image);
+}
+
 const std::vector<Derived>& DerivedPlaces() {
     namespace Col = ChannelGridCells::Col;
     static const std::vector<Derived> table{
@@ -51,6 +68,8 @@ const std::vector<Derived>& DerivedPlaces() {
         {{405, 407, 408, 409, 410}, {}, {}, FiveTone::RecalcToneRegisters},
         // The group valid bits follow the member lists Group Allocation writes.
         {{601}, {}, {}, Zone::RefreshValidBits},
+        // Hardware's two pages re-encode the channels after a change.
+        {{351, 352}, {}, {}, ReencodedChannels},
         // The 5-Tone System's setup buttons store the 5-Tone setup that
         // 5-Tone Common's "5-Tone Setup" holds.
         {{625}, {}, {MakeRID(0, 408, 2101)}, nullptr},

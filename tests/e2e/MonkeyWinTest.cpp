@@ -35,10 +35,12 @@
 #include "channel/GroupGrid.h"
 #include "image/ChannelOps.h"
 #include "image/FileUtil.h"
+#include "image/ItemsSystem.h"
 #include "image/ItemsTone.h"
 #include "image/RandomImage.h"
 #include "image/TestHost.h"
 #include "profile/SettingsFile.h"
+#include "settings/Hardware.h"
 #include "language/Language.h"
 #include "tone/ToneSystemWnd.h"
 #include "tone/TwoToneViews.h"
@@ -341,6 +343,24 @@ TEST(DialogPlaces, AGridColumnOwnsItsFieldInEveryRecord) {
         EXPECT_NE(Monkey::WritesOutside(std::set<int>{column(TwoToneViews::DecodeCol::Tag)}, before, after), "")
             << "the decode grid's tag column";
     }
+}
+
+// Hardware's synthesiser settings re-encode the channels' frequencies: a
+// changed Local Offset on OK writes the frequency words of the channels in
+// use, which the dialog owns; a dialog without those settings does not.
+TEST(DialogPlaces, HardwareOwnsTheChannelsItReencodes) {
+    CloneImage loaded;
+    ASSERT_EQ(FileUtil::LoadImageFile(loaded, (fs::path(ZT_PROGRAM_EXE).parent_path() / "default640ua.PDX").string()), 1);
+    const CloneImage before = RandomImage(loaded, 2075);
+    CloneImage after = before;
+    ItemMap::SetLocalOffset(after, ItemMap::GetLocalOffset(before) == 0 ? 1 : 0);
+    HardwareRules::AfterSave(after, before);
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < CloneImage::Size; ++i) changed += before[i] != after[i];
+    ASSERT_GT(changed, 8u) << "the channels were not re-encoded";
+    const int localOffset = MakeRID(0, CHardwarePage1Dlg::IDD, CHardwarePage1Dlg::IDC_LOCAL_OFFSET);
+    EXPECT_EQ(Monkey::WritesOutside({localOffset}, before, after), "");
+    EXPECT_NE(Monkey::WritesOutside({4011001}, before, after), "") << "a dialog without the settings";
 }
 
 TEST_P(MonkeyMain, EveryMenuEntryThenRandomInputKeepTheProgramWhole) {
