@@ -15,6 +15,8 @@
 #include "image/ItemsChannel.h"
 #include "image/ToneRegisters.h"
 #include "language/Language.h"
+#include "tone/FiveToneViews.h"
+#include "tone/TwoToneViews.h"
 #include "ui/HelpKeys.h"
 #include "ui/VSFlexGrid.h"
 
@@ -62,6 +64,17 @@ const std::vector<Derived>& DerivedPlaces() {
          nullptr},
         // A sub-audio type other than DCS turns off an OLTA that needs DCS.
         {{}, {ColumnRid(Col::DecodeSubAudio), ColumnRid(Col::EncodeSubAudio)}, {ColumnRid(Col::Olta)}, nullptr},
+        // OLTA 1 makes the sides the radio's OLTA mode names carry DCS, OLTA
+        // 2 sets the channel's ANI mode.
+        {{},
+         {ColumnRid(Col::Olta), MakeRID(0, 143, 2135)},
+         {ColumnRid(Col::DecodeSubAudio), ColumnRid(Col::EncodeSubAudio), ColumnRid(Col::Ani)},
+         nullptr},
+        // Channel Information's sub-audio edits store what is typed into them
+        // through the channel's sub-audio fields, as the grid's columns do
+        // (the census gives the typed edits no place of their own).
+        {{}, {MakeRID(0, 143, 1030)}, {ColumnRid(Col::DecodeSubAudio), ColumnRid(Col::Olta)}, nullptr},
+        {{}, {MakeRID(0, 143, 1031)}, {ColumnRid(Col::EncodeSubAudio), ColumnRid(Col::Olta)}, nullptr},
         // The tone registers follow the tones: the 2-tone settings and the
         // 5-tone table and common settings recompute them when they write.
         {{403}, {}, {}, TwoTone::RecalcToneRegisters},
@@ -71,8 +84,12 @@ const std::vector<Derived>& DerivedPlaces() {
         // Hardware's two pages re-encode the channels after a change.
         {{351, 352}, {}, {}, ReencodedChannels},
         // The 5-Tone System's setup buttons store the 5-Tone setup that
-        // 5-Tone Common's "5-Tone Setup" holds.
-        {{625}, {}, {MakeRID(0, 408, 2101)}, nullptr},
+        // 5-Tone Common's "5-Tone Setup" holds; its OK after edits copies
+        // the systems' bytes and item list into their header copies.
+        {{625}, {}, {MakeRID(0, 408, 2101)}, FiveToneViews::UpdateDerivedItems},
+        // The 2-Tone System's OK after edits copies each system's call code
+        // into the header.
+        {{404}, {}, {}, TwoToneViews::CopyCallCodesToHeader},
     };
     return table;
 }
@@ -88,13 +105,15 @@ void AddPlacesOf(int rid, ItemPlaces::Bits& allowed) {
         for (const ItemPlaces::Place& p : ItemPlaces::Decode(it->second.place)) ItemPlaces::AddBits(p, allowed);
 }
 
-// Every byte `derive` writes: it changes each of them in `before`, or in an
-// image of all bits clear or all set.
+// Every byte `derive` writes: it changes each of them in `before`, in an
+// image of all bits clear or all set, or in one of varied bytes (where a copy
+// finds its source and its destination apart).
 void AddDerivedBytes(void (*derive)(CloneImage&), const CloneImage& before, ItemPlaces::Bits& allowed) {
-    CloneImage clear = before, set = before;
+    CloneImage clear = before, set = before, varied = before;
     std::fill(clear.data(), clear.data() + CloneImage::Size, std::uint8_t{0x00});
     std::fill(set.data(), set.data() + CloneImage::Size, std::uint8_t{0xFF});
-    for (const CloneImage& start : {before, clear, set}) {
+    for (std::size_t i = 0; i < CloneImage::Size; ++i) varied[i] = static_cast<std::uint8_t>(i * 131 + i / 256 + 17);
+    for (const CloneImage& start : {before, clear, set, varied}) {
         CloneImage written = start;
         derive(written);
         for (std::size_t i = 0; i < CloneImage::Size; ++i)

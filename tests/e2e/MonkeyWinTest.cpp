@@ -16,6 +16,7 @@
 #include <wx/weakref.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -361,6 +362,45 @@ TEST(DialogPlaces, HardwareOwnsTheChannelsItReencodes) {
     const int localOffset = MakeRID(0, CHardwarePage1Dlg::IDD, CHardwarePage1Dlg::IDC_LOCAL_OFFSET);
     EXPECT_EQ(Monkey::WritesOutside({localOffset}, before, after), "");
     EXPECT_NE(Monkey::WritesOutside({4011001}, before, after), "") << "a dialog without the settings";
+}
+
+// What a control writes beyond its own field, found by the monkey's fresh
+// seeds: each case changes one control's value as its binding does, and the
+// dialog's places cover every byte written; a dialog without the control does not.
+TEST(DialogPlaces, DerivedWritesBelongToTheControlThatCausesThem) {
+    CloneImage loaded;
+    ASSERT_EQ(FileUtil::LoadImageFile(loaded, (fs::path(ZT_PROGRAM_EXE).parent_path() / "default640v.PDX").string()), 1);
+    const CloneImage base = RandomImage(loaded, 3075);
+    const struct Case {
+        const char* what;
+        int rid;
+        std::function<void(CloneImage&)> prepare, edit;
+    } cases[] = {
+        {"a 2-Tone System call code, copied into the header on OK", MakeRID(1, CDialogDmy::Window2Tone, 1013),
+         [](CloneImage&) {},
+         [](CloneImage& image) {
+             const auto& callCode = TwoToneViews::SystemSpec().bindings[TwoToneViews::SystemCol::CallCode];
+             const CloneImage start = image;
+             for (std::uint32_t code = 0; code <= 9 && image == start; ++code) callCode.write(image, 2, code);
+             TwoToneViews::CopyCallCodesToHeader(image);
+         }},
+        {"Channel Information's OLTA 1, which makes the channel's sub-audio DCS", MakeRID(0, 143, 2135),
+         [](CloneImage& image) {
+             ItemMap::SetOltaMode(image, 0);
+             Channel::SetTxSubAudio(image, 7, 1, 5);
+             Channel::SetOltaMode(image, 7, 0);
+         },
+         [](CloneImage& image) { Channel::SetOltaMode(image, 7, 1); }},
+    };
+    for (const Case& c : cases) {
+        CloneImage before = base;
+        c.prepare(before);
+        CloneImage after = before;
+        c.edit(after);
+        ASSERT_NE(before, after) << c.what;
+        EXPECT_EQ(Monkey::WritesOutside({c.rid}, before, after), "") << c.what;
+        EXPECT_NE(Monkey::WritesOutside({4011001}, before, after), "") << c.what << ": a dialog without it";
+    }
 }
 
 TEST_P(MonkeyMain, EveryMenuEntryThenRandomInputKeepTheProgramWhole) {
