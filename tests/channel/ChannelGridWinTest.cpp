@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ChannelGridFixture.h"
+#include "EndedDrag.h"
 #include "RealInput.h"
 #include "WinTestUtil.h"
 #include "channel/ChannelGrid.h"
@@ -598,18 +599,11 @@ TEST_F(GridFixture, RowDragFromASelectedNumberKeepsTheSelection) {
 TEST_F(GridFixture, MovesAfterADragEndedEarlyKeepTheSelection) {
     CopyFirstChannel(image, {1, 2, 3});
     Open();
-    int drags = 0;
-    CVSFlexGrid::SetDragDriver([&](CVSFlexGrid&) {
-        ++drags;
-        return wxDragNone;
-    });
-    struct Restore {
-        ~Restore() { CVSFlexGrid::SetDragDriver(nullptr); }
-    } restore;
+    const EndedDrag drag;
     SelectRows(3, 5);
     ASSERT_TRUE(RealInput::Focus(&Grid()));
     RealInput::DragMouse(RealInput::CellCentre(Grid(), 4, 0), RealInput::CellCentre(Grid(), 9, Col::Tag));
-    EXPECT_EQ(drags, 1);
+    EXPECT_EQ(drag.Count(), 1);
     EXPECT_EQ(pane->SelectedDataRows(), (std::vector<int>{3, 4, 5}));
     EXPECT_FALSE(Modified());
 }

@@ -310,13 +310,18 @@ class MonkeyMain : public ProgramFixture<MainCase> {
     void SetUp() override { Prepare(GetParam().serviceMode); }
 };
 
+// A random image made from the shipped data file `name`.
+CloneImage RandomFromShipped(const char* name, unsigned seed) {
+    CloneImage loaded;
+    EXPECT_EQ(FileUtil::LoadImageFile(loaded, (fs::path(ZT_PROGRAM_EXE).parent_path() / name).string()), 1) << name;
+    return RandomImage(loaded, seed);
+}
+
 // The check of OK after edits knows what a dialog writes besides its own
 // controls' places: the 5-Tone System's setup buttons store 5-Tone Common's
 // "5-Tone Setup"; a dialog without them may not touch it.
 TEST(DialogPlaces, WritesOfADialogsSetupButtonsAreItsOwn) {
-    CloneImage loaded;
-    ASSERT_EQ(FileUtil::LoadImageFile(loaded, (fs::path(ZT_PROGRAM_EXE).parent_path() / "default640ud.PDX").string()), 1);
-    const CloneImage before = RandomImage(loaded, 7);
+    const CloneImage before = RandomFromShipped("default640ud.PDX", 7);
     CloneImage after = before;
     ItemMap::SetTone5Setup(after, ItemMap::GetTone5Setup(before) == 2 ? 0 : 2);
     ASSERT_NE(before, after);
@@ -328,9 +333,7 @@ TEST(DialogPlaces, WritesOfADialogsSetupButtonsAreItsOwn) {
 // System's decode grid changing record 3's Alert Mode writes only that
 // column's place.
 TEST(DialogPlaces, AGridColumnOwnsItsFieldInEveryRecord) {
-    CloneImage loaded;
-    ASSERT_EQ(FileUtil::LoadImageFile(loaded, (fs::path(ZT_PROGRAM_EXE).parent_path() / "default610ud.PDX").string()), 1);
-    const CloneImage before = RandomImage(loaded, 11);
+    const CloneImage before = RandomFromShipped("default610ud.PDX", 11);
     const GridView::ColumnBinding& alertMode = TwoToneViews::DecodeSpec().bindings[TwoToneViews::DecodeCol::AlertMode];
     const auto column = [](int col) {
         return MakeRID(col, CDialogDmy::Window2Tone, TwoToneViews::DecodeGridId);
@@ -350,9 +353,7 @@ TEST(DialogPlaces, AGridColumnOwnsItsFieldInEveryRecord) {
 // changed Local Offset on OK writes the frequency words of the channels in
 // use, which the dialog owns; a dialog without those settings does not.
 TEST(DialogPlaces, HardwareOwnsTheChannelsItReencodes) {
-    CloneImage loaded;
-    ASSERT_EQ(FileUtil::LoadImageFile(loaded, (fs::path(ZT_PROGRAM_EXE).parent_path() / "default640ua.PDX").string()), 1);
-    const CloneImage before = RandomImage(loaded, 2075);
+    const CloneImage before = RandomFromShipped("default640ua.PDX", 2075);
     CloneImage after = before;
     ItemMap::SetLocalOffset(after, ItemMap::GetLocalOffset(before) == 0 ? 1 : 0);
     HardwareRules::AfterSave(after, before);
@@ -368,9 +369,7 @@ TEST(DialogPlaces, HardwareOwnsTheChannelsItReencodes) {
 // seeds: each case changes one control's value as its binding does, and the
 // dialog's places cover every byte written; a dialog without the control does not.
 TEST(DialogPlaces, DerivedWritesBelongToTheControlThatCausesThem) {
-    CloneImage loaded;
-    ASSERT_EQ(FileUtil::LoadImageFile(loaded, (fs::path(ZT_PROGRAM_EXE).parent_path() / "default640v.PDX").string()), 1);
-    const CloneImage base = RandomImage(loaded, 3075);
+    const CloneImage base = RandomFromShipped("default640v.PDX", 3075);
     const struct Case {
         const char* what;
         int rid;

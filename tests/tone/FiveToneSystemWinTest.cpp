@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "EndedDrag.h"
 #include "ToneWinUtil.h"
 #include "WinTestUtil.h"
 #include "help/HelpMap.h"
@@ -23,7 +24,6 @@
 #include "tone/ToneSystemWnd.h"
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"
-#include "ui/VSFlexGrid.h"
 
 using namespace FiveToneViews;
 using namespace ToneWin;
@@ -281,22 +281,15 @@ TEST_F(FiveToneSystemWin, EncodeRowsDraggedOntoASystemBecomeItsCallCodes) {
 // on a busy display) leaves the rest of the gesture to the grid: the moves
 // still made with the button held select nothing.
 TEST_F(FiveToneSystemWin, MovesAfterADragEndedEarlyKeepTheSelection) {
-    int drags = 0;
-    CVSFlexGrid::SetDragDriver([&](CVSFlexGrid&) {
-        ++drags;
-        return wxDragNone;
-    });
-    struct Restore {
-        ~Restore() { CVSFlexGrid::SetDragDriver(nullptr); }
-    } restore;
+    const EndedDrag drag;
     Run([&](CDialogDmy& window) {
         CGridView& encode = *window.View(1);
         const std::vector<int> codes{H, H + 1, H + 2};
-        for (int attempt = 0; attempt < 3 && drags == 0; ++attempt) {
+        for (int attempt = 0; attempt < 3 && drag.Count() == 0; ++attempt) {
             SelectRows(encode, H, H + 2);
             DragRows(encode, H + 1, encode, H + 5, 2);
         }
-        EXPECT_GE(drags, 1);
+        EXPECT_GE(drag.Count(), 1);
         EXPECT_EQ(encode.Grid().SelectedRows(), codes);
         Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
     });
