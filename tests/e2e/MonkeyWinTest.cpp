@@ -28,6 +28,7 @@
 #include "app/AppSettings.h"
 #include "app/AppState.h"
 #include "app/CloneEditorView.h"
+#include "app/CommandIds.h"
 #include "app/MainFrm.h"
 #include "app/ProgramHost.h"
 #include "app/RecentFileList.h"
@@ -184,10 +185,12 @@ class MainWindowTarget : public Monkey::Target {
         RealInput::Settle();
         frame_->AfterShow();
         RealInput::WaitFor([this] { return frame_ && frame_->IsSetUp(); });
-        // Every command of the bar, opened once before the random steps.
-        sweep_.clear();
-        if (wxMenuBar* bar = frame_->GetMenuBar(); bar && case_.sweep && !swept_)
+        // Every command of the bar, opened once before the random steps. A
+        // window closed during the walk goes on with the entries left.
+        if (wxMenuBar* bar = frame_->GetMenuBar(); bar && case_.sweep && !sweepListed_) {
             for (std::size_t i = 0; i < bar->GetMenuCount(); ++i) CommandsOf(*bar->GetMenu(i), sweep_);
+            sweepListed_ = true;
+        }
     }
 
     wxWindow* Window() override { return frame_.get(); }
@@ -200,11 +203,12 @@ class MainWindowTarget : public Monkey::Target {
         if (!sweep_.empty()) {
             const int id = sweep_.front();
             sweep_.erase(sweep_.begin());
-            swept_ = sweep_.empty();
             wxMenuBar* bar = frame_->GetMenuBar();
             wxMenu* owner = nullptr;
             wxMenuItem* item = bar ? bar->FindItem(id, &owner) : nullptr;
-            if (!item || !item->IsEnabled() || id == Cmd::Exit) return "skip a disabled entry";
+            // Exit ends the program: the walk would start again after it.
+            if (id == WxCommandId(Cmd::Exit)) return "skip Exit";
+            if (!item || !item->IsEnabled()) return "skip a disabled entry";
             wantedMenuId = id;
             // The drop-down that holds it: the first menu of the bar above it.
             while (owner && owner->GetParent()) owner = owner->GetParent();
@@ -264,7 +268,7 @@ class MainWindowTarget : public Monkey::Target {
     wxWeakRef<CMainFrame> frame_;
     unsigned seed_ = 1;
     std::vector<int> sweep_;
-    bool swept_ = false, openedMenu_ = false;
+    bool sweepListed_ = false, openedMenu_ = false;
 };
 
 // A scratch program folder holding what the build ships, the program's
