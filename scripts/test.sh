@@ -19,11 +19,12 @@ for a in "$@"; do
 done
 
 jobs=$(zt_jobs)
+window_jobs=$(zt_window_jobs)
 # Window test programs start a display server of their own for each run
 # (scripts/own-display.sh through CTest), so no shared display is needed.
 run_ctest() {
-  local dir=$1; shift
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@"
+  local dir=$1 parallel=$2; shift 2
+  ctest --test-dir "$dir" --output-on-failure -j "$parallel" "$@"
 }
 
 # Window tests drive a real display with real input. On a busy machine a
@@ -33,7 +34,7 @@ run_ctest() {
 # more than a few window tests at once is never run again.
 run_window_tests() {
   local dir=$1; shift
-  if run_ctest "$dir" -L gui "$@"; then return 0; fi
+  if run_ctest "$dir" "$window_jobs" -L gui "$@"; then return 0; fi
   local failed="$dir/Testing/Temporary/LastTestsFailed.log"
   [ -f "$failed" ] || return 1
   local count
@@ -51,7 +52,7 @@ run_window_tests() {
 
 cmake -S . -B build -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE=OFF
 cmake --build build -j "$jobs"
-run_ctest build -L core
+run_ctest build "$jobs" -L core
 run_window_tests build
 scripts/clang-check.sh
 
@@ -59,7 +60,7 @@ if [ "$sanitize" = 1 ]; then
   cmake -S . -B build-asan-gui -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE=ON \
         -DCMAKE_BUILD_TYPE=Debug
   cmake --build build-asan-gui -j "$jobs"
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build-asan-gui -L core
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build-asan-gui "$jobs" -L core
   # GTK and the libraries under it keep caches, type registrations, fonts and
   # the display connection for the life of the process; the suppressions name
   # only those libraries (see the file).
