@@ -319,13 +319,15 @@ TEST(ContextHelp, TheHelpWindowOpensWhollyOnTheWorkArea) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestFrame frame;
-        if (c.owner.IsEmpty())
+        // The owner first takes its place and size from the window manager.
+        if (c.owner.IsEmpty()) {
             frame->Maximize(true);
-        else
+            ASSERT_TRUE(WaitFor([&frame] { return frame->IsMaximized(); }));
+        } else {
             frame->SetSize(c.owner);
-        ProcessQueued();
-        wxMilliSleep(200);
-        ProcessQueued();
+            ASSERT_TRUE(WaitFor([&frame, &c] { return frame->GetSize() == c.owner.GetSize(); }));
+        }
+        WaitLaidOut(frame.frame);
         CHelpViewer* viewer = CHelpViewer::Open(frame.frame, 621);
         ASSERT_TRUE(WaitFor([viewer] { return viewer->IsShownOnScreen(); }));
         const wxRect work = wxDisplay(viewer).GetClientArea();
