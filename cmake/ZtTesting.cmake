@@ -11,7 +11,7 @@ function(zt_add_test_suite)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} zt_build_paths GTest::gtest GTest::gmock GTest::gtest_main)
   # The test programs' own code is compiled without optimisation. Their time
   # goes to the program's libraries, which keep the build type's, and to
   # their waits; optimising their many test bodies took a fifth of their

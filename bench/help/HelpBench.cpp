@@ -13,6 +13,7 @@
 
 #include "help/HelpMap.h"
 #include "help/HelpTopics.h"
+#include "BuildPaths.h"
 
 int main(int argc, char** argv) {
     wxApp::SetInstance(new wxApp);
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     static const HelpTopicRow rows[] = {{1010, "pardex\\Main\\Ch\\CH_CHANNEL.htm"},
                                         {1400, "pardex\\Main\\Zone\\ZONELIST.htm"}};
     Help::UseTopicRows(rows);
-    Help::SetHelpFilePath(argc > 1 ? argv[1] : ZT_HELP_FIXTURE);
+    Help::SetHelpFilePath(argc > 1 ? argv[1] : BuildPaths::HelpFixture());
 
     auto* frame = new wxFrame(nullptr, wxID_ANY, "help bench", wxDefaultPosition, wxSize(400, 500));
     auto* pane = new CHelpTopics;

@@ -17,6 +17,7 @@
 #include "image/FileUtil.h"
 #include "ui/HtmlDocument.h"
 #include "ui/HtmlPrinter.h"
+#include "BuildPaths.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     RegisterScreens();
 
     CloneImage image;
-    const std::string file = std::string(ZT_DEFAULT_DATA_DIR) + "/default640v.PDX";
+    const std::string file = std::string(BuildPaths::DefaultDataDir()) + "/default640v.PDX";
     if (FileUtil::LoadImageFile(image, file) != 1) {
         std::fprintf(stderr, "cannot load %s\n", file.c_str());
         return 1;

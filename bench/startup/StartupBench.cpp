@@ -26,6 +26,7 @@
 #include "image/FileUtil.h"
 #include "image/ItemMap.h"
 #include "image/Model.h"
+#include "BuildPaths.h"
 
 extern char** environ;
 
@@ -175,10 +176,10 @@ int main(int argc, char** argv) {
     const fs::path folder = mkdtemp(pattern.data());
     const fs::path program = folder / "pardex";
     const fs::path empty = folder / "startup_empty_frame";
-    fs::copy_file(ZT_PROGRAM_EXE, program);
-    fs::copy_file(ZT_EMPTY_FRAME_EXE, empty);
-    ProvideDefaultFiles(fs::path(ZT_PROGRAM_EXE).parent_path(), folder);
-    ProvideHelpFiles(fs::path(ZT_PROGRAM_EXE).parent_path(), folder);
+    fs::copy_file(BuildPaths::ProgramExe(), program);
+    fs::copy_file(BuildPaths::EmptyFrameExe(), empty);
+    ProvideDefaultFiles(fs::path(BuildPaths::ProgramExe()).parent_path(), folder);
+    ProvideHelpFiles(fs::path(BuildPaths::ProgramExe()).parent_path(), folder);
     if (language) ProvideLanguageFile(folder, 2000);
 
     // One start of each first, not counted: it fills the file caches.

@@ -17,6 +17,7 @@
 #include "image/CloneImage.h"
 #include "image/FileUtil.h"
 #include "tone/TwoToneSystemViews.h"
+#include "BuildPaths.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     wxTheApp->CallOnInit();
 
     CloneImage image;
-    const std::string file = std::string(ZT_DEFAULT_DATA_DIR) + "/default640v.PDX";
+    const std::string file = std::string(BuildPaths::DefaultDataDir()) + "/default640v.PDX";
     if (FileUtil::LoadImageFile(image, file) != 1) {
         std::fprintf(stderr, "cannot load %s\n", file.c_str());
         return 1;

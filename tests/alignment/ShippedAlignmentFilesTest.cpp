@@ -19,6 +19,7 @@
 #include "image/ItemsChannel.h"
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
+#include "BuildPaths.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ std::vector<MemberCase> Members() {
 class ShippedAlignmentFiles : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
-        const fs::path path = fs::path(ZT_DEFAULT_DATA_DIR) / AlignmentFiles::SpecFolderName / GetParam();
+        const fs::path path = fs::path(BuildPaths::DefaultDataDir()) / AlignmentFiles::SpecFolderName / GetParam();
         ASSERT_EQ(FileUtil::LoadImageFile(image, path.string()), 1) << path;
         ASSERT_EQ(AlignmentFiles::SpecFileName(image), GetParam()) << "the file names its own variant";
     }

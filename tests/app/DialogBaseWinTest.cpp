@@ -45,6 +45,7 @@
 #include "ui/UiHooks.h"
 #include "ui/WinTestUtil.h"
 #include "XWindowTitles.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -52,7 +53,7 @@ namespace {
 
 CloneImage LoadDefault(const char* name) {
     CloneImage image;
-    const auto path = fs::path(ZT_PROGRAM_EXE).parent_path() / name;
+    const auto path = fs::path(BuildPaths::ProgramExe()).parent_path() / name;
     EXPECT_EQ(FileUtil::LoadImageFile(image, path.string()), 1) << path;
     return image;
 }

@@ -70,6 +70,7 @@
 #include "tone/TwoToneCodeSelectPopup.h"
 #include "ui/MessageService.h"
 #include "ui/Restraction.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -737,7 +738,7 @@ class HelpCoverageTest : public MainFrameFixture {
     // The main window as after start-up, with the help file the build makes.
     void OpenWithHelp() {
         ASSERT_NO_FATAL_FAILURE(OpenFrame());
-        Help::SetHelpFilePath(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
+        Help::SetHelpFilePath(fs::path(BuildPaths::BinaryDir()) / "bin" / HelpFileName);
         ASSERT_NO_FATAL_FAILURE(ShowFrame(wxSize(1300, 740)));
     }
     ScriptedMessageService messages;
@@ -795,7 +796,7 @@ TEST_F(HelpCoverageTest, EveryControlOfEveryScreenHasASectionInTheHelpFile) {
     // The committed list is the screens' own: a control added, changed or
     // gone since it was written shows here.
     const auto differences = HelpCensus::Differences(
-        HelpCensus::Read((fs::path(ZT_SOURCE_DIR) / "data" / "help" / "controls.tsv").string()), rows);
+        HelpCensus::Read((fs::path(BuildPaths::SourceDir()) / "data" / "help" / "controls.tsv").string()), rows);
     if (!differences.empty()) {
         std::string shown;
         for (std::size_t i = 0; i < differences.size() && i < 40; ++i) shown += differences[i] + "\n";
@@ -804,7 +805,7 @@ TEST_F(HelpCoverageTest, EveryControlOfEveryScreenHasASectionInTheHelpFile) {
                       << shown << "Refresh it from the screens (then rebuild):\n    " << kCensusCommand;
     }
 
-    const auto file = ChmFile::Open(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
+    const auto file = ChmFile::Open(fs::path(BuildPaths::BinaryDir()) / "bin" / HelpFileName);
     ASSERT_TRUE(file) << "the build compiles the help file into the program folder";
     int missing = 0;
     for (const auto& [rid, row] : rows) {
@@ -1009,7 +1010,7 @@ wxWindow* ControlByRid(wxWindow* window, int rid) {
 // The title of the section a topic path ("page.htm#anchor") names in the
 // compiled help file.
 std::string SectionTitle(const std::string& topic) {
-    const auto file = ChmFile::Open(fs::path(ZT_BINARY_DIR) / "bin" / HelpFileName);
+    const auto file = ChmFile::Open(fs::path(BuildPaths::BinaryDir()) / "bin" / HelpFileName);
     const auto hash = topic.find('#');
     if (!file || hash == std::string::npos) return {};
     std::string page = topic.substr(0, hash);

@@ -30,13 +30,14 @@
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"
 #include "ui/VSFlexGrid.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 fs::path BuildFolder() {
-    return fs::path(ZT_PROGRAM_EXE).parent_path().parent_path();
+    return fs::path(BuildPaths::ProgramExe()).parent_path().parent_path();
 }
 
 using RealInput::WaitFor;

@@ -12,6 +12,7 @@
 #include "ui/PaneFramework.h"
 #include "ui/RealInput.h"
 #include "ui/WinTestUtil.h"
+#include "BuildPaths.h"
 
 using namespace RealInput;
 
@@ -87,7 +88,7 @@ TEST_F(ItemVisibleWin, AutoGridWidthWritesTheWidthsOfEveryGridScreen) {
     Screens::ClearAll();
     RegisterScreens();
     CloneImage image;
-    ASSERT_EQ(FileUtil::OpenRead(image, (std::filesystem::path(ZT_PROGRAM_EXE).parent_path() / "default640ua.PDX").string()), 1);
+    ASSERT_EQ(FileUtil::OpenRead(image, (std::filesystem::path(BuildPaths::ProgramExe()).parent_path() / "default640ua.PDX").string()), 1);
     const char* sections[] = {"CHSetting",    "ZoneList",     "Tone2_System", "Tone2_Encode", "Tone2_Decode",
                               "Tone5_System", "Tone5_Encode", "Tone5_Decode", "Tone5_Table"};
     for (const char* section : sections) EXPECT_EQ(GetProfileString(section, "Grid_Width", ""), "") << section;

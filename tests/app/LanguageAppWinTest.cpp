@@ -65,6 +65,7 @@
 #include "ui/RealInput.h"
 #include "ui/ScreenTranslation.h"
 #include "ui/VSFlexGrid.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -108,7 +109,7 @@ class LanguageAppWinTest : public ::testing::Test {
     void SetUp() override {
         fs::create_directories(program / "language");
         for (const auto& row : Model::VariantTable)
-            fs::copy_file(fs::path(ZT_PROGRAM_EXE).parent_path() / row.fileName, program / row.fileName);
+            fs::copy_file(fs::path(BuildPaths::ProgramExe()).parent_path() / row.fileName, program / row.fileName);
         japanese = LanguageFixtures::Write(program / "language", "ja.xml", LanguageFixtures::Japanese);
         SetProfilePath(dir.path() / "pardex.xml");
         AppState::ServiceMode() = 0;
@@ -414,7 +415,7 @@ TEST_F(LanguageAppWinTest, PseudoLanguageReachesEveryMenuAndChannelGridText) {
 // entries it names, and the Language window itself: its base texts are the
 // program's own.
 TEST_F(LanguageAppWinTest, TheShippedExampleLanguageFileTranslatesTheMenusAndTheLanguageWindow) {
-    const fs::path shipped = fs::path(ZT_PROGRAM_EXE).parent_path() / "language" / "Deutsch.xml";
+    const fs::path shipped = fs::path(BuildPaths::ProgramExe()).parent_path() / "language" / "Deutsch.xml";
     ASSERT_TRUE(fs::exists(shipped)) << shipped;
     const fs::path file = program / "language" / shipped.filename();
     fs::copy_file(shipped, file);

@@ -18,6 +18,7 @@
 #include "profile/SettingsFile.h"
 #include "ui/MainItems.h"
 #include "ui/RealInput.h"
+#include "BuildPaths.h"
 
 class MainFrameFixture : public ::testing::Test {
   protected:
@@ -26,7 +27,7 @@ class MainFrameFixture : public ::testing::Test {
         namespace fs = std::filesystem;
         fs::create_directories(program);
         for (const auto& row : Model::VariantTable)
-            fs::copy_file(fs::path(ZT_PROGRAM_EXE).parent_path() / row.fileName, program / row.fileName,
+            fs::copy_file(fs::path(BuildPaths::ProgramExe()).parent_path() / row.fileName, program / row.fileName,
                           fs::copy_options::skip_existing);
         SetProfilePath(dir.path() / "pardex.xml");
         AppState::ServiceMode() = 0;

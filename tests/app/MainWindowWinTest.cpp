@@ -55,6 +55,7 @@
 
 #include "ProgramIcon.h"
 #include "ToolbarImages.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -62,7 +63,7 @@ namespace {
 
 // The build's program folder, where the default data files lie.
 fs::path BuildProgramFolder() {
-    return fs::path(ZT_PROGRAM_EXE).parent_path();
+    return fs::path(BuildPaths::ProgramExe()).parent_path();
 }
 
 void Yield() {
@@ -931,7 +932,7 @@ TEST_F(MainWindowTest, ScreenshotOfTheMainWindow) {
         memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
     }
     wxImage::AddHandler(new wxPNGHandler);
-    const fs::path out = fs::path(ZT_PROGRAM_EXE).parent_path().parent_path() / "screenshots";
+    const fs::path out = fs::path(BuildPaths::ProgramExe()).parent_path().parent_path() / "screenshots";
     fs::create_directories(out);
     EXPECT_TRUE(shot.SaveFile(wxString::FromUTF8((out / "main-window.png").string()), wxBITMAP_TYPE_PNG));
     // Information column, the grid's column and the side column all have room.

@@ -30,6 +30,7 @@
 #include "ui/HtmlPrinter.h"
 #include "ui/HtmlPrinterWindow.h"
 #include "ui/MessageService.h"
+#include "BuildPaths.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class PrintDocumentWinTest : public ::testing::Test {
         Screens::ClearAll();
         PrintScreens::ClearAll();
         RegisterScreens();
-        const auto file = std::filesystem::path(ZT_PROGRAM_EXE).parent_path() / "default640v.PDX";
+        const auto file = std::filesystem::path(BuildPaths::ProgramExe()).parent_path() / "default640v.PDX";
         ASSERT_EQ(FileUtil::LoadImageFile(image, file.string()), 1);
         // Channel 1 is in use; channels 2-20, 37 and 128 become copies of it.
         std::vector<int> targets;

@@ -22,6 +22,7 @@
 #include "ProgramIcon.h"
 #include "XWindowTitles.h"
 #include "image/TestHost.h"
+#include "BuildPaths.h"
 
 extern char** environ;
 
@@ -33,7 +34,7 @@ namespace {
 class ProgramCopy {
   public:
     ProgramCopy() {
-        fs::copy_file(ZT_PROGRAM_EXE, exe);
+        fs::copy_file(BuildPaths::ProgramExe(), exe);
         CopyDefaults();
     }
     // An installed program, started where it lies.
@@ -42,7 +43,7 @@ class ProgramCopy {
     // The build's default data files when they lie beside the program,
     // otherwise a fixture of the fallback default.
     void CopyDefaults() {
-        const fs::path built = fs::path(ZT_PROGRAM_EXE).parent_path();
+        const fs::path built = fs::path(BuildPaths::ProgramExe()).parent_path();
         for (const auto& row : Model::VariantTable)
             if (fs::exists(built / row.fileName))
                 fs::copy_file(built / row.fileName, dir.path() / row.fileName);
@@ -300,7 +301,7 @@ TEST(Program, HelpAndAWrongOptionNeedNoDisplay) {
 // <prefix>/share/pardex; nothing of it is left beside the executable.
 TEST(Program, InstalledUnderAPrefixFindsItsSharedDataAndStarts) {
     TempDir prefix;
-    const std::string command = std::string("\"") + ZT_CMAKE_COMMAND + "\" --install \"" + ZT_BINARY_DIR +
+    const std::string command = std::string("\"") + BuildPaths::CmakeCommand() + "\" --install \"" + BuildPaths::BinaryDir() +
                                 "\" --prefix \"" + prefix.path().string() + "\" >/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 

@@ -30,6 +30,7 @@
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"
 #include "ui/WinTestUtil.h"
+#include "BuildPaths.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ constexpr int kModes[] = {ServiceModes::Normal, ServiceModes::Engineer, ServiceM
 
 CloneImage LoadDefault(const char* name) {
     CloneImage image;
-    const auto path = std::filesystem::path(ZT_PROGRAM_EXE).parent_path() / name;
+    const auto path = std::filesystem::path(BuildPaths::ProgramExe()).parent_path() / name;
     EXPECT_EQ(FileUtil::LoadImageFile(image, path.string()), 1) << path;
     return image;
 }

@@ -25,6 +25,7 @@
 #include "ui/AppDialog.h"
 #include "ui/HEdit.h"
 #include "ui/VSFlexGrid.h"
+#include "BuildPaths.h"
 
 using namespace ChannelEditor;
 
@@ -36,7 +37,7 @@ struct EditorWin : ::testing::Test {
     TestFrame frame;
 
     void SetUp() override {
-        ASSERT_EQ(FileUtil::LoadImageFile(image, std::string(ZT_DEFAULT_DATA_DIR) + "/default640v.PDX"), 1);
+        ASSERT_EQ(FileUtil::LoadImageFile(image, std::string(BuildPaths::DefaultDataDir()) + "/default640v.PDX"), 1);
         ASSERT_EQ(ChannelEditor::ChannelCount(image), 128);
         ItemMap::SetOneGroupMode(image, 0);
     }

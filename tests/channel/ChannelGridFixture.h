@@ -10,11 +10,12 @@
 #include "image/ChannelOps.h"
 #include "image/CloneImage.h"
 #include "image/FileUtil.h"
+#include "BuildPaths.h"
 
 namespace ChannelGridFixture {
 
 inline std::string DefaultFile(const char* name) {
-    return std::string(ZT_DEFAULT_DATA_DIR) + "/" + name;
+    return std::string(BuildPaths::DefaultDataDir()) + "/" + name;
 }
 
 // default640v.PDX: a VHF ZT-640 with 128 channels in 8 groups; only channel

@@ -19,6 +19,7 @@
 #include "language/Language.h"
 #include "ui/UiHooks.h"
 #include "ui/VSFlexGrid.h"
+#include "BuildPaths.h"
 
 using namespace ZoneAllocation;
 
@@ -30,7 +31,7 @@ struct AllocationWin : ::testing::Test {
     TestFrame frame;
 
     void SetUp() override {
-        ASSERT_EQ(FileUtil::LoadImageFile(document, std::string(ZT_DEFAULT_DATA_DIR) + "/default640v.PDX"),
+        ASSERT_EQ(FileUtil::LoadImageFile(document, std::string(BuildPaths::DefaultDataDir()) + "/default640v.PDX"),
                   1);
         ItemMap::SetOneGroupMode(document, 0);
         ASSERT_GE(ItemMap::GetMaxGroup(document), 2u);

@@ -18,6 +18,7 @@
 #include "image/ItemsSystem.h"
 #include "image/TestHost.h"
 #include "ui/VSFlexGrid.h"
+#include "BuildPaths.h"
 
 using namespace ZoneGrid;
 
@@ -31,7 +32,7 @@ struct GroupGridWin : ::testing::Test {
     CZoneList* pane = nullptr;
 
     void SetUp() override {
-        ASSERT_EQ(FileUtil::LoadImageFile(image, std::string(ZT_DEFAULT_DATA_DIR) + "/default640v.PDX"), 1);
+        ASSERT_EQ(FileUtil::LoadImageFile(image, std::string(BuildPaths::DefaultDataDir()) + "/default640v.PDX"), 1);
         pane = new CZoneList(image);
         ASSERT_TRUE(pane->CreatePane(frame.frame, CZoneList::IDD));
     }

@@ -19,6 +19,7 @@
 #include "tone/TwoToneViews.h"
 #include "ui/HelpKeys.h"
 #include "ui/VSFlexGrid.h"
+#include "BuildPaths.h"
 
 namespace Monkey {
 namespace {
@@ -96,7 +97,7 @@ const std::vector<Derived>& DerivedPlaces() {
 
 const std::map<int, HelpCensus::Row>& Census() {
     static const std::map<int, HelpCensus::Row> rows =
-        HelpCensus::Read((std::filesystem::path(ZT_SOURCE_DIR) / "data" / "help" / "controls.tsv").string());
+        HelpCensus::Read((std::filesystem::path(BuildPaths::SourceDir()) / "data" / "help" / "controls.tsv").string());
     return rows;
 }
 

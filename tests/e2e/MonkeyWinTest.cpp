@@ -51,6 +51,7 @@
 #include "ui/UnicodeKey.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/WinTestUtil.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -278,7 +279,7 @@ class ProgramFixture : public ::testing::TestWithParam<Case> {
   protected:
     void Prepare(int serviceMode) {
         fs::create_directories(program);
-        const fs::path shipped = fs::path(ZT_PROGRAM_EXE).parent_path();
+        const fs::path shipped = fs::path(BuildPaths::ProgramExe()).parent_path();
         for (const auto& entry : fs::directory_iterator(shipped))
             if (entry.path().extension() == ".PDX" || entry.path().extension() == ".chm" ||
                 entry.path().extension() == ".xml")
@@ -317,7 +318,7 @@ class MonkeyMain : public ProgramFixture<MainCase> {
 // A random image made from the shipped data file `name`.
 CloneImage RandomFromShipped(const char* name, unsigned seed) {
     CloneImage loaded;
-    EXPECT_EQ(FileUtil::LoadImageFile(loaded, (fs::path(ZT_PROGRAM_EXE).parent_path() / name).string()), 1) << name;
+    EXPECT_EQ(FileUtil::LoadImageFile(loaded, (fs::path(BuildPaths::ProgramExe()).parent_path() / name).string()), 1) << name;
     return RandomImage(loaded, seed);
 }
 

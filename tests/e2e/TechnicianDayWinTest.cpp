@@ -55,6 +55,7 @@
 #include "ui/MainItems.h"
 #include "ui/RealInput.h"
 #include "ui/WinTestUtil.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 namespace Col = ChannelGridCells::Col;
@@ -155,7 +156,7 @@ class TechnicianDay : public ::testing::Test {
   protected:
     void SetUp() override {
         fs::create_directories(program);
-        const fs::path shipped = fs::path(ZT_PROGRAM_EXE).parent_path();
+        const fs::path shipped = fs::path(BuildPaths::ProgramExe()).parent_path();
         for (const auto& entry : fs::directory_iterator(shipped))
             if (entry.path().extension() == ".PDX") fs::copy_file(entry.path(), program / entry.path().filename());
         fs::copy(shipped / "Alignment Data", program / "Alignment Data", fs::copy_options::recursive);

@@ -11,6 +11,7 @@
 
 #include "help/ChmFile.h"
 #include "help/ChmLayout.h"
+#include "BuildPaths.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST(InnerPath, NormalisedForLookup) {
 }
 
 TEST(ChmFile, ReadsPagesAndPicturesByPath) {
-    auto file = ChmFile::Open(ZT_HELP_FIXTURE);
+    auto file = ChmFile::Open(BuildPaths::HelpFixture());
     ASSERT_TRUE(file);
     const auto page = file->Read("pardex\\Main\\Ch\\CH_CHANNEL.htm");
     ASSERT_TRUE(page);
@@ -65,7 +66,7 @@ TEST(ChmFile, MissingEmptyOrForeignFilesAreRefused) {
     EXPECT_FALSE(ChmFile::Open(dir / "text.chm"));
     // A help file cut short opens no more than it can read whole.
     {
-        std::ifstream in(ZT_HELP_FIXTURE, std::ios::binary);
+        std::ifstream in(BuildPaths::HelpFixture(), std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), {});
         std::ofstream(dir / "cut.chm", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
     }
@@ -79,7 +80,7 @@ TEST(ChmFile, MissingEmptyOrForeignFilesAreRefused) {
 }
 
 std::string FixtureBytes() {
-    std::ifstream in(ZT_HELP_FIXTURE, std::ios::binary);
+    std::ifstream in(BuildPaths::HelpFixture(), std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 // The directory's length in the file header.
@@ -169,7 +170,7 @@ std::int32_t Get32(const std::string& bytes, std::size_t at) {
 // file whose listing chunks make no one chain is left as it was.
 TEST(ChmLayout, MendingTheListingEndsLetsAListingSeeEveryEntry) {
     // The program's help file has more entries than one chunk holds.
-    const std::string built = Bytes(ZT_PROGRAM_HELP);
+    const std::string built = Bytes(BuildPaths::ProgramHelp());
     ASSERT_GT(built.size(), 0x60u);
     std::uint64_t directory = 0;
     for (int i = 7; i >= 0; --i) directory = directory << 8 | static_cast<unsigned char>(built[0x48 + i]);

@@ -22,6 +22,7 @@
 #include "help/HelpViewer.h"
 #include "language/Language.h"
 #include "ui/UiUtil.h"
+#include "BuildPaths.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class HelpPaneTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Help::UseTopicRows(kRows);
-        Help::SetHelpFilePath(ZT_HELP_FIXTURE);
+        Help::SetHelpFilePath(BuildPaths::HelpFixture());
         Help::SetLogSink([this](const std::string& line) { log_.push_back(line); });
         pane_ = new CHelpTopics;
         ASSERT_TRUE(pane_->CreatePane(frame_.frame, CHelpTopics::IDD));
@@ -251,7 +252,7 @@ wxDialog* HelpDialog621(wxWindow* parent) {
 // the dialog's; the help window shows it.
 TEST(ContextHelp, F1OnDialog621OpensTheDialogTopic) {
     Help::UseTopicRows(kRows);
-    Help::SetHelpFilePath(ZT_HELP_FIXTURE);
+    Help::SetHelpFilePath(BuildPaths::HelpFixture());
     Help::InstallHelpHooks();
     TestFrame frame;
     wxDialog* dialog = HelpDialog621(frame.frame);
@@ -282,7 +283,7 @@ TEST(ContextHelp, F1WithADamagedHelpFileSaysThatTheFileCannotBeRead) {
     std::filesystem::create_directories(dir);
     const auto damaged = dir / "PardexWIN.chm";
     {
-        std::ifstream in(ZT_HELP_FIXTURE, std::ios::binary);
+        std::ifstream in(BuildPaths::HelpFixture(), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), {});
         std::ofstream(damaged, std::ios::binary) << bytes.substr(0, bytes.size() - 500);
     }
@@ -310,7 +311,7 @@ TEST(ContextHelp, F1WithADamagedHelpFileSaysThatTheFileCannotBeRead) {
 // and place of the window it opens over.
 TEST(ContextHelp, TheHelpWindowOpensWhollyOnTheWorkArea) {
     Help::UseTopicRows(kRows);
-    Help::SetHelpFilePath(ZT_HELP_FIXTURE);
+    Help::SetHelpFilePath(BuildPaths::HelpFixture());
     const struct {
         const char* name;
         wxRect owner;  // empty: maximised

@@ -22,6 +22,7 @@
 #include "help/HelpMap.h"
 #include "help/HelpViewer.h"
 #include "language/Language.h"
+#include "BuildPaths.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class HelpViewerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Help::UseTopicRows(kRows);
-        Help::SetHelpFilePath(ZT_HELP_FIXTURE);
+        Help::SetHelpFilePath(BuildPaths::HelpFixture());
     }
     void TearDown() override {
         if (CHelpViewer* viewer = CHelpViewer::Current()) viewer->Destroy();
@@ -193,7 +194,7 @@ TEST_F(HelpViewerTest, TheIndexFindsAKeywordAndOpensItsPage) {
 // the history; a word typed finds its keyword.
 TEST_F(HelpViewerTest, TheProgramsWholeIndexIsListedAndFindsAKeyword) {
     Help::UseTopicRows(HelpTopicTable());
-    Help::SetHelpFilePath(ZT_PROGRAM_HELP);
+    Help::SetHelpFilePath(BuildPaths::ProgramHelp());
     const int baudRate = MakeRID(0, 602, 2102);
     CHelpViewer* viewer = Open(baudRate);
     ASSERT_TRUE(Shows(viewer, "/pardex/Radio/Configuration.htm"));

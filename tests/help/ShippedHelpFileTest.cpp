@@ -18,11 +18,12 @@
 #include "help/RelatedItems.h"
 #include "language/Language.h"
 #include "serial/CommResult.h"
+#include "BuildPaths.h"
 
 namespace {
 
 std::unique_ptr<ChmFile> ShippedHelp() {
-    return ChmFile::Open(ZT_PROGRAM_HELP);
+    return ChmFile::Open(BuildPaths::ProgramHelp());
 }
 
 std::string Lower(std::string s) {
@@ -49,7 +50,7 @@ std::string Folder(const std::string& inner) {
 // the help file, each link to a section leads to a section of its page.
 TEST(ShippedHelpFile, EveryLinkAndPictureOfEveryPageIsInTheFile) {
     const auto file = ShippedHelp();
-    ASSERT_TRUE(file) << ZT_PROGRAM_HELP;
+    ASSERT_TRUE(file) << BuildPaths::ProgramHelp();
     std::vector<std::string> queue{NormalizeInnerPath(file->DefaultTopic())};
     for (const HelpTopicRow& row : HelpTopicTable()) queue.push_back(NormalizeInnerPath(row.topic));
     std::map<std::string, std::string> pages;  // lower-case path -> text
@@ -91,7 +92,7 @@ TEST(ShippedHelpFile, EveryLinkAndPictureOfEveryPageIsInTheFile) {
 // The rows of a tab-separated file of data/help (comments and blank lines left out).
 std::vector<std::vector<std::string>> HelpDataRows(const std::string& name) {
     std::vector<std::vector<std::string>> rows;
-    std::ifstream in(std::string(ZT_HELP_DATA) + "/" + name);
+    std::ifstream in(std::string(BuildPaths::HelpData()) + "/" + name);
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
@@ -262,7 +263,7 @@ TEST(ShippedHelpFile, AListingOfTheFileSeesEveryTopic) {
 }
 
 TEST(ShippedHelpFile, TheRelatedItemsFileAnswersTheNamedChannelGridColumns) {
-    RelatedItemsFile related(ZT_PROGRAM_RELATED);
+    RelatedItemsFile related(BuildPaths::ProgramRelated());
     int named = 0;
     for (int column = 0; column < 29; ++column) {
         const std::string_view element = RelatedElementName(134, column);

@@ -17,6 +17,7 @@
 #include "image/ItemsScan.h"
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
+#include "BuildPaths.h"
 
 namespace {
 
@@ -36,12 +37,8 @@ const FileCase kFiles[] = {
 class DefaultFileTest : public ::testing::TestWithParam<FileCase> {
   protected:
     void SetUp() override {
-#ifndef ZT_DEFAULT_DATA_DIR
-        GTEST_SKIP() << "the build did not say where the default data files are";
-#else
-        const std::string path = (std::filesystem::path(ZT_DEFAULT_DATA_DIR) / GetParam().name).string();
+        const std::string path = (std::filesystem::path(BuildPaths::DefaultDataDir()) / GetParam().name).string();
         ASSERT_EQ(FileUtil::LoadImageFile(image, path), 1) << path;
-#endif
     }
     TestHost host;
     CloneImage image;

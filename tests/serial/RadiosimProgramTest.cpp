@@ -18,6 +18,7 @@
 #include "image/ItemMap.h"
 #include "image/Model.h"
 #include "serial/RadioItems.h"
+#include "BuildPaths.h"
 
 extern char** environ;
 
@@ -33,12 +34,12 @@ class RadiosimProcess {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
-        std::vector<std::string> all{ZT_RADIOSIM_EXE};
+        std::vector<std::string> all{BuildPaths::RadiosimExe()};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (auto& a : all) argv.push_back(a.data());
         argv.push_back(nullptr);
-        if (posix_spawn(&pid_, ZT_RADIOSIM_EXE, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        if (posix_spawn(&pid_, BuildPaths::RadiosimExe(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
         out_ = fdopen(fds[0], "r");
@@ -73,7 +74,7 @@ class RadiosimProcess {
 
 CloneImage Shipped(const std::string& name) {
     CloneImage image;
-    EXPECT_EQ(FileUtil::LoadImageFile(image, (std::filesystem::path(ZT_DEFAULT_DATA_DIR) / name).string()), 1);
+    EXPECT_EQ(FileUtil::LoadImageFile(image, (std::filesystem::path(BuildPaths::DefaultDataDir()) / name).string()), 1);
     return image;
 }
 

@@ -18,6 +18,7 @@
 #include "serial/PXComCommand.h"
 #include "serial/RadioItems.h"
 #include "serial/RadioRecovery.h"
+#include "BuildPaths.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ bool SameBytes(const CloneImage& a, const CloneImage& b, std::size_t first, std:
 
 CloneImage LoadShipped(const char* name) {
     CloneImage image;
-    EXPECT_EQ(FileUtil::LoadImageFile(image, (std::filesystem::path(ZT_DEFAULT_DATA_DIR) / name).string()), 1)
+    EXPECT_EQ(FileUtil::LoadImageFile(image, (std::filesystem::path(BuildPaths::DefaultDataDir()) / name).string()), 1)
         << name;
     return image;
 }
@@ -94,7 +95,7 @@ class ShippedRadioTest : public RadioLinkTest, public ::testing::WithParamInterf
         RadioLinkTest::SetUp();
         RadioRecovery::Register();
         file = LoadShipped(GetParam().name);
-        host.programFolder = ZT_DEFAULT_DATA_DIR;
+        host.programFolder = BuildPaths::DefaultDataDir();
         sim.LoadImage(file);
     }
     CloneImage file;

@@ -7,6 +7,7 @@
 
 #include "image/CloneImage.h"
 #include "image/FileUtil.h"
+#include "BuildPaths.h"
 
 namespace SettingsTest {
 
@@ -22,7 +23,7 @@ inline Changes Diff(const CloneImage& before, const CloneImage& after) {
 // The build's default data file of a variant ("default640v.PDX").
 inline CloneImage DefaultImage(const std::string& name = "default640v.PDX") {
     CloneImage image;
-    FileUtil::LoadImageFile(image, std::string(ZT_DEFAULT_DATA_DIR) + "/" + name);
+    FileUtil::LoadImageFile(image, std::string(BuildPaths::DefaultDataDir()) + "/" + name);
     return image;
 }
 

@@ -24,6 +24,7 @@
 #include "tone/ToneSystemWnd.h"
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"
+#include "BuildPaths.h"
 
 using namespace FiveToneViews;
 using namespace ToneWin;
@@ -57,7 +58,7 @@ TEST_F(FiveToneSystemWin, DefaultDataShowsEveryShownCell) {
     for (const char* name : {"default610v", "default610ua", "default610ud", "default640v", "default640ua",
                              "default640ud"}) {
         CloneImage image;
-        ASSERT_EQ(FileUtil::LoadImageFile(image, std::string(ZT_DEFAULT_DATA_DIR) + "/" + name + ".PDX"), 1);
+        ASSERT_EQ(FileUtil::LoadImageFile(image, std::string(BuildPaths::DefaultDataDir()) + "/" + name + ".PDX"), 1);
         document = image;
         Run([&](CDialogDmy& window) {
             for (int key = 0; key < 3; ++key) {

@@ -29,6 +29,7 @@
 #include "ui/RealInput.h"
 #include "ui/GridView.h"
 #include "tone/ToneSystemWnd.h"
+#include "BuildPaths.h"
 
 namespace ToneWin {
 
@@ -162,7 +163,7 @@ struct ToneWindowTest : ::testing::Test {
     TestFrame frame;
 
     void SetUp() override {
-        ASSERT_EQ(FileUtil::LoadImageFile(document, std::string(ZT_DEFAULT_DATA_DIR) + "/default640v.PDX"), 1);
+        ASSERT_EQ(FileUtil::LoadImageFile(document, std::string(BuildPaths::DefaultDataDir()) + "/default640v.PDX"), 1);
     }
 };
 

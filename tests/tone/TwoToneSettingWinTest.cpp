@@ -17,6 +17,7 @@
 #include "tone/TwoToneSettingDlg.h"
 #include "ui/MessageService.h"
 #include "ui/PopupDlg.h"
+#include "BuildPaths.h"
 
 #include <wx/listbox.h>
 #include <wx/timer.h>
@@ -40,7 +41,7 @@ struct TwoToneSettingWin : ::testing::Test {
     C2ToneSettingDlg* page = nullptr;
 
     void SetUp() override {
-        ASSERT_EQ(FileUtil::LoadImageFile(document, std::string(ZT_DEFAULT_DATA_DIR) + "/default640v.PDX"), 1);
+        ASSERT_EQ(FileUtil::LoadImageFile(document, std::string(BuildPaths::DefaultDataDir()) + "/default640v.PDX"), 1);
     }
     void TearDown() override { Close(); }
     void Open() {
