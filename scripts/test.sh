@@ -60,6 +60,12 @@ if [ "$sanitize" = 1 ]; then
   cmake -S . -B build-asan-gui -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE=ON \
         -DCMAKE_BUILD_TYPE=Debug
   cmake --build build-asan-gui -j "$jobs"
+  # CTest starts the tests that took longest first; in a new build folder it
+  # knows their times only from the normal build's run of the same tests.
+  if [ -f build/Testing/Temporary/CTestCostData.txt ] && [ ! -f build-asan-gui/Testing/Temporary/CTestCostData.txt ]; then
+    mkdir -p build-asan-gui/Testing/Temporary
+    cp build/Testing/Temporary/CTestCostData.txt build-asan-gui/Testing/Temporary/
+  fi
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build-asan-gui "$jobs" -L core
   # GTK and the libraries under it keep caches, type registrations, fonts and
   # the display connection for the life of the process; the suppressions name
