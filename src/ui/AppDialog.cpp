@@ -288,10 +288,30 @@ void AppDialog::ShowHelpForButton() {
     if (const auto& open = UiHooks::Current().openHelp) open(this, MakeRID(HelpSub(), HelpDialogId(), 0));
 }
 
+namespace {
+
+// Moves the window into a window group of its own. Leaving its old group
+// also takes back any grab it holds there.
+void MoveToOwnWindowGroup(GtkWindow* window) {
+    GtkWindowGroup* group = gtk_window_group_new();
+    gtk_window_group_add_window(group, window);
+    g_object_unref(group);
+}
+
+}  // namespace
+
 void AppDialog::KeepOutOfModalGrab(wxTopLevelWindow& window) {
     auto* widget = window.GetHandle();
     if (!widget || !GTK_IS_WINDOW(widget)) return;
-    GtkWindowGroup* group = gtk_window_group_new();
-    gtk_window_group_add_window(group, GTK_WINDOW(widget));
-    g_object_unref(group);
+    MoveToOwnWindowGroup(GTK_WINDOW(widget));
+    // A window realised while a modal dialog is open is put by the toolkit
+    // into the dialog's window group and given a grab there, on top of the
+    // dialog's: from then on every key the user types into the dialog went
+    // to that window (Escape in the dialog closed the help window behind
+    // it). The window therefore leaves that group again each time it is
+    // shown, its widgets realised by then, which also drops that grab.
+    g_signal_connect_after(widget, "map", G_CALLBACK(+[](GtkWidget* mapped, gpointer) {
+                               MoveToOwnWindowGroup(GTK_WINDOW(mapped));
+                           }),
+                           nullptr);
 }

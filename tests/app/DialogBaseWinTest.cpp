@@ -402,4 +402,40 @@ TEST_F(DialogBase, HelpFromAModalDialogTakesInputAndClosesWhileTheDialogIsOpen) 
     UiHooks::Current() = saved;
 }
 
+// With its help window open behind it, the dialog the user works in still
+// gets its keys: Escape cancels the dialog and leaves the help window open.
+TEST_F(DialogBase, EscapeInADialogWhoseHelpWindowIsOpenCancelsTheDialog) {
+    const UiHooks::Hooks saved = UiHooks::Current();
+    Help::InstallHelpHooks();
+    bool helpOpened = false, helpOpenAfter = false;
+    RealInput::WhenModal<CFileLanguageDlg>([&](CFileLanguageDlg& dialog) {
+        [&] {
+            ASSERT_TRUE(RealInput::WaitFor([&] { return dialog.IsShownOnScreen(); }));
+            RealInput::Settle(150);
+            ASSERT_TRUE(RealInput::AskFocus(&dialog, RealInput::FocusOn::WindowOrChild, 3, 20));
+            RealInput::Key(WXK_F1);
+            helpOpened = RealInput::WaitFor(
+                [] { return CHelpViewer::Current() && CHelpViewer::Current()->IsShownOnScreen(); });
+            ASSERT_TRUE(helpOpened) << "F1 opened no help window";
+            RealInput::Settle(200);
+            // The user goes back to the dialog, the help window still open.
+            ASSERT_TRUE(RealInput::AskFocus(&dialog, RealInput::FocusOn::WindowOrChild, 3, 20));
+            ASSERT_TRUE(RealInput::WaitFor([&] { return dialog.IsActive(); }));
+            RealInput::Key(WXK_ESCAPE);
+            RealInput::WaitFor([&] { return !dialog.IsModal(); }, 3000);
+            helpOpenAfter = CHelpViewer::Current() != nullptr;
+        }();
+        // A step that failed leaves the dialog open: never wait for ever.
+        if (CHelpViewer::Current()) CHelpViewer::Current()->Destroy();
+        if (dialog.IsModal()) dialog.EndModal(wxID_OK);
+    });
+    CFileLanguageDlg dialog(frame.frame);
+    const int result = dialog.ShowModal();
+    RealInput::Settle(50);
+    EXPECT_TRUE(helpOpened);
+    EXPECT_EQ(result, wxID_CANCEL) << "Escape in the dialog did not cancel it";
+    EXPECT_TRUE(helpOpenAfter) << "Escape in the dialog closed the help window instead";
+    UiHooks::Current() = saved;
+}
+
 }  // namespace
