@@ -25,6 +25,7 @@
 #include <wx/weakref.h>
 
 #include <deque>
+#include <list>
 #include <functional>
 #include <memory>
 #include <random>
@@ -140,7 +141,10 @@ class Monkey : public wxEventFilter {
     std::mt19937 random_;
     wxUIActionSimulator sim_;
     std::deque<std::unique_ptr<wxTimer>> timers_;
-    std::vector<Session> sessions_;
+    // A list: a step may run a nested dialog's ticks (a button that opens a
+    // modal window), which open sessions of their own while the outer step
+    // still holds its session.
+    std::list<Session> sessions_;
     std::vector<Pending> pending_;
     std::deque<std::string> recent_;
     std::vector<std::string> messages_;
