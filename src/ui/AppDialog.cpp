@@ -306,10 +306,10 @@ void AppDialog::KeepOutOfModalGrab(wxTopLevelWindow& window) {
     MoveToOwnWindowGroup(GTK_WINDOW(widget));
     // A window realised while a modal dialog is open is put by the toolkit
     // into the dialog's window group and given a grab there, on top of the
-    // dialog's: from then on every key the user types into the dialog went
-    // to that window (Escape in the dialog closed the help window behind
-    // it). The window therefore leaves that group again each time it is
-    // shown, its widgets realised by then, which also drops that grab.
+    // dialog's, so every key typed into the dialog would go to that window
+    // (Escape in the dialog would close the help window behind it). The
+    // window therefore leaves that group again each time it is shown, its
+    // widgets realised by then, which also drops that grab.
     g_signal_connect_after(widget, "map", G_CALLBACK(+[](GtkWidget* mapped, gpointer) {
                                MoveToOwnWindowGroup(GTK_WINDOW(mapped));
                            }),
