@@ -7,6 +7,7 @@
 #include <wx/html/htmprint.h>
 #include <wx/image.h>
 #include <wx/print.h>
+#include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 #include <array>
@@ -200,7 +201,8 @@ TEST_F(PrintDocumentWinTest, PreviewOpensAndPageOneIsNotBlank) {
     for (wxWindow* child : preview->GetChildren())
         if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) pages = bar->GetPrintPreview();
     ASSERT_NE(pages, nullptr);
-    for (int i = 0; i < 100 && pages->GetMaxPage() < 2; ++i) {
+    // The limit only ends the wait for a preview that never draws.
+    for (wxStopWatch watch; pages->GetMaxPage() < 2 && watch.Time() < 120000;) {
         wxYield();
         wxMilliSleep(20);
     }

@@ -195,10 +195,12 @@ TEST_F(ProgressDialog, DownloadWritesThePreparedImageWithCancelHidden) {
 
 TEST_F(ProgressDialog, CancelWhileWaitingForTheRadioEndsQuietly) {
     sim.PowerOff();
+    // Power-on windows longer than any test may run: the run ends only if
+    // Cancel cuts the wait short.
+    timing.firstWindowMs = timing.retryWindowMs = 24 * 3600 * 1000.0;
     CloneImage image = UserImage();
     const CloneImage before = image;
     bool pressed = false;
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(Run(0, image, [&](CUploadDownload& d) {
         if (pressed || d.CurrentState() != 10) return;  // "Switch Radio ON, then start uploading."
         wxCommandEvent click(wxEVT_BUTTON, CUploadDownload::IDC_CANCEL);
@@ -211,10 +213,6 @@ TEST_F(ProgressDialog, CancelWhileWaitingForTheRadioEndsQuietly) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(messages.Count(), 0u);
     EXPECT_EQ(image, before);
-    // Not every power-on window was waited out.
-    const double allWindows = timing.firstWindowMs + 3 * timing.retryWindowMs;
-    EXPECT_LT(std::chrono::steady_clock::now() - start,
-              std::chrono::milliseconds(static_cast<int>(allWindows)));
 }
 
 TEST_F(ProgressDialog, TheCloseBoxCancelsAndWaitsForTheWorker) {

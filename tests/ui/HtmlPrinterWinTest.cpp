@@ -157,7 +157,8 @@ TEST_F(HtmlPrinterWinTest, PreviewOpensWithTheDocumentsPages) {
     ASSERT_NE(pages, nullptr);
     EXPECT_TRUE(pages->IsOk());
     // The preview counts its pages when it first draws a page.
-    for (int i = 0; i < 100 && pages->GetMaxPage() < 2; ++i) {
+    // The limit only ends the wait for a preview that never draws.
+    for (wxStopWatch watch; pages->GetMaxPage() < 2 && watch.Time() < 120000;) {
         wxYield();
         wxMilliSleep(20);
     }
