@@ -13,7 +13,10 @@ for a in "$@"; do
 done
 
 numfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 ${ZT_SCREEN:-1366x768}x24 -nolisten tcp 3>"$numfile" 2>/dev/null &
+# No key repeat (-r): the server repeats a key whose release comes after its
+# repeat delay, and a test starved of the processor between a key's press and
+# its release typed it several times.
+Xvfb -displayfd 3 -screen 0 ${ZT_SCREEN:-1366x768}x24 -nolisten tcp -r 3>"$numfile" 2>/dev/null &
 server=$!
 wm=
 stop_server() {

@@ -12,6 +12,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <string>
+
+#include "RealInput.h"
 #include "WinTestUtil.h"
 #include "image/TestHost.h"
 #include "profile/SettingsFile.h"
@@ -264,4 +267,19 @@ TEST(PrintSurfaceWin, NoWindowTakesInputWhileThePrinterSurfaceRuns) {
     EXPECT_FALSE(enabledInside) << "the window took input while the surface ran";
     EXPECT_TRUE(frame->IsEnabled());
     frame->Destroy();
+}
+
+// The displays of the window tests repeat no key: a test held up between a
+// key's press and its release, as on a loaded machine, still types it once.
+TEST(TestDisplay, AKeyHeldPastTheRepeatDelayTypesOnce) {
+    TestFrame f;
+    auto* text = new wxTextCtrl(f.frame, wxID_ANY, "");
+    WaitLaidOut(f.frame);
+    ASSERT_TRUE(RealInput::Focus(text));
+    wxUIActionSimulator sim;
+    sim.KeyDown('B');
+    RealInput::Settle(1500);  // well past the X server's repeat delay of 660 ms
+    sim.KeyUp('B');
+    RealInput::Settle();
+    EXPECT_EQ(std::string(text->GetValue().Upper().utf8_str()), "B");
 }
