@@ -80,6 +80,13 @@ void HEditBase::OnChar(wxKeyEvent& event) {
         event.Skip();
         return;
     }
+    // Alt and a letter is a mnemonic of the menu bar or of a label, never a
+    // character: a tag field upper-cased Alt+C into its text and kept the
+    // key from the menu.
+    if (event.AltDown()) {
+        event.Skip();
+        return;
+    }
     const auto ch = static_cast<char32_t>(unicode);
     Typing t = DecideTyping(ch, event.ControlDown());
     if (t.kind == Typing::Insert && t.ch == ch) {

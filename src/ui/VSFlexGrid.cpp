@@ -500,6 +500,10 @@ void CVSFlexGrid::OnEditorChar(wxKeyEvent& event) {
         event.Skip();  // clipboard and other Ctrl keys stay the editor's own
         return;
     }
+    if (event.AltDown()) {
+        event.Skip();  // a mnemonic of the menu bar or the dialog, no character
+        return;
+    }
     FlexGridEvent e = MakeEvent(FLEXGRID_KEY_PRESS_EDIT, GetRow(), GetCol());
     e.key = key;
     e.shift = Modifiers(event);

@@ -3,12 +3,14 @@
 #include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 
 #include <string>
 #include <vector>
 
 #include "RealInput.h"
 #include "WinTestUtil.h"
+#include "ui/HEdit.h"
 #include "ui/VSFlexGrid.h"
 
 namespace {
@@ -426,4 +428,62 @@ TEST(FlexGridWin, ScrollingAfterAnEditKeepsTheToolkitQuiet) {
     RealInput::Key(WXK_END, wxMOD_CONTROL);
     ASSERT_TRUE(RealInput::WaitFor([g] { return g->GetGridCursorRow() == 79 && g->GetGridCursorCol() == 11; }));
     EXPECT_EQ(g->GetTextMatrix(2, 2), "5");
+}
+
+// Alt and a letter in a text field whose typing the program filters (a tag
+// field, a grid cell's editor that upper-cases) opens that menu of the bar
+// and types nothing; before, the field took it as the letter.
+TEST(TextFieldsWin, AltAndALetterOpensTheMenuAndTypesNothing) {
+    enum Field { TagField, CellEditor };
+    for (Field field : {TagField, CellEditor}) {
+        SCOPED_TRACE(field == TagField ? "tag field" : "cell editor");
+        TestFrame f;
+        auto* bar = new wxMenuBar;
+        auto* common = new wxMenu;
+        common->Append(wxID_ANY, "&Hardware");
+        bar->Append(common, "&Common");
+        f->SetMenuBar(bar);
+        wxTextCtrl* text = nullptr;
+        if (field == TagField) {
+            auto* tag = new HEditKXTag(f.frame, 2301);
+            tag->SetEditConfig({2301, 8, 0, 0, EditKind::NameTag, 0});
+            tag->SetText("AB");
+            WaitLaidOut(f.frame);
+            ASSERT_TRUE(RealInput::Focus(tag));
+            text = tag;
+        } else {
+            CVSFlexGrid* g = MakeToneGrid(f.frame);
+            g->Bind(FLEXGRID_KEY_PRESS_EDIT, [](FlexGridEvent& e) { e.key = wxToupper(e.key); });
+            g->SetTextMatrix(4, 1, "AB");
+            WaitLaidOut(f.frame);
+            ASSERT_TRUE(RealInput::Focus(g));
+            g->SetRow(4);
+            g->SetCol(1);
+            g->EditCell();
+            ASSERT_TRUE(g->IsCellEditControlShown());
+            ASSERT_TRUE(RealInput::WaitFor([&] { return dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus()); }));
+            text = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
+        }
+        text->SetInsertionPointEnd();
+        bool opened = false;
+        struct OpenWatch : wxEventFilter {
+            wxMenu* menu;
+            bool& opened;
+            OpenWatch(wxMenu* m, bool& o) : menu(m), opened(o) { wxEvtHandler::AddFilter(this); }
+            ~OpenWatch() override { wxEvtHandler::RemoveFilter(this); }
+            int FilterEvent(wxEvent& event) override {
+                if (event.GetEventType() == wxEVT_MENU_OPEN && static_cast<wxMenuEvent&>(event).GetMenu() == menu)
+                    opened = true;
+                return Event_Skip;
+            }
+        } watch(common, opened);
+        RealInput::KeysWhenMenuOpens close([](wxUIActionSimulator& sim) {
+            sim.Char(WXK_ESCAPE);
+            sim.Char(WXK_ESCAPE);
+        });
+        RealInput::Key('C', wxMOD_ALT);
+        EXPECT_TRUE(RealInput::WaitFor([&] { return opened; }, RealInput::kArrivalGuardMs)) << "no menu opened";
+        RealInput::Settle(400);
+        EXPECT_EQ(std::string(text->GetValue().utf8_str()), "AB");
+    }
 }
