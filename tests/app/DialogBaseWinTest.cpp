@@ -271,7 +271,7 @@ class DialogBase : public ::testing::Test {
             return;
         }
         wxUIActionSimulator().Char(WXK_ESCAPE);
-        if (!RealInput::WaitFor([&] { return !dialog.IsModal(); }, 3000)) {
+        if (!RealInput::WaitFor([&] { return !dialog.IsModal(); })) {
             ADD_FAILURE() << where << ": Escape left it open";
             dialog.EndModal(wxID_CANCEL);
             return;
@@ -375,15 +375,15 @@ TEST_F(DialogBase, HelpFromAModalDialogTakesInputAndClosesWhileTheDialogIsOpen) 
                     AskWindowManagerToClose(window);
                     break;
             }
-            helpClosed = RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; }, 3000);
+            helpClosed = RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; });
             dialogOpenAfter = dialog.IsModal();
             if (CHelpViewer::Current()) CHelpViewer::Current()->Destroy();
             if (!dialogOpenAfter) return;
             // The keyboard goes back to the dialog by itself.
-            dialogActiveAfter = RealInput::WaitFor([&] { return dialog.IsActive(); }, 3000);
+            dialogActiveAfter = RealInput::WaitFor([&] { return dialog.IsActive(); });
             ASSERT_TRUE(RealInput::AskFocus(&dialog, RealInput::FocusOn::WindowOrChild, 3, 20));
             RealInput::Key(WXK_ESCAPE);
-            RealInput::WaitFor([&] { return !dialog.IsModal(); }, 2000);
+            RealInput::WaitFor([&] { return !dialog.IsModal(); });
         };
         RealInput::WhenModal<CFileLanguageDlg>([&](CFileLanguageDlg& dialog) {
             work(dialog);
@@ -422,7 +422,7 @@ TEST_F(DialogBase, EscapeInADialogWhoseHelpWindowIsOpenCancelsTheDialog) {
             ASSERT_TRUE(RealInput::AskFocus(&dialog, RealInput::FocusOn::WindowOrChild, 3, 20));
             ASSERT_TRUE(RealInput::WaitFor([&] { return dialog.IsActive(); }));
             RealInput::Key(WXK_ESCAPE);
-            RealInput::WaitFor([&] { return !dialog.IsModal(); }, 3000);
+            RealInput::WaitFor([&] { return !dialog.IsModal(); });
             helpOpenAfter = CHelpViewer::Current() != nullptr;
         }();
         // A step that failed leaves the dialog open: never wait for ever.

@@ -870,7 +870,7 @@ bool F1ShowsSection(wxWindow* control, int rid, std::string& shown) {
         CHelpViewer* viewer = CHelpViewer::Current();
         return viewer && viewer->Html()->GetOpenedAnchor().utf8_string() == anchor &&
                SectionInView(*viewer->Html(), anchor);
-    }, 2000);
+    });
     CHelpViewer* viewer = CHelpViewer::Current();
     shown = viewer ? viewer->Html()->GetOpenedPage().utf8_string() + " #" +
                          viewer->Html()->GetOpenedAnchor().utf8_string()

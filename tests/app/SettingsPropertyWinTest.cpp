@@ -124,7 +124,7 @@ class SettingsProperty : public ::testing::Test {
             ADD_FAILURE() << where << ": the button takes no focus";
         } else {
             sim.Char(WXK_SPACE);
-            if (RealInput::WaitFor([&] { return !dialog.IsShown(); }, 2000)) return;
+            if (RealInput::WaitFor([&] { return !dialog.IsShown(); })) return;
             ADD_FAILURE() << where << ": the dialog stayed open; messages: "
                           << (messages.Count() ? messages.Last().text : std::string("none"));
         }

@@ -152,7 +152,7 @@ TEST_F(EmergencyWin, NoPriorityChannelBoxIsDrawnAndEnterClosesIt) {
                 const wxRect client(box.ClientToScreen(wxPoint(0, 0)), box.GetClientSize());
                 std::tie(black, face) = Shades(client, box.GetBackgroundColour());
                 wxUIActionSimulator().Char(WXK_RETURN);
-                closed = RealInput::WaitFor([&] { return !box.IsModal(); }, 2000);
+                closed = RealInput::WaitFor([&] { return !box.IsModal(); });
                 if (!closed) box.EndModal(wxID_OK);
             },
             8000);

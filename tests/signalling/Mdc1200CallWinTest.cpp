@@ -325,7 +325,7 @@ TEST_F(Mdc1200CallWin, GrowingTheDialogGrowsTheCallList) {
     EXPECT_LT(help.GetRight(), dialog->FindWindow(SettingsDlg::IDC_OK)->GetRect().GetLeft());
 
     dialog->SetSize(opened + wxSize(120, 90));
-    RealInput::WaitFor([&] { return dialog->GetSize() == opened + wxSize(120, 90); }, 2000);
+    RealInput::WaitFor([&] { return dialog->GetSize() == opened + wxSize(120, 90); });
     dialog->Layout();
     Settle();
     ASSERT_EQ(dialog->GetSize(), opened + wxSize(120, 90));

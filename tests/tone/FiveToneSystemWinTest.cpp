@@ -259,7 +259,7 @@ TEST_F(FiveToneSystemWin, EncodeRowsDraggedOntoASystemBecomeItsCallCodes) {
             // selection. A drop is handled a little after the release.
             SelectRows(encode, H, H + 2);
             DragRows(encode, H + 1, systems, H + 2, SystemCol::CallCode);
-            RealInput::WaitFor([&] { return calls() == dropped; }, 2000);
+            RealInput::WaitFor([&] { return calls() == dropped; });
             if (calls() == dropped && encode.Grid().SelectedRows() == codes) {
                 Ok(window);
                 return;
@@ -312,7 +312,7 @@ TEST_F(FiveToneSystemWin, DecodeRowsDraggedOntoASystemTickItsDecodeCodes) {
         for (int attempt = 0; attempt < 3 && ticks() == "---"; ++attempt) {
             SelectRows(decode, H + 1, H + 2);
             DragRows(decode, H + 2, systems, H + 5, SystemCol::Duty);
-            RealInput::WaitFor([&] { return ticks() != "---"; }, 2000);
+            RealInput::WaitFor([&] { return ticks() != "---"; });
         }
         // Decode codes 2 and 3 ticked (a blank is the tick), code 1 left alone.
         EXPECT_EQ(ticks(), "-  ");

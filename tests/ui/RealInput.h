@@ -41,8 +41,15 @@ inline void Pump(int rounds) {
     }
 }
 
-// Waits until `done` holds (at most `ms`); answers whether it did.
-inline bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
+// How long a test waits for what must come (a click reaching the program's
+// own window, a paint, a resize by the window manager) before it goes on
+// without it: a hang guard for a loaded machine, not a time the test expects.
+inline constexpr int kArrivalGuardMs = 30000;
+
+// Waits until `done` holds; answers whether it did. The default limit only
+// ends the wait for what never comes; a test that waits to see that
+// something does not happen names its own, short limit.
+inline bool WaitFor(const std::function<bool()>& done, int ms = kArrivalGuardMs) {
     wxStopWatch watch;
     while (!done()) {
         if (watch.Time() > ms) return false;
@@ -157,11 +164,6 @@ class Arrival : public wxEventFilter {
     std::vector<wxEventType> types_;
     bool seen_ = false;
 };
-
-// How long a test waits for what must come (a click reaching the program's
-// own window, a paint, a resize by the window manager) before it goes on
-// without it: a hang guard for a loaded machine, not a time the test expects.
-inline constexpr int kArrivalGuardMs = 30000;
 
 // A click (or a double click) on a grid cell. Each simulator has a
 // connection of its own to the X server, and on a loaded machine the

@@ -20,11 +20,15 @@ inline void ProcessQueued() {
     }
 }
 
+// How long the waits below go on for what never comes: a hang guard for a
+// loaded machine, where a window manager may take seconds to map a window.
+inline constexpr int kWindowGuardMs = 30000;
+
 // Waits until a shown window has its real size: until the window manager
 // has mapped a top-level window, or the toolkit has laid out a child made in
 // a shown frame, GTK has it at a few pixels, and a late resize would undo
 // what a test set up.
-inline void WaitLaidOut(wxWindow* top, int ms = 3000) {
+inline void WaitLaidOut(wxWindow* top, int ms = kWindowGuardMs) {
     wxStopWatch watch;
     wxSize last;
     int same = 0;
@@ -43,7 +47,7 @@ inline void WaitLaidOut(wxWindow* top, int ms = 3000) {
 // it while it is not: keys go to the active window, and a loaded display may
 // activate a new one late, so a key sent before then reaches the window
 // below.
-inline bool WaitActive(wxTopLevelWindow& top, int ms = 3000) {
+inline bool WaitActive(wxTopLevelWindow& top, int ms = kWindowGuardMs) {
     wxStopWatch watch;
     while (!(top.IsShownOnScreen() && top.IsActive())) {
         if (watch.Time() > ms) return false;
@@ -57,7 +61,7 @@ inline bool WaitActive(wxTopLevelWindow& top, int ms = 3000) {
 
 // Shows a top-level window and waits until it is mapped at its size and
 // active.
-inline void ShowAndWaitMapped(wxWindow* top, int ms = 3000) {
+inline void ShowAndWaitMapped(wxWindow* top, int ms = kWindowGuardMs) {
     top->Show();
     WaitLaidOut(top, ms);
     if (auto* window = dynamic_cast<wxTopLevelWindow*>(top)) WaitActive(*window, ms);
@@ -66,7 +70,7 @@ inline void ShowAndWaitMapped(wxWindow* top, int ms = 3000) {
 // Waits until GTK has laid out and drawn the window `inside` lies in once
 // more: a size set through the toolkit reaches GTK's widgets only at the
 // next layout of their window, and what GTK says of it comes then.
-inline bool WaitToolkitLayout(wxWindow* inside, int ms = 3000) {
+inline bool WaitToolkitLayout(wxWindow* inside, int ms = kWindowGuardMs) {
     GtkWidget* widget = inside->GetHandle();
     GdkFrameClock* clock = widget ? gtk_widget_get_frame_clock(widget) : nullptr;
     if (!clock) return false;
