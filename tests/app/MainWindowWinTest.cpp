@@ -116,25 +116,6 @@ class FakeGridPane : public HPainBaseDlg {
     }
 };
 
-// Calls `seen` with each menu opening, before any handler of the opening
-// runs.
-class MenuOpenWatch : public wxEventFilter {
-  public:
-    explicit MenuOpenWatch(std::function<void(wxMenuEvent&)> seen) : seen_(std::move(seen)) {
-        wxEvtHandler::AddFilter(this);
-    }
-    ~MenuOpenWatch() override { wxEvtHandler::RemoveFilter(this); }
-    MenuOpenWatch(const MenuOpenWatch&) = delete;
-    MenuOpenWatch& operator=(const MenuOpenWatch&) = delete;
-    int FilterEvent(wxEvent& event) override {
-        if (event.GetEventType() == wxEVT_MENU_OPEN) seen_(static_cast<wxMenuEvent&>(event));
-        return Event_Skip;
-    }
-
-  private:
-    std::function<void(wxMenuEvent&)> seen_;
-};
-
 class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -400,7 +381,7 @@ TEST_F(MainWindowTest, TheEditMenuFollowsTheGridFocusBeforeTheBarOpens) {
         return shown;
     };
     bool editOpened = false;
-    MenuOpenWatch watch([&](wxMenuEvent& event) {
+    RealInput::MenuOpenWatch watch([&](wxMenuEvent& event) {
         if (event.GetMenu() != edit) return;
         atOpening = labels();
         wxTheApp->CallAfter([&] {
@@ -444,7 +425,7 @@ TEST_F(MainWindowTest, TheEditMenuIsCurrentWhenAltOpensItBeforeAnyIdleTime) {
     ASSERT_TRUE(Focus(grid)) << "the grid takes no keyboard focus";
     wxMenu* edit = frame->GetMenuBar()->GetMenu(DropDown::Edit);
     bool hadChannelEntries = false, opened = false;
-    MenuOpenWatch watch([&](wxMenuEvent& event) {
+    RealInput::MenuOpenWatch watch([&](wxMenuEvent& event) {
         if (event.GetMenu() != edit) return;
         hadChannelEntries = edit->FindItem(WxCommandId(Cmd::ChInsert)) != nullptr;
         opened = true;

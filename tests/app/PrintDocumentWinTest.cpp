@@ -7,7 +7,6 @@
 #include <wx/html/htmprint.h>
 #include <wx/image.h>
 #include <wx/print.h>
-#include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 #include <array>
@@ -31,6 +30,7 @@
 #include "ui/HtmlPrinter.h"
 #include "ui/HtmlPrinterWindow.h"
 #include "ui/MessageService.h"
+#include "ui/RealInput.h"
 #include "BuildPaths.h"
 
 namespace {
@@ -201,11 +201,7 @@ TEST_F(PrintDocumentWinTest, PreviewOpensAndPageOneIsNotBlank) {
     for (wxWindow* child : preview->GetChildren())
         if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) pages = bar->GetPrintPreview();
     ASSERT_NE(pages, nullptr);
-    // The limit only ends the wait for a preview that never draws.
-    for (wxStopWatch watch; pages->GetMaxPage() < 2 && watch.Time() < 120000;) {
-        wxYield();
-        wxMilliSleep(20);
-    }
+    RealInput::WaitFor([&] { return pages->GetMaxPage() >= 2; });
     EXPECT_GE(pages->GetMaxPage(), 3);  // the first page, the groups, the channels
     preview->Close(true);
     wxYield();

@@ -3,7 +3,6 @@
 #include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/image.h>
-#include <wx/menu.h>
 
 #include <string>
 #include <vector>
@@ -466,23 +465,13 @@ TEST(TextFieldsWin, AltAndALetterOpensTheMenuAndTypesNothing) {
         }
         text->SetInsertionPointEnd();
         bool opened = false;
-        struct OpenWatch : wxEventFilter {
-            wxMenu* menu;
-            bool& opened;
-            OpenWatch(wxMenu* m, bool& o) : menu(m), opened(o) { wxEvtHandler::AddFilter(this); }
-            ~OpenWatch() override { wxEvtHandler::RemoveFilter(this); }
-            int FilterEvent(wxEvent& event) override {
-                if (event.GetEventType() == wxEVT_MENU_OPEN && static_cast<wxMenuEvent&>(event).GetMenu() == menu)
-                    opened = true;
-                return Event_Skip;
-            }
-        } watch(common, opened);
+        RealInput::MenuOpenWatch watch([&](wxMenuEvent& event) { opened = opened || event.GetMenu() == common; });
         RealInput::KeysWhenMenuOpens close([](wxUIActionSimulator& sim) {
             sim.Char(WXK_ESCAPE);
             sim.Char(WXK_ESCAPE);
         });
         RealInput::Key('C', wxMOD_ALT);
-        EXPECT_TRUE(RealInput::WaitFor([&] { return opened; }, RealInput::kArrivalGuardMs)) << "no menu opened";
+        EXPECT_TRUE(RealInput::WaitFor([&] { return opened; })) << "no menu opened";
         RealInput::Settle(400);
         EXPECT_EQ(std::string(text->GetValue().utf8_str()), "AB");
     }

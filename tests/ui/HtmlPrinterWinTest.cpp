@@ -157,11 +157,7 @@ TEST_F(HtmlPrinterWinTest, PreviewOpensWithTheDocumentsPages) {
     ASSERT_NE(pages, nullptr);
     EXPECT_TRUE(pages->IsOk());
     // The preview counts its pages when it first draws a page.
-    // The limit only ends the wait for a preview that never draws.
-    for (wxStopWatch watch; pages->GetMaxPage() < 2 && watch.Time() < 120000;) {
-        wxYield();
-        wxMilliSleep(20);
-    }
+    RealInput::WaitFor([&] { return pages->GetMaxPage() >= 2; });
     // Two forms on page 1, the channel table in three parts after it.
     EXPECT_GE(pages->GetMaxPage(), 4);
     EXPECT_EQ(messages.Count(), 0u);

@@ -7,6 +7,7 @@
 #include <wx/ctrlsub.h>
 #include <wx/eventfilter.h>
 #include <wx/grid.h>
+#include <wx/menu.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -225,6 +226,25 @@ class KeysWhenMenuOpens : public wxEventFilter {
   private:
     std::function<void(wxUIActionSimulator&)> keys_;
     wxTimer timer_;
+};
+
+// Calls `seen` with each menu opening, before any handler of the opening
+// runs.
+class MenuOpenWatch : public wxEventFilter {
+  public:
+    explicit MenuOpenWatch(std::function<void(wxMenuEvent&)> seen) : seen_(std::move(seen)) {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~MenuOpenWatch() override { wxEvtHandler::RemoveFilter(this); }
+    MenuOpenWatch(const MenuOpenWatch&) = delete;
+    MenuOpenWatch& operator=(const MenuOpenWatch&) = delete;
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_MENU_OPEN) seen_(static_cast<wxMenuEvent&>(event));
+        return Event_Skip;
+    }
+
+  private:
+    std::function<void(wxMenuEvent&)> seen_;
 };
 
 // Alt and the bar's letter open a drop-down of the menu bar of `frame`; the
