@@ -29,7 +29,8 @@ zt_install_packages() {
 
 # ZT_JOBS caps the parallel jobs (several builds on one machine).
 zt_jobs() { echo "${ZT_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
-# A window test spends most of its time waiting for its display, its window
-# manager and its input, so twice as many run at once as there are jobs.
+# A window test keeps about two thirds of a processor busy (its display
+# server, window manager and program), so no more run at once than there are
+# jobs: more left no processor for the tests' own waits to be met in time.
 # ZT_WINDOW_JOBS sets the number.
-zt_window_jobs() { echo "${ZT_WINDOW_JOBS:-$(( 2 * $(zt_jobs) ))}"; }
+zt_window_jobs() { echo "${ZT_WINDOW_JOBS:-$(zt_jobs)}"; }

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with tests and runs every test.
-# Beside the window tests it compiles the window-free sources with clang for
-# its warnings (scripts/clang-check.sh) and builds everything once more with
-# address and undefined-behaviour sanitizers; then it runs every test again
-# in that build, the window tests included.
+# Then it compiles the window-free sources with clang for its warnings
+# (scripts/clang-check.sh), builds everything once more with address and
+# undefined-behaviour sanitizers and runs every test again in that build, the
+# window tests included. The phases run one after another: a window test
+# takes about two thirds of a processor (its display server, window manager
+# and program), so a build beside the window tests slowed them tenfold on two
+# processors and spoilt their gestures.
 # Option: --no-sanitize skips the second build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -54,39 +57,13 @@ cmake -S . -B build -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE
 cmake --build build -j "$jobs"
 run_ctest build "$jobs" -L core
 
-# The window tests mostly wait for their displays, window managers and input,
-# and leave the processors half idle: the clang check and the sanitizer build
-# run beside them, at a lower priority, so that the tests keep the processors
-# whenever they need them. Their output goes to a log each, shown once they
-# are done. Each runs in a process group of its own, stopped whole if this
-# script ends first.
-background=()
-trap 'for p in "${background[@]}"; do kill -- "-$p" 2>/dev/null || true; done' EXIT
-setsid nice -n 10 scripts/clang-check.sh > build/clang-check.log 2>&1 &
-clang_check=$!
-background+=("$clang_check")
+run_window_tests build
+scripts/clang-check.sh
+
 if [ "$sanitize" = 1 ]; then
   cmake -S . -B build-asan-gui -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE=ON \
         -DCMAKE_BUILD_TYPE=Debug
-  setsid nice -n 10 ninja -C build-asan-gui -j "$jobs" > build-asan-gui/build.log 2>&1 &
-  asan_build=$!
-  background+=("$asan_build")
-fi
-
-run_window_tests build
-
-clang_ok=1
-wait "$clang_check" || clang_ok=0
-cat build/clang-check.log
-[ "$clang_ok" = 1 ] || exit 1
-
-if [ "$sanitize" = 1 ]; then
-  if ! wait "$asan_build"; then
-    tail -n 100 build-asan-gui/build.log
-    echo "The sanitizer build failed (build-asan-gui/build.log)."
-    exit 1
-  fi
-  tail -n 1 build-asan-gui/build.log
+  cmake --build build-asan-gui -j "$jobs"
   # CTest starts the tests that took longest first; in a new build folder it
   # knows their times only from the normal build's run of the same tests.
   if [ -f build/Testing/Temporary/CTestCostData.txt ] && [ ! -f build-asan-gui/Testing/Temporary/CTestCostData.txt ]; then
