@@ -59,7 +59,23 @@ std::string Changed(const CloneImage& before, const CloneImage& after) {
     return out.str();
 }
 
-class SettingsProperty : public ::testing::Test {
+struct ModelMode {
+    const char* model;
+    int mode;
+};
+
+void PrintTo(const ModelMode& param, std::ostream* out) { *out << param.model << " mode " << param.mode; }
+
+// One case for each model and service mode, so that each is a test of its
+// own length and CTest runs them beside the others.
+std::vector<ModelMode> ModelModes() {
+    std::vector<ModelMode> cases;
+    for (const char* model : kModels)
+        for (const int mode : kModes) cases.push_back({model, mode});
+    return cases;
+}
+
+class SettingsProperty : public ::testing::TestWithParam<ModelMode> {
   protected:
     TestHost host;
     ScriptedMessageService messages;
@@ -161,58 +177,63 @@ class SettingsProperty : public ::testing::Test {
     }
 };
 
-TEST_F(SettingsProperty, OkWithoutEditsAndCancelAfterEditsChangeNoByte) {
+TEST_P(SettingsProperty, OkWithoutEditsAndCancelAfterEditsChangeNoByte) {
     const std::vector<int> commands = DialogCommands();
     ASSERT_GE(commands.size(), 15u);
-    std::mt19937 random(4012);
+    const char* name = GetParam().model;
+    const int mode = GetParam().mode;
+    std::mt19937 random(4012 + mode);
     std::set<int> settings;
-    for (const char* name : kModels) {
-        const CloneImage base = LoadDefault(name);
-        for (const int mode : kModes) {
-            host.serviceMode = mode;
-            for (const int id : commands) {
-                const std::string where =
-                    std::string(FindCommand(id)->text) + " on " + name + " mode " + std::to_string(mode);
-                const CloneImage image = RandomImage(base, random);
-                CloneImage working = image;
-                if (!Run(id, working, [&](SettingsDlg& dialog) { Press(dialog, SettingsDlg::IDC_OK, where + " OK"); }))
-                    continue;
-                settings.insert(id);
-                EXPECT_TRUE(working == image) << where << ": OK without edits wrote" << Changed(image, working);
+    const CloneImage base = LoadDefault(name);
+    host.serviceMode = mode;
+    for (const int id : commands) {
+        const std::string where =
+            std::string(FindCommand(id)->text) + " on " + name + " mode " + std::to_string(mode);
+        const CloneImage image = RandomImage(base, random);
+        CloneImage working = image;
+        if (!Run(id, working, [&](SettingsDlg& dialog) { Press(dialog, SettingsDlg::IDC_OK, where + " OK"); }))
+            continue;
+        settings.insert(id);
+        EXPECT_TRUE(working == image) << where << ": OK without edits wrote" << Changed(image, working);
 
-                working = image;
-                Run(id, working, [&](SettingsDlg& dialog) {
-                    // The dialog's pages on more images, confirmed as OK confirms them.
-                    auto& model = dialog.Model();
-                    for (int n = 0; n < kModelImagesPerMode; ++n) {
-                        const CloneImage other = RandomImage(base, random);
-                        CloneImage saved = other;
-                        model.Open(other, mode);
-                        const bool confirmed = model.Confirm(saved);
-                        // The 2-tone table is checked whole: stored tones whose
-                        // decode bands overlap refuse OK, with a message, until
-                        // one of them is changed.
-                        const bool refusedWithReason = id == Cmd::TwoToneSetting && messages.Count() > 0;
-                        EXPECT_TRUE(confirmed || refusedWithReason)
-                            << where << " image " << n
-                            << ": OK refused: " << (messages.Count() ? messages.Last().text : "");
-                        EXPECT_TRUE(saved == other)
-                            << where << " image " << n << ": OK without edits wrote" << Changed(other, saved);
-                        messages.Clear();
-                    }
-                    model.Open(working, mode);
-                    dialog.ShowForm();
-                    RealInput::Pump(2);
-                    ChangeEverything(dialog);
-                    Press(dialog, SettingsDlg::IDC_CANCEL, where + " Cancel");
-                });
-                EXPECT_TRUE(working == image) << where << ": Cancel wrote" << Changed(image, working);
+        working = image;
+        Run(id, working, [&](SettingsDlg& dialog) {
+            // The dialog's pages on more images, confirmed as OK confirms them.
+            auto& model = dialog.Model();
+            for (int n = 0; n < kModelImagesPerMode; ++n) {
+                const CloneImage other = RandomImage(base, random);
+                CloneImage saved = other;
+                model.Open(other, mode);
+                const bool confirmed = model.Confirm(saved);
+                // The 2-tone table is checked whole: stored tones whose
+                // decode bands overlap refuse OK, with a message, until
+                // one of them is changed.
+                const bool refusedWithReason = id == Cmd::TwoToneSetting && messages.Count() > 0;
+                EXPECT_TRUE(confirmed || refusedWithReason)
+                    << where << " image " << n
+                    << ": OK refused: " << (messages.Count() ? messages.Last().text : "");
+                EXPECT_TRUE(saved == other)
+                    << where << " image " << n << ": OK without edits wrote" << Changed(other, saved);
                 messages.Clear();
             }
-        }
+            model.Open(working, mode);
+            dialog.ShowForm();
+            RealInput::Pump(2);
+            ChangeEverything(dialog);
+            Press(dialog, SettingsDlg::IDC_CANCEL, where + " Cancel");
+        });
+        EXPECT_TRUE(working == image) << where << ": Cancel wrote" << Changed(image, working);
+        messages.Clear();
     }
     // The Common menu's dialogs and the DTMF, FleetLink and MDC1200 ones.
     EXPECT_GE(settings.size(), 15u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Images, SettingsProperty, ::testing::ValuesIn(ModelModes()),
+                         [](const ::testing::TestParamInfo<ModelMode>& param) {
+                             // "default610v.PDX" in mode 1: "610v_mode1"
+                             return std::string(param.param.model).substr(7, 4) + "_mode" +
+                                    std::to_string(param.param.mode);
+                         });
 
 }  // namespace
