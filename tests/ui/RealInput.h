@@ -16,9 +16,12 @@
 #include <wx/window.h>
 
 #include <functional>
+#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "WinTestUtil.h"
 
 namespace RealInput {
 
@@ -50,10 +53,14 @@ inline constexpr int kArrivalGuardMs = 30000;
 // Waits until `done` holds; answers whether it did. The default limit only
 // ends the wait for what never comes; a test that waits to see that
 // something does not happen names its own, short limit.
-inline bool WaitFor(const std::function<bool()>& done, int ms = kArrivalGuardMs) {
+inline bool WaitFor(const std::function<bool()>& done, int ms = kArrivalGuardMs,
+                    const std::source_location& where = std::source_location::current()) {
     wxStopWatch watch;
     while (!done()) {
-        if (watch.Time() > ms) return false;
+        if (watch.Time() > ms) {
+            if (ms >= kArrivalGuardMs) ReportGuardRanOut("WaitFor", ms, where);
+            return false;
+        }
         wxTheApp->ProcessPendingEvents();
         wxTheApp->Yield(true);
         wxMilliSleep(5);

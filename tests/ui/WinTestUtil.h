@@ -9,7 +9,9 @@
 
 #include <gtk/gtk.h>
 
+#include <cstdio>
 #include <memory>
+#include <source_location>
 #include <string>
 
 // Runs the events already queued (CallAfter, posted events) a few times.
@@ -24,11 +26,19 @@ inline void ProcessQueued() {
 // loaded machine, where a window manager may take seconds to map a window.
 inline constexpr int kWindowGuardMs = 30000;
 
+// A guard that ran out costs its whole length, even where the test then
+// passes: it is named on the test's output, so that such a wait is seen.
+inline void ReportGuardRanOut(const char* wait, int ms, const std::source_location& where) {
+    std::fprintf(stderr, "%s:%u: %s waited %d ms for what never came\n", where.file_name(),
+                 static_cast<unsigned>(where.line()), wait, ms);
+}
+
 // Waits until a shown window has its real size: until the window manager
 // has mapped a top-level window, or the toolkit has laid out a child made in
 // a shown frame, GTK has it at a few pixels, and a late resize would undo
 // what a test set up.
-inline void WaitLaidOut(wxWindow* top, int ms = kWindowGuardMs) {
+inline void WaitLaidOut(wxWindow* top, int ms = kWindowGuardMs,
+                        const std::source_location& where = std::source_location::current()) {
     wxStopWatch watch;
     wxSize last;
     int same = 0;
@@ -41,16 +51,27 @@ inline void WaitLaidOut(wxWindow* top, int ms = kWindowGuardMs) {
         last = now;
         wxMilliSleep(5);
     }
+    if (ms >= kWindowGuardMs) ReportGuardRanOut("WaitLaidOut", ms, where);
 }
 
 // Waits until the window manager has made `top` the active window, raising
 // it while it is not: keys go to the active window, and a loaded display may
 // activate a new one late, so a key sent before then reaches the window
 // below.
-inline bool WaitActive(wxTopLevelWindow& top, int ms = kWindowGuardMs) {
+inline bool WaitActive(wxTopLevelWindow& top, int ms = kWindowGuardMs,
+                       const std::source_location& where = std::source_location::current()) {
     wxStopWatch watch;
-    while (!(top.IsShownOnScreen() && top.IsActive())) {
-        if (watch.Time() > ms) return false;
+    // The toolkit's own file chooser is no window the toolkit tracks the
+    // activation of, so GTK is asked as well.
+    auto active = [&top] {
+        GtkWidget* widget = top.GetHandle();
+        return top.IsActive() || (widget && GTK_IS_WINDOW(widget) && gtk_window_is_active(GTK_WINDOW(widget)));
+    };
+    while (!(top.IsShownOnScreen() && active())) {
+        if (watch.Time() > ms) {
+            if (ms >= kWindowGuardMs) ReportGuardRanOut("WaitActive", ms, where);
+            return false;
+        }
         if (top.IsShownOnScreen()) top.Raise();
         wxTheApp->ProcessPendingEvents();
         wxTheApp->Yield(true);
@@ -61,16 +82,18 @@ inline bool WaitActive(wxTopLevelWindow& top, int ms = kWindowGuardMs) {
 
 // Shows a top-level window and waits until it is mapped at its size and
 // active.
-inline void ShowAndWaitMapped(wxWindow* top, int ms = kWindowGuardMs) {
+inline void ShowAndWaitMapped(wxWindow* top, int ms = kWindowGuardMs,
+                              const std::source_location& where = std::source_location::current()) {
     top->Show();
-    WaitLaidOut(top, ms);
-    if (auto* window = dynamic_cast<wxTopLevelWindow*>(top)) WaitActive(*window, ms);
+    WaitLaidOut(top, ms, where);
+    if (auto* window = dynamic_cast<wxTopLevelWindow*>(top)) WaitActive(*window, ms, where);
 }
 
 // Waits until GTK has laid out and drawn the window `inside` lies in once
 // more: a size set through the toolkit reaches GTK's widgets only at the
 // next layout of their window, and what GTK says of it comes then.
-inline bool WaitToolkitLayout(wxWindow* inside, int ms = kWindowGuardMs) {
+inline bool WaitToolkitLayout(wxWindow* inside, int ms = kWindowGuardMs,
+                              const std::source_location& where = std::source_location::current()) {
     GtkWidget* widget = inside->GetHandle();
     GdkFrameClock* clock = widget ? gtk_widget_get_frame_clock(widget) : nullptr;
     if (!clock) return false;
@@ -86,6 +109,7 @@ inline bool WaitToolkitLayout(wxWindow* inside, int ms = kWindowGuardMs) {
     }
     g_signal_handler_disconnect(clock, handler);
     ProcessQueued();
+    if (!painted && ms >= kWindowGuardMs) ReportGuardRanOut("WaitToolkitLayout", ms, where);
     return painted;
 }
 
