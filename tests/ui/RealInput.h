@@ -278,19 +278,21 @@ inline bool MenuCommand(wxWindow* frame, int barKey, int entryKey) {
 // inside it. The input simulator lets the program handle each event before
 // it returns, so the drag loop runs inside the step that starts it; each
 // step has a timer of its own, as a timer does not fire again while its own
-// step is still running.
+// step is still running. Each step starts the next one's timer as it runs:
+// on a loaded machine the program may be held up past several steps' times,
+// and steps due together would reach it as one burst.
 class MouseSteps {
   public:
     using Step = std::function<void(wxUIActionSimulator&)>;
     MouseSteps(std::vector<Step> steps, int intervalMs) : steps_(std::move(steps)), timers_(steps_.size()) {
-        for (std::size_t i = 0; i < steps_.size(); ++i) {
-            timers_[i].Bind(wxEVT_TIMER, [this, i](wxTimerEvent&) {
+        for (std::size_t i = 0; i < steps_.size(); ++i)
+            timers_[i].Bind(wxEVT_TIMER, [this, i, intervalMs](wxTimerEvent&) {
+                if (i + 1 < steps_.size()) timers_[i + 1].StartOnce(intervalMs);
                 wxUIActionSimulator sim;
                 ++started_;
                 steps_[i](sim);
             });
-            timers_[i].StartOnce(intervalMs * static_cast<int>(i + 1));
-        }
+        if (!steps_.empty()) timers_[0].StartOnce(intervalMs);
     }
     bool Started() const { return started_ == steps_.size(); }
 
@@ -331,7 +333,7 @@ inline void DragMouse(wxPoint from, wxPoint to) {
         rescue.StartOnce(3000);
     });
     MouseSteps gesture(std::move(steps), 60);
-    WaitFor([&] { return gesture.Started(); }, 10000);
+    WaitFor([&] { return gesture.Started(); });
     rescue.Stop();
     Settle();
 }
