@@ -389,13 +389,7 @@ TEST_F(MainWindowTest, TheEditMenuFollowsTheGridFocusBeforeTheBarOpens) {
             editOpened = true;
         });
     });
-    // Escape closes the drop-down, and again the bar.
-    RealInput::KeysWhenMenuOpens close([](wxUIActionSimulator& sim) {
-        sim.Char(WXK_ESCAPE);
-        sim.Char(WXK_ESCAPE);
-    });
-    RealInput::Key('E', wxMOD_ALT);
-    ASSERT_TRUE(RealInput::WaitFor([&] { return editOpened; })) << "the bar did not open";
+    ASSERT_TRUE(RealInput::AltOpensMenuThenEscape('E', [&] { return editOpened; })) << "the bar did not open";
     RealInput::Settle(600);
     EXPECT_GT(atOpening.size(), 2u);
     EXPECT_EQ(atOpening, afterOpening);
@@ -430,12 +424,7 @@ TEST_F(MainWindowTest, TheEditMenuIsCurrentWhenAltOpensItBeforeAnyIdleTime) {
         hadChannelEntries = edit->FindItem(WxCommandId(Cmd::ChInsert)) != nullptr;
         opened = true;
     });
-    RealInput::KeysWhenMenuOpens close([](wxUIActionSimulator& sim) {
-        sim.Char(WXK_ESCAPE);
-        sim.Char(WXK_ESCAPE);
-    });
-    RealInput::Key('E', wxMOD_ALT);
-    ASSERT_TRUE(RealInput::WaitFor([&] { return opened; })) << "the bar did not open";
+    ASSERT_TRUE(RealInput::AltOpensMenuThenEscape('E', [&] { return opened; })) << "the bar did not open";
     RealInput::Settle(600);
     EXPECT_TRUE(hadChannelEntries) << "Edit opened with the entries of the focus before";
 }

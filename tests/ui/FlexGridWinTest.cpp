@@ -466,12 +466,7 @@ TEST(TextFieldsWin, AltAndALetterOpensTheMenuAndTypesNothing) {
         text->SetInsertionPointEnd();
         bool opened = false;
         RealInput::MenuOpenWatch watch([&](wxMenuEvent& event) { opened = opened || event.GetMenu() == common; });
-        RealInput::KeysWhenMenuOpens close([](wxUIActionSimulator& sim) {
-            sim.Char(WXK_ESCAPE);
-            sim.Char(WXK_ESCAPE);
-        });
-        RealInput::Key('C', wxMOD_ALT);
-        EXPECT_TRUE(RealInput::WaitFor([&] { return opened; })) << "no menu opened";
+        EXPECT_TRUE(RealInput::AltOpensMenuThenEscape('C', [&] { return opened; })) << "no menu opened";
         RealInput::Settle(400);
         EXPECT_EQ(std::string(text->GetValue().utf8_str()), "AB");
     }

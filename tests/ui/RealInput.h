@@ -254,6 +254,22 @@ class MenuOpenWatch : public wxEventFilter {
     std::function<void(wxMenuEvent&)> seen_;
 };
 
+// Alt and `letter`, which must open a menu of the bar, and once it is open
+// Escape twice, which closes its drop-down and then the bar. Answers whether
+// `opened` came; once it has, the Escapes have been sent too.
+inline bool AltOpensMenuThenEscape(int letter, const std::function<bool()>& opened) {
+    bool escaped = false;
+    KeysWhenMenuOpens close([&escaped](wxUIActionSimulator& sim) {
+        sim.Char(WXK_ESCAPE);
+        sim.Char(WXK_ESCAPE);
+        escaped = true;
+    });
+    Key(letter, wxMOD_ALT);
+    if (!WaitFor(opened)) return false;
+    WaitFor([&escaped] { return escaped; });
+    return true;
+}
+
 // Alt and the bar's letter open a drop-down of the menu bar of `frame`; the
 // entry's letter runs it. Returns once the command has ended (with every
 // window it opened); false when the drop-down did not open. The entry's key
