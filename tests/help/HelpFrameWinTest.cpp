@@ -64,7 +64,7 @@ class HelpFrameTest : public ::testing::Test {
         GtkWidget* top = frame_->GetHandle();
         WaitFor([&] {
             return gtk_widget_get_allocated_width(top) == size.x && gtk_widget_get_allocated_height(top) == size.y;
-        }, RealInput::kArrivalGuardMs);
+        }, kHangGuardMs);
         ASSERT_TRUE(help_->Create(frame_.frame, wxID_ANY, frame_->GetClientSize()));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(help_, 1, wxEXPAND);

@@ -396,7 +396,7 @@ TEST(FlexGridWin, MergedHeaderTitleIsNotCutByTheColumnLinesUnderIt) {
         do {
             WaitToolkitLayout(g);
             shot = ScreenShot(wxDisplay().GetGeometry());
-        } while (!dark(title.x + 10) && painting.Time() < RealInput::kArrivalGuardMs);
+        } while (!dark(title.x + 10) && painting.Time() < kHangGuardMs);
         EXPECT_TRUE(dark(title.x + 10));
         // The pixel column of the line at the right of column 4.
         const wxRect below = g->CellToRect(1, 4);

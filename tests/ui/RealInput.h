@@ -45,20 +45,15 @@ inline void Pump(int rounds) {
     }
 }
 
-// How long a test waits for what must come (a click reaching the program's
-// own window, a paint, a resize by the window manager) before it goes on
-// without it: a hang guard for a loaded machine, not a time the test expects.
-inline constexpr int kArrivalGuardMs = 30000;
-
 // Waits until `done` holds; answers whether it did. The default limit only
 // ends the wait for what never comes; a test that waits to see that
 // something does not happen names its own, short limit.
-inline bool WaitFor(const std::function<bool()>& done, int ms = kArrivalGuardMs,
+inline bool WaitFor(const std::function<bool()>& done, int ms = kHangGuardMs,
                     const std::source_location& where = std::source_location::current()) {
     wxStopWatch watch;
     while (!done()) {
         if (watch.Time() > ms) {
-            if (ms >= kArrivalGuardMs) ReportGuardRanOut("WaitFor", ms, where);
+            ReportRanOut("WaitFor", ms, where);
             return false;
         }
         wxTheApp->ProcessPendingEvents();
@@ -191,7 +186,7 @@ inline void ClickCell(wxGrid& grid, int row, int col, int button = wxMOUSE_BTN_L
         else
             sim.MouseClick(button);
     }  // the connection's close sends the release
-    WaitFor([&arrived] { return arrived.Seen(); }, kArrivalGuardMs);
+    WaitFor([&arrived] { return arrived.Seen(); }, kHangGuardMs);
     Settle();
 }
 

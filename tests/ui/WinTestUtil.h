@@ -22,13 +22,16 @@ inline void ProcessQueued() {
     }
 }
 
-// How long the waits below go on for what never comes: a hang guard for a
-// loaded machine, where a window manager may take seconds to map a window.
-inline constexpr int kWindowGuardMs = 30000;
+// How long the window tests wait for what must come (a window mapped by the
+// window manager, a click reaching the program, a paint) before they go on
+// without it: a hang guard for a loaded machine, not a time a test expects.
+inline constexpr int kHangGuardMs = 30000;
 
-// A guard that ran out costs its whole length, even where the test then
-// passes: it is named on the test's output, so that such a wait is seen.
-inline void ReportGuardRanOut(const char* wait, int ms, const std::source_location& where) {
+// A wait that ran out for `ms`: when that was the hang guard, it cost its
+// whole length even where the test then passes, so it is named on the test's
+// output. A wait with a short limit of its own expects to run out.
+inline void ReportRanOut(const char* wait, int ms, const std::source_location& where) {
+    if (ms < kHangGuardMs) return;
     std::fprintf(stderr, "%s:%u: %s waited %d ms for what never came\n", where.file_name(),
                  static_cast<unsigned>(where.line()), wait, ms);
 }
@@ -37,7 +40,7 @@ inline void ReportGuardRanOut(const char* wait, int ms, const std::source_locati
 // has mapped a top-level window, or the toolkit has laid out a child made in
 // a shown frame, GTK has it at a few pixels, and a late resize would undo
 // what a test set up.
-inline void WaitLaidOut(wxWindow* top, int ms = kWindowGuardMs,
+inline void WaitLaidOut(wxWindow* top, int ms = kHangGuardMs,
                         const std::source_location& where = std::source_location::current()) {
     wxStopWatch watch;
     wxSize last;
@@ -51,14 +54,14 @@ inline void WaitLaidOut(wxWindow* top, int ms = kWindowGuardMs,
         last = now;
         wxMilliSleep(5);
     }
-    if (ms >= kWindowGuardMs) ReportGuardRanOut("WaitLaidOut", ms, where);
+    ReportRanOut("WaitLaidOut", ms, where);
 }
 
 // Waits until the window manager has made `top` the active window, raising
 // it while it is not: keys go to the active window, and a loaded display may
 // activate a new one late, so a key sent before then reaches the window
 // below.
-inline bool WaitActive(wxTopLevelWindow& top, int ms = kWindowGuardMs,
+inline bool WaitActive(wxTopLevelWindow& top, int ms = kHangGuardMs,
                        const std::source_location& where = std::source_location::current()) {
     wxStopWatch watch;
     // The toolkit's own file chooser is no window the toolkit tracks the
@@ -69,7 +72,7 @@ inline bool WaitActive(wxTopLevelWindow& top, int ms = kWindowGuardMs,
     };
     while (!(top.IsShownOnScreen() && active())) {
         if (watch.Time() > ms) {
-            if (ms >= kWindowGuardMs) ReportGuardRanOut("WaitActive", ms, where);
+            ReportRanOut("WaitActive", ms, where);
             return false;
         }
         if (top.IsShownOnScreen()) top.Raise();
@@ -82,7 +85,7 @@ inline bool WaitActive(wxTopLevelWindow& top, int ms = kWindowGuardMs,
 
 // Shows a top-level window and waits until it is mapped at its size and
 // active.
-inline void ShowAndWaitMapped(wxWindow* top, int ms = kWindowGuardMs,
+inline void ShowAndWaitMapped(wxWindow* top, int ms = kHangGuardMs,
                               const std::source_location& where = std::source_location::current()) {
     top->Show();
     WaitLaidOut(top, ms, where);
@@ -92,7 +95,7 @@ inline void ShowAndWaitMapped(wxWindow* top, int ms = kWindowGuardMs,
 // Waits until GTK has laid out and drawn the window `inside` lies in once
 // more: a size set through the toolkit reaches GTK's widgets only at the
 // next layout of their window, and what GTK says of it comes then.
-inline bool WaitToolkitLayout(wxWindow* inside, int ms = kWindowGuardMs,
+inline bool WaitToolkitLayout(wxWindow* inside, int ms = kHangGuardMs,
                               const std::source_location& where = std::source_location::current()) {
     GtkWidget* widget = inside->GetHandle();
     GdkFrameClock* clock = widget ? gtk_widget_get_frame_clock(widget) : nullptr;
@@ -109,7 +112,7 @@ inline bool WaitToolkitLayout(wxWindow* inside, int ms = kWindowGuardMs,
     }
     g_signal_handler_disconnect(clock, handler);
     ProcessQueued();
-    if (!painted && ms >= kWindowGuardMs) ReportGuardRanOut("WaitToolkitLayout", ms, where);
+    if (!painted) ReportRanOut("WaitToolkitLayout", ms, where);
     return painted;
 }
 
@@ -119,7 +122,7 @@ inline bool WaitToolkitLayout(wxWindow* inside, int ms = kWindowGuardMs,
 // hold the place of the bare window before the frame was put round it. Waits
 // for the frame; the limit only ends the wait for a window never framed,
 // which gives the toolkit's rect.
-inline wxRect ManagedScreenRect(wxWindow* top, int ms = 30000) {
+inline wxRect ManagedScreenRect(wxWindow* top, int ms = kHangGuardMs) {
     GtkWidget* widget = top->GetHandle();
     wxStopWatch watch;
     while (watch.Time() < ms) {
