@@ -36,8 +36,10 @@ namespace Monkey {
 namespace {
 
 constexpr int kTickMs = 40;
-// Ticks a window may take to become active, or to close once told to.
-constexpr int kActivateTicks = 150, kCloseTicks = 200;
+// Ticks a window may take to become active, or to close once told to. A
+// window manager held up on a loaded machine took over six seconds to
+// activate a dialog: becoming active has the common hang guard.
+constexpr int kActivateTicks = kHangGuardMs / kTickMs, kCloseTicks = 200;
 
 // The endings of a dialog, and what each counts as.
 enum Ending { Escape, CancelButton, CloseBox, OkButton, EndingCount };

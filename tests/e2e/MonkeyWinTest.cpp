@@ -13,6 +13,7 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include <filesystem>
@@ -111,22 +112,36 @@ void Leaves(wxWindow& parent, std::vector<wxWindow*>& out) {
     }
 }
 
+// The steps below send their input through a simulator their target made
+// once, and read what they need of a window before they send anything: the
+// program runs whenever the test waits (making a simulator waits, and so does
+// scrolling a cell into view), and a window that File > Exit closed is then
+// deleted. A step whose window went meanwhile sends nothing more.
+
 // A click, double click or row drag on a random cell of `grid`.
-std::string GridStep(CVSFlexGrid& grid, std::mt19937& random, const std::string& name, bool drag) {
+std::string GridStep(wxUIActionSimulator& sim, CVSFlexGrid& grid, std::mt19937& random, const std::string& name,
+                     bool drag) {
     const int fixed = grid.GetFixedRows(), rows = grid.GetNumberRows(), cols = grid.GetNumberCols();
     if (rows <= fixed || cols == 0) return name + ": no rows";
     const int row = fixed + Pick(random, rows - fixed);
     int col = Pick(random, cols);
     for (int tries = 0; tries < 10 && grid.GetColHidden(col); ++tries) col = Pick(random, cols);
+    const wxWeakRef<wxWindow> alive(&grid);
+    const std::string gone = name + ": the window went before the input";
     if (drag && rows - fixed > 1) {
         // A row dragged by its number to another row.
         const int to = fixed + Pick(random, rows - fixed);
-        RealInput::DragMouse(RealInput::CellCentre(grid, row, 0), RealInput::CellCentre(grid, to, 0));
+        const wxPoint from = RealInput::CellCentre(grid, row, 0);
+        if (!alive) return gone;
+        const wxPoint onto = RealInput::CellCentre(grid, to, 0);
+        if (!alive) return gone;
+        RealInput::DragMouse(from, onto);
         return name + ": drag row " + std::to_string(row) + " to " + std::to_string(to);
     }
     const bool twice = Pick(random, 5) == 0;
-    wxUIActionSimulator sim;
-    sim.MouseMove(RealInput::CellCentre(grid, row, col));
+    const wxPoint at = RealInput::CellCentre(grid, row, col);
+    if (!alive) return gone;
+    sim.MouseMove(at);
     if (twice)
         sim.MouseDblClick();
     else
@@ -137,7 +152,7 @@ std::string GridStep(CVSFlexGrid& grid, std::mt19937& random, const std::string&
 
 // A typed key: for `roll` (0-39) below 5 a Cyrillic letter, below 25 a digit
 // or a letter, else one of the keys a user presses in the main window.
-std::string KeyStep(std::mt19937& random, int roll) {
+std::string KeyStep(wxUIActionSimulator& sim, std::mt19937& random, int roll) {
     if (roll < 5) {
         RealInput::TypeUnicode(U'\u0436' + static_cast<char32_t>(Pick(random, 8)));
         return "a Cyrillic letter";
@@ -145,11 +160,11 @@ std::string KeyStep(std::mt19937& random, int roll) {
     if (roll < 25) {
         const bool digit = Pick(random, 2) == 0;
         const int key = digit ? '0' + Pick(random, 10) : 'a' + Pick(random, 26);
-        wxUIActionSimulator().Char(key);
+        sim.Char(key);
         return std::string("key ") + static_cast<char>(key);
     }
     const KeyChoice& k = kMainKeys[Pick(random, static_cast<int>(std::size(kMainKeys)))];
-    wxUIActionSimulator().Char(k.key, k.modifiers);
+    sim.Char(k.key, k.modifiers);
     return std::string("key ") + k.name;
 }
 
@@ -224,7 +239,7 @@ class MainWindowTarget : public Monkey::Target {
             if (count > 0) return OpenDropDown(static_cast<std::size_t>(Pick(random, static_cast<int>(count))), "a drop-down");
         }
         if (CVSFlexGrid* grid = Grid(); roll < 40 && grid && grid->IsShownOnScreen())
-            return GridStep(*grid, random, GridName(), roll < 4);
+            return GridStep(sim_, *grid, random, GridName(), roll < 4);
         if (roll < 55) {
             std::vector<wxWindow*> leaves;
             Leaves(*frame_, leaves);
@@ -233,14 +248,15 @@ class MainWindowTarget : public Monkey::Target {
                 const wxRect r = w->GetScreenRect();
                 const wxPoint at(r.x + 1 + Pick(random, std::max(1, r.width - 2)),
                                  r.y + 1 + Pick(random, std::max(1, r.height - 2)));
-                wxUIActionSimulator sim;
-                sim.MouseMove(at);
-                sim.MouseClick();
-                return "click " + wxString(w->GetClassInfo()->GetClassName()).utf8_string() + " " +
-                       std::to_string(w->GetId()) + " at " + std::to_string(at.x) + "," + std::to_string(at.y);
+                const std::string what = "click " + wxString(w->GetClassInfo()->GetClassName()).utf8_string() + " " +
+                                         std::to_string(w->GetId()) + " at " + std::to_string(at.x) + "," +
+                                         std::to_string(at.y);
+                sim_.MouseMove(at);
+                sim_.MouseClick();
+                return what;
             }
         }
-        return KeyStep(random, roll >= 60 ? roll - 60 : 0);
+        return KeyStep(sim_, random, roll >= 60 ? roll - 60 : 0);
     }
 
     int wantedMenuId = 0;
@@ -252,7 +268,7 @@ class MainWindowTarget : public Monkey::Target {
         const wxChar letter = amp != wxNOT_FOUND && amp + 1 < static_cast<int>(label.length())
                                   ? static_cast<wxChar>(wxTolower(label[static_cast<std::size_t>(amp + 1)]))
                                   : wxChar('f');
-        wxUIActionSimulator().Char(letter, wxMOD_ALT);
+        sim_.Char(letter, wxMOD_ALT);
         openedMenu_ = true;
         return what + ": Alt+" + wxString(letter).utf8_string();
     }
@@ -267,6 +283,7 @@ class MainWindowTarget : public Monkey::Target {
     fs::path program_;
     CVondelRecentFileList& recent_;
     wxWeakRef<CMainFrame> frame_;
+    wxUIActionSimulator sim_;
     unsigned seed_ = 1;
     std::vector<int> sweep_;
     bool sweepListed_ = false, openedMenu_ = false;
@@ -407,6 +424,31 @@ TEST(DialogPlaces, DerivedWritesBelongToTheControlThatCausesThem) {
     }
 }
 
+// File > Exit leaves the main window to be deleted at the next idle time,
+// which may come while the next step finds its cell. That step reads no more
+// of the grid and sends no input (a read of the deleted grid crashed the
+// monkey; input with no window left makes the toolkit complain).
+TEST(MonkeySteps, AGridStepWhoseWindowGoesWhileItFindsItsCellSendsNothing) {
+    wxUIActionSimulator sim;
+    std::mt19937 random(7);
+    for (int round = 0; round < 5; ++round) {
+        wxWeakRef<wxFrame> frame(new wxFrame(nullptr, wxID_ANY, "Closing", wxDefaultPosition, wxSize(500, 400)));
+        ShowAndWaitMapped(frame.get());
+        auto* grid = new CVSFlexGrid(frame.get(), wxID_ANY);
+        grid->SetCols(6);
+        grid->SetRows(8);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(grid, wxSizerFlags(1).Expand());
+        frame->SetSizer(sizer);
+        frame->Layout();
+        RealInput::Settle();
+        frame->Destroy();
+        const std::string step = GridStep(sim, *grid, random, "grid", round == 4);
+        EXPECT_EQ(step, "grid: the window went before the input");
+        EXPECT_FALSE(frame);
+    }
+}
+
 TEST_P(MonkeyMain, EveryMenuEntryThenRandomInputKeepTheProgramWhole) {
     const MainCase& c = GetParam();
     const unsigned base = 1000u * static_cast<unsigned>(c.serviceMode + 1) + (c.random ? 17u : 0u) +
@@ -457,14 +499,16 @@ class GroupGridTarget : public Monkey::Target {
     const CloneImage* Document() override { return &image_; }
     std::string Act(std::mt19937& random) override {
         const int roll = Pick(random, 100);
-        if (roll < 45 && frame_ && pane_->Grid()) return GridStep(*pane_->Grid(), random, "group grid", roll < 5);
-        return KeyStep(random, (roll - 45) * 40 / 55);
+        if (roll < 45 && frame_ && pane_->Grid())
+            return GridStep(sim_, *pane_->Grid(), random, "group grid", roll < 5);
+        return KeyStep(sim_, random, (roll - 45) * 40 / 55);
     }
 
   private:
     CloneImage image_;
     wxWeakRef<wxFrame> frame_;
     CZoneList* pane_ = nullptr;
+    wxUIActionSimulator sim_;
 };
 
 struct GroupCase {

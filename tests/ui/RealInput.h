@@ -132,11 +132,12 @@ inline bool SetClipboardText(const std::string& text) {
     return true;
 }
 
-// The screen point at the centre of a grid cell. Frozen rows and columns do
-// not scroll; the others move by the scroll position.
+// The screen point at the centre of a grid cell, scrolled into view. Frozen
+// rows and columns do not scroll; the others move by the scroll position.
+// The grid is read before the pause that lets it repaint: the program runs
+// in that pause and may delete it.
 inline wxPoint CellCentre(wxGrid& grid, int row, int col) {
     grid.MakeCellVisible(row, col);
-    Settle(30);
     const wxRect cell = grid.CellToRect(row, col);
     int ppuX = 0, ppuY = 0, startX = 0, startY = 0;
     grid.GetScrollPixelsPerUnit(&ppuX, &ppuY);
@@ -145,7 +146,9 @@ inline wxPoint CellCentre(wxGrid& grid, int row, int col) {
     if (col >= grid.GetNumberFrozenCols()) p.x -= startX * ppuX;
     if (row >= grid.GetNumberFrozenRows()) p.y -= startY * ppuY;
     p += wxPoint(grid.GetRowLabelSize(), grid.GetColLabelSize());
-    return grid.ClientToScreen(p);
+    p = grid.ClientToScreen(p);
+    Settle(30);
+    return p;
 }
 
 // Notes whether the program has read an event of one of `types`, in any of

@@ -6,7 +6,11 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "CallStack.h"
@@ -14,6 +18,29 @@
 #include "ui/ToolkitDiagnostics.h"
 
 namespace {
+// A window test that dies names where: a crash that comes only on a loaded
+// machine has to be found from the test's log. Only async-signal-safe calls,
+// then the default action (a core file where the machine keeps them).
+void ReportFatalSignal(int signal) {
+    static const char head[] = "\nwindow test: fatal signal, the calls that led to it:\n";
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, head, sizeof head - 1);
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+const bool g_fatalSignalsReported = [] {
+#ifdef __SANITIZE_ADDRESS__
+    return false;  // the sanitizer reports these itself, better
+#endif
+    // The first call of backtrace() loads the unwinder; not inside the handler.
+    void* frame;
+    backtrace(&frame, 1);
+    for (const int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(s, ReportFatalSignal);
+    return true;
+}();
+
 class WxEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
