@@ -74,7 +74,7 @@ void YieldToEvents() {
 }
 
 // Gives `window` the keyboard focus once its frame is shown and active.
-bool Focus(wxWindow* window) {
+bool TakeFocus(wxWindow* window) {
     for (int i = 0; i < 30 && wxWindow::FindFocus() != window; ++i) {
         wxGetTopLevelParent(window)->Raise();
         window->SetFocus();
@@ -347,7 +347,7 @@ TEST_F(MainWindowTest, MenuFollowsTheServiceModeAndTheGridFocus) {
 
     Open(true);
     auto* grid = frame->MainView()->ActivePane()->FindWindow(ChannelGridControlId);
-    ASSERT_TRUE(Focus(grid)) << "the grid takes no keyboard focus";
+    ASSERT_TRUE(TakeFocus(grid)) << "the grid takes no keyboard focus";
     FakeGridPane::gridFocused = true;
     frame->RebuildMenuOnOpen();
     EXPECT_NE(Item(Cmd::ChInsert), nullptr);
@@ -365,7 +365,7 @@ TEST_F(MainWindowTest, TheEditMenuFollowsTheGridFocusBeforeTheBarOpens) {
     Open(true);
     auto* grid = frame->MainView()->ActivePane()->FindWindow(ChannelGridControlId);
     FakeGridPane::gridFocused = true;
-    ASSERT_TRUE(Focus(grid)) << "the grid takes no keyboard focus";
+    ASSERT_TRUE(TakeFocus(grid)) << "the grid takes no keyboard focus";
     YieldToEvents();
     EXPECT_NE(Item(Cmd::ChInsert), nullptr);
     EXPECT_EQ(std::string(Item(Cmd::Copy)->GetItemLabel().utf8_str()), "CH &Copy\tCtrl+C");
@@ -416,7 +416,7 @@ TEST_F(MainWindowTest, TheEditMenuIsCurrentWhenAltOpensItBeforeAnyIdleTime) {
         ~IdleBack() { wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL); }
     } idleBack;
     FakeGridPane::gridFocused = true;
-    ASSERT_TRUE(Focus(grid)) << "the grid takes no keyboard focus";
+    ASSERT_TRUE(TakeFocus(grid)) << "the grid takes no keyboard focus";
     wxMenu* edit = frame->GetMenuBar()->GetMenu(DropDown::Edit);
     bool hadChannelEntries = false, opened = false;
     RealInput::MenuOpenWatch watch([&](wxMenuEvent& event) {
@@ -614,7 +614,7 @@ TEST_F(MainWindowTest, EditCommandsGoToTheActivePane) {
     Open(true);
     auto* pane = dynamic_cast<FakeGridPane*>(frame->MainView()->ActivePane());
     auto* grid = pane->FindWindow(ChannelGridControlId);
-    ASSERT_TRUE(Focus(grid)) << "the grid takes no keyboard focus";
+    ASSERT_TRUE(TakeFocus(grid)) << "the grid takes no keyboard focus";
     Command(Cmd::Copy);
     EXPECT_EQ(pane->copies, 1);
 }
@@ -714,7 +714,7 @@ TEST_F(MainWindowTest, MainInformationPaneShowsTheImageAndEditsTheFirmwareVersio
     EXPECT_GT(editTop, info->FindWindow(CMainInfoDlg::IDC_FIRMWARE_CAPTION)->GetRect().GetBottom());
     EXPECT_LT(info->FirmwareEdit()->GetRect().GetBottom(),
               info->FindWindow(CMainInfoDlg::IDC_CHANNEL_CAPTION)->GetPosition().y);
-    ASSERT_TRUE(Focus(info->FirmwareEdit())) << "the edit takes no keyboard focus";
+    ASSERT_TRUE(TakeFocus(info->FirmwareEdit())) << "the edit takes no keyboard focus";
     info->FirmwareEdit()->SelectAll();
     RealInput::Type("1.5.123");
     EXPECT_EQ(image[0x000], 0x01);
@@ -745,7 +745,7 @@ TEST_F(MainWindowTest, GroupSelectorListsTheGroupsAndWritesTagAndScanFlag) {
     EXPECT_EQ(frame->MainView()->SelectedGroup(), 1);
 
     auto* tag = dynamic_cast<wxTextCtrl*>(selector->FindWindow(PaneSelectorDialog::IDC_TAG));
-    ASSERT_TRUE(Focus(tag));
+    ASSERT_TRUE(TakeFocus(tag));
     tag->SelectAll();
     RealInput::Type("north");
     selector->CommitTag();

@@ -26,6 +26,10 @@
 #include "ui/RealInput.h"
 #include "BuildPaths.h"
 
+// A namespace of its own: the five-tone views' names (FiveToneViews) stay
+// apart from the two-tone views' of the other sources of this program.
+namespace FiveToneSystemWinTests {
+
 using namespace FiveToneViews;
 using namespace ToneWin;
 
@@ -398,3 +402,5 @@ TEST_F(FiveToneSystemWin, AClickIntoACellMovesNoView) {
         window.EndModal(wxID_CANCEL);
     });
 }
+
+}  // namespace FiveToneSystemWinTests

@@ -116,7 +116,7 @@ void Prepare(View view, GridViewModel& model) {
         }
 }
 
-std::vector<std::string> Rows(ItemList list) {
+std::vector<std::string> RowTexts(ItemList list) {
     std::vector<std::string> rows;
     for (const ST_DISPDATA& row : ListRows(list)) rows.emplace_back(row.text);
     return rows;
@@ -157,10 +157,12 @@ class PseudoListLanguage {
         CloneImage image = StartImage();
         for (const ListColumn& c : kColumns) {
             const GridViewModel model(SpecOf(c.view, image), image);
-            for (const std::string& row : Rows(model.Column(c.col).list)) pseudo.Add(MakeRID(0, c.form, c.control), row);
+            for (const std::string& row : RowTexts(model.Column(c.col).list))
+                pseudo.Add(MakeRID(0, c.form, c.control), row);
         }
-        for (const std::string& row : Rows(ToneTables::TwoTonePeriodUnitList)) pseudo.Add(MakeRID(0, 167, 3305), row);
-        for (const std::string& row : Rows(FiveToneLists::FiveToneAutoResetTimeList))
+        for (const std::string& row : RowTexts(ToneTables::TwoTonePeriodUnitList))
+            pseudo.Add(MakeRID(0, 167, 3305), row);
+        for (const std::string& row : RowTexts(FiveToneLists::FiveToneAutoResetTimeList))
             pseudo.Add(MakeRID(0, 625, 3310), row);
         pseudo.Add(MakeRID(0, 625, 3901), "Grp");
         SetProfilePath(dir_.path() / "settings.xml");
@@ -202,7 +204,7 @@ TEST(ToneGridLanguage, EveryListRowStoresByItsTranslatedTextWhatItsProgramTextSt
     std::vector<std::vector<std::string>> lists;
     for (const ListColumn& c : kColumns) {
         CloneImage image = StartImage();
-        lists.push_back(Rows(GridViewModel(SpecOf(c.view, image), image).Column(c.col).list));
+        lists.push_back(RowTexts(GridViewModel(SpecOf(c.view, image), image).Column(c.col).list));
         english.emplace_back();
         for (const std::string& row : lists.back()) english.back().push_back(Try(c, row));
     }
