@@ -14,8 +14,9 @@ set(ZT_UNITY_TESTS_BATCH 8 CACHE STRING "Test sources compiled together in one b
 # Writes the batches of <target>'s sources and puts the names of the batch
 # files into <out>. The batches include their sources by the path under the
 # source folder (found through -iquote there), not by an absolute path as
-# CMake's UNITY_BUILD does: with ccache's base folder, a clone in another
-# folder then hits the cache for them as for every other source.
+# CMake's UNITY_BUILD does: a batch's text is then the same in every clone,
+# and with ccache's base folder a clone in another folder hits the cache in
+# direct mode, without preprocessing each batch anew.
 function(_zt_unity_sources target out)
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_unity")
   set(units)
