@@ -91,10 +91,10 @@ wxRect KeepInside(wxRect rect, const wxRect& work) {
 }
 
 // A dialog opened by something outside the tests' reach.
-using Opener = std::function<void(wxWindow* parent, CloneImage& working)>;
+using DialogOpener = std::function<void(wxWindow* parent, CloneImage& working)>;
 struct Other {
     const char* name;
-    Opener open;
+    DialogOpener open;
 };
 
 const std::vector<Other>& OtherDialogs() {

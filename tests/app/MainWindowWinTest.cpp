@@ -66,7 +66,7 @@ fs::path BuildProgramFolder() {
     return fs::path(BuildPaths::ProgramExe()).parent_path();
 }
 
-void Yield() {
+void YieldToEvents() {
     for (int i = 0; i < 6; ++i) {
         wxTheApp->ProcessPendingEvents();
         wxTheApp->Yield(true);
@@ -74,11 +74,11 @@ void Yield() {
 }
 
 // Gives `window` the keyboard focus once its frame is shown and active.
-bool Focus(wxWindow* window) {
+bool TakeFocus(wxWindow* window) {
     for (int i = 0; i < 30 && wxWindow::FindFocus() != window; ++i) {
         wxGetTopLevelParent(window)->Raise();
         window->SetFocus();
-        Yield();
+        YieldToEvents();
         if (wxWindow::FindFocus() != window) wxMilliSleep(20);
     }
     return wxWindow::FindFocus() == window;
@@ -132,7 +132,7 @@ class MainWindowTest : public ::testing::Test {
     void TearDown() override {
         if (frame) {
             frame->Destroy();
-            Yield();
+            YieldToEvents();
         }
         Screens::ClearAll();
         SetProfilePath({});
@@ -148,10 +148,10 @@ class MainWindowTest : public ::testing::Test {
         frame->RefreshAllPanes();
         frame->SetSize(1000, 700);
         ShowAndWaitMapped(frame);
-        Yield();
+        YieldToEvents();
         frame->AfterShow();
         RealInput::WaitFor([this] { return frame->IsSetUp(); });
-        Yield();
+        YieldToEvents();
     }
     void Command(int id) { frame->RunCommand(id); }
     wxMenuItem* Item(int id) const { return frame->GetMenuBar()->FindItem(WxCommandId(id)); }
@@ -202,27 +202,27 @@ TEST_F(MainWindowTest, ToggledPanesComeBackAtTheirPositions) {
     Open();
     const auto columns = frame->OuterSplitter()->CurrentSizes();
     Command(Cmd::HelpTopic);
-    Yield();
+    YieldToEvents();
     EXPECT_FALSE(frame->SideColumnShown());
     EXPECT_EQ(frame->OuterSplitter()->CurrentSizes()[2], 0);
     Command(Cmd::HelpTopic);
-    Yield();
+    YieldToEvents();
     EXPECT_TRUE(frame->SideColumnShown());
     EXPECT_EQ(frame->OuterSplitter()->CurrentSizes(), columns);
 
     // Both rows, then the related row alone, then both again.
     AppState::ServiceMode() = 1;
     Command(Cmd::RelatedItem);
-    Yield();
+    YieldToEvents();
     EXPECT_TRUE(frame->InnerLaidOut());
     const auto rows = frame->InnerSplitter()->CurrentSizes();
     EXPECT_GT(rows[0], 0);
     EXPECT_GT(rows[1], 0);
     Command(Cmd::HelpTopic);
-    Yield();
+    YieldToEvents();
     EXPECT_EQ(frame->InnerSplitter()->CurrentSizes()[0], 0);
     Command(Cmd::HelpTopic);
-    Yield();
+    YieldToEvents();
     EXPECT_EQ(frame->InnerSplitter()->CurrentSizes(), rows);
     EXPECT_EQ(Setting("HelpScreen", "Visible"), "1");
     EXPECT_EQ(Setting("RelatedScreen", "Visible"), "1");
@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, SettingsAtExitHoldTheWindowPortHardwareItemsAndSplitters)
     MainItems::Row(32799)->visible = 0;
     frame->Close(true);
     frame = nullptr;
-    Yield();
+    YieldToEvents();
     EXPECT_EQ(Setting("MainScreen", "X"), "1000");
     EXPECT_EQ(Setting("MainScreen", "Maximize"), "0");
     EXPECT_EQ(Setting("Configure", "ComPort"), "/dev/ttyUSB0");
@@ -342,12 +342,12 @@ TEST_F(MainWindowTest, MenuFollowsTheServiceModeAndTheGridFocus) {
         EXPECT_EQ(Item(32799), nullptr);
         frame->Destroy();
         frame = nullptr;
-        Yield();
+        YieldToEvents();
     }
 
     Open(true);
     auto* grid = frame->MainView()->ActivePane()->FindWindow(ChannelGridControlId);
-    ASSERT_TRUE(Focus(grid)) << "the grid takes no keyboard focus";
+    ASSERT_TRUE(TakeFocus(grid)) << "the grid takes no keyboard focus";
     FakeGridPane::gridFocused = true;
     frame->RebuildMenuOnOpen();
     EXPECT_NE(Item(Cmd::ChInsert), nullptr);
@@ -365,8 +365,8 @@ TEST_F(MainWindowTest, TheEditMenuFollowsTheGridFocusBeforeTheBarOpens) {
     Open(true);
     auto* grid = frame->MainView()->ActivePane()->FindWindow(ChannelGridControlId);
     FakeGridPane::gridFocused = true;
-    ASSERT_TRUE(Focus(grid)) << "the grid takes no keyboard focus";
-    Yield();
+    ASSERT_TRUE(TakeFocus(grid)) << "the grid takes no keyboard focus";
+    YieldToEvents();
     EXPECT_NE(Item(Cmd::ChInsert), nullptr);
     EXPECT_EQ(std::string(Item(Cmd::Copy)->GetItemLabel().utf8_str()), "CH &Copy\tCtrl+C");
 
@@ -396,7 +396,7 @@ TEST_F(MainWindowTest, TheEditMenuFollowsTheGridFocusBeforeTheBarOpens) {
 
     // The grid no longer has the focus: Copy and Paste alone again.
     FakeGridPane::gridFocused = false;
-    Yield();
+    YieldToEvents();
     EXPECT_EQ(Item(Cmd::ChInsert), nullptr);
     EXPECT_EQ(std::string(Item(Cmd::Copy)->GetItemLabel().utf8_str()), "&Copy\tCtrl+C");
 }
@@ -408,7 +408,7 @@ TEST_F(MainWindowTest, TheEditMenuIsCurrentWhenAltOpensItBeforeAnyIdleTime) {
     Open(true);
     auto* grid = frame->MainView()->ActivePane()->FindWindow(ChannelGridControlId);
     FakeGridPane::gridFocused = false;
-    Yield();
+    YieldToEvents();
     ASSERT_EQ(Item(Cmd::ChInsert), nullptr);
     // No idle time reaches the window from here on.
     wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
@@ -416,7 +416,7 @@ TEST_F(MainWindowTest, TheEditMenuIsCurrentWhenAltOpensItBeforeAnyIdleTime) {
         ~IdleBack() { wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL); }
     } idleBack;
     FakeGridPane::gridFocused = true;
-    ASSERT_TRUE(Focus(grid)) << "the grid takes no keyboard focus";
+    ASSERT_TRUE(TakeFocus(grid)) << "the grid takes no keyboard focus";
     wxMenu* edit = frame->GetMenuBar()->GetMenu(DropDown::Edit);
     bool hadChannelEntries = false, opened = false;
     RealInput::MenuOpenWatch watch([&](wxMenuEvent& event) {
@@ -614,7 +614,7 @@ TEST_F(MainWindowTest, EditCommandsGoToTheActivePane) {
     Open(true);
     auto* pane = dynamic_cast<FakeGridPane*>(frame->MainView()->ActivePane());
     auto* grid = pane->FindWindow(ChannelGridControlId);
-    ASSERT_TRUE(Focus(grid)) << "the grid takes no keyboard focus";
+    ASSERT_TRUE(TakeFocus(grid)) << "the grid takes no keyboard focus";
     Command(Cmd::Copy);
     EXPECT_EQ(pane->copies, 1);
 }
@@ -714,7 +714,7 @@ TEST_F(MainWindowTest, MainInformationPaneShowsTheImageAndEditsTheFirmwareVersio
     EXPECT_GT(editTop, info->FindWindow(CMainInfoDlg::IDC_FIRMWARE_CAPTION)->GetRect().GetBottom());
     EXPECT_LT(info->FirmwareEdit()->GetRect().GetBottom(),
               info->FindWindow(CMainInfoDlg::IDC_CHANNEL_CAPTION)->GetPosition().y);
-    ASSERT_TRUE(Focus(info->FirmwareEdit())) << "the edit takes no keyboard focus";
+    ASSERT_TRUE(TakeFocus(info->FirmwareEdit())) << "the edit takes no keyboard focus";
     info->FirmwareEdit()->SelectAll();
     RealInput::Type("1.5.123");
     EXPECT_EQ(image[0x000], 0x01);
@@ -745,7 +745,7 @@ TEST_F(MainWindowTest, GroupSelectorListsTheGroupsAndWritesTagAndScanFlag) {
     EXPECT_EQ(frame->MainView()->SelectedGroup(), 1);
 
     auto* tag = dynamic_cast<wxTextCtrl*>(selector->FindWindow(PaneSelectorDialog::IDC_TAG));
-    ASSERT_TRUE(Focus(tag));
+    ASSERT_TRUE(TakeFocus(tag));
     tag->SelectAll();
     RealInput::Type("north");
     selector->CommitTag();
@@ -783,7 +783,7 @@ TEST_F(MainWindowTest, FieldsEnteredAndLeftWithoutAnEditWriteNothing) {
     ItemMap::SetGroupTag(image, 0, std::string(8, '\xFF'));
     AppState::ServiceMode() = 2;
     frame->RefreshAllPanes();
-    Yield();
+    YieldToEvents();
     const CloneImage before = image;
     auto* selector = dynamic_cast<PaneSelectorDialog*>(frame->MainView()->PaneSelector());
     auto* info = dynamic_cast<CMainInfoDlg*>(frame->MainView()->MainInfoPane());
@@ -891,7 +891,7 @@ TEST_F(MainWindowTest, ScreenshotOfTheMainWindow) {
     frame->AfterShow();
     frame->Raise();
     for (int i = 0; i < 20; ++i) {
-        Yield();
+        YieldToEvents();
         wxMilliSleep(10);
     }
     const wxRect rect = frame->GetScreenRect();

@@ -41,7 +41,7 @@ constexpr int kModelImagesPerMode = 9;
 constexpr const char* kModels[] = {"default610v.PDX", "default640v.PDX"};
 constexpr int kModes[] = {ServiceModes::Normal, ServiceModes::Engineer, ServiceModes::Manufacture};
 
-CloneImage LoadDefault(const char* name) {
+CloneImage LoadDefaultImage(const char* name) {
     CloneImage image;
     const auto path = std::filesystem::path(BuildPaths::ProgramExe()).parent_path() / name;
     EXPECT_EQ(FileUtil::LoadImageFile(image, path.string()), 1) << path;
@@ -184,7 +184,7 @@ TEST_P(SettingsProperty, OkWithoutEditsAndCancelAfterEditsChangeNoByte) {
     const int mode = GetParam().mode;
     std::mt19937 random(4012 + mode);
     std::set<int> settings;
-    const CloneImage base = LoadDefault(name);
+    const CloneImage base = LoadDefaultImage(name);
     host.serviceMode = mode;
     for (const int id : commands) {
         const std::string where =

@@ -52,11 +52,11 @@ struct EditorWin : ::testing::Test {
 };
 
 // Ends the dialog from inside its modal run.
-struct ScopedRunner {
-    explicit ScopedRunner(CCHInformation::ModalRunner runner) {
+struct ScopedModalRunner {
+    explicit ScopedModalRunner(CCHInformation::ModalRunner runner) {
         CCHInformation::SetModalRunner(std::move(runner));
     }
-    ~ScopedRunner() { CCHInformation::SetModalRunner(nullptr); }
+    ~ScopedModalRunner() { CCHInformation::SetModalRunner(nullptr); }
 };
 
 }  // namespace
@@ -168,7 +168,7 @@ TEST_F(EditorWin, EnterInASubAudioEditOpensItsList) {
 TEST_F(EditorWin, TheInformationDialogKeepsItsCopyOnlyOnOk) {
     const CloneImage before = image;
     {
-        ScopedRunner runner([](CCHInformation& dialog) {
+        ScopedModalRunner runner([](CCHInformation& dialog) {
             dialog.Pane()->ChooseValue(Id::SqlLevel, 12);
             return static_cast<int>(wxID_CANCEL);
         });
@@ -176,7 +176,7 @@ TEST_F(EditorWin, TheInformationDialogKeepsItsCopyOnlyOnOk) {
     }
     EXPECT_EQ(image, before) << "Cancel leaves the document byte for byte";
     {
-        ScopedRunner runner([](CCHInformation& dialog) {
+        ScopedModalRunner runner([](CCHInformation& dialog) {
             dialog.Pane()->ChooseValue(Id::SqlLevel, 12);
             return static_cast<int>(wxID_OK);
         });

@@ -59,7 +59,7 @@ class ChannelGridRules : public ::testing::Test {
 };
 
 // The grid row of a channel of group 1.
-int RowOf(int channel) {
+int GridRow(int channel) {
     return ChannelGridCells::FixedRows + channel;
 }
 
@@ -383,8 +383,8 @@ TEST_F(ChannelGridRules, HowEditsBegin) {
     CopyFirstChannel(image, {1});
     ParseCellText(image, 1, Col::TxFrequency, "");  // transmit off
     GridView::GridViewModel view = View();
-    const int row = RowOf(1);
-    EXPECT_FALSE(view.BeginEdit(RowOf(5), Col::Tag).allowed) << "unused channel";
+    const int row = GridRow(1);
+    EXPECT_FALSE(view.BeginEdit(GridRow(5), Col::Tag).allowed) << "unused channel";
     EXPECT_FALSE(view.BeginEdit(row, 29).allowed);
     EXPECT_FALSE(view.BeginEdit(row, Col::Number).allowed);
     EXPECT_FALSE(view.BeginEdit(row, Col::Priority).allowed);
@@ -476,7 +476,7 @@ TEST_F(ChannelGridRules, CommitOfAnOltaCellAsksForItsDialog) {
                           {2, CellDialog::EncodeSubAudio},
                           {3, CellDialog::None}};
     GridView::GridViewModel view = View();
-    const int row = RowOf(1);
+    const int row = GridRow(1);
     for (const Case& c : cases) {
         ItemMap::SetOltaMode(image, c.radioWide);
         ParseCellText(image, 1, Col::Olta, "-");
@@ -501,7 +501,7 @@ TEST_F(ChannelGridRules, AnEditThatChangesNothingWritesNothing) {
     ParseCellText(image, 1, Col::DecodeSubAudio, "D-023B");
     ParseCellText(image, 1, Col::EncodeSubAudio, "C-67.0");
     GridView::GridViewModel view = View();
-    const int row = RowOf(1);
+    const int row = GridRow(1);
     const CloneImage before = image;
     for (int col : {Col::Tag, Col::DecodeSubAudio, Col::EncodeSubAudio, Col::RxFrequency, Col::Scan}) {
         view.SetText(row, col, view.Text(row, col));
@@ -514,8 +514,8 @@ TEST_F(ChannelGridRules, AnEditThatChangesNothingWritesNothing) {
     // A changed priority tick moves the group's priority channel.
     ParseCellText(image, 1, Col::Priority, " ");
     view.Refresh();
-    view.SetText(RowOf(3), Col::Priority, " ");
-    EXPECT_TRUE(view.CommitEdit(RowOf(3), Col::Priority));
+    view.SetText(GridRow(3), Col::Priority, " ");
+    EXPECT_TRUE(view.CommitEdit(GridRow(3), Col::Priority));
     EXPECT_EQ(PriorityPosition(image, 0), 3);
     EXPECT_EQ(FormatCellText(image, Col::Priority, 1), "-");
 }
@@ -577,18 +577,18 @@ TEST_F(ChannelGridRules, ListsFollowTheLanguageUnderTheirKeys) {
     CycleCellValue(image, 1, Col::LockOut, "Besetzt");
     EXPECT_EQ(ItemMap::GetChannelLockOut(image, 1), 0u);  // wraps to "Aus"
     GridView::GridViewModel view = View();
-    view.SetText(RowOf(1), Col::AutoScan, "ja");
-    EXPECT_EQ(view.CopyCellText(RowOf(1), Col::AutoScan), "v");
-    EXPECT_EQ(view.PasteText(RowOf(1), Col::AutoScan, "v"), std::optional<std::string>("ja"));
-    EXPECT_EQ(view.PasteText(RowOf(1), Col::LockOut, "Belegt"), std::optional<std::string>("Belegt"));
+    view.SetText(GridRow(1), Col::AutoScan, "ja");
+    EXPECT_EQ(view.CopyCellText(GridRow(1), Col::AutoScan), "v");
+    EXPECT_EQ(view.PasteText(GridRow(1), Col::AutoScan, "v"), std::optional<std::string>("ja"));
+    EXPECT_EQ(view.PasteText(GridRow(1), Col::LockOut, "Belegt"), std::optional<std::string>("Belegt"));
 }
 
 TEST_F(ChannelGridRules, ClipboardFormsOfCells) {
     CopyFirstChannel(image, {1, 2});
     GridView::GridViewModel view = View();
     auto copy = [&](int column, const char* cellText) {
-        view.SetText(RowOf(1), column, cellText);
-        return view.CopyCellText(RowOf(1), column);
+        view.SetText(GridRow(1), column, cellText);
+        return view.CopyCellText(GridRow(1), column);
     };
     EXPECT_EQ(copy(Col::Scan, " "), "v");
     EXPECT_EQ(copy(Col::Priority, "-"), "-");
@@ -626,7 +626,7 @@ TEST_F(ChannelGridRules, ClipboardFormsOfCells) {
         {2, Col::SignalingNumber, "12", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(view.PasteText(RowOf(c.channel), c.column, c.clip), c.expected)
+        EXPECT_EQ(view.PasteText(GridRow(c.channel), c.column, c.clip), c.expected)
             << "channel " << c.channel << " column " << c.column << " clip \"" << c.clip << "\"";
 }
 

@@ -8,7 +8,12 @@
 #include "image/Frequency.h"
 #include "image/TestHost.h"
 
+// A namespace of its own: the group grid's columns (ZoneGrid::Col) stay apart
+// from the channel grid's, which other sources of this program name Col.
+namespace GroupGridRulesTests {
+
 using namespace ZoneGrid;
+namespace Col = ZoneGrid::Col;
 
 namespace {
 
@@ -189,3 +194,5 @@ TEST(GroupGridDrag, DroppedNumbersByMode) {
     drag.mode = 2;
     EXPECT_EQ(DroppedChannelNumbers(drag), (std::vector<int>{5, 7}));
 }
+
+}  // namespace GroupGridRulesTests

@@ -20,7 +20,12 @@
 #include "ui/VSFlexGrid.h"
 #include "BuildPaths.h"
 
+// A namespace of its own: the group grid's columns (ZoneGrid::Col) stay apart
+// from the channel grid's, which other sources of this program name Col.
+namespace GroupGridWinTests {
+
 using namespace ZoneGrid;
+namespace Col = ZoneGrid::Col;
 
 namespace {
 
@@ -303,3 +308,5 @@ TEST_F(GroupGridWin, SelectedSlotsDraggedByTheirChannelCellAreWrittenAtTheDropSl
     EXPECT_EQ(Cell(dropRow, Col::Channel), "3");
     EXPECT_EQ(Cell(dropRow + 1, Col::Channel), "4");
 }
+
+}  // namespace GroupGridWinTests

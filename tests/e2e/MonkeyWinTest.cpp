@@ -64,7 +64,7 @@ constexpr int kSteps = 80;  // the sanitizer build is several times slower
 constexpr int kSteps = 160;
 #endif
 
-int Pick(std::mt19937& random, int n) {
+int PickBelow(std::mt19937& random, int n) {
     return std::uniform_int_distribution<int>(0, n - 1)(random);
 }
 
@@ -79,14 +79,14 @@ void CommandsOf(wxMenu& menu, std::vector<int>& out) {
     }
 }
 
-struct KeyChoice {
+struct KeyOption {
     int key;
     int modifiers;
     const char* name;
 };
 // What a user types into the main window: the grid's keys, its shortcuts
 // and the program's.
-const KeyChoice kMainKeys[] = {
+const KeyOption kMainKeys[] = {
     {WXK_RETURN, wxMOD_NONE, "Enter"},     {WXK_ESCAPE, wxMOD_NONE, "Escape"},
     {WXK_TAB, wxMOD_NONE, "Tab"},          {WXK_TAB, wxMOD_SHIFT, "Shift+Tab"},
     {WXK_UP, wxMOD_NONE, "Up"},            {WXK_DOWN, wxMOD_NONE, "Down"},
@@ -123,14 +123,14 @@ std::string GridStep(wxUIActionSimulator& sim, CVSFlexGrid& grid, std::mt19937& 
                      bool drag) {
     const int fixed = grid.GetFixedRows(), rows = grid.GetNumberRows(), cols = grid.GetNumberCols();
     if (rows <= fixed || cols == 0) return name + ": no rows";
-    const int row = fixed + Pick(random, rows - fixed);
-    int col = Pick(random, cols);
-    for (int tries = 0; tries < 10 && grid.GetColHidden(col); ++tries) col = Pick(random, cols);
+    const int row = fixed + PickBelow(random, rows - fixed);
+    int col = PickBelow(random, cols);
+    for (int tries = 0; tries < 10 && grid.GetColHidden(col); ++tries) col = PickBelow(random, cols);
     const wxWeakRef<wxWindow> alive(&grid);
     const std::string gone = name + ": the window went before the input";
     if (drag && rows - fixed > 1) {
         // A row dragged by its number to another row.
-        const int to = fixed + Pick(random, rows - fixed);
+        const int to = fixed + PickBelow(random, rows - fixed);
         const wxPoint from = RealInput::CellCentre(grid, row, 0);
         if (!alive) return gone;
         const wxPoint onto = RealInput::CellCentre(grid, to, 0);
@@ -138,7 +138,7 @@ std::string GridStep(wxUIActionSimulator& sim, CVSFlexGrid& grid, std::mt19937& 
         RealInput::DragMouse(from, onto);
         return name + ": drag row " + std::to_string(row) + " to " + std::to_string(to);
     }
-    const bool twice = Pick(random, 5) == 0;
+    const bool twice = PickBelow(random, 5) == 0;
     const wxPoint at = RealInput::CellCentre(grid, row, col);
     if (!alive) return gone;
     sim.MouseMove(at);
@@ -154,16 +154,16 @@ std::string GridStep(wxUIActionSimulator& sim, CVSFlexGrid& grid, std::mt19937& 
 // or a letter, else one of the keys a user presses in the main window.
 std::string KeyStep(wxUIActionSimulator& sim, std::mt19937& random, int roll) {
     if (roll < 5) {
-        RealInput::TypeUnicode(U'\u0436' + static_cast<char32_t>(Pick(random, 8)));
+        RealInput::TypeUnicode(U'\u0436' + static_cast<char32_t>(PickBelow(random, 8)));
         return "a Cyrillic letter";
     }
     if (roll < 25) {
-        const bool digit = Pick(random, 2) == 0;
-        const int key = digit ? '0' + Pick(random, 10) : 'a' + Pick(random, 26);
+        const bool digit = PickBelow(random, 2) == 0;
+        const int key = digit ? '0' + PickBelow(random, 10) : 'a' + PickBelow(random, 26);
         sim.Char(key);
         return std::string("key ") + static_cast<char>(key);
     }
-    const KeyChoice& k = kMainKeys[Pick(random, static_cast<int>(std::size(kMainKeys)))];
+    const KeyOption& k = kMainKeys[PickBelow(random, static_cast<int>(std::size(kMainKeys)))];
     sim.Char(k.key, k.modifiers);
     return std::string("key ") + k.name;
 }
@@ -233,10 +233,12 @@ class MainWindowTarget : public Monkey::Target {
             wantedMenuId = 0;
             return "skip an entry outside the bar";
         }
-        const int roll = Pick(random, 100);
+        const int roll = PickBelow(random, 100);
         if (roll < 8) {
             const std::size_t count = frame_->GetMenuBar() ? frame_->GetMenuBar()->GetMenuCount() : 0;
-            if (count > 0) return OpenDropDown(static_cast<std::size_t>(Pick(random, static_cast<int>(count))), "a drop-down");
+            if (count > 0)
+                return OpenDropDown(static_cast<std::size_t>(PickBelow(random, static_cast<int>(count))),
+                                    "a drop-down");
         }
         if (CVSFlexGrid* grid = Grid(); roll < 40 && grid && grid->IsShownOnScreen())
             return GridStep(sim_, *grid, random, GridName(), roll < 4);
@@ -244,10 +246,11 @@ class MainWindowTarget : public Monkey::Target {
             std::vector<wxWindow*> leaves;
             Leaves(*frame_, leaves);
             if (!leaves.empty()) {
-                wxWindow* w = leaves[static_cast<std::size_t>(Pick(random, static_cast<int>(leaves.size())))];
+                wxWindow* w =
+                    leaves[static_cast<std::size_t>(PickBelow(random, static_cast<int>(leaves.size())))];
                 const wxRect r = w->GetScreenRect();
-                const wxPoint at(r.x + 1 + Pick(random, std::max(1, r.width - 2)),
-                                 r.y + 1 + Pick(random, std::max(1, r.height - 2)));
+                const wxPoint at(r.x + 1 + PickBelow(random, std::max(1, r.width - 2)),
+                                 r.y + 1 + PickBelow(random, std::max(1, r.height - 2)));
                 const std::string what = "click " + wxString(w->GetClassInfo()->GetClassName()).utf8_string() + " " +
                                          std::to_string(w->GetId()) + " at " + std::to_string(at.x) + "," +
                                          std::to_string(at.y);
@@ -498,7 +501,7 @@ class GroupGridTarget : public Monkey::Target {
     void Reopen() override { Open(); }
     const CloneImage* Document() override { return &image_; }
     std::string Act(std::mt19937& random) override {
-        const int roll = Pick(random, 100);
+        const int roll = PickBelow(random, 100);
         if (roll < 45 && frame_ && pane_->Grid())
             return GridStep(sim_, *pane_->Grid(), random, "group grid", roll < 5);
         return KeyStep(sim_, random, (roll - 45) * 40 / 55);

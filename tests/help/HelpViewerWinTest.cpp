@@ -27,7 +27,7 @@
 namespace {
 
 // Rows of the program's table for pages of the test help file.
-const HelpTopicRow kRows[] = {
+const HelpTopicRow kViewerRows[] = {
     {1010, "pardex\\Main\\Ch\\CH_CHANNEL.htm"},
     {1400, "pardex\\Main\\Zone\\ZONELIST.htm"},
     {6210000, "pardex\\Dialog621.htm"},
@@ -36,7 +36,7 @@ const HelpTopicRow kRows[] = {
 class HelpViewerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Help::UseTopicRows(kRows);
+        Help::UseTopicRows(kViewerRows);
         Help::SetHelpFilePath(BuildPaths::HelpFixture());
     }
     void TearDown() override {

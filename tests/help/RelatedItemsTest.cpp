@@ -9,12 +9,12 @@
 
 namespace {
 
-using Rows = std::array<std::string, RelatedRows>;
+using RowTexts = std::array<std::string, RelatedRows>;
 
 TEST(RelatedItems, ListsFillRowsOneToNine) {
     const struct {
         const char* text;
-        Rows rows;
+        RowTexts rows;
     } cases[] = {
         {"", {}},
         {"alone", {"alone"}},
@@ -40,16 +40,16 @@ TEST(RelatedItems, GridViewShowsTheItemsPartsAndTakesNoInput) {
     EXPECT_EQ(grid.Text(0, NameColumn), "Name");
     EXPECT_EQ(grid.Text(0, ValueColumn), "Value");
     const auto column = [&](int col) {
-        Rows rows;
+        RowTexts rows;
         for (int r = 0; r < RelatedRows; ++r) rows[static_cast<std::size_t>(r)] = grid.Text(1 + r, col);
         return rows;
     };
-    EXPECT_EQ(column(NameColumn), (Rows{"Channel", "Zone", "Bank"}));
-    EXPECT_EQ(column(ValueColumn), (Rows{"1-128", "1-8"}));
+    EXPECT_EQ(column(NameColumn), (RowTexts{"Channel", "Zone", "Bank"}));
+    EXPECT_EQ(column(ValueColumn), (RowTexts{"1-128", "1-8"}));
     shown = {",x", ""};
     grid.Refresh();
-    EXPECT_EQ(column(NameColumn), (Rows{"", "x"}));
-    EXPECT_EQ(column(ValueColumn), Rows{});
+    EXPECT_EQ(column(NameColumn), (RowTexts{"", "x"}));
+    EXPECT_EQ(column(ValueColumn), RowTexts{});
 
     for (int row = 1; row < grid.Rows(); ++row)
         for (int col = 0; col < grid.Cols(); ++col) {

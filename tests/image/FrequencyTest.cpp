@@ -16,7 +16,7 @@ using RadioFixture::MakeImage;
 
 constexpr double kClock = 11059200.0;  // the default reference clock
 
-std::int64_t Hz(double mhz) {
+std::int64_t MhzToHz(double mhz) {
     return RoundHalfUp(mhz * 1e6);
 }
 
@@ -61,14 +61,14 @@ TEST_P(FrequencyRoundTrip, EveryGridFrequencyComesBackExactly) {
     const RoundTripCase& c = GetParam();
     CloneImage image = MakeImage(c.hw);
     const PllReference ref = CalcPLLFrequency::ReadReference(image);
-    const std::int64_t first = Hz(c.firstMHz), last = Hz(c.lastMHz),
+    const std::int64_t first = MhzToHz(c.firstMHz), last = MhzToHz(c.lastMHz),
                        step = static_cast<std::int64_t>(c.stepHz);
     int checked = 0;
     for (std::int64_t hz = first; hz <= last; hz += step * 97) {  // a spread of grid points
         const double mhz = static_cast<double>(hz) / 1e6;
         for (int direction : {DirectionRx, DirectionTx}) {
             ASSERT_TRUE(CalcPLLFrequency::UpdateChannelFrequency(image, direction, 5, ref, mhz)) << mhz;
-            EXPECT_EQ(Hz(CalcPLLFrequency::ChannelFrequency(&image, 5, direction)), hz)
+            EXPECT_EQ(MhzToHz(CalcPLLFrequency::ChannelFrequency(&image, 5, direction)), hz)
                 << mhz << " dir " << direction;
         }
         ++checked;
@@ -445,8 +445,8 @@ TEST(ReencodeChannels, KeepsFrequenciesUnderNewHardwareAndSkipsEqualParameters) 
     RadioFixture::SetHardware(target, {.xtalKHz = 12800, .ifKHz = 45100, .localOffset = 0, .divider = 2});
     ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, target, 7, 0);
     EXPECT_EQ(CalcPLLFrequency::ReencodeChannels(target, source), 0) << "erased records do not count";
-    EXPECT_EQ(Hz(CalcPLLFrequency::RxFrequency(target, 7)), 151012500);
-    EXPECT_EQ(Hz(CalcPLLFrequency::TxFrequency(target, 7)), 156800000);
+    EXPECT_EQ(MhzToHz(CalcPLLFrequency::RxFrequency(target, 7)), 151012500);
+    EXPECT_EQ(MhzToHz(CalcPLLFrequency::TxFrequency(target, 7)), 156800000);
 
     CloneImage coarse = target;  // 3.9 kHz steps: N does not fit its field
     RadioFixture::SetHardware(coarse, {.xtalKHz = 1000, .divider = 255});

@@ -15,16 +15,16 @@ namespace {
 using HeaderTable = std::span<const HeaderItemDescriptor>;
 using ImageTable = std::span<const ImageItemDescriptor>;
 
-struct TableRow {
+struct CensusTable {
     const char* name;
     std::variant<HeaderTable, ImageTable> table;
     std::size_t count;
     std::uint32_t first, last;  // buffer offsets of the area
 };
 
-const std::vector<TableRow>& AllTables() {
+const std::vector<CensusTable>& AllTables() {
     using namespace ItemMap;
-    static const std::vector<TableRow> rows = {
+    static const std::vector<CensusTable> rows = {
         {"HeaderInfoItems", HeaderTable(HeaderInfoItems), 49, 0x000, 0x02D},
         {"AlignHeaderItemsA", HeaderTable(AlignHeaderItemsA), 35, 0x030, 0x052},
         {"AlignHeaderItemsB", HeaderTable(AlignHeaderItemsB), 35, 0x030, 0x052},
@@ -69,7 +69,7 @@ struct Common {
     std::uint32_t position, width, mask, valueMask, ordinal;
 };
 
-std::vector<Common> Rows(const TableRow& row) {
+std::vector<Common> Rows(const CensusTable& row) {
     std::vector<Common> out;
     if (const auto* h = std::get_if<HeaderTable>(&row.table))
         for (const auto& d : *h) out.push_back({d.offset, d.width, d.mask, d.valueMask, d.ordinal});

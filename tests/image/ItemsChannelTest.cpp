@@ -50,7 +50,7 @@ TEST(ChannelItems, EveryItemWritesOnlyItsBitsInItsChannelsRecord) {
 
 // ---- per-field accessors, against the field's record byte and bits -------
 
-struct FieldCase {
+struct ChannelFieldCase {
     const char* name;
     ItemMap::RecordGetter get;
     ItemMap::RecordSetter set;
@@ -58,11 +58,11 @@ struct FieldCase {
     std::uint32_t mask;
 };
 
-void PrintTo(const FieldCase& c, std::ostream* os) {
+void PrintTo(const ChannelFieldCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-const FieldCase kFields[] = {
+const ChannelFieldCase kFields[] = {
     {"WideNarrow", ItemMap::GetChannelWideNarrow, ItemMap::SetChannelWideNarrow, 0x00, 0x60},
     {"TxPowerHigh", ItemMap::GetChannelTxPowerHigh, ItemMap::SetChannelTxPowerHigh, 0x00, 0x1},
     {"TotTimer", ItemMap::GetChannelTotTimer, ItemMap::SetChannelTotTimer, 0x02, 0xFF},
@@ -96,10 +96,10 @@ const FieldCase kFields[] = {
     {"TxPllRefType", ItemMap::GetChannelTxPllRefType, ItemMap::SetChannelTxPllRefType, 0x01, 0xF},
 };
 
-class ChannelFieldTest : public ::testing::TestWithParam<FieldCase> {};
+class ChannelFieldTest : public ::testing::TestWithParam<ChannelFieldCase> {};
 
 TEST_P(ChannelFieldTest, WritesExactlyItsBitsAndReadsThemBack) {
-    const FieldCase& c = GetParam();
+    const ChannelFieldCase& c = GetParam();
     for (const int channel : {0, 5, 127}) {
         for (const std::uint8_t fill : {std::uint8_t{0x00}, std::uint8_t{0xFF}}) {
             CloneImage image;

@@ -17,7 +17,7 @@ constexpr std::uint8_t TypeCodeA = 0x35;  // model index 0: layout A
 constexpr std::uint8_t TypeCodeB = 0x36;  // model index 1: layout B
 constexpr std::size_t TypeCodeByte = 0x02;
 
-struct TableCase {
+struct HeaderTableCase {
     const char* name;
     std::span<const HeaderItemDescriptor> table;
     std::size_t count;
@@ -26,11 +26,11 @@ struct TableCase {
     std::uint32_t valueMask;
 };
 
-void PrintTo(const TableCase& c, std::ostream* os) {
+void PrintTo(const HeaderTableCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::vector<TableCase> HeaderTables() {
+std::vector<HeaderTableCase> HeaderTables() {
     using namespace ItemMap;
     return {
         {"HeaderInfoItems", HeaderInfoItems, 49, 0x000, 0x02E, {}, 0},
@@ -48,10 +48,10 @@ std::vector<TableCase> HeaderTables() {
     };
 }
 
-class HeaderTableTest : public ::testing::TestWithParam<TableCase> {};
+class HeaderTableTest : public ::testing::TestWithParam<HeaderTableCase> {};
 
 TEST_P(HeaderTableTest, CountShapeAndValueMasks) {
-    const TableCase& c = GetParam();
+    const HeaderTableCase& c = GetParam();
     EXPECT_EQ(c.table.size(), c.count);
     ItemTableChecks::ExpectWellFormed(c.table, c.areaBegin, c.areaEnd);
     for (std::uint32_t o : c.valueMaskOrdinals)

@@ -14,7 +14,7 @@
 
 namespace {
 
-using AccessorChecks::Case;
+using AccessorCase = AccessorChecks::Case;
 using AccessorChecks::TableRow;
 
 const TableRow kTables[] = {
@@ -85,7 +85,7 @@ TEST(ScanTables, LayoutPairsDifferOnlyInTheirValueMasks) {
         for (const ImageItemDescriptor& d : table) EXPECT_EQ(d.valueMask, 0u);
 }
 
-const Case kCases[] = {
+const AccessorCase kCases[] = {
     ACCESSOR_REC(ScanType, 0x3C80, 1, 0xC0, 16),
     ACCESSOR_REC(ScanTalkBack, 0x3C80, 1, 0x8, 16),
     ACCESSOR_REC(ScanRevertCh, 0x3C80, 1, 0x7, 16),
@@ -121,7 +121,7 @@ const Case kCases[] = {
     ACCESSOR_ONE(DualWatchResumeTime2, 0x3D16, 1, 0xFF, 0),
 };
 
-class ScanAccessorTest : public ::testing::TestWithParam<Case> {};
+class ScanAccessorTest : public ::testing::TestWithParam<AccessorCase> {};
 
 TEST_P(ScanAccessorTest, WritesExactlyItsFieldAndReadsItBack) {
     AccessorChecks::ExpectAccessorAddressesItsField(GetParam());
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Block14, ScanAccessorTest, ::testing::ValuesIn(kCases),
 // Alignment accessors in the layout of the image's model: radio-type code
 // 0x35 is layout A; 0x36 and any other code layout B.
 struct LayoutCase {
-    Case a, b;  // the field as layout A and as layout B sees it
+    AccessorCase a, b;  // the field as layout A and as layout B sees it
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* os) {

@@ -10,10 +10,10 @@
 
 namespace {
 
-using AccessorChecks::Case;
+using AccessorCase = AccessorChecks::Case;
 using AccessorChecks::TableRow;
 
-const TableRow kTables[] = {
+const TableRow kSignallingTables[] = {
     {"DtmfItems", ItemMap::DtmfItems, 22, 0x2800, 0x2873},
     {"Mdc1200SystemItems", ItemMap::Mdc1200SystemItems, 28, 0x2880, 0x288F},
     {"Mdc1200CallKeyItems", ItemMap::Mdc1200CallKeyItems, 6, 0x28B0, 0x28B5},
@@ -23,17 +23,17 @@ const TableRow kTables[] = {
 };
 
 TEST(SignallingTables, CountsShapesAndNoValueMasks) {
-    AccessorChecks::ExpectCountsAndShapes(kTables);
-    AccessorChecks::ExpectNoValueMasks(kTables);
+    AccessorChecks::ExpectCountsAndShapes(kSignallingTables);
+    AccessorChecks::ExpectNoValueMasks(kSignallingTables);
 }
 
 TEST(SignallingTables, EveryDescriptorWritesOnlyItsBits) {
-    AccessorChecks::ExpectEveryWriteChangesOnlyItsBits(kTables);
+    AccessorChecks::ExpectEveryWriteChangesOnlyItsBits(kSignallingTables);
 }
 
 // Every numeric accessor and the field it addresses: buffer position of
 // record 0, width, mask, record size (0: a single item).
-const Case kCases[] = {
+const AccessorCase kSignallingCases[] = {
     ACCESSOR_ONE(DtmfKeypad, 0x2800, 1, 0x80, 0),
     ACCESSOR_ONE(DtmfSideToneMonitor, 0x2800, 1, 0x40, 0),
     ACCESSOR_ONE(DtmfPauseTime, 0x2802, 1, 0xFF, 0),
@@ -102,13 +102,13 @@ const Case kCases[] = {
     ACCESSOR_REC(DtmfPageCodeDigit3, 0x2A91, 1, 0xF, 2),
 };
 
-class SignallingAccessorTest : public ::testing::TestWithParam<Case> {};
+class SignallingAccessorTest : public ::testing::TestWithParam<AccessorCase> {};
 
 TEST_P(SignallingAccessorTest, WritesExactlyItsFieldAndReadsItBack) {
     AccessorChecks::ExpectAccessorAddressesItsField(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Block9, SignallingAccessorTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Block9, SignallingAccessorTest, ::testing::ValuesIn(kSignallingCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SignallingItems, Mdc1200PrimaryIdIsBigEndianPerSystem) {
@@ -190,13 +190,13 @@ TEST(SignallingItems, DtmfCodeTagsAreTheStoredBytesPaddedWithZeroAndCutAtEight) 
     }
 }
 
-class RuleGuard {
+class SignallingRuleGuard {
   public:
-    ~RuleGuard() { SetCurrentTagCharRule(DefaultTagCharRule::Instance()); }
+    ~SignallingRuleGuard() { SetCurrentTagCharRule(DefaultTagCharRule::Instance()); }
 };
 
 TEST(SignallingItems, Mdc1200CallTagIsDisplayTextThroughTheCurrentRule) {
-    RuleGuard guard;
+    SignallingRuleGuard guard;
     CloneImage image;
     CloneImage untouched = image;
     ItemMap::SetMdc1200CallTag(image, 1, "ab-1");

@@ -10,10 +10,10 @@
 
 namespace {
 
-using AccessorChecks::Case;
+using AccessorCase = AccessorChecks::Case;
 using AccessorChecks::TableRow;
 
-const TableRow kTables[] = {
+const TableRow kToneTables[] = {
     {"Tone2TableItems", ItemMap::Tone2TableItems, 12, 0x2C00, 0x2C82},
     {"Tone2Items", ItemMap::Tone2Items, 54, 0x2D01, 0x2E2F},
     {"Tone5TableItems", ItemMap::Tone5TableItems, 81, 0x3000, 0x35FB},
@@ -22,17 +22,17 @@ const TableRow kTables[] = {
 };
 
 TEST(ToneItemTables, CountsShapesAndNoValueMasks) {
-    AccessorChecks::ExpectCountsAndShapes(kTables);
-    AccessorChecks::ExpectNoValueMasks(kTables);
+    AccessorChecks::ExpectCountsAndShapes(kToneTables);
+    AccessorChecks::ExpectNoValueMasks(kToneTables);
 }
 
 TEST(ToneItemTables, EveryDescriptorWritesOnlyItsBits) {
-    AccessorChecks::ExpectEveryWriteChangesOnlyItsBits(kTables);
+    AccessorChecks::ExpectEveryWriteChangesOnlyItsBits(kToneTables);
 }
 
 // Every plain numeric accessor and the field it addresses: buffer position of
 // record 0, width, mask, record size (0: a single item).
-const Case kCases[] = {
+const AccessorCase kToneCases[] = {
     ACCESSOR_ONE(Tone2TableByte74, 0x2C74, 1, 0xFF, 0),
     ACCESSOR_ONE(Tone2TableByte75, 0x2C75, 1, 0xFF, 0),
     ACCESSOR_ONE(Tone2DecodePrecision, 0x2D01, 1, 0xFF, 0),
@@ -126,13 +126,13 @@ const Case kCases[] = {
     ACCESSOR_REC(Tone5EncodeInputDigit8, 0x3945, 1, 0x1, 16),
 };
 
-class ToneAccessorTest : public ::testing::TestWithParam<Case> {};
+class ToneAccessorTest : public ::testing::TestWithParam<AccessorCase> {};
 
 TEST_P(ToneAccessorTest, WritesExactlyItsFieldAndReadsItBack) {
     AccessorChecks::ExpectAccessorAddressesItsField(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks10To13, ToneAccessorTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Blocks10To13, ToneAccessorTest, ::testing::ValuesIn(kToneCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // Tone words and clocks kept low byte first.
@@ -398,9 +398,9 @@ TEST(FiveToneTable, EachWrapperAddressesItsTone) {
     }
 }
 
-class RuleGuard {
+class ToneRuleGuard {
   public:
-    ~RuleGuard() { SetCurrentTagCharRule(DefaultTagCharRule::Instance()); }
+    ~ToneRuleGuard() { SetCurrentTagCharRule(DefaultTagCharRule::Instance()); }
 };
 
 using TagGetter = std::string (*)(const CloneImage&, int);
@@ -421,7 +421,7 @@ TEST(ToneTags, ConvertThroughTheCurrentRuleAndFillExactlyEightBytes) {
         {"Tone5DecodeTag", ItemMap::GetTone5DecodeTag, ItemMap::SetTone5DecodeTag, 8, 0x3930},
         {"Tone5EncodeTag", ItemMap::GetTone5EncodeTag, ItemMap::SetTone5EncodeTag, 31, 0x3B38},
     };
-    RuleGuard guard;
+    ToneRuleGuard guard;
     SetCurrentTagCharRule(CyrillicTagCharRule::Instance());
     for (const Tag& t : tags) {
         SCOPED_TRACE(t.name);

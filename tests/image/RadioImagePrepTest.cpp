@@ -32,7 +32,7 @@ std::uint8_t RadioPattern(std::size_t i) {
     return static_cast<std::uint8_t>(i * 29 + 77);
 }
 
-struct Hardware {
+struct HardwareFields {
     std::uint32_t xtalKHz = 12800;
     std::uint32_t ifKHz = 45100;
     std::uint32_t localOffset = 1;
@@ -57,7 +57,7 @@ void SetIdentity(CloneImage& image, std::uint32_t typeCode, std::uint32_t versio
     ItemMap::SetMaxGroup(image, 8);
 }
 
-void SetHardware(CloneImage& image, const Hardware& hw) {
+void SetHardware(CloneImage& image, const HardwareFields& hw) {
     ItemMap::SetReferenceXtalFrequency(image, hw.xtalKHz);
     ItemMap::SetFirstIfFrequency(image, hw.ifKHz);
     ItemMap::SetLocalOffset(image, hw.localOffset);
@@ -73,7 +73,7 @@ double ChannelTxMHz(int c) {
 }
 
 // The document's image: every byte set, every channel on a real frequency.
-CloneImage MakeUser(std::uint32_t typeCode = kZT610, const Hardware& hw = {}) {
+CloneImage MakeUser(std::uint32_t typeCode = kZT610, const HardwareFields& hw = {}) {
     CloneImage image;
     for (std::size_t i = 0; i < CloneImage::Size; ++i) image[i] = UserPattern(i);
     SetIdentity(image, typeCode);
@@ -92,7 +92,7 @@ CloneImage MakeUser(std::uint32_t typeCode = kZT610, const Hardware& hw = {}) {
 }
 
 // What the radio holds: its own calibration, clocks, serial and production values.
-CloneImage MakeRadioMemory(std::uint32_t typeCode = kZT610, const Hardware& hw = {}) {
+CloneImage MakeRadioMemory(std::uint32_t typeCode = kZT610, const HardwareFields& hw = {}) {
     CloneImage image;
     for (std::size_t i = 0; i < CloneImage::Size; ++i) image[i] = RadioPattern(i);
     SetIdentity(image, typeCode);
@@ -467,7 +467,7 @@ TEST_F(PrepTest, EqualSynthesiserParametersLeaveTheChannelWordsAlone) {
 
 struct SynthCase {
     const char* name;
-    Hardware radio;
+    HardwareFields radio;
 };
 
 void PrintTo(const SynthCase& c, std::ostream* os) {

@@ -8,10 +8,10 @@
 namespace {
 
 // The regions as the radio's flash map gives them: {block, first, end}.
-struct Expected {
+struct RegionBounds {
     std::uint32_t block, first, end;
 };
-constexpr Expected kRegions[ItemMap::RegionCount] = {
+constexpr RegionBounds kRegions[ItemMap::RegionCount] = {
     {8, 0x000, 0x018},  {8, 0x018, 0x068},  {8, 0x068, 0x0A8},  {8, 0x0A8, 0x0B8},  {8, 0x0B8, 0x0E8},
     {8, 0x0E8, 0x100},  {8, 0x100, 0x106},  {8, 0x106, 0x10C},  {8, 0x10C, 0x118},  {8, 0x118, 0x120},
     {8, 0x120, 0x140},  {8, 0x140, 0x1AC},  {8, 0x1AC, 0x1B0},  {8, 0x1B0, 0x1D0},  {8, 0x1D0, 0x200},
@@ -32,7 +32,7 @@ void FillDistinct(CloneImage& source, CloneImage& destination) {
     }
 }
 
-std::vector<std::size_t> ChangedBytes(const CloneImage& before, const CloneImage& after) {
+std::vector<std::size_t> ChangedPositions(const CloneImage& before, const CloneImage& after) {
     std::vector<std::size_t> changed;
     for (std::size_t i = 0; i < CloneImage::Size; ++i)
         if (before[i] != after[i]) changed.push_back(i);
@@ -44,7 +44,7 @@ class RegionCopyTest : public ::testing::TestWithParam<int> {};
 TEST_P(RegionCopyTest, CopiesExactlyTheRegionsBytes) {
     TestHost host;
     const int region = GetParam();
-    const Expected& e = kRegions[region];
+    const RegionBounds& e = kRegions[region];
     CloneImage source, destination;
     FillDistinct(source, destination);
     const CloneImage before = destination;
@@ -53,7 +53,7 @@ TEST_P(RegionCopyTest, CopiesExactlyTheRegionsBytes) {
 
     std::vector<std::size_t> expected;
     for (std::uint32_t o = e.first; o < e.end; ++o) expected.push_back(CloneImage::BlockOffset(e.block, o));
-    EXPECT_EQ(ChangedBytes(before, destination), expected);
+    EXPECT_EQ(ChangedPositions(before, destination), expected);
     for (std::size_t pos : expected) EXPECT_EQ(destination[pos], source[pos]) << pos;
     ASSERT_EQ(host.log.size(), 1u);
 }
@@ -103,7 +103,7 @@ TEST(RegionCopy, AllRegionsTogetherLeaveTheUnmappedTailsAlone) {
                               (block == 13 && offset >= 0x340);
         if (!unmapped) expected.push_back(pos);
     }
-    EXPECT_EQ(ChangedBytes(before, destination), expected);
+    EXPECT_EQ(ChangedPositions(before, destination), expected);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ void PutClock(CloneImage& image, std::size_t pos, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) image[pos + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-std::set<std::size_t> ChangedBytes(const CloneImage& a, const CloneImage& b) {
+std::set<std::size_t> ChangedToneBytes(const CloneImage& a, const CloneImage& b) {
     std::set<std::size_t> changed;
     for (std::size_t i = 0; i < CloneImage::Size; ++i)
         if (a[i] != b[i]) changed.insert(i);
@@ -74,7 +74,7 @@ TEST_P(TwoToneRegisterTest, RegistersBracketTheTone) {
         EXPECT_EQ(Word(image, 0x2C80 + 4 * i), c.low) << "tone " << i;
         EXPECT_EQ(Word(image, 0x2C82 + 4 * i), c.high) << "tone " << i;
     }
-    for (std::size_t pos : ChangedBytes(before, image)) EXPECT_TRUE(pos >= 0x2C80 && pos < 0x2CA8) << pos;
+    for (std::size_t pos : ChangedToneBytes(before, image)) EXPECT_TRUE(pos >= 0x2C80 && pos < 0x2CA8) << pos;
     EXPECT_EQ(host.log.size(), c.logged ? 10u : 0u);
 }
 
@@ -131,7 +131,7 @@ TEST_P(FiveToneRegisterTest, AllFourteenFormatsAndSixteenTones) {
     }
     std::set<std::size_t> registers;
     for (std::size_t pos = 0x3040; pos < 0x3040 + 14 * 64; ++pos) registers.insert(pos);
-    std::set<std::size_t> changed = ChangedBytes(before, image);
+    std::set<std::size_t> changed = ChangedToneBytes(before, image);
     for (std::size_t pos : changed) EXPECT_TRUE(registers.count(pos)) << std::hex << pos;
     if (c.low != 0xFFFF && c.high != 0xFFFF) {
         EXPECT_EQ(changed, registers);

@@ -41,7 +41,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* NoneTitle = "<none> - Pardex for ZT-610/640 Series";
+constexpr const char* kNoneTitle = "<none> - Pardex for ZT-610/640 Series";
 
 // The user at the modal dialogs a command opens: once a new one is up and
 // active, `act` gets it (the progress view excepted), to answer it with keys
@@ -242,7 +242,7 @@ TEST_F(RadioMenu, AfterTheBackupIsWrittenBackTheDocumentNamesItNoMore) {
     EXPECT_EQ(user.boxes.back().text, "Download is Completed!");
     EXPECT_FALSE(fs::exists(backup));
     EXPECT_EQ(frame->Document().PathName(), "");
-    EXPECT_EQ(Title(), NoneTitle);
+    EXPECT_EQ(Title(), kNoneTitle);
 }
 
 // A port typed in File > Configure shows in the status bar with its baud

@@ -87,17 +87,17 @@ TEST_F(Runner, WrongModelEndsAfterTheFirstHandshake) {
 // Error"); a line that stays bad is a communication error.
 TEST_F(Runner, ALineErrorOnTheModelProbeAsksTheConnectedRadioAgain) {
     using RadioSim::FaultKind;
-    constexpr std::uint8_t F6 = RadioFrame::FlashReadCode;
+    constexpr std::uint8_t kF6 = RadioFrame::FlashReadCode;
     const struct {
         const char* name;
         RadioSim::Fault fault;
         int result;
     } cases[] = {
-        {"probe refused once", {FaultKind::Nak, 0, 1, F6}, 0},
-        {"probe reply spoilt once", {FaultKind::BadChecksum, 0, 1, F6}, 0},
-        {"probe echo spoilt twice", {FaultKind::EchoCorrupted, 0, 2, F6}, 0},
-        {"probe always refused", {FaultKind::Nak, 0, -1, F6}, CommResult::CommunicationError},
-        {"probe reply always spoilt", {FaultKind::BadChecksum, 0, -1, F6}, CommResult::CommunicationError},
+        {"probe refused once", {FaultKind::Nak, 0, 1, kF6}, 0},
+        {"probe reply spoilt once", {FaultKind::BadChecksum, 0, 1, kF6}, 0},
+        {"probe echo spoilt twice", {FaultKind::EchoCorrupted, 0, 2, kF6}, 0},
+        {"probe always refused", {FaultKind::Nak, 0, -1, kF6}, CommResult::CommunicationError},
+        {"probe reply always spoilt", {FaultKind::BadChecksum, 0, -1, kF6}, CommResult::CommunicationError},
     };
     // The radio answers every probe here, if only with a refusal: the probe's
     // reply gets room for a loaded machine, where a late refusal would count

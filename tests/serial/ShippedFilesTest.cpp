@@ -44,9 +44,9 @@ std::string FileName(const ::testing::TestParamInfo<ShippedFile>& info) {
     return name.substr(0, name.find('.'));
 }
 
-constexpr std::size_t Page8 = CloneImage::BlockOffset(8);
+constexpr std::size_t kPage8 = CloneImage::BlockOffset(8);
 
-bool SameBytes(const CloneImage& a, const CloneImage& b, std::size_t first, std::size_t size) {
+bool SameRange(const CloneImage& a, const CloneImage& b, std::size_t first, std::size_t size) {
     return std::equal(a.data() + first, a.data() + first + size, b.data() + first);
 }
 
@@ -118,7 +118,7 @@ TEST_P(ShippedRadioTest, UploadShowsTheFilesRadioAndADownloadOfTheFileSucceeds) 
     // and the header's copy; every other byte is the file's.
     const CloneImage radio = sim.Memory();
     CloneImage expected = file;
-    constexpr std::size_t kDate = Page8 + 0x100, kHeaderDate = 0x28;
+    constexpr std::size_t kDate = kPage8 + 0x100, kHeaderDate = 0x28;
     std::copy_n(radio.data() + kDate, 3, expected.data() + kDate);
     std::copy_n(radio.data() + kDate, 3, expected.data() + kHeaderDate);
     EXPECT_EQ(radio, expected) << DifferingRanges(radio, expected);
@@ -161,9 +161,9 @@ TEST_P(ShippedRadioTest, EveryRepairSucceedsAndKeepsTheRadiosIdentity) {
 
         const CloneImage radio = sim.Memory();
         for (const auto& area : R::Areas) EXPECT_TRUE(R::IsSound(radio, area.area)) << area.name;
-        EXPECT_TRUE(SameBytes(radio, file, Page8, 0x18)) << "identity bytes of page 8";
-        EXPECT_TRUE(SameBytes(radio, file, Page8 + 0x106, 0x0C)) << "model code and serial number";
-        EXPECT_TRUE(SameBytes(radio, file, Page8 + 0x1D0, 1)) << "password switch";
+        EXPECT_TRUE(SameRange(radio, file, kPage8, 0x18)) << "identity bytes of page 8";
+        EXPECT_TRUE(SameRange(radio, file, kPage8 + 0x106, 0x0C)) << "model code and serial number";
+        EXPECT_TRUE(SameRange(radio, file, kPage8 + 0x1D0, 1)) << "password switch";
 
         sim.PowerOn();
         RecordingView again;

@@ -21,7 +21,7 @@ using SettingsTest::Diff;
 
 namespace {
 
-using P1 = CFrontPanelPage1Dlg;
+using Panel1 = CFrontPanelPage1Dlg;
 
 struct FrontPanelModel : ::testing::Test {
     TestHost host;
@@ -66,8 +66,8 @@ TEST_F(FrontPanelModel, GainOfReferenceTwentyPlusThreeDecibels) {
     ItemMap::SetInternalMicGain(image, 20);
     const GainScale scale = ScaleOf(image, 0);
     Open();
-    EXPECT_EQ(Page1().Form().SelectedText(P1::IDC_INT_MIC_GAIN), "Standard");
-    Pick(P1::IDC_INT_MIC_GAIN, "+3 dB");
+    EXPECT_EQ(Page1().Form().SelectedText(Panel1::IDC_INT_MIC_GAIN), "Standard");
+    Pick(Panel1::IDC_INT_MIC_GAIN, "+3 dB");
     EXPECT_EQ(Diff(image, Saved()),
               (Changes{{CloneImage::BlockOffset(8, 0x12C), static_cast<std::uint8_t>(LevelOfCode(scale, 1))}}));
 }
@@ -76,19 +76,19 @@ TEST_F(FrontPanelModel, AnUnknownGainLevelShowsNothingAndIsKept) {
     ItemMap::SetAlignIntMicGain(image, 20);
     ItemMap::SetInternalMicGain(image, 21);
     Open();
-    EXPECT_EQ(Page1().Form().Value(P1::IDC_INT_MIC_GAIN), -1);
+    EXPECT_EQ(Page1().Form().Value(Panel1::IDC_INT_MIC_GAIN), -1);
     EXPECT_EQ(Saved(), image);
 }
 
 TEST_F(FrontPanelModel, TimesAreTenMillisecondUnitsRoundedWhenLeft) {
     Open();
-    EXPECT_EQ(Page1().Form().Text(P1::IDC_USER_LED_ON), "500");
-    Page1().Form().SetText(P1::IDC_USER_LED_ON, "125");
-    Page1().Left(P1::IDC_USER_LED_ON);
-    EXPECT_EQ(Page1().Form().Text(P1::IDC_USER_LED_ON), "120");
+    EXPECT_EQ(Page1().Form().Text(Panel1::IDC_USER_LED_ON), "500");
+    Page1().Form().SetText(Panel1::IDC_USER_LED_ON, "125");
+    Page1().Left(Panel1::IDC_USER_LED_ON);
+    EXPECT_EQ(Page1().Form().Text(Panel1::IDC_USER_LED_ON), "120");
     // An empty or malformed entry writes nothing.
-    Page1().Form().SetText(P1::IDC_USER_LED_OFF, "");
-    Page1().Form().SetText(P1::IDC_VOX_ATTACK, "30x");
+    Page1().Form().SetText(Panel1::IDC_USER_LED_OFF, "");
+    Page1().Form().SetText(Panel1::IDC_VOX_ATTACK, "30x");
     EXPECT_EQ(Diff(image, Saved()), (Changes{{CloneImage::BlockOffset(8, 0x133), 12}}));
 }
 
@@ -104,8 +104,8 @@ TEST_F(FrontPanelModel, OneGroupCleanUpOnNewFirmwareAfterAnEdit) {
     ASSERT_GT(groups, 0);
     const std::size_t holding = CloneImage::BlockOffset(8, 0x129);
     auto edit = [&] {
-        Pick(P1::IDC_KEY_HOLDING_TIME,
-             Page1().Form().SelectedText(P1::IDC_KEY_HOLDING_TIME) == "50 msec" ? "650 msec" : "50 msec");
+        Pick(Panel1::IDC_KEY_HOLDING_TIME,
+             Page1().Form().SelectedText(Panel1::IDC_KEY_HOLDING_TIME) == "50 msec" ? "650 msec" : "50 msec");
     };
 
     RadioFixture::SetFirmware(image, 0x01, 0x09, 0, 0);
@@ -133,10 +133,10 @@ TEST_F(FrontPanelModel, OneGroupCleanUpOnNewFirmwareAfterAnEdit) {
 TEST_F(FrontPanelModel, VariantZeroHidesTheSelectorModes) {
     Open();
     const bool hidden = Model::GetBandSelection(image) == 0;
-    EXPECT_EQ(Page1().Form().IsVisible(P1::IDC_ROTARY_SELECTOR_MODE), !hidden);
-    EXPECT_EQ(Page1().Form().IsVisible(P1::IDC_CH_SELECTOR_CH_MODE), !hidden);
-    EXPECT_TRUE(Page1().Form().IsVisible(P1::IDC_KEY_HOLDING_TIME));
-    EXPECT_FALSE(Page1().Form().IsVisible(P1::IDC_PANEL_LED_A));
+    EXPECT_EQ(Page1().Form().IsVisible(Panel1::IDC_ROTARY_SELECTOR_MODE), !hidden);
+    EXPECT_EQ(Page1().Form().IsVisible(Panel1::IDC_CH_SELECTOR_CH_MODE), !hidden);
+    EXPECT_TRUE(Page1().Form().IsVisible(Panel1::IDC_KEY_HOLDING_TIME));
+    EXPECT_FALSE(Page1().Form().IsVisible(Panel1::IDC_PANEL_LED_A));
     EXPECT_FALSE(dialog->Page(1).Form().IsVisible(CFrontPanelPage2Dlg::IDC_GROUP2));
     EXPECT_TRUE(dialog->Page(1).Form().IsVisible(CFrontPanelPage2Dlg::IDC_VOX));
 }
@@ -149,8 +149,10 @@ TEST_F(FrontPanelModel, SelectorModesAreHiddenOnVariantZeroOnly) {
         ItemMap::SetKeypadType(image, keypad);
         ASSERT_EQ(Model::GetBandSelection(image), static_cast<int>(keypad));
         Open();
-        EXPECT_EQ(Page1().Form().IsVisible(P1::IDC_ROTARY_SELECTOR_MODE), keypad != 0) << "variant " << keypad;
-        EXPECT_EQ(Page1().Form().IsVisible(P1::IDC_CH_SELECTOR_CH_MODE), keypad != 0) << "variant " << keypad;
+        EXPECT_EQ(Page1().Form().IsVisible(Panel1::IDC_ROTARY_SELECTOR_MODE), keypad != 0)
+            << "variant " << keypad;
+        EXPECT_EQ(Page1().Form().IsVisible(Panel1::IDC_CH_SELECTOR_CH_MODE), keypad != 0)
+            << "variant " << keypad;
         EXPECT_EQ(Saved(), image);
     }
 }

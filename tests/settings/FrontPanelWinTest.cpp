@@ -12,8 +12,8 @@ using namespace SettingsTest;
 
 namespace {
 
-using P1 = CFrontPanelPage1Dlg;
-using P2 = CFrontPanelPage2Dlg;
+using Panel1 = CFrontPanelPage1Dlg;
+using Panel2 = CFrontPanelPage2Dlg;
 
 using FrontPanelWin = DialogWin<&CFrontPanelDlg::MakeDialog>;
 
@@ -24,11 +24,11 @@ TEST_F(FrontPanelWin, OkChangesExactlyTheChosenBytes) {
     ItemMap::SetInternalMicGain(document, 20);
     OpenDialog();
     EXPECT_EQ(dialog->GetTitle(), "Front Panel");
-    Pick(P1::IDC_INT_MIC_GAIN, "+3 dB");
-    Pick(P1::IDC_KEY_LOCK, "Enable");
-    Pick(P1::IDC_KEY_HOLDING_TIME, "650 msec");
+    Pick(Panel1::IDC_INT_MIC_GAIN, "+3 dB");
+    Pick(Panel1::IDC_KEY_LOCK, "Enable");
+    Pick(Panel1::IDC_KEY_HOLDING_TIME, "650 msec");
     ShowTab(1);
-    Pick(P2::IDC_TX, "OFF", 1);
+    Pick(Panel2::IDC_TX, "OFF", 1);
     ClickOk();
     const CloneImage before = document;
     ASSERT_EQ(Finish(), wxID_OK);
@@ -48,9 +48,9 @@ TEST_F(FrontPanelWin, OkChangesExactlyTheChosenBytes) {
 TEST_F(FrontPanelWin, CancelLeavesTheDocument) {
     const CloneImage before = document;
     OpenDialog();
-    Pick(P1::IDC_PTT_LOCK, "Enable");
-    Pick(P1::IDC_EXT_MIC_GAIN, "-6 dB");
+    Pick(Panel1::IDC_PTT_LOCK, "Enable");
+    Pick(Panel1::IDC_EXT_MIC_GAIN, "-6 dB");
     ShowTab(1);
-    Pick(P2::IDC_VOX, "OFF", 1);
+    Pick(Panel2::IDC_VOX, "OFF", 1);
     ExpectCancelLeaves(before);
 }

@@ -30,7 +30,7 @@ struct KeyModel : ::testing::Test {
     }
 };
 
-bool Has(const std::vector<int>& codes, int code) {
+bool HasCode(const std::vector<int>& codes, int code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
@@ -136,7 +136,7 @@ TEST_F(KeyModel, ScanBarredOnNewFirmwareInOneGroupMode) {
     const CloneImage saved = OpenAndSave(keys);
     EXPECT_EQ(saved[SlotOffset(0)], 0);
     EXPECT_EQ(saved[SlotOffset(1)], 0);
-    EXPECT_FALSE(Has(keys.Offered(2), 48));
+    EXPECT_FALSE(HasCode(keys.Offered(2), 48));
 
     RadioFixture::SetFirmware(image, 0x01, 0x09, 0, 0);
     KeyAssignments older(Radio::Portable);
@@ -163,19 +163,19 @@ TEST_F(KeyModel, MobileKeysAndKeypadClearing) {
     EXPECT_EQ(keys.Value(2), 1);
     EXPECT_EQ(keys.Value(6), 1);
     EXPECT_EQ(keys.Value(10), 46);
-    EXPECT_TRUE(Has(keys.Offered(7), 46) == false) << "MIC * holds it";
-    EXPECT_FALSE(Has(keys.Offered(3), 46));
-    EXPECT_FALSE(Has(keys.Offered(3), 1)) << "P1 holds Monitor";
-    EXPECT_TRUE(Has(keys.Offered(19), 36)) << "Speed CH Up on a hold";
+    EXPECT_TRUE(HasCode(keys.Offered(7), 46) == false) << "MIC * holds it";
+    EXPECT_FALSE(HasCode(keys.Offered(3), 46));
+    EXPECT_FALSE(HasCode(keys.Offered(3), 1)) << "P1 holds Monitor";
+    EXPECT_TRUE(HasCode(keys.Offered(19), 36)) << "Speed CH Up on a hold";
 
     // Firmware 1.8.0.0 has no CH Announce; 1.8.0.1 has.
     RadioFixture::SetFirmware(image, 0x01, 0x08, 0, 0);
     KeyAssignments old(Radio::Mobile);
     OpenAndSave(old);
-    EXPECT_FALSE(Has(old.Offered(0), 21));
+    EXPECT_FALSE(HasCode(old.Offered(0), 21));
     RadioFixture::SetFirmware(image, 0x01, 0x08, 0, 1);
     KeyAssignments later(Radio::Mobile);
     OpenAndSave(later);
-    EXPECT_TRUE(Has(later.Offered(0), 21));
-    EXPECT_TRUE(Has(later.Offered(0), 22));
+    EXPECT_TRUE(HasCode(later.Offered(0), 21));
+    EXPECT_TRUE(HasCode(later.Offered(0), 22));
 }

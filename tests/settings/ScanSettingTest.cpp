@@ -19,7 +19,7 @@
 using namespace Settings;
 using SettingsTest::Changes;
 using SettingsTest::Diff;
-using Page = CScanSettingBasicPage1Dlg;
+using ScanPage = CScanSettingBasicPage1Dlg;
 
 namespace {
 
@@ -32,7 +32,7 @@ struct ScanModel : ::testing::Test {
     ScriptedMessageService messages;
     ScopedMessageService scoped{messages};
     CloneImage image = SettingsTest::DefaultImage("default610v.PDX");
-    Page page;
+    ScanPage page;
 
     CloneImage Saved() { return SettingsTest::SavedBy(page, image); }
     void Pick(int id, const std::string& text) { SettingsTest::Pick(page, id, text, SettingsTest::Tell::Page); }
@@ -47,19 +47,19 @@ struct ScanModel : ::testing::Test {
 
 TEST_F(ScanModel, TheDefaultFileOpensFullAndSavesNothing) {
     page.Open(image, 0);
-    for (const int id :
-         {Page::IDC_PRI_CHECK_TIME, Page::IDC_REVERT, Page::IDC_RESUME_TIME_1, Page::IDC_RESUME_TIME_2,
-          Page::IDC_DUAL_WATCH_TIME, Page::IDC_FM_PRI_OVERWRITE, Page::IDC_PRI_CH_BEEP})
+    for (const int id : {ScanPage::IDC_PRI_CHECK_TIME, ScanPage::IDC_REVERT, ScanPage::IDC_RESUME_TIME_1,
+                         ScanPage::IDC_RESUME_TIME_2, ScanPage::IDC_DUAL_WATCH_TIME,
+                         ScanPage::IDC_FM_PRI_OVERWRITE, ScanPage::IDC_PRI_CH_BEEP})
         EXPECT_NE(page.Form().Value(id), -1) << id;
     // Returning to the channel position, the scan chooses no channel.
-    EXPECT_FALSE(page.Form().IsEnabled(Page::IDC_SELECT_GROUP));
-    EXPECT_FALSE(page.Form().IsEnabled(Page::IDC_SELECT_CHANNEL));
+    EXPECT_FALSE(page.Form().IsEnabled(ScanPage::IDC_SELECT_GROUP));
+    EXPECT_FALSE(page.Form().IsEnabled(ScanPage::IDC_SELECT_CHANNEL));
     EXPECT_EQ(Saved(), image);
 }
 
 TEST_F(ScanModel, ARevertChangeGoesIntoEveryScanRecordAndTheGroupScanRecord) {
     page.Open(image, 0);
-    Pick(Page::IDC_REVERT, "Last Busy CH");
+    Pick(ScanPage::IDC_REVERT, "Last Busy CH");
     const CloneImage saved = Saved();
     for (int n = 0; n < 8; ++n) EXPECT_EQ(ItemMap::GetScanRevertCh(saved, n), 3u) << n;
     EXPECT_EQ(ItemMap::GetGroupScanRevertCh(saved), 3u);
@@ -70,18 +70,18 @@ TEST_F(ScanModel, OneGroupModeOnNewFirmwareKeepsEverythingAndSaysSo) {
     SetFirmware(image, 0x01, 0x10);
     ItemMap::SetOneGroupMode(image, 1);
     page.Open(image, 0);
-    EXPECT_TRUE(page.Form().IsVisible(Page::IDC_ONE_GROUP_NOTE));
-    EXPECT_FALSE(page.Form().IsEnabled(Page::IDC_RESUME_TIME_1));
-    const auto revert = Texts(Page::IDC_REVERT);
+    EXPECT_TRUE(page.Form().IsVisible(ScanPage::IDC_ONE_GROUP_NOTE));
+    EXPECT_FALSE(page.Form().IsEnabled(ScanPage::IDC_RESUME_TIME_1));
+    const auto revert = Texts(ScanPage::IDC_REVERT);
     EXPECT_EQ(std::count(revert.begin(), revert.end(), "CH Position"), 0);
-    page.Form().SelectIndex(Page::IDC_RESUME_TIME_1, 9);
+    page.Form().SelectIndex(ScanPage::IDC_RESUME_TIME_1, 9);
     EXPECT_EQ(Saved(), image);
 
     SetFirmware(image, 0x01, 0x09);
-    Page older;
+    ScanPage older;
     older.Open(image, 0);
-    EXPECT_FALSE(older.Form().IsVisible(Page::IDC_ONE_GROUP_NOTE));
-    EXPECT_TRUE(older.Form().IsEnabled(Page::IDC_RESUME_TIME_1));
+    EXPECT_FALSE(older.Form().IsVisible(ScanPage::IDC_ONE_GROUP_NOTE));
+    EXPECT_TRUE(older.Form().IsEnabled(ScanPage::IDC_RESUME_TIME_1));
 }
 
 // The lock holds over the restriction table's "ask the page" rows: on a
@@ -95,7 +95,7 @@ TEST_F(ScanModel, OneGroupModeLocksEveryControlScanDisplayToo) {
         if (control.kind == ControlKind::Label) continue;
         EXPECT_FALSE(page.Form().IsEnabled(control.id)) << control.id;
     }
-    EXPECT_NE(page.Form().Value(Page::IDC_DISPLAY), -1) << "the stored value is shown";
+    EXPECT_NE(page.Form().Value(ScanPage::IDC_DISPLAY), -1) << "the stored value is shown";
     EXPECT_EQ(Saved(), image);
 }
 
@@ -105,8 +105,8 @@ TEST_F(ScanModel, AScanDisplayChangeGoesIntoEveryScanRecordAndTheGroupScanRecord
     for (int n = 0; n < 8; ++n) ItemMap::SetScanDisplay(image, n, 0);
     ItemMap::SetGroupScanDisplay(image, 0);
     page.Open(image, 0);
-    ASSERT_TRUE(page.Form().IsEnabled(Page::IDC_DISPLAY));
-    Pick(Page::IDC_DISPLAY, "Revert CH");
+    ASSERT_TRUE(page.Form().IsEnabled(ScanPage::IDC_DISPLAY));
+    Pick(ScanPage::IDC_DISPLAY, "Revert CH");
     const CloneImage saved = Saved();
     for (int n = 0; n < 8; ++n) EXPECT_EQ(ItemMap::GetScanDisplay(saved, n), 2u) << n;
     EXPECT_EQ(ItemMap::GetGroupScanDisplay(saved), 2u);
@@ -117,11 +117,11 @@ TEST_F(ScanModel, RevertRowsFollowTheRadio) {
     // A ZT-610 portable without a display returns to its channel position;
     // others to the start channel.
     page.Open(image, 0);
-    EXPECT_EQ(Texts(Page::IDC_REVERT),
+    EXPECT_EQ(Texts(ScanPage::IDC_REVERT),
               (std::vector<std::string>{"PRI CH", "CH Position", "Last Busy CH", "Select CH"}));
-    Page withDisplay;
+    ScanPage withDisplay;
     withDisplay.Open(SettingsTest::DefaultImage("default640v.PDX"), 0);
-    EXPECT_EQ(withDisplay.Form().SelectedText(Page::IDC_REVERT), "Start CH");
+    EXPECT_EQ(withDisplay.Form().SelectedText(ScanPage::IDC_REVERT), "Start CH");
 }
 
 TEST_F(ScanModel, SelectChListsGroupsAndChannelsInUse) {
@@ -135,17 +135,17 @@ TEST_F(ScanModel, SelectChListsGroupsAndChannelsInUse) {
     ItemMap::SetScanSelectCh1(image, 0, 1);
     ItemMap::SetScanSelectCh2(image, 0, 1);
     page.Open(image, 0);
-    EXPECT_EQ(Texts(Page::IDC_SELECT_GROUP).at(1).rfind("Group02 :TWO", 0), 0u);
-    EXPECT_EQ(Texts(Page::IDC_SELECT_CHANNEL).size(), 2u) << "only the channels in use";
-    EXPECT_EQ(Texts(Page::IDC_SELECT_CHANNEL).at(0).rfind("CH17 :NORTH", 0), 0u);
-    EXPECT_EQ(page.Form().Value(Page::IDC_SELECT_GROUP), 1);
+    EXPECT_EQ(Texts(ScanPage::IDC_SELECT_GROUP).at(1).rfind("Group02 :TWO", 0), 0u);
+    EXPECT_EQ(Texts(ScanPage::IDC_SELECT_CHANNEL).size(), 2u) << "only the channels in use";
+    EXPECT_EQ(Texts(ScanPage::IDC_SELECT_CHANNEL).at(0).rfind("CH17 :NORTH", 0), 0u);
+    EXPECT_EQ(page.Form().Value(ScanPage::IDC_SELECT_GROUP), 1);
 
     // A ZT-640 does not choose the group: it shows group 1, disabled.
     RadioFixture::SetTypeCode(image, 0x36);
-    Page zt640;
+    ScanPage zt640;
     zt640.Open(image, 0);
-    EXPECT_EQ(zt640.Form().Value(Page::IDC_SELECT_GROUP), 0);
-    EXPECT_FALSE(zt640.Form().IsEnabled(Page::IDC_SELECT_GROUP));
+    EXPECT_EQ(zt640.Form().Value(ScanPage::IDC_SELECT_GROUP), 0);
+    EXPECT_FALSE(zt640.Form().IsEnabled(ScanPage::IDC_SELECT_GROUP));
 }
 
 TEST_F(ScanModel, AGroupWithoutChannelsWarnsAfterOpening) {
@@ -155,20 +155,20 @@ TEST_F(ScanModel, AGroupWithoutChannelsWarnsAfterOpening) {
                       0);  // group 2 listed, no channel in use
     ItemMap::SetScanRevertCh(image, 0, 4);
     page.Open(image, 0);
-    ASSERT_TRUE(page.Form().IsEnabled(Page::IDC_SELECT_GROUP));
+    ASSERT_TRUE(page.Form().IsEnabled(ScanPage::IDC_SELECT_GROUP));
     EXPECT_EQ(messages.Count(), 0u) << "no warning while the page opens";
-    page.Form().SelectValue(Page::IDC_SELECT_GROUP, 1);  // no channel of group 2 is in use
-    page.Changed(Page::IDC_SELECT_GROUP);
+    page.Form().SelectValue(ScanPage::IDC_SELECT_GROUP, 1);  // no channel of group 2 is in use
+    page.Changed(ScanPage::IDC_SELECT_GROUP);
     EXPECT_EQ(messages.Last().text, "No Active CH!");
-    EXPECT_FALSE(page.Form().IsEnabled(Page::IDC_SELECT_CHANNEL));
+    EXPECT_FALSE(page.Form().IsEnabled(ScanPage::IDC_SELECT_CHANNEL));
 }
 
 TEST_F(ScanModel, VariantZeroNeverWritesTheSelectedChannel) {
     ItemMap::SetScanRevertCh(image, 0, 4);
     page.Open(image, 0);
     ASSERT_EQ(page.Variant(), 0);
-    EXPECT_FALSE(page.Form().IsEnabled(Page::IDC_SELECT_GROUP));
-    page.Form().SelectIndex(Page::IDC_SELECT_CHANNEL, -1);
+    EXPECT_FALSE(page.Form().IsEnabled(ScanPage::IDC_SELECT_GROUP));
+    page.Form().SelectIndex(ScanPage::IDC_SELECT_CHANNEL, -1);
     EXPECT_EQ(Saved(), image);
 }
 
@@ -177,9 +177,9 @@ TEST_F(ScanModel, ValuesWithoutARowOpenEmptyAndStay) {
     ItemMap::SetDisplayType(image, 0);  // Scan Display only on displays 2, 5 and 6
     ItemMap::SetScanDisplay(image, 0, 2);
     page.Open(image, 0);
-    EXPECT_EQ(page.Form().Value(Page::IDC_RESUME_TIME_1), -1);
-    EXPECT_EQ(page.Form().Value(Page::IDC_DISPLAY), -1);
-    EXPECT_FALSE(page.Form().IsEnabled(Page::IDC_DISPLAY));
+    EXPECT_EQ(page.Form().Value(ScanPage::IDC_RESUME_TIME_1), -1);
+    EXPECT_EQ(page.Form().Value(ScanPage::IDC_DISPLAY), -1);
+    EXPECT_FALSE(page.Form().IsEnabled(ScanPage::IDC_DISPLAY));
     EXPECT_EQ(Saved(), image);
 }
 
@@ -187,9 +187,9 @@ TEST_F(ScanModel, StoredVoteOpensTheVoteLayoutWithoutWritingHiddenBoxes) {
     ItemMap::SetScanType(image, 0, 2);
     ItemMap::SetScanPriorityCh2Scan(image, 0, 0);  // PRI Scan on: the layout clears it, but it is hidden
     page.Open(image, 0);
-    EXPECT_FALSE(page.Form().IsEnabled(Page::IDC_REVERT));
-    EXPECT_EQ(Texts(Page::IDC_PRI_CHECK_TIME), std::vector<std::string>{"Disable"});
-    EXPECT_TRUE(page.Form().Checked(Page::IDC_TALK_BACK));
+    EXPECT_FALSE(page.Form().IsEnabled(ScanPage::IDC_REVERT));
+    EXPECT_EQ(Texts(ScanPage::IDC_PRI_CHECK_TIME), std::vector<std::string>{"Disable"});
+    EXPECT_TRUE(page.Form().Checked(ScanPage::IDC_TALK_BACK));
     const Changes changes = Diff(image, Saved());
     for (const auto& [offset, value] : changes)
         EXPECT_NE(offset, CloneImage::BlockOffset(14, 0x084)) << "PRI Scan is hidden and never written";

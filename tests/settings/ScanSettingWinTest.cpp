@@ -5,7 +5,7 @@
 #include "settings/ScanSetting.h"
 
 using namespace SettingsTest;
-using Page = CScanSettingBasicPage1Dlg;
+using ScanPage = CScanSettingBasicPage1Dlg;
 
 namespace {
 
@@ -17,9 +17,9 @@ TEST_F(ScanWin, OkWritesTheChoiceIntoEveryScanRecord) {
     OpenDialog();
     ASSERT_NE(dialog->Tabs(), nullptr);
     EXPECT_EQ(dialog->Tabs()->GetPageText(0), "Common");
-    EXPECT_FALSE(Control(Page::IDC_SCAN_TYPE)->IsShown());
-    Pick(Page::IDC_REVERT, "Last Busy CH");
-    Pick(Page::IDC_RESUME_TIME_1, "3.0 sec");
+    EXPECT_FALSE(Control(ScanPage::IDC_SCAN_TYPE)->IsShown());
+    Pick(ScanPage::IDC_REVERT, "Last Busy CH");
+    Pick(ScanPage::IDC_RESUME_TIME_1, "3.0 sec");
     ClickOk();
     const CloneImage before = document;
     ASSERT_EQ(Finish(), wxID_OK);
@@ -39,7 +39,7 @@ TEST_F(ScanWin, OkWritesTheChoiceIntoEveryScanRecord) {
 TEST_F(ScanWin, CancelLeavesTheDocument) {
     const CloneImage before = document;
     OpenDialog();
-    Pick(Page::IDC_DUAL_WATCH_TIME, "7.5 sec");
-    Pick(Page::IDC_PRI_CH_BEEP, "Disable");
+    Pick(ScanPage::IDC_DUAL_WATCH_TIME, "7.5 sec");
+    Pick(ScanPage::IDC_PRI_CH_BEEP, "Disable");
     ExpectCancelLeaves(before);
 }

@@ -9,7 +9,7 @@ using namespace FiveToneCommonLists;
 namespace {
 
 // The rows before the end row, as "value text" lines.
-std::string Rows(ItemList list) {
+std::string RowsText(ItemList list) {
     std::string out;
     for (const auto& row : list) {
         if (row.value == ItemListEnd) break;
@@ -60,9 +60,9 @@ TEST(FiveToneCommonLists, EveryFixedListEndsAndHasItsRows) {
         for (std::size_t i = 0; i <= c.rows; ++i) EXPECT_STREQ(c.list[i].text2, "");
     }
     // "5Tone" is offered before "Sub-Audio" although its value is higher.
-    EXPECT_EQ(Rows(SignalingMonitorModeList), "0 Disable\n2 5Tone\n1 Sub-Audio\n3 5Tone+Sub-Audio\n");
+    EXPECT_EQ(RowsText(SignalingMonitorModeList), "0 Disable\n2 5Tone\n1 Sub-Audio\n3 5Tone+Sub-Audio\n");
     EXPECT_EQ(std::string(RepeatToneList[10].text), "A");
-    EXPECT_EQ(Rows(TranspondAckRetryList).substr(0, 29), "0 Disable\n1 1 time\n2 2 times\n");
+    EXPECT_EQ(RowsText(TranspondAckRetryList).substr(0, 29), "0 Disable\n1 1 time\n2 2 times\n");
 }
 
 TEST(FiveToneCommonLists, RunTimeListsFollowTheirPatterns) {

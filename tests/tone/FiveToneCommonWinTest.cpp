@@ -16,6 +16,10 @@
 #include "tone/FiveToneStatusDlg.h"
 #include "ui/HtmlDocument.h"
 
+// A namespace of its own: the settings dialogs' helpers (SettingsTest) stay
+// apart from the tone windows' (ToneWin) of the other sources of this program.
+namespace FiveToneCommonWinTests {
+
 using namespace SettingsTest;
 using Dlg = C5ToneCommonDlg;
 
@@ -367,3 +371,5 @@ TEST_F(FiveToneCommonWin, DigitBoxesStandEvenlySideBySide) {
         for (int k = 1; k < 8; ++k) EXPECT_NEAR(lefts[k] - lefts[k - 1], step, 2) << "box " << k + 1;
     }
 }
+
+}  // namespace FiveToneCommonWinTests

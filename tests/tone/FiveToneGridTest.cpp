@@ -9,6 +9,10 @@
 #include "tone/FiveToneLists.h"
 #include "tone/FiveToneViews.h"
 
+// A namespace of its own: the five-tone views' names (FiveToneViews) stay
+// apart from the two-tone views' of the other sources of this program.
+namespace FiveToneGridTests {
+
 using namespace GridView;
 using namespace FiveToneViews;
 
@@ -405,3 +409,5 @@ TEST(FiveToneDrag, EncodeRowsFillSystemsInSelectionOrder) {
     DropOnSystem(system, drag, H + 5, SystemCol::MoniSw);
     EXPECT_EQ(image[0x3600 + 16 * 5 + 7], 0xFF & ~0x80 & ~0x20);
 }
+
+}  // namespace FiveToneGridTests

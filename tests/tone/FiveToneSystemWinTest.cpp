@@ -26,12 +26,16 @@
 #include "ui/RealInput.h"
 #include "BuildPaths.h"
 
+// A namespace of its own: the five-tone views' names (FiveToneViews) stay
+// apart from the two-tone views' of the other sources of this program.
+namespace FiveToneSystemWinTests {
+
 using namespace FiveToneViews;
 using namespace ToneWin;
 
 namespace {
 
-constexpr int H = 3;
+constexpr int kHeadRows = 3;
 constexpr std::size_t SystemBase = 0x3600, DecodeBase = 0x3820, EncodeBase = 0x3940;
 
 struct FiveToneSystemWin : SystemWindowTest<CDialogDmy::Window5Tone> {
@@ -79,16 +83,18 @@ TEST_F(FiveToneSystemWin, EditsInEachViewReachTheDocumentOnOk) {
         CGridView& encode = *window.View(1);
         CGridView& decode = *window.View(2);
         // Systems: Space ticks Duty of system 2; Auto Reset Time typed with a comma.
-        const std::string duty = Cell(systems, H + 1, SystemCol::Duty);
-        Key(systems, H + 1, SystemCol::Duty, WXK_SPACE, [&] { return Cell(systems, H + 1, SystemCol::Duty) != duty; });
-        TypeInto(systems, H + 1, SystemCol::AutoResetTime, "2,5");
-        EXPECT_EQ(Cell(systems, H + 1, SystemCol::AutoResetTime), "2.5 sec");
+        const std::string duty = Cell(systems, kHeadRows + 1, SystemCol::Duty);
+        Key(systems, kHeadRows + 1, SystemCol::Duty, WXK_SPACE,
+            [&] { return Cell(systems, kHeadRows + 1, SystemCol::Duty) != duty; });
+        TypeInto(systems, kHeadRows + 1, SystemCol::AutoResetTime, "2,5");
+        EXPECT_EQ(Cell(systems, kHeadRows + 1, SystemCol::AutoResetTime), "2.5 sec");
         // Encode: a code typed in lower case.
-        TypeInto(encode, H, EncodeCol::Code, "0a1");
-        EXPECT_EQ(Cell(encode, H, EncodeCol::Code), "0A1");
+        TypeInto(encode, kHeadRows, EncodeCol::Code, "0a1");
+        EXPECT_EQ(Cell(encode, kHeadRows, EncodeCol::Code), "0A1");
         // Decode: Space steps Stun of decode code 3.
-        const std::string stun = Cell(decode, H + 2, DecodeCol::Stun);
-        Key(decode, H + 2, DecodeCol::Stun, WXK_SPACE, [&] { return Cell(decode, H + 2, DecodeCol::Stun) != stun; });
+        const std::string stun = Cell(decode, kHeadRows + 2, DecodeCol::Stun);
+        Key(decode, kHeadRows + 2, DecodeCol::Stun, WXK_SPACE,
+            [&] { return Cell(decode, kHeadRows + 2, DecodeCol::Stun) != stun; });
         Ok(window);
     });
     ASSERT_EQ(result, wxID_OK);
@@ -111,16 +117,18 @@ TEST_F(FiveToneSystemWin, EscapeAndEnterInACellEditorEndThatEditOnly) {
     const CloneImage before = document;
     const int result = Run([](CDialogDmy& window) {
         CGridView& systems = *window.View(0);
-        TypeInto(systems, H + 1, SystemCol::AutoResetTime, "2,5");
-        EXPECT_EQ(Cell(systems, H + 1, SystemCol::AutoResetTime), "2.5 sec");
+        TypeInto(systems, kHeadRows + 1, SystemCol::AutoResetTime, "2,5");
+        EXPECT_EQ(Cell(systems, kHeadRows + 1, SystemCol::AutoResetTime), "2.5 sec");
         ASSERT_EQ(window.GetReturnCode(), 0) << "Enter in the editor closed the window";
-        const std::string reset = Cell(systems, H, SystemCol::AutoResetTime);
-        Key(systems, H, SystemCol::AutoResetTime, WXK_RETURN, [&] { return systems.Grid().IsCellEditControlShown(); });
+        const std::string reset = Cell(systems, kHeadRows, SystemCol::AutoResetTime);
+        Key(systems, kHeadRows, SystemCol::AutoResetTime, WXK_RETURN,
+            [&] { return systems.Grid().IsCellEditControlShown(); });
         Type(systems, "7");
-        Key(systems, H, SystemCol::AutoResetTime, WXK_ESCAPE, [&] { return !systems.Grid().IsCellEditControlShown(); });
+        Key(systems, kHeadRows, SystemCol::AutoResetTime, WXK_ESCAPE,
+            [&] { return !systems.Grid().IsCellEditControlShown(); });
         Pump();
         ASSERT_EQ(window.GetReturnCode(), 0) << "Escape in the editor closed the window";
-        EXPECT_EQ(Cell(systems, H, SystemCol::AutoResetTime), reset);
+        EXPECT_EQ(Cell(systems, kHeadRows, SystemCol::AutoResetTime), reset);
         Ok(window);
     });
     ASSERT_EQ(result, wxID_OK);
@@ -132,10 +140,11 @@ TEST_F(FiveToneSystemWin, CancelLeavesTheDocumentByteForByte) {
     const int result = Run([](CDialogDmy& window) {
         CGridView& systems = *window.View(0);
         CGridView& decode = *window.View(2);
-        const std::string moni = Cell(systems, H, SystemCol::MoniSw);
-        Key(systems, H, SystemCol::MoniSw, WXK_SPACE, [&] { return Cell(systems, H, SystemCol::MoniSw) != moni; });
-        TypeInto(decode, H, DecodeCol::Code, "123");
-        EXPECT_EQ(Cell(decode, H, DecodeCol::Code), "123");
+        const std::string moni = Cell(systems, kHeadRows, SystemCol::MoniSw);
+        Key(systems, kHeadRows, SystemCol::MoniSw, WXK_SPACE,
+            [&] { return Cell(systems, kHeadRows, SystemCol::MoniSw) != moni; });
+        TypeInto(decode, kHeadRows, DecodeCol::Code, "123");
+        EXPECT_EQ(Cell(decode, kHeadRows, DecodeCol::Code), "123");
         Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
     });
     EXPECT_EQ(result, wxID_CANCEL);
@@ -172,7 +181,7 @@ TEST_F(FiveToneSystemWin, OkWithoutEditsChangesNothingAlsoOnOutOfListValues) {
         for (int pass = 0; pass < 2; ++pass) {
             ASSERT_EQ(Run([](CDialogDmy& window) {
                           if (!window.View(0)->Model().InvalidCells().empty()) {
-                              EXPECT_EQ(Cell(*window.View(0), H, SystemCol::RepeaterCode), "");
+                              EXPECT_EQ(Cell(*window.View(0), kHeadRows, SystemCol::RepeaterCode), "");
                           }
                           Ok(window);
                       }),
@@ -231,7 +240,7 @@ void DragRows(CGridView& from, int row, CGridView& onto, int ontoRow, int ontoCo
 }
 
 TEST_F(FiveToneSystemWin, EncodeRowsDraggedOntoASystemBecomeItsCallCodes) {
-    const std::vector<int> codes{H, H + 1, H + 2};
+    const std::vector<int> codes{kHeadRows, kHeadRows + 1, kHeadRows + 2};
     const std::vector<std::string> dropped{"1", "2", "3"};
     // A loaded display may spoil a gesture (drop it on a neighbouring row, or
     // hand the press over late): such a window is cancelled, which leaves the
@@ -243,22 +252,23 @@ TEST_F(FiveToneSystemWin, EncodeRowsDraggedOntoASystemBecomeItsCallCodes) {
         result = Run([&](CDialogDmy& window) {
             CGridView& systems = *window.View(0);
             CGridView& encode = *window.View(1);
-            SelectRows(encode, H, H + 2);
+            SelectRows(encode, kHeadRows, kHeadRows + 2);
             auto calls = [&] {
                 std::vector<std::string> texts;
-                for (int row = H + 2; row <= H + 4; ++row) texts.push_back(Cell(systems, row, SystemCol::CallCode));
+                for (int row = kHeadRows + 2; row <= kHeadRows + 4; ++row)
+                    texts.push_back(Cell(systems, row, SystemCol::CallCode));
                 return texts;
             };
             ASSERT_NE(calls(), dropped);
             const auto before = calls();
             // A press and release on a selected number neither drags nor changes the selection.
-            ClickNumber(encode, H + 1, false);
+            ClickNumber(encode, kHeadRows + 1, false);
             EXPECT_EQ(encode.Grid().SelectedRows(), codes);
             EXPECT_EQ(calls(), before);
             // The drag itself, with the button held: the moves do not extend the
             // selection. A drop is handled a little after the release.
-            SelectRows(encode, H, H + 2);
-            DragRows(encode, H + 1, systems, H + 2, SystemCol::CallCode);
+            SelectRows(encode, kHeadRows, kHeadRows + 2);
+            DragRows(encode, kHeadRows + 1, systems, kHeadRows + 2, SystemCol::CallCode);
             RealInput::WaitFor([&] { return calls() == dropped; });
             if (calls() == dropped && encode.Grid().SelectedRows() == codes) {
                 Ok(window);
@@ -285,10 +295,10 @@ TEST_F(FiveToneSystemWin, MovesAfterADragEndedEarlyKeepTheSelection) {
     const EndedDrag drag;
     Run([&](CDialogDmy& window) {
         CGridView& encode = *window.View(1);
-        const std::vector<int> codes{H, H + 1, H + 2};
+        const std::vector<int> codes{kHeadRows, kHeadRows + 1, kHeadRows + 2};
         for (int attempt = 0; attempt < 3 && drag.Count() == 0; ++attempt) {
-            SelectRows(encode, H, H + 2);
-            DragRows(encode, H + 1, encode, H + 5, 2);
+            SelectRows(encode, kHeadRows, kHeadRows + 2);
+            DragRows(encode, kHeadRows + 1, encode, kHeadRows + 5, 2);
         }
         EXPECT_GE(drag.Count(), 1);
         EXPECT_EQ(encode.Grid().SelectedRows(), codes);
@@ -303,20 +313,21 @@ TEST_F(FiveToneSystemWin, DecodeRowsDraggedOntoASystemTickItsDecodeCodes) {
         CGridView& decode = *window.View(2);
         auto ticks = [&] {
             std::string marks;
-            for (int code = 0; code < 3; ++code) marks += Cell(systems, H + 5, SystemCol::DecodeCode1 + code);
+            for (int code = 0; code < 3; ++code)
+                marks += Cell(systems, kHeadRows + 5, SystemCol::DecodeCode1 + code);
             return marks;
         };
         ASSERT_EQ(ticks(), "---");
         // A drop lands once: a spoilt gesture that moved the selection
         // without dropping is made again; one that dropped is judged.
         for (int attempt = 0; attempt < 3 && ticks() == "---"; ++attempt) {
-            SelectRows(decode, H + 1, H + 2);
-            DragRows(decode, H + 2, systems, H + 5, SystemCol::Duty);
+            SelectRows(decode, kHeadRows + 1, kHeadRows + 2);
+            DragRows(decode, kHeadRows + 2, systems, kHeadRows + 5, SystemCol::Duty);
             RealInput::WaitFor([&] { return ticks() != "---"; });
         }
         // Decode codes 2 and 3 ticked (a blank is the tick), code 1 left alone.
         EXPECT_EQ(ticks(), "-  ");
-        EXPECT_EQ(decode.Grid().SelectedRows(), (std::vector<int>{H + 1, H + 2}));
+        EXPECT_EQ(decode.Grid().SelectedRows(), (std::vector<int>{kHeadRows + 1, kHeadRows + 2}));
         Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
     });
 }
@@ -326,8 +337,8 @@ TEST_F(FiveToneSystemWin, PlayingBeepCWithoutTheFileNamesThePath) {
     ScopedMessageService scope(messages);
     document[DecodeBase + 0x0A] = 0x30;  // decode code 1 beeps "C"
     Run([&](CDialogDmy& window) {
-        EXPECT_EQ(Cell(*window.View(2), H, DecodeCol::Beep), "C");
-        Key(*window.View(2), H, DecodeCol::Play, WXK_SPACE, [&] { return messages.Count() > 0; });
+        EXPECT_EQ(Cell(*window.View(2), kHeadRows, DecodeCol::Beep), "C");
+        Key(*window.View(2), kHeadRows, DecodeCol::Play, WXK_SPACE, [&] { return messages.Count() > 0; });
         Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
     });
     ASSERT_GE(messages.Count(), 1u);
@@ -351,17 +362,17 @@ TEST_F(FiveToneSystemWin, TheHelpPaneFollowsTheDecodeColumn) {
         const struct {
             int row, col;
             const char* topic;
-        } cases[] = {{H, DecodeCol::TranspondTxLed, "/sys/transpondtxled.htm"},
-                     {H, DecodeCol::LedMode, "/sys/decodeledmode.htm"},
-                     {H, DecodeCol::Play, "/sys/beep.htm"},
-                     {H + 1, 0, "/sys/5tonedecode.htm"}};
+        } cases[] = {{kHeadRows, DecodeCol::TranspondTxLed, "/sys/transpondtxled.htm"},
+                     {kHeadRows, DecodeCol::LedMode, "/sys/decodeledmode.htm"},
+                     {kHeadRows, DecodeCol::Play, "/sys/beep.htm"},
+                     {kHeadRows + 1, 0, "/sys/5tonedecode.htm"}};
         for (const auto& c : cases) {
             click(c.row, c.col, c.topic);
             EXPECT_NE(topic().find(c.topic), std::string::npos) << c.col << " " << topic();
         }
         Press(help, [&] { return !window.HelpVisible(); });
         const std::string shown = topic();
-        RealInput::ClickCell(decode.Grid(), H, DecodeCol::Scan);
+        RealInput::ClickCell(decode.Grid(), kHeadRows, DecodeCol::Scan);
         EXPECT_EQ(decode.Grid().GetCol(), DecodeCol::Scan);
         EXPECT_EQ(topic(), shown);
         Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
@@ -384,10 +395,12 @@ TEST_F(FiveToneSystemWin, AClickIntoACellMovesNoView) {
         };
         const std::vector<wxRect> before = places();
         for (int k = 0; k < 3; ++k) {
-            RealInput::ClickCell(window.View(k)->Grid(), H + 1, 2);
+            RealInput::ClickCell(window.View(k)->Grid(), kHeadRows + 1, 2);
             RealInput::Settle(200);
             EXPECT_EQ(places(), before) << "after a click into view " << k;
         }
         window.EndModal(wxID_CANCEL);
     });
 }
+
+}  // namespace FiveToneSystemWinTests

@@ -22,7 +22,7 @@ using LanguageFixtures::PseudoText;
 
 namespace {
 
-constexpr int H = 3;  // header rows
+constexpr int kHeaderRows = 3;  // header rows
 
 enum class View { TwoSystem, TwoEncode, TwoDecode, FiveSystem, FiveEncode, FiveDecode };
 
@@ -109,14 +109,14 @@ std::vector<std::pair<int, const char*>> Preparation(View view) {
 // A view's model refreshed and prepared on its first two rows.
 void Prepare(View view, GridViewModel& model) {
     model.Refresh();
-    for (int row : {H, H + 1})
+    for (int row : {kHeaderRows, kHeaderRows + 1})
         for (auto [col, text] : Preparation(view)) {
             model.SetText(row, col, model.ShownText(col, text));
             EXPECT_TRUE(model.CommitCell(row, col)) << text;
         }
 }
 
-std::vector<std::string> Rows(ItemList list) {
+std::vector<std::string> RowTexts(ItemList list) {
     std::vector<std::string> rows;
     for (const ST_DISPDATA& row : ListRows(list)) rows.emplace_back(row.text);
     return rows;
@@ -134,16 +134,16 @@ Outcome Try(const ListColumn& c, const std::string& text) {
     CloneImage image = StartImage();
     GridViewModel model(SpecOf(c.view, image), image);
     Prepare(c.view, model);
-    o.dropDown = model.BeginEdit(H, c.col).comboList;
-    model.SetText(H, c.col, text);
-    o.stored = model.CommitCell(H, c.col);
+    o.dropDown = model.BeginEdit(kHeaderRows, c.col).comboList;
+    model.SetText(kHeaderRows, c.col, text);
+    o.stored = model.CommitCell(kHeaderRows, c.col);
     o.typed = image;
-    o.shown = model.Text(H, c.col);
-    o.copied = model.CopyCellText(H, c.col);
-    model.CycleCell(H, c.col);
+    o.shown = model.Text(kHeaderRows, c.col);
+    o.copied = model.CopyCellText(kHeaderRows, c.col);
+    model.CycleCell(kHeaderRows, c.col);
     o.stepped = image;
-    o.shownAfterStep = model.Text(H, c.col);
-    model.PasteCell(H + 1, c.col, text);
+    o.shownAfterStep = model.Text(kHeaderRows, c.col);
+    model.PasteCell(kHeaderRows + 1, c.col, text);
     o.pasted = image;
     return o;
 }
@@ -157,10 +157,12 @@ class PseudoListLanguage {
         CloneImage image = StartImage();
         for (const ListColumn& c : kColumns) {
             const GridViewModel model(SpecOf(c.view, image), image);
-            for (const std::string& row : Rows(model.Column(c.col).list)) pseudo.Add(MakeRID(0, c.form, c.control), row);
+            for (const std::string& row : RowTexts(model.Column(c.col).list))
+                pseudo.Add(MakeRID(0, c.form, c.control), row);
         }
-        for (const std::string& row : Rows(ToneTables::TwoTonePeriodUnitList)) pseudo.Add(MakeRID(0, 167, 3305), row);
-        for (const std::string& row : Rows(FiveToneLists::FiveToneAutoResetTimeList))
+        for (const std::string& row : RowTexts(ToneTables::TwoTonePeriodUnitList))
+            pseudo.Add(MakeRID(0, 167, 3305), row);
+        for (const std::string& row : RowTexts(FiveToneLists::FiveToneAutoResetTimeList))
             pseudo.Add(MakeRID(0, 625, 3310), row);
         pseudo.Add(MakeRID(0, 625, 3901), "Grp");
         SetProfilePath(dir_.path() / "settings.xml");
@@ -202,7 +204,7 @@ TEST(ToneGridLanguage, EveryListRowStoresByItsTranslatedTextWhatItsProgramTextSt
     std::vector<std::vector<std::string>> lists;
     for (const ListColumn& c : kColumns) {
         CloneImage image = StartImage();
-        lists.push_back(Rows(GridViewModel(SpecOf(c.view, image), image).Column(c.col).list));
+        lists.push_back(RowTexts(GridViewModel(SpecOf(c.view, image), image).Column(c.col).list));
         english.emplace_back();
         for (const std::string& row : lists.back()) english.back().push_back(Try(c, row));
     }
@@ -239,8 +241,8 @@ TEST(ToneGridLanguage, EveryListRowStoresByItsTranslatedTextWhatItsProgramTextSt
     CloneImage image = StartImage();
     GridViewModel model(SpecOf(View::TwoDecode, image), image);
     Prepare(View::TwoDecode, model);
-    model.SetText(H, Two::DecodeCol::AfMute, "Open");
-    EXPECT_FALSE(model.CommitCell(H, Two::DecodeCol::AfMute));
+    model.SetText(kHeaderRows, Two::DecodeCol::AfMute, "Open");
+    EXPECT_FALSE(model.CommitCell(kHeaderRows, Two::DecodeCol::AfMute));
 }
 
 // A number with its unit shows the unit in the language and is read back
@@ -254,7 +256,7 @@ TEST(ToneGridLanguage, UnitsGroupRowRefreshAndPrintTexts) {
     GridViewModel decode(FiveToneViews::DecodeSpec(image), image);
     ToneFixture::B10(image, 0x120 + 16 * 2) = 0x0C;  // system 3's call code has no row
     two.Refresh();
-    EXPECT_EQ(two.Text(H, Two::SystemCol::MoniSw), "-----");
+    EXPECT_EQ(two.Text(kHeaderRows, Two::SystemCol::MoniSw), "-----");
 
     const PseudoListLanguage language;
     ASSERT_TRUE(language.Loaded());
@@ -272,20 +274,20 @@ TEST(ToneGridLanguage, UnitsGroupRowRefreshAndPrintTexts) {
         {five, Five::SystemCol::AutoResetTime, disable, nullptr},
     };
     for (const Case& c : cases) {
-        c.view.SetText(H, c.col, c.typed);
-        EXPECT_TRUE(c.view.CommitCell(H, c.col)) << c.typed;
-        EXPECT_EQ(c.view.Text(H, c.col), c.shown ? c.shown + sec : disable) << c.typed;
+        c.view.SetText(kHeaderRows, c.col, c.typed);
+        EXPECT_TRUE(c.view.CommitCell(kHeaderRows, c.col)) << c.typed;
+        EXPECT_EQ(c.view.Text(kHeaderRows, c.col), c.shown ? c.shown + sec : disable) << c.typed;
     }
     EXPECT_EQ(ToneFixture::B10(image, 0x120 + 4), 30);
     EXPECT_EQ(ToneFixture::B10(image, 0x120 + 5), 10);
 
     // Shown at the next refresh, the out-of-list cell empty as before.
-    EXPECT_EQ(two.Text(H + 1, Two::SystemCol::MoniSw), "-----");
+    EXPECT_EQ(two.Text(kHeaderRows + 1, Two::SystemCol::MoniSw), "-----");
     two.Refresh();
     decode.Refresh();
-    EXPECT_EQ(two.Text(H + 1, Two::SystemCol::MoniSw), PseudoText("-----"));
-    EXPECT_EQ(two.Text(H + 2, Two::SystemCol::CallCode), "");
-    EXPECT_TRUE(two.InvalidCells().count({H + 2, Two::SystemCol::CallCode}));
+    EXPECT_EQ(two.Text(kHeaderRows + 1, Two::SystemCol::MoniSw), PseudoText("-----"));
+    EXPECT_EQ(two.Text(kHeaderRows + 2, Two::SystemCol::CallCode), "");
+    EXPECT_TRUE(two.InvalidCells().count({kHeaderRows + 2, Two::SystemCol::CallCode}));
     EXPECT_EQ(decode.Text(decode.Rows() - 1, 0), PseudoText("Grp"));
     EXPECT_EQ(decode.Text(decode.Rows() - 2, 0), "8");
 
@@ -299,6 +301,6 @@ TEST(ToneGridLanguage, UnitsGroupRowRefreshAndPrintTexts) {
         ScopedPrintTextMode printing;
         GridViewModel printed(TwoToneViews::SystemSpec(), image);
         printed.Refresh();
-        EXPECT_EQ(printed.Text(H, Two::SystemCol::MoniSw), "keiner (Druck)");
+        EXPECT_EQ(printed.Text(kHeaderRows, Two::SystemCol::MoniSw), "keiner (Druck)");
     }
 }

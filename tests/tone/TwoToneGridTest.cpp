@@ -17,7 +17,7 @@ using ToneFixture::B10;
 
 namespace {
 
-constexpr int H = 3;  // header rows
+constexpr int kHeadRows = 3;  // header rows
 
 // System s's record byte.
 std::uint8_t& Sys(CloneImage& image, int s, int byte) {
@@ -49,7 +49,7 @@ TEST_F(SystemGrid, EditedCellsReachTheirFieldsAndShowAgain) {
         {3, SystemCol::MoniSw, "Both", 3, 0xC0, 0xC0, "Both"},
     };
     for (const auto& c : cases) {
-        const int row = H + c.system;
+        const int row = kHeadRows + c.system;
         view.SetText(row, c.col, c.typed);
         EXPECT_TRUE(view.CommitCell(row, c.col)) << c.typed;
         EXPECT_EQ(Sys(image, c.system, c.byte) & c.mask, c.expected) << c.typed;
@@ -60,17 +60,17 @@ TEST_F(SystemGrid, EditedCellsReachTheirFieldsAndShowAgain) {
 TEST_F(SystemGrid, ChecksCopyAsVAndPasteFromVOnly) {
     Sys(image, 0, 1) = 0x02;  // duty ticked (1), sync mute ticked (0)
     view.Refresh();
-    EXPECT_EQ(view.Text(H, SystemCol::Duty), " ");
-    EXPECT_EQ(view.CopyCellText(H, SystemCol::Duty), "v");
-    EXPECT_EQ(view.CopyCellText(H, SystemCol::SyncMute), "v");
+    EXPECT_EQ(view.Text(kHeadRows, SystemCol::Duty), " ");
+    EXPECT_EQ(view.CopyCellText(kHeadRows, SystemCol::Duty), "v");
+    EXPECT_EQ(view.CopyCellText(kHeadRows, SystemCol::SyncMute), "v");
 
     Sys(image, 1, 1) = 0x10;  // sync mute not ticked
     view.Refresh();
-    EXPECT_FALSE(view.PasteCell(H + 1, SystemCol::SyncMute, "x"));
+    EXPECT_FALSE(view.PasteCell(kHeadRows + 1, SystemCol::SyncMute, "x"));
     EXPECT_EQ(Sys(image, 1, 1), 0x10);
-    EXPECT_TRUE(view.PasteCell(H + 1, SystemCol::SyncMute, "v"));
+    EXPECT_TRUE(view.PasteCell(kHeadRows + 1, SystemCol::SyncMute, "v"));
     EXPECT_EQ(Sys(image, 1, 1), 0x00);
-    EXPECT_EQ(view.Text(H + 1, SystemCol::SyncMute), " ");
+    EXPECT_EQ(view.Text(kHeadRows + 1, SystemCol::SyncMute), " ");
 }
 
 TEST_F(SystemGrid, RowCopyAndRowPasteNeedEveryField) {
@@ -78,7 +78,7 @@ TEST_F(SystemGrid, RowCopyAndRowPasteNeedEveryField) {
     Sys(image, 0, 4) = 20;
     Sys(image, 0, 6) = 10;  // the last field: group period 0.50 sec
     view.Refresh();
-    const std::string two = view.CopyRows({H, H + 1});
+    const std::string two = view.CopyRows({kHeadRows, kHeadRows + 1});
     ASSERT_EQ(std::count(two.begin(), two.end(), '\n'), 1);
     EXPECT_NE(two.back(), '\n');
     const std::string line = two.substr(0, two.find('\n'));
@@ -86,27 +86,27 @@ TEST_F(SystemGrid, RowCopyAndRowPasteNeedEveryField) {
 
     // One line onto three selected rows writes all three (the row number
     // column is read-only).
-    view.PasteRows(line, H + 2, {H + 2, H + 3, H + 4});
+    view.PasteRows(line, kHeadRows + 2, {kHeadRows + 2, kHeadRows + 3, kHeadRows + 4});
     for (int s : {2, 3, 4}) {
         EXPECT_EQ(Sys(image, s, 0) & 0x0F, 4) << s;
         EXPECT_EQ(Sys(image, s, 4), 20) << s;
     }
     // 18 fields change nothing.
     const CloneImage before = image;
-    view.PasteRows(line.substr(0, line.rfind('\t')), H + 5, {H + 5, H + 6});
+    view.PasteRows(line.substr(0, line.rfind('\t')), kHeadRows + 5, {kHeadRows + 5, kHeadRows + 6});
     EXPECT_EQ(image, before);
     // Lines from a Windows clipboard end in CR LF; the last one too.
-    view.PasteRows(line + "\r\n" + line + "\r\n", H + 5, {});
+    view.PasteRows(line + "\r\n" + line + "\r\n", kHeadRows + 5, {});
     for (int s : {5, 6}) {
         EXPECT_EQ(Sys(image, s, 0) & 0x0F, 4) << s;
         EXPECT_EQ(Sys(image, s, 4), 20) << s;
         EXPECT_EQ(Sys(image, s, 6), 10) << s;
     }
-    const std::string pasted = view.CopyRows({H + 6});
+    const std::string pasted = view.CopyRows({kHeadRows + 6});
     EXPECT_EQ(pasted.substr(pasted.find('\t')), line.substr(line.find('\t')))
         << "every field, the last one too";
     // Several lines go to consecutive rows and stop at the last row.
-    view.PasteRows(line + "\n" + line, H + 7, {});
+    view.PasteRows(line + "\n" + line, kHeadRows + 7, {});
     EXPECT_EQ(Sys(image, 7, 0) & 0x0F, 4);
     EXPECT_EQ(image[ToneFixture::Block10 + 0x120 + 16 * 8], 0);  // the decode area after the systems
 }
@@ -161,8 +161,8 @@ TEST_F(SystemGrid, CdCompFollowsTheFirmwareThresholdOfEachModel) {
 TEST_F(SystemGrid, OutOfListCallCodeStaysThroughOkAndIsCopiedToTheHeader) {
     Sys(image, 5, 0) = 0x0B;
     view.Refresh();
-    EXPECT_EQ(view.Text(H + 5, SystemCol::CallCode), "");
-    EXPECT_TRUE(view.InvalidCells().count({H + 5, SystemCol::CallCode}));
+    EXPECT_EQ(view.Text(kHeadRows + 5, SystemCol::CallCode), "");
+    EXPECT_TRUE(view.InvalidCells().count({kHeadRows + 5, SystemCol::CallCode}));
     const CloneImage before = image;
     view.CommitChangedCells();
     EXPECT_EQ(image, before);
@@ -175,24 +175,24 @@ TEST_F(SystemGrid, SpaceCyclesListsAndTogglesChecks) {
     Sys(image, 0, 3) = 0xC0;  // Moni SW "Both"
     view.Refresh();
     EXPECT_EQ(view.ActionOf(SystemCol::MoniSw, Gesture::Space), CellAction::Cycle);
-    view.CycleCell(H, SystemCol::MoniSw);
-    EXPECT_EQ(view.Text(H, SystemCol::MoniSw), "-----");
+    view.CycleCell(kHeadRows, SystemCol::MoniSw);
+    EXPECT_EQ(view.Text(kHeadRows, SystemCol::MoniSw), "-----");
     EXPECT_EQ(Sys(image, 0, 3) & 0xC0, 0);
-    view.CycleCell(H, SystemCol::DecodeCode1);  // ticked (0) -> not ticked (1)
+    view.CycleCell(kHeadRows, SystemCol::DecodeCode1);  // ticked (0) -> not ticked (1)
     EXPECT_EQ(Sys(image, 0, 14) & 0x01, 1);
     EXPECT_EQ(view.ActionOf(SystemCol::CallCode, Gesture::Enter), CellAction::GridList);
     EXPECT_EQ(view.ActionOf(0, Gesture::Space), CellAction::None);
 }
 
 TEST_F(SystemGrid, EditorsFollowTheColumnKinds) {
-    auto e = view.BeginEdit(H, SystemCol::CallCode);
+    auto e = view.BeginEdit(kHeadRows, SystemCol::CallCode);
     EXPECT_TRUE(e.allowed);
     EXPECT_EQ(e.comboList.substr(0, 21), "Enc Code-1|Enc Code-2");
-    e = view.BeginEdit(H, SystemCol::Period1st);
+    e = view.BeginEdit(kHeadRows, SystemCol::Period1st);
     EXPECT_TRUE(e.allowed);
     EXPECT_EQ(e.maxLength, 5);
-    EXPECT_FALSE(view.BeginEdit(H, SystemCol::Duty).allowed);
-    EXPECT_FALSE(view.BeginEdit(H, 0).allowed);
+    EXPECT_FALSE(view.BeginEdit(kHeadRows, SystemCol::Duty).allowed);
+    EXPECT_FALSE(view.BeginEdit(kHeadRows, 0).allowed);
     EXPECT_EQ(view.FilterKey(SystemCol::Period1st, U'a').key, 0u);
     EXPECT_EQ(view.FilterKey(SystemCol::Period1st, U',').key, U',');
     EXPECT_EQ(view.FilterKey(SystemCol::Period1st, 9).key, 0u);  // Tab
@@ -217,19 +217,19 @@ TEST(EncodeGrid, ToneCellsShowFrequenciesAndOkLeavesUntouchedCodes) {
     B10(image, 0x220 + 16) = 7;    // record 1: an empty entry
     GridViewModel view(EncodeSpec(), image);
     view.Refresh();
-    EXPECT_EQ(view.Text(H, EncodeCol::Tone1st), "1000.0");
-    EXPECT_EQ(view.Text(H, EncodeCol::Tone2nd), "-");
-    EXPECT_EQ(view.Text(H + 1, EncodeCol::Tone1st), "0.0");
+    EXPECT_EQ(view.Text(kHeadRows, EncodeCol::Tone1st), "1000.0");
+    EXPECT_EQ(view.Text(kHeadRows, EncodeCol::Tone2nd), "-");
+    EXPECT_EQ(view.Text(kHeadRows + 1, EncodeCol::Tone1st), "0.0");
     const CloneImage before = image;
     view.CommitChangedCells();
     EXPECT_EQ(image, before);  // duplicates, empty entries and 12 stay as stored
 
     // A typed or pasted frequency picks the first code with that tone.
-    EXPECT_TRUE(view.PasteCell(H + 2, EncodeCol::Tone1st, "1000.0"));
+    EXPECT_TRUE(view.PasteCell(kHeadRows + 2, EncodeCol::Tone1st, "1000.0"));
     EXPECT_EQ(B10(image, 0x220 + 32), 2);
-    EXPECT_TRUE(view.PasteCell(H + 2, EncodeCol::Tone2nd, "-"));
+    EXPECT_TRUE(view.PasteCell(kHeadRows + 2, EncodeCol::Tone2nd, "-"));
     EXPECT_EQ(B10(image, 0x222 + 32), 255);
-    EXPECT_FALSE(view.PasteCell(H + 2, EncodeCol::Tone2nd, "999.0"));
+    EXPECT_FALSE(view.PasteCell(kHeadRows + 2, EncodeCol::Tone2nd, "999.0"));
     EXPECT_EQ(view.ActionOf(EncodeCol::Tone1st, Gesture::DoubleClick), CellAction::Popup);
     EXPECT_EQ(view.ActionOf(EncodeCol::Tone1st, Gesture::Space), CellAction::None);
 }
@@ -239,31 +239,31 @@ TEST(DecodeGrid, LedAlertAndRepeatRules) {
     GridViewModel view(DecodeSpec(), image);
     view.Refresh();
     std::uint8_t& led = B10(image, 0x1A3);
-    EXPECT_EQ(view.Text(H, DecodeCol::DecodeLed), "OFF");  // mode 0, both bits 0
+    EXPECT_EQ(view.Text(kHeadRows, DecodeCol::DecodeLed), "OFF");  // mode 0, both bits 0
     led = 0x02;
-    view.RefreshRow(H);
-    EXPECT_EQ(view.Text(H, DecodeCol::DecodeLed), "------");
+    view.RefreshRow(kHeadRows);
+    EXPECT_EQ(view.Text(kHeadRows, DecodeCol::DecodeLed), "------");
     led = 0x00;
-    view.RefreshRow(H);
-    view.CycleCell(H, DecodeCol::DecodeLed);  // OFF -> ON sets both bits and mode 1
+    view.RefreshRow(kHeadRows);
+    view.CycleCell(kHeadRows, DecodeCol::DecodeLed);  // OFF -> ON sets both bits and mode 1
     EXPECT_EQ(led, 0x13);
-    EXPECT_EQ(view.Text(H, DecodeCol::DecodeLed), "ON");
-    view.CycleCell(H, DecodeCol::DecodeLed);
-    view.CycleCell(H, DecodeCol::DecodeLed);  // Blink -> ------
-    EXPECT_EQ(view.Text(H, DecodeCol::DecodeLed), "------");
-    view.CycleCell(H, DecodeCol::DecodeLed);  // ------ -> OFF clears everything
+    EXPECT_EQ(view.Text(kHeadRows, DecodeCol::DecodeLed), "ON");
+    view.CycleCell(kHeadRows, DecodeCol::DecodeLed);
+    view.CycleCell(kHeadRows, DecodeCol::DecodeLed);  // Blink -> ------
+    EXPECT_EQ(view.Text(kHeadRows, DecodeCol::DecodeLed), "------");
+    view.CycleCell(kHeadRows, DecodeCol::DecodeLed);  // ------ -> OFF clears everything
     EXPECT_EQ(led, 0x00);
 
     B10(image, 0x1A4) = 0x10;  // Single
     B10(image, 0x1A5) = 10;
-    view.RefreshRow(H);
-    EXPECT_EQ(view.Text(H, DecodeCol::AlertRepeat), "------");
-    EXPECT_FALSE(view.BeginEdit(H, DecodeCol::AlertRepeat).allowed);
-    view.CycleCell(H, DecodeCol::AlertMode);  // Single -> Repeat: repeat becomes Endless
+    view.RefreshRow(kHeadRows);
+    EXPECT_EQ(view.Text(kHeadRows, DecodeCol::AlertRepeat), "------");
+    EXPECT_FALSE(view.BeginEdit(kHeadRows, DecodeCol::AlertRepeat).allowed);
+    view.CycleCell(kHeadRows, DecodeCol::AlertMode);  // Single -> Repeat: repeat becomes Endless
     EXPECT_EQ(B10(image, 0x1A4), 0x30);
     EXPECT_EQ(B10(image, 0x1A5), 0);
-    EXPECT_EQ(view.Text(H, DecodeCol::AlertRepeat), "Endless");
-    EXPECT_TRUE(view.BeginEdit(H, DecodeCol::AlertRepeat).allowed);
+    EXPECT_EQ(view.Text(kHeadRows, DecodeCol::AlertRepeat), "Endless");
+    EXPECT_TRUE(view.BeginEdit(kHeadRows, DecodeCol::AlertRepeat).allowed);
 }
 
 TEST(DecodeGrid, BeepListAndSampleFiles) {
@@ -271,7 +271,7 @@ TEST(DecodeGrid, BeepListAndSampleFiles) {
     ItemMap::SetProductType(image, 1);
     GridViewModel view(DecodeSpec(), image);
     view.Refresh();
-    EXPECT_EQ(view.BeginEdit(H, DecodeCol::Beep).comboList, "-|A|B|C|D|E|F|G");
+    EXPECT_EQ(view.BeginEdit(kHeadRows, DecodeCol::Beep).comboList, "-|A|B|C|D|E|F|G");
 
     // Firmware thresholds compare as decimal: 1.10.02.05 allows all ten.
     ItemMap::SetProductType(image, 2);
@@ -305,19 +305,19 @@ TEST(DragBetweenViews, EncodeRecordsAssignCallCodesAndDecodeRecordsTick) {
     encode.Refresh();
     decode.Refresh();
     system.Refresh();
-    const DragPayload enc = MakeDragPayload(encode, 2, {H + 0, H + 2});
+    const DragPayload enc = MakeDragPayload(encode, 2, {kHeadRows + 0, kHeadRows + 2});
     EXPECT_EQ(enc.records[0], 1);
     EXPECT_EQ(enc.records[1], 0xFF);
     EXPECT_EQ(enc.records[2], 3);
-    EXPECT_FALSE(DropOnSystem(system, enc, H + 3, SystemCol::Duty));
-    EXPECT_TRUE(DropOnSystem(system, enc, H + 3, SystemCol::CallCode));
-    EXPECT_EQ(system.Text(H + 3, SystemCol::CallCode), "Enc Code-1");
-    EXPECT_EQ(system.Text(H + 4, SystemCol::CallCode), "Enc Code-3");
+    EXPECT_FALSE(DropOnSystem(system, enc, kHeadRows + 3, SystemCol::Duty));
+    EXPECT_TRUE(DropOnSystem(system, enc, kHeadRows + 3, SystemCol::CallCode));
+    EXPECT_EQ(system.Text(kHeadRows + 3, SystemCol::CallCode), "Enc Code-1");
+    EXPECT_EQ(system.Text(kHeadRows + 4, SystemCol::CallCode), "Enc Code-3");
 
     B10(image, 0x120 + 14) = 0xFF;  // system 0: no decode code ticked
     system.Refresh();
-    const DragPayload dec = MakeDragPayload(decode, 3, {H + 1});
-    EXPECT_TRUE(DropOnSystem(system, dec, H, SystemCol::DecodeCode1));
+    const DragPayload dec = MakeDragPayload(decode, 3, {kHeadRows + 1});
+    EXPECT_TRUE(DropOnSystem(system, dec, kHeadRows, SystemCol::DecodeCode1));
     EXPECT_EQ(B10(image, 0x120 + 14), 0xFD);  // code 2 ticked = 0
-    EXPECT_EQ(system.Text(H, SystemCol::DecodeCode1 + 1), " ");
+    EXPECT_EQ(system.Text(kHeadRows, SystemCol::DecodeCode1 + 1), " ");
 }

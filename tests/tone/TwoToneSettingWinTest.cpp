@@ -28,7 +28,7 @@ using namespace ToneWin;
 
 namespace {
 
-constexpr std::size_t B10 = CloneImage::BlockOffset(10);
+constexpr std::size_t kBlock10 = CloneImage::BlockOffset(10);
 
 struct TwoToneSettingWin : ::testing::Test {
     DisplayLock keyboard;
@@ -174,8 +174,8 @@ TEST_F(TwoToneSettingWin, OkWritesTheChangedToneOnlyAndASecondOkNothing) {
     for (std::size_t at = 0; at < CloneImage::Size; ++at) {
         if (document[at] == before[at]) continue;
         // Tone 2's register and word, and the decoder register pairs.
-        const bool expected = at == B10 + 0x04 || at == B10 + 0x05 || at == B10 + 0x24 || at == B10 + 0x25 ||
-                              (at >= B10 + 0x80 && at < B10 + 0xC0);
+        const bool expected = at == kBlock10 + 0x04 || at == kBlock10 + 0x05 || at == kBlock10 + 0x24 ||
+                              at == kBlock10 + 0x25 || (at >= kBlock10 + 0x80 && at < kBlock10 + 0xC0);
         EXPECT_TRUE(expected) << "byte " << at << " changed";
     }
     Close();

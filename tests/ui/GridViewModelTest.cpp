@@ -44,7 +44,7 @@ ColumnBinding ByteColumn(std::size_t base) {
     return b;
 }
 
-ViewSpec Spec() {
+ViewSpec MakeView() {
     ViewSpec v;
     v.columns = kColumns;
     v.headerRows = H;
@@ -83,7 +83,7 @@ struct GridViewRules : ::testing::Test {
             image[0x300 + r] = 2;
         }
     }
-    GridViewModel Make(ViewSpec spec = Spec()) {
+    GridViewModel Make(ViewSpec spec = MakeView()) {
         GridViewModel view(spec, image);
         view.Refresh();
         return view;
@@ -93,7 +93,7 @@ struct GridViewRules : ::testing::Test {
 }  // namespace
 
 TEST_F(GridViewRules, EditorKeysPassTheCommonKeysAndAskTheViewForTheRest) {
-    ViewSpec spec = Spec();
+    ViewSpec spec = MakeView();
     EditorState seen;
     spec.keyFilter = [&seen](int col, char32_t key, const EditorState& editor) -> KeyFilter {
         seen = editor;
@@ -163,7 +163,7 @@ TEST_F(GridViewRules, APasteBringsWhatEachKindOfCellTakes) {
 }
 
 TEST_F(GridViewRules, AnUnchangedEditStoresNothingWhereTheViewSaysSo) {
-    ViewSpec spec = Spec();
+    ViewSpec spec = MakeView();
     // The text column's editor starts without the text's last character.
     spec.adjustEdit = [](const GridViewModel&, int, int col, EditStart& e) {
         if (col == Col::Text && !e.text.empty()) e.text.pop_back();
@@ -240,7 +240,7 @@ TEST_F(GridViewRules, ListsShowInTheLanguageUnderTheirKeyAndReadBackToTheSameVal
   </Dialog900>
 )");
     ASSERT_TRUE(german.Loaded());
-    ViewSpec spec = Spec();
+    ViewSpec spec = MakeView();
     spec.listRids = {{kList, kRid}};
     GridViewModel view = Make(spec);
     EXPECT_EQ(view.Text(H, Col::List), "two");  // value 1

@@ -65,7 +65,7 @@ std::string Body(const std::string& document) {
     return document.substr(begin + open.size(), end - begin - open.size());
 }
 
-const char* const kHead =
+const char* const kDocumentHead =
     "<head><title>Talvick ZT-610/640 Series Programming Information</title>\n"
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n"
     "<meta http-equiv=\"Content-Style-Type\" content=\"text/css\">\n"
@@ -94,8 +94,9 @@ const char* const kHead =
 TEST_F(HtmlDocumentTest, DocumentHeadIsTheDeclarationTheCharsetAndTheStyleSheetExactly) {
     const std::string doc = Header::WriteDocumentStart(CloneImage{});
     EXPECT_EQ(std::string(Header::DocType).size(), 102u);
-    EXPECT_EQ(doc.rfind(std::string(Header::DocType) + "<html>" + kHead + "<body><p class=\"title\">", 0),
-              0u);
+    EXPECT_EQ(
+        doc.rfind(std::string(Header::DocType) + "<html>" + kDocumentHead + "<body><p class=\"title\">", 0),
+        0u);
     EXPECT_EQ(doc.substr(doc.size() - 16), "</body>\n</html>\n");
     // The head's mso-number-format values are the four characters "\@".
     EXPECT_NE(doc.find("mso-number-format:\"\\@\";"), std::string::npos);

@@ -31,13 +31,13 @@
 
 namespace {
 
-constexpr std::uint8_t kShown[15] = {};
-const ControlRuleRow kRows[] = {{2001, 0, kShown}, {2101, 0, kShown}, {-1, 0, nullptr}};
+constexpr std::uint8_t kPrinterShown[15] = {};
+const ControlRuleRow kPrinterRows[] = {{2001, 0, kPrinterShown}, {2101, 0, kPrinterShown}, {-1, 0, nullptr}};
 
 // A settings form and a channel-like table, both printed from plain data.
 class FormScreen : public PrintableScreen {
   public:
-    explicit FormScreen(std::string title) : PrintableScreen(700, kRows), title_(std::move(title)) {}
+    explicit FormScreen(std::string title) : PrintableScreen(700, kPrinterRows), title_(std::move(title)) {}
     bool IsDialog() const override { return true; }
     std::string WindowText() const override { return title_; }
     PrintControl ControlForPrint(int id) const override {

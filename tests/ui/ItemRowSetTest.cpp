@@ -3,7 +3,7 @@
 #include "ui/ItemCombo.h"
 
 namespace {
-const ST_DISPDATA kList[] = {{0, "OFF", ""}, {1, "1", ""}, {2, "2", ""}, {3, "3", ""}, {-1, "", ""}};
+const ST_DISPDATA kOffToThree[] = {{0, "OFF", ""}, {1, "1", ""}, {2, "2", ""}, {3, "3", ""}, {-1, "", ""}};
 
 std::vector<std::int32_t> Values(ItemList rows) {
     std::vector<std::int32_t> v;
@@ -14,7 +14,7 @@ std::vector<std::int32_t> Values(ItemList rows) {
 
 TEST(ItemRowSet, OffersEveryRowUntilFilteredAndKeepsTheRowCount) {
     ItemRowSet set;
-    set.SetItemList(kList);
+    set.SetItemList(kOffToThree);
     EXPECT_EQ(set.Count(), 4u);
     EXPECT_EQ(Values(set.Rows()), (std::vector<std::int32_t>{0, 1, 2, 3, -1}));
     set.SetOffered(1, false);
@@ -28,7 +28,7 @@ TEST(ItemRowSet, OffersEveryRowUntilFilteredAndKeepsTheRowCount) {
     EXPECT_EQ(Values(set.Rows()), (std::vector<std::int32_t>{0, 1, 2, -1, -1}));
     EXPECT_FALSE(set.Offered(3));
     // A new list offers everything again.
-    set.SetItemList(kList);
+    set.SetItemList(kOffToThree);
     EXPECT_TRUE(set.Offered(3));
 }
 
