@@ -11,6 +11,7 @@
 
 #include "app/AppState.h"
 #include "app/AppTables.h"
+#include "app/CloneEditorView.h"
 #include "image/ItemsHeader.h"
 #include "image/ItemsScan.h"
 #include "image/ItemsSystem.h"
@@ -24,6 +25,7 @@
 #include "ui/ScreenTranslation.h"
 #include "ui/UiUtil.h"
 #include "ui/UpDownCtrl.h"
+#include "ui/VSFlexGrid.h"
 
 namespace {
 
@@ -143,6 +145,13 @@ int PaneSelectorDialog::SelectedGroup() const {
 
 void PaneSelectorDialog::SelectGroup(int group) {
     if (group < 0 || group >= static_cast<int>(groups_->GetCount())) return;
+    // The spin button takes no focus, so a cell still in edit would not end
+    // before the grid shows the other group, and the typed text was lost.
+    // It ends here, stored in the group it was typed in.
+    if (PaneHost* host = MainPaneHost())
+        if (HPainBaseDlg* pane = host->ActivePane())
+            if (auto* grid = dynamic_cast<CVSFlexGrid*>(pane->FindWindow(ChannelGridControlId)))
+                grid->FinishEdit();
     groups_->SetSelection(group);
     ShowGroup();
 }
