@@ -20,7 +20,9 @@
 namespace {
 // A window test that dies names where: a crash that comes only on a loaded
 // machine has to be found from the test's log. Only async-signal-safe calls,
-// then the default action (a core file where the machine keeps them).
+// then the default action (a core file where the machine keeps them). The
+// sanitizer build keeps its own report, which says more.
+#ifndef __SANITIZE_ADDRESS__
 void ReportFatalSignal(int signal) {
     static const char head[] = "\nwindow test: fatal signal, the calls that led to it:\n";
     [[maybe_unused]] const auto written = ::write(STDERR_FILENO, head, sizeof head - 1);
@@ -30,20 +32,20 @@ void ReportFatalSignal(int signal) {
     std::raise(signal);
 }
 
-const bool g_fatalSignalsReported = [] {
-#ifdef __SANITIZE_ADDRESS__
-    return false;  // the sanitizer reports these itself, better
-#endif
+void ReportFatalSignals() {
     // The first call of backtrace() loads the unwinder; not inside the handler.
     void* frame;
     backtrace(&frame, 1);
     for (const int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(s, ReportFatalSignal);
-    return true;
-}();
+}
+#else
+void ReportFatalSignals() {}
+#endif
 
 class WxEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
+        ReportFatalSignals();
         int argc = 1;
         static char name[] = "window_tests";
         static char* argv[] = {name, nullptr};
