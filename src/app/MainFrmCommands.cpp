@@ -26,6 +26,7 @@
 #include "ui/MessageService.h"
 #include "ui/PaneFramework.h"
 #include "ui/UiHooks.h"
+#include "ui/VSFlexGrid.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -388,9 +389,29 @@ void CMainFrame::RunCommand(int id) {
     const bool mainItem = id >= Cmd::MainItemRangeFirst && id <= Cmd::MainItemRangeLast;
     const CommandRow* row = FindCommand(id);
     if (!row && !mainItem) return;
+    const CommandKind kind = mainItem ? CommandKind::MainItem : row->kind;
+    switch (kind) {
+        case CommandKind::FileConvert:
+        case CommandKind::CommonDialog:
+        case CommandKind::GroupAllocation:
+        case CommandKind::SignalingDialog:
+        case CommandKind::MarketingShip:
+        case CommandKind::Print:
+        case CommandKind::VisibleItems:
+        case CommandKind::Upload:
+        case CommandKind::Download:
+        case CommandKind::DownloadManu:
+        case CommandKind::Alignment:
+        case CommandKind::AlignmentRecovery:
+        case CommandKind::RadioOperation:
+            EndEditInProgress();
+            break;
+        default:
+            break;
+    }
     commandFocus_ = FindFocus();
     Roads roads(*this);
-    switch (mainItem ? CommandKind::MainItem : row->kind) {
+    switch (kind) {
         case CommandKind::FileConvert:
         case CommandKind::CommonDialog:
         case CommandKind::GroupAllocation:
@@ -506,6 +527,23 @@ void CMainFrame::RunCommand(int id) {
         case CommandKind::About:
             break;
     }
+}
+
+void CMainFrame::EndEditInProgress() {
+    // A grid's editor ends when it hears that the focus went, and then only
+    // at the next idle time: a command run from the toolbar, which takes no
+    // focus, or from a menu while the program is busy, would copy the
+    // document first, and the typed text would reach it under the dialog
+    // (whose OK then refuses its own changes) or after the print or the
+    // radio write that needed it.
+    std::function<void(wxWindow*)> finish = [&finish](wxWindow* window) {
+        if (auto* grid = dynamic_cast<CVSFlexGrid*>(window)) {
+            grid->FinishEdit();
+            return;
+        }
+        for (wxWindow* child : window->GetChildren()) finish(child);
+    };
+    finish(this);
 }
 
 bool CMainFrame::RunDialogCommand(int commandId, int screenId, bool showsInPanes) {
