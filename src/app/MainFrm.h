@@ -165,8 +165,8 @@ class CMainFrame : public wxFrame, public DocumentView {
     // A dialog on a working copy of the image, put back on OK. `showsInPanes`:
     // false for the signalling screens, whose data no pane shows.
     bool RunDialogCommand(int commandId, int screenId, bool showsInPanes);
-    // Stores the cell the user is typing in, before a command copies the
-    // document or puts a window over it.
+    // Stores the cell or the group tag the user is typing in, before a
+    // command copies the document or puts a window over it.
     void EndEditInProgress();
     void ForwardEditCommand(int commandId);
     void ResendToFocus(int commandId);

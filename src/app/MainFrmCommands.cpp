@@ -544,6 +544,9 @@ void CMainFrame::EndEditInProgress() {
         for (wxWindow* child : window->GetChildren()) finish(child);
     };
     finish(this);
+    // The group's tag is stored when its field loses the focus, alike.
+    if (auto* selector = view_ ? dynamic_cast<PaneSelectorDialog*>(view_->PaneSelector()) : nullptr)
+        selector->CommitTag();
 }
 
 bool CMainFrame::RunDialogCommand(int commandId, int screenId, bool showsInPanes) {

@@ -11,11 +11,16 @@
 #include "MainFrameFixture.h"
 #include "app/CloneEditorView.h"
 #include "app/CommandIds.h"
+#include "app/PaneSelectorDlg.h"
 #include "channel/ChannelGridCells.h"
 #include "image/ChannelOps.h"
+#include "image/ItemsScan.h"
+#include "image/TagCharRule.h"
 #include "ui/MessageService.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -43,37 +48,78 @@ class EditInProgressWin : public MainFrameFixture {
 
 }  // namespace
 
-TEST_F(EditInProgressWin, TheToolbarsPrintGetsTheTextOfACellStillInEdit) {
-    OpenFrame();
-    int prints = 0;
-    std::string printedTag;
-    Screens::RegisterPrint([&](wxWindow*, const CloneImage& snapshot, int) {
-        ++prints;
-        printedTag = Channel::GetTag(snapshot, 0);
-    });
-    ShowFrame({1000, 700});
-    auto* grid = dynamic_cast<wxGrid*>(frame->MainView()->ActivePane()->FindWindow(ChannelGridControlId));
-    ASSERT_NE(grid, nullptr);
-    const CloneImage& image = frame->Document().Image();
-    ASSERT_EQ(Channel::GetTag(image, 0), "CH 1    ");
+static std::string TrimmedRight(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
 
-    ASSERT_TRUE(RealInput::Focus(grid));
-    RealInput::ClickCell(*grid, 2, ChannelGridCells::Col::Tag);
-    RealInput::Key(WXK_RETURN);
-    ASSERT_TRUE(RealInput::WaitFor([&] { return grid->IsCellEditControlShown(); }));
-    RealInput::Key(WXK_END);
-    RealInput::Type("T");
+// What the user is typing in: where, how the edit starts before "T" is
+// typed, and what the image holds there before and after.
+struct Typing {
+    const char* what;
+    std::function<void(CMainFrame&)> start;
+    std::function<std::string(const CloneImage&)> value;
+    const char* before;
+    const char* after;
+};
 
-    const std::optional<wxPoint> print = ToolCentre(Cmd::Print);
-    ASSERT_TRUE(print);
-    wxUIActionSimulator sim;
-    sim.MouseMove(*print);
-    sim.MouseClick();
-    ASSERT_TRUE(RealInput::WaitFor([&] { return prints == 1; }));
-    RealInput::Settle();
+TEST_F(EditInProgressWin, TheToolbarsPrintGetsTheTextStillBeingTyped) {
+    const Typing cases[] = {
+        {"channel 1's tag cell",
+         [](CMainFrame& window) {
+             auto* grid = dynamic_cast<wxGrid*>(window.MainView()->ActivePane()->FindWindow(ChannelGridControlId));
+             ASSERT_NE(grid, nullptr);
+             ASSERT_TRUE(RealInput::Focus(grid));
+             RealInput::ClickCell(*grid, 2, ChannelGridCells::Col::Tag);
+             RealInput::Key(WXK_RETURN);
+             ASSERT_TRUE(RealInput::WaitFor([&] { return grid->IsCellEditControlShown(); }));
+             RealInput::Key(WXK_END);
+         },
+         [](const CloneImage& image) { return TrimmedRight(Channel::GetTag(image, 0)); }, "CH 1", "CH 1T"},
+        {"group 1's tag field",
+         [](CMainFrame& window) {
+             wxWindow* tag = window.MainView()->PaneSelector()->FindWindow(PaneSelectorDialog::IDC_TAG);
+             ASSERT_NE(tag, nullptr);
+             ASSERT_TRUE(tag->IsShown() && tag->IsEnabled());
+             RealInput::Click(tag);
+             ASSERT_TRUE(RealInput::WaitFor([&] { return wxWindow::FindFocus() == tag; }));
+             // The field holds eight blanks: all of them are replaced.
+             RealInput::Key(WXK_HOME);
+             RealInput::Key(WXK_END, wxMOD_SHIFT);
+         },
+         [](const CloneImage& image) { return TrimmedRight(TagCodesToText(ItemMap::GetGroupTag(image, 0))); }, "",
+         "T"},
+    };
+    for (const Typing& typing : cases) {
+        SCOPED_TRACE(typing.what);
+        OpenFrame();
+        int prints = 0;
+        std::string printed;
+        Screens::RegisterPrint([&](wxWindow*, const CloneImage& snapshot, int) {
+            ++prints;
+            printed = typing.value(snapshot);
+        });
+        ShowFrame({1000, 700});
+        const CloneImage& image = frame->Document().Image();
+        ASSERT_EQ(typing.value(image), typing.before);
 
-    EXPECT_EQ(printedTag, "CH 1T   ") << "the print shows what the grid shows";
-    EXPECT_EQ(Channel::GetTag(image, 0), "CH 1T   ");
-    EXPECT_FALSE(grid->IsCellEditControlShown());
-    EXPECT_EQ(messages.Count(), 0u) << messages.Last().text;
+        typing.start(*frame);
+        if (HasFatalFailure()) return;
+        RealInput::Type("T");
+
+        const std::optional<wxPoint> print = ToolCentre(Cmd::Print);
+        ASSERT_TRUE(print);
+        wxUIActionSimulator sim;
+        sim.MouseMove(*print);
+        sim.MouseClick();
+        ASSERT_TRUE(RealInput::WaitFor([&] { return prints == 1; }));
+        RealInput::Settle();
+
+        EXPECT_EQ(printed, typing.after) << "the print shows what the window shows";
+        EXPECT_EQ(typing.value(image), typing.after);
+        EXPECT_EQ(messages.Count(), 0u) << messages.Last().text;
+        frame->Destroy();
+        frame = nullptr;
+        RealInput::Settle();
+    }
 }
