@@ -13,6 +13,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/weakref.h>
+#include <wx/wupdlock.h>
 
 #include <algorithm>
 #include <climits>
@@ -389,12 +390,14 @@ wxPreviewFrame* NewestPreview() {
 }
 
 // The toolkit's preview lays out the document and draws the page shown when
-// it is first idle, after it has painted an empty page. Done now, before the
-// window is first painted, the window shows its page at once and is painted
-// only once; the window manager puts the window on screen meanwhile.
+// it is first idle, after it has painted an empty page. Done now, frozen, the
+// window is painted once, with its page; the window manager puts the window
+// on screen meanwhile.
 void ShowFirstPage(wxPreviewFrame& preview) {
     wxPrintPreviewBase* pages = preview.GetControlBar() ? preview.GetControlBar()->GetPrintPreview() : nullptr;
-    if (pages && pages->GetCanvas() && pages->UpdatePageRendering()) pages->GetCanvas()->Refresh();
+    if (!pages || !pages->GetCanvas()) return;
+    wxWindowUpdateLocker frozen(&preview);
+    if (pages->UpdatePageRendering()) pages->GetCanvas()->Refresh();
 }
 
 // The preview's document is built before its window opens; a progress
