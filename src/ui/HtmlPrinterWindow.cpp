@@ -96,7 +96,8 @@ namespace {
 constexpr double kTypicalScreenDpi = 96.0;
 
 // GTK's printer surface measures text at the font's own size whatever the
-// user scale is (its text layout never takes the surface's scale), so cells
+// user scale is (its text layout takes the surface's scale only once it has
+// drawn text, and a printout is prepared before any page is drawn), so cells
 // measured at one scale serve another. A bitmap measures at the scaled size.
 bool MeasuresTextUnscaled(const wxDC& dc) {
     return dynamic_cast<const wxGtkPrinterDCImpl*>(dc.GetImpl()) != nullptr;
@@ -113,9 +114,8 @@ FitPagePrintout::FitPagePrintout(const wxString& title, const wxString& html, co
         bottom_ = static_cast<float>(setup->GetMarginBottomRight().y);
         right_ = static_cast<float>(setup->GetMarginBottomRight().x);
     }
-    SetMargins(top_, bottom_, left_, right_);
-    SetStandardFonts(PrintFontSize, fontName_, fontName_);
-    SetHtmlText(html_);
+    // The base class's own renderer is left unused: this printout lays out
+    // and draws the document itself.
 }
 
 FitPagePrintout::~FitPagePrintout() = default;
