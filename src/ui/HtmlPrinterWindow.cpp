@@ -154,6 +154,7 @@ void FitPagePrintout::Parse(wxDC& dc, double pixelScale, double fontScale) {
     // Set up as wxHtmlDCRenderer sets up its own parser. The renderer is
     // given the new cells before it draws again.
     cells_.reset();
+    parser_.reset();
     files_ = std::make_unique<wxFileSystem>();
     parser_ = std::make_unique<wxHtmlWinParser>();
     parser_->SetFS(files_.get());
