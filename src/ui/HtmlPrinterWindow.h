@@ -22,10 +22,12 @@ inline constexpr int PrintFontSize = 10;
 // prints: the table of every channel column is wider than a page at the
 // document's font size. It never asks the user anything while preparing.
 //
-// The document is parsed once: the same cells are laid out at the real
-// page's width, to measure how much wider the document is, and then at the
-// shrunk page's, to break the pages. Pages are broken and drawn as
-// wxHtmlPrintout breaks and draws them (without headers or footers).
+// On a printer's surface the document is parsed once: the same cells are
+// laid out at the real page's width, to measure how much wider the document
+// is, and then at the shrunk page's, to break the pages (a bitmap measures
+// text at the scaled size and parses it again for the shrunk page). Pages
+// are broken and drawn as wxHtmlPrintout breaks and draws them (without
+// headers or footers).
 class FitPagePrintout : public wxHtmlPrintout {
   public:
     // `html` as HtmlForRendering gives it; margins from `setup` (null: the
