@@ -8,12 +8,15 @@
 #include <wx/filename.h>
 #include <wx/gauge.h>
 #include <wx/html/htmprint.h>
+#include <wx/html/winpars.h>
 #include <wx/print.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/weakref.h>
+#include <wx/wupdlock.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -29,12 +32,22 @@
 
 // ---- progress window ----------------------------------------------------------------
 
-PrintProgress::PrintProgress() {
+PrintProgress::PrintProgress(std::chrono::milliseconds showAfter)
+    : showAt_(std::chrono::steady_clock::now() + showAfter) {
+    if (showAfter.count() <= 0) Show();
+}
+
+PrintProgress::~PrintProgress() {
+    Stop();
+}
+
+void PrintProgress::Show() {
     // Template 622: a bar (1095) and a text (1101), owned by the desktop.
     dialog_ = new wxDialog(nullptr, 622, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxCAPTION);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* text = new wxStaticText(dialog_, 1101, wxString::FromUTF8(TextByRid(33052, "Please wait...")));
     gauge_ = new wxGauge(dialog_, 1095, 100, wxDefaultPosition, wxSize(240, -1));
+    gauge_->SetValue(position_);
     sizer->Add(text, 0, wxALL, 10);
     sizer->Add(gauge_, 0, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, 10);
     dialog_->SetSizerAndFit(sizer);
@@ -43,18 +56,19 @@ PrintProgress::PrintProgress() {
     Paint();
 }
 
-PrintProgress::~PrintProgress() {
-    Stop();
-}
-
 void PrintProgress::Step(int delta) {
-    if (!dialog_) return;
+    if (stopped_) return;
     position_ = std::min(100, position_ + delta);
+    if (!dialog_) {
+        if (std::chrono::steady_clock::now() >= showAt_) Show();
+        return;
+    }
     gauge_->SetValue(position_);
     Paint();
 }
 
 void PrintProgress::Stop() {
+    stopped_ = true;
     if (!dialog_) return;
     dialog_->Hide();
     dialog_->Destroy();
@@ -75,6 +89,22 @@ void PrintProgress::Paint() {
 
 // ---- shrink to the page's width ---------------------------------------------------------
 
+namespace {
+
+// What wxHtmlPrintout takes a screen pixel for: the renderer's pixel sizes
+// are those of a 96 dpi screen, scaled to the printer.
+constexpr double kTypicalScreenDpi = 96.0;
+
+// GTK's printer surface measures text at the font's own size whatever the
+// user scale is (its text layout takes the surface's scale only once it has
+// drawn text, and a printout is prepared before any page is drawn), so cells
+// measured at one scale serve another. A bitmap measures at the scaled size.
+bool MeasuresTextUnscaled(const wxDC& dc) {
+    return dynamic_cast<const wxGtkPrinterDCImpl*>(dc.GetImpl()) != nullptr;
+}
+
+}  // namespace
+
 FitPagePrintout::FitPagePrintout(const wxString& title, const wxString& html, const wxString& fontName,
                                  const wxPageSetupDialogData* setup)
     : wxHtmlPrintout(title), html_(html), fontName_(fontName) {
@@ -84,14 +114,11 @@ FitPagePrintout::FitPagePrintout(const wxString& title, const wxString& html, co
         bottom_ = static_cast<float>(setup->GetMarginBottomRight().y);
         right_ = static_cast<float>(setup->GetMarginBottomRight().x);
     }
-    SetMargins(top_, bottom_, left_, right_);
-    SetStandardFonts(PrintFontSize, fontName_, fontName_);
-    SetHtmlText(html_);
+    // The base class's own renderer is left unused: this printout lays out
+    // and draws the document itself.
 }
 
-bool FitPagePrintout::CheckFit(const wxSize&, const wxSize&) const {
-    return true;
-}
+FitPagePrintout::~FitPagePrintout() = default;
 
 void FitPagePrintout::OnPreparePrinting() {
     if (realPage_.x == 0) {
@@ -123,47 +150,109 @@ void FitPagePrintout::OnPreparePrinting() {
     LayOut();
 }
 
+void FitPagePrintout::Parse(wxDC& dc, double pixelScale, double fontScale) {
+    // Set up as wxHtmlDCRenderer sets up its own parser. The renderer is
+    // given the new cells before it draws again.
+    cells_.reset();
+    parser_.reset();
+    files_ = std::make_unique<wxFileSystem>();
+    parser_ = std::make_unique<wxHtmlWinParser>();
+    parser_->SetFS(files_.get());
+    parser_->SetStandardFonts(PrintFontSize, fontName_, fontName_);
+    parser_->SetDC(&dc, pixelScale, fontScale);
+    cells_.reset(static_cast<wxHtmlContainerCell*>(parser_->Parse(html_)));
+    ++parses_;
+}
+
 void FitPagePrintout::LayOut() {
     // The page is measured as the base class lays it out (the renderer's
     // scales for a typical 96 dpi screen); when the document is wider, the
-    // page is declared larger by that much, so that the base class scales
-    // everything it draws down onto the real page.
+    // page is declared larger by that much, so that everything drawn is
+    // scaled down onto the real page.
     shrink_ = 1.0;
+    parses_ = 0;
+    pageBreaks_.clear();
+    wxDC* dc = GetDC();
+    if (!dc || !dc->IsOk()) return;
     int mmW = 0, mmH = 0, ppiX = 0, ppiY = 0, screenX = 0, screenY = 0, dcW = 0, dcH = 0;
     GetPageSizeMM(&mmW, &mmH);
     GetPPIPrinter(&ppiX, &ppiY);
     GetPPIScreen(&screenX, &screenY);
-    wxDC* dc = GetDC();
-    if (dc && dc->IsOk()) dc->GetSize(&dcW, &dcH);
+    dc->GetSize(&dcW, &dcH);
+    const double pixelScale = ppiY / kTypicalScreenDpi;
+    const double fontScale = double(ppiY) / double(screenY);
+    bool measured = false;  // the cells hold the measures of the scale drawn at
     const int width = mmW > 0 ? static_cast<int>(double(realPage_.x) / mmW * (mmW - left_ - right_)) : 0;
     const int height = mmH > 0 ? static_cast<int>(double(realPage_.y) / mmH * (mmH - top_ - bottom_)) : 0;
     if (width > 0 && height > 0 && ppiY > 0 && screenY > 0 && dcW > 0 && realPage_.y > 0) {
         dc->SetUserScale(double(dcW) / realPage_.x, double(dcH) / realPage_.y);
-        wxHtmlDCRenderer probe;
-        probe.SetDC(dc, ppiY / 96.0, double(ppiY) / screenY);
-        probe.SetStandardFonts(PrintFontSize, fontName_, fontName_);
-        probe.SetSize(width, height);
-        probe.SetHtmlText(html_);
-        const int total = probe.GetTotalWidth();
+        Parse(*dc, pixelScale, fontScale);
+        renderer_.SetDC(dc, pixelScale, fontScale);
+        renderer_.SetSize(width, height);
+        renderer_.SetHtmlCell(*cells_);
+        const int total = renderer_.GetTotalWidth();
+        measured = true;
         if (total > width) {
             shrink_ = double(width) / total;
             shrunkPage_ = wxSize(static_cast<int>(std::ceil(realPage_.x / shrink_)),
                                  static_cast<int>(std::ceil(realPage_.y / shrink_)));
             SetPageSizePixels(shrunkPage_.x, shrunkPage_.y);
+            measured = MeasuresTextUnscaled(*dc);
         }
     }
-    wxHtmlPrintout::OnPreparePrinting();
+
+    // The document on the (declared) page, as wxHtmlPrintout lays it out.
+    int pageWidth = 0, pageHeight = 0;
+    GetPageSizePixels(&pageWidth, &pageHeight);
+    GetPageSizeMM(&mmW, &mmH);
+    const float ppmmH = float(pageWidth) / mmW;
+    const float ppmmV = float(pageHeight) / mmH;
+    dc->SetUserScale(double(dcW) / double(pageWidth), double(dcH) / double(pageHeight));
+    renderer_.SetDC(dc, pixelScale, fontScale);
+    renderer_.SetSize(int(ppmmH * (mmW - left_ - right_)), int(ppmmV * (mmH - top_ - bottom_)));
+    if (!measured) Parse(*dc, pixelScale, fontScale);
+    renderer_.SetHtmlCell(*cells_);
+    for (int pos = 0; pos != wxNOT_FOUND; pos = renderer_.FindNextPageBreak(pos)) pageBreaks_.push_back(pos);
     prepared_ = true;
 }
 
 bool FitPagePrintout::OnPrintPage(int page) {
     if (shrink_ < 1.0) SetPageSizePixels(shrunkPage_.x, shrunkPage_.y);
-    return wxHtmlPrintout::OnPrintPage(page);
+    wxDC* dc = GetDC();
+    if (!dc || !dc->IsOk()) return false;
+    if (HasPage(page)) RenderPage(*dc, page);
+    return true;
+}
+
+void FitPagePrintout::RenderPage(wxDC& dc, int page) {
+    wxBusyCursor wait;
+    int pageWidth = 0, pageHeight = 0, mmW = 0, mmH = 0, dcW = 0, dcH = 0, ppiX = 0, ppiY = 0, screenX = 0,
+        screenY = 0;
+    GetPageSizePixels(&pageWidth, &pageHeight);
+    GetPageSizeMM(&mmW, &mmH);
+    const float ppmmH = float(pageWidth) / mmW;
+    const float ppmmV = float(pageHeight) / mmH;
+    dc.GetSize(&dcW, &dcH);
+    GetPPIPrinter(&ppiX, &ppiY);
+    GetPPIScreen(&screenX, &screenY);
+    dc.SetUserScale(double(dcW) / double(pageWidth), double(dcH) / double(pageHeight));
+    renderer_.SetDC(&dc, ppiY / kTypicalScreenDpi, double(ppiY) / double(screenY));
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    const std::size_t at = static_cast<std::size_t>(page);
+    renderer_.Render(int(ppmmH * left_), int(ppmmV * top_), pageBreaks_[at - 1], pageBreaks_[at]);
+}
+
+bool FitPagePrintout::HasPage(int page) {
+    return page > 0 && static_cast<std::size_t>(page) < pageBreaks_.size();
 }
 
 void FitPagePrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) {
     if (prepared_) {
-        wxHtmlPrintout::GetPageInfo(minPage, maxPage, selPageFrom, selPageTo);
+        const int last = static_cast<int>(pageBreaks_.size()) - 1;
+        *minPage = 1;
+        *maxPage = pageBreaks_.empty() ? INT_MAX : last;
+        *selPageFrom = 1;
+        *selPageTo = last;
         return;
     }
     // The printer asks before it prepares the printout: a range here would
@@ -248,11 +337,7 @@ namespace {
 // keys. Its page canvas takes the keyboard once the window is on screen
 // and active; Page Up/Down, Home and End turn the pages there, the arrows
 // still scroll, and Escape closes the window as before.
-void GiveKeysToPreview() {
-    wxPreviewFrame* preview = nullptr;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window)) preview = frame;
-    if (!preview) return;
+void GiveKeysToPreview(wxPreviewFrame* preview) {
     wxPreviewControlBar* bar = preview->GetControlBar();
     wxPreviewCanvas* canvas = nullptr;
     for (wxWindow* child : preview->GetChildren())
@@ -297,12 +382,35 @@ void GiveKeysToPreview() {
     });
 }
 
+// The preview window just made (the newest one).
+wxPreviewFrame* NewestPreview() {
+    wxPreviewFrame* preview = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window)) preview = frame;
+    return preview;
+}
+
+// The toolkit's preview lays out the document and draws the page shown when
+// it is first idle, after it has painted an empty page. Done now, frozen, the
+// window is painted once, with its page; the window manager puts the window
+// on screen meanwhile.
+void ShowFirstPage(wxPreviewFrame& preview) {
+    wxPrintPreviewBase* pages = preview.GetControlBar() ? preview.GetControlBar()->GetPrintPreview() : nullptr;
+    if (!pages || !pages->GetCanvas()) return;
+    wxWindowUpdateLocker frozen(&preview);
+    if (pages->UpdatePageRendering()) pages->GetCanvas()->Refresh();
+}
+
+// The preview's document is built before its window opens; a progress
+// window for that is shown only when building takes this long.
+constexpr std::chrono::milliseconds kPreviewProgressAfter(250);
+
 }  // namespace
 
 // Print, preview and page setup share one sequence; they differ in the
 // engine's command and in when the progress window closes.
 void HtmlPrinter::RunCommand(wxWindow* parent, const CloneImage& image, int command) {
-    PrintProgress progress;
+    PrintProgress progress(command == CommandPreview ? kPreviewProgressAfter : std::chrono::milliseconds(0));
     progress.Step(10);
     const std::optional<std::string> document = BuildForCommand(parent, image, progress, 30, 30);
     if (!document) return;
@@ -332,8 +440,9 @@ void HtmlPrinter::RunCommand(wxWindow* parent, const CloneImage& image, int comm
             if (!engine.PreviewText(text)) {
                 progress.Stop();
                 ReportError("The HTML document could not be previewed.");
-            } else {
-                GiveKeysToPreview();
+            } else if (wxPreviewFrame* preview = NewestPreview()) {
+                ShowFirstPage(*preview);
+                GiveKeysToPreview(preview);
             }
             break;
     }

@@ -4,6 +4,8 @@
 #include <wx/dcprint.h>
 #include <wx/utils.h>
 
+#include <unordered_map>
+
 extern "C" {
 static void OnBeginPrint(GtkPrintOperation* op, GtkPrintContext* context, gpointer steps) {
     static_cast<const PrintSurfaceSteps*>(steps)->begin(op, context);
@@ -50,6 +52,64 @@ bool RunOnPrintSurface(wxSize paperPixels, int dpi, const std::string& pdfPath,
     return result == GTK_PRINT_OPERATION_RESULT_APPLY;
 }
 
+namespace {
+
+// The printer's drawing surface that keeps what it measured. Laying out a
+// document measures every word on it, and a document repeats few words
+// many times; a word is measured once per font. A measure depends on the
+// font and the text only: the surface's text layout never takes its scale,
+// and nothing is drawn here (a drawing would give the layout the surface's
+// scale: the kept measures are dropped then).
+class KeptMeasuresImpl : public wxGtkPrinterDCImpl {
+  public:
+    using wxGtkPrinterDCImpl::wxGtkPrinterDCImpl;
+
+    void SetFont(const wxFont& font) override {
+        wxGtkPrinterDCImpl::SetFont(font);
+        fontKey_ = font.IsOk() ? font.GetNativeFontInfoDesc() : wxString();
+    }
+
+  protected:
+    void DoGetTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent,
+                         wxCoord* externalLeading, const wxFont* font) const override {
+        if (font || text.empty()) {
+            wxGtkPrinterDCImpl::DoGetTextExtent(text, width, height, descent, externalLeading, font);
+            return;
+        }
+        auto [at, added] = kept_[fontKey_].try_emplace(text);
+        Extent& extent = at->second;
+        if (added)
+            wxGtkPrinterDCImpl::DoGetTextExtent(text, &extent.width, &extent.height, &extent.descent,
+                                                &extent.externalLeading, nullptr);
+        if (width) *width = extent.width;
+        if (height) *height = extent.height;
+        if (descent) *descent = extent.descent;
+        if (externalLeading) *externalLeading = extent.externalLeading;
+    }
+    void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override {
+        kept_.clear();
+        wxGtkPrinterDCImpl::DoDrawText(text, x, y);
+    }
+    void DoDrawRotatedText(const wxString& text, wxCoord x, wxCoord y, double angle) override {
+        kept_.clear();
+        wxGtkPrinterDCImpl::DoDrawRotatedText(text, x, y, angle);
+    }
+
+  private:
+    struct Extent {
+        wxCoord width = 0, height = 0, descent = 0, externalLeading = 0;
+    };
+    wxString fontKey_;
+    mutable std::unordered_map<wxString, std::unordered_map<wxString, Extent>> kept_;
+};
+
+class KeptMeasuresDC : public wxPrinterDC {
+  public:
+    explicit KeptMeasuresDC(const wxPrintData& data) : wxPrinterDC(new KeptMeasuresImpl(this, data)) {}
+};
+
+}  // namespace
+
 bool WithPrinterDC(wxSize paperPixels, int dpi, const std::function<void(wxDC&)>& use) {
     bool used = false;
     PrintSurfaceSteps steps;
@@ -58,7 +118,7 @@ bool WithPrinterDC(wxSize paperPixels, int dpi, const std::function<void(wxDC&)>
         data.SetQuality(dpi);
         static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->SetPrintContext(context);
         {
-            wxPrinterDC dc(data);
+            KeptMeasuresDC dc(data);
             if (dc.IsOk()) {
                 use(dc);
                 used = true;

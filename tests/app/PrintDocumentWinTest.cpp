@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/dcprint.h>
 #include <wx/html/htmprint.h>
 #include <wx/image.h>
 #include <wx/print.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -30,6 +34,7 @@
 #include "ui/HtmlPrinter.h"
 #include "ui/HtmlPrinterWindow.h"
 #include "ui/MessageService.h"
+#include "ui/PrintSurface.h"
 #include "ui/RealInput.h"
 #include "BuildPaths.h"
 
@@ -240,6 +245,150 @@ TEST_F(PrintDocumentWinTest, PreviewOpensAndPageOneIsNotBlank) {
             for (int x = 0; x < w; ++x)
                 if (picture->GetRed(x, y) < 160 && picture->GetGreen(x, y) < 160) ++dark;
         EXPECT_GT(dark, 2000);
+    }
+}
+
+// The toolkit's own printout of the document, laid out on the page a
+// FitPagePrintout declared: what the printout drew before it parsed the
+// document only once. It never asks whether the document fits.
+class ToolkitPrintout : public wxHtmlPrintout {
+  public:
+    using wxHtmlPrintout::wxHtmlPrintout;
+
+  private:
+    bool CheckFit(const wxSize&, const wxSize&) const override { return true; }
+};
+
+void SetPaper(wxPrintout& printout, wxSize paper, int dpi, wxSize mm) {
+    printout.SetPPIScreen(96, 96);
+    printout.SetPPIPrinter(dpi, dpi);
+    printout.SetPageSizePixels(paper.x, paper.y);
+    printout.SetPageSizeMM(mm.x, mm.y);
+    printout.SetPaperRectPixels(wxRect(wxPoint(0, 0), paper));
+}
+
+// Page `page` of a prepared printout drawn into a picture of a fixed size.
+std::vector<unsigned char> Drawn(wxPrintout& printout, int page) {
+    wxBitmap bitmap(600, 848, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        printout.SetDC(&dc);
+        printout.OnPrintPage(page);
+        printout.SetDC(nullptr);
+    }
+    const wxImage picture = bitmap.ConvertToImage();
+    return {picture.GetData(), picture.GetData() + picture.GetWidth() * picture.GetHeight() * 3};
+}
+
+// Calls `use` with the toolkit's own printer DC of the print surface, which
+// measures every text it is asked for.
+bool WithToolkitPrinterDC(wxSize paper, int dpi, const std::function<void(wxDC&)>& use) {
+    bool used = false;
+    PrintSurfaceSteps steps;
+    steps.begin = [&](GtkPrintOperation* op, GtkPrintContext* context) {
+        wxPrintData data;
+        data.SetQuality(dpi);
+        static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->SetPrintContext(context);
+        {
+            wxPrinterDC dc(data);
+            if (dc.IsOk()) {
+                use(dc);
+                used = true;
+            }
+        }
+        gtk_print_operation_cancel(op);
+    };
+    RunOnPrintSurface(paper, dpi, "/dev/null", steps);
+    return used;
+}
+
+// Every channel in use: the channel table is wider than the page and runs
+// over many pages. The printout parses the document once, on the surface
+// that keeps its text measures; its shrink, its pages and what each page
+// shows are those the toolkit gives (the document measured again at the
+// real page for the shrink, and again at the shrunk page for the pages by
+// wxHtmlPrintout), on the printer's surface as the preview lays it out and
+// on a bitmap.
+TEST_F(PrintDocumentWinTest, OneParseBreaksAndDrawsThePagesAsTheToolkitsPrintout) {
+    std::vector<int> targets;
+    for (int ch = 1; ch < 128; ++ch) targets.push_back(ch);
+    const std::array<int, 1> first{0};
+    Channel::StoreClipboard(image, first);
+    Channel::PasteClipboard(image, targets);
+    const std::string font = CurrentPrintLanguage().fontName;
+    const wxString html = wxString::FromUTF8(HtmlForRendering(HtmlPrinter::Instance().BuildHtml(image), font));
+    const wxString face = wxString::FromUTF8(font);
+
+    const struct {
+        const char* surface;
+        bool printer;  // GTK's print surface, else a bitmap
+        int dpi;
+        int parses;
+    } cases[] = {
+        {"the print surface", true, 600, 1},
+        {"a bitmap", false, 100, 2},  // a bitmap measures text at the scaled size
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.surface);
+        const wxSize paper(static_cast<int>(210 / 25.4 * c.dpi + 0.5), static_cast<int>(297 / 25.4 * c.dpi + 0.5));
+        auto millimetres = [&](wxDC& dc) {
+            wxSize mm(210, 297);
+            if (c.printer) dc.GetSizeMM(&mm.x, &mm.y);
+            return mm;
+        };
+        FitPagePrintout printout("page", html, face);
+        auto prepare = [&](wxDC& dc) {
+            SetPaper(printout, paper, c.dpi, millimetres(dc));
+            printout.SetDC(&dc);
+            printout.OnPreparePrinting();
+            printout.SetDC(nullptr);
+        };
+        ToolkitPrintout toolkit("page");
+        double shrink = 1.0;
+        auto prepareToolkit = [&](wxDC& dc) {
+            // How much wider the document is at the real page's width.
+            const wxSize mm = millimetres(dc);
+            const int width = static_cast<int>(double(paper.x) / mm.x * (mm.x - 2 * 25.2f));
+            const int height = static_cast<int>(double(paper.y) / mm.y * (mm.y - 2 * 25.2f));
+            dc.SetUserScale(1.0, 1.0);
+            wxHtmlDCRenderer probe;
+            probe.SetDC(&dc, c.dpi / 96.0, c.dpi / 96.0);
+            probe.SetStandardFonts(PrintFontSize, face, face);
+            probe.SetSize(width, height);
+            probe.SetHtmlText(html);
+            if (probe.GetTotalWidth() > width) shrink = double(width) / probe.GetTotalWidth();
+
+            SetPaper(toolkit, wxSize(static_cast<int>(std::ceil(paper.x / shrink)),
+                                     static_cast<int>(std::ceil(paper.y / shrink))),
+                     c.dpi, mm);
+            toolkit.SetMargins(25.2f, 25.2f, 25.2f, 25.2f);
+            toolkit.SetStandardFonts(PrintFontSize, face, face);
+            toolkit.SetHtmlText(html);
+            toolkit.SetDC(&dc);
+            toolkit.OnPreparePrinting();
+            toolkit.SetDC(nullptr);
+        };
+        if (c.printer) {
+            ASSERT_TRUE(WithPrinterDC(paper, c.dpi, prepare));
+            ASSERT_TRUE(WithToolkitPrinterDC(paper, c.dpi, prepareToolkit));
+        } else {
+            wxBitmap bitmap(paper.x, paper.y, 24);
+            wxMemoryDC dc(bitmap);
+            prepare(dc);
+            prepareToolkit(dc);
+        }
+        EXPECT_EQ(printout.ParseCount(), c.parses);
+        EXPECT_LT(shrink, 1.0);
+        EXPECT_DOUBLE_EQ(printout.Shrink(), shrink);
+        int minPage = 0, pages = 0, expected = 0, from = 0, to = 0;
+        printout.GetPageInfo(&minPage, &pages, &from, &to);
+        toolkit.GetPageInfo(&minPage, &expected, &from, &to);
+        EXPECT_GE(pages, 8);
+        EXPECT_EQ(pages, expected);
+        for (int page = 1; page <= std::max(pages, expected) + 1; ++page)
+            EXPECT_TRUE(Drawn(printout, page) == Drawn(toolkit, page)) << "page " << page;
     }
 }
 

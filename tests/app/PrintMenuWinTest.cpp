@@ -263,6 +263,9 @@ TEST_F(PrintMenuTest, PreviewBreaksThePagesWhereThePrintDoes) {
         // 128 channels into 11 pages where the print made 13.
         ASSERT_GE(pages, 5);
         EXPECT_EQ(preview->GetMaxPage(), pages);
+        // Each printout parsed the document once, on a printer's surface.
+        EXPECT_EQ(dynamic_cast<FitPagePrintout&>(shown).ParseCount(), 1);
+        EXPECT_EQ(dynamic_cast<FitPagePrintout&>(printed).ParseCount(), 1);
         for (int page = 1; page <= std::min(pages, preview->GetMaxPage()); ++page)
             EXPECT_TRUE(DrawnPage(shown, page) == DrawnPage(printed, page)) << "page " << page;
         previewFrame->Close(true);

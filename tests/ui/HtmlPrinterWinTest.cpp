@@ -10,14 +10,17 @@
 #include <wx/html/htmprint.h>
 #include <wx/image.h>
 #include <wx/modalhook.h>
+#include <wx/statusbr.h>
 #include <wx/timer.h>
 #include <wx/print.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "RealInput.h"
 #include "WinTestUtil.h"
@@ -144,7 +147,27 @@ int DarkPixels(const wxBitmap& bitmap) {
     return dark;
 }
 
+// What the preview's status bar said when its page canvas was first painted.
+class FirstPreviewPaint : public wxEventFilter {
+  public:
+    FirstPreviewPaint() { wxEvtHandler::AddFilter(this); }
+    ~FirstPreviewPaint() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() != wxEVT_PAINT || seen) return Event_Skip;
+        auto* canvas = dynamic_cast<wxPreviewCanvas*>(event.GetEventObject());
+        auto* preview = canvas ? dynamic_cast<wxPreviewFrame*>(canvas->GetParent()) : nullptr;
+        if (!preview) return Event_Skip;
+        seen = true;
+        status = preview->GetStatusBar() ? preview->GetStatusBar()->GetStatusText() : "no status bar";
+        return Event_Skip;
+    }
+
+    bool seen = false;
+    wxString status;
+};
+
 TEST_F(HtmlPrinterWinTest, PreviewOpensWithTheDocumentsPages) {
+    FirstPreviewPaint firstPaint;
     printer.PrintPreview(frame, image);
     wxPreviewFrame* preview = nullptr;
     for (wxWindow* w : wxTopLevelWindows)
@@ -156,10 +179,13 @@ TEST_F(HtmlPrinterWinTest, PreviewOpensWithTheDocumentsPages) {
         if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) pages = bar->GetPrintPreview();
     ASSERT_NE(pages, nullptr);
     EXPECT_TRUE(pages->IsOk());
-    // The preview counts its pages when it first draws a page.
-    RealInput::WaitFor([&] { return pages->GetMaxPage() >= 2; });
+    // The pages are counted and page 1 drawn as the command returns, before
+    // the window is first painted: its first paint shows page 1.
     // Two forms on page 1, the channel table in three parts after it.
     EXPECT_GE(pages->GetMaxPage(), 4);
+    EXPECT_EQ(pages->GetCurrentPage(), 1);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return firstPaint.seen; })) << "the preview's pages were never painted";
+    EXPECT_EQ(firstPaint.status, wxString::Format("Page 1 of %d", pages->GetMaxPage()));
     EXPECT_EQ(messages.Count(), 0u);
     EXPECT_EQ(ProgressWindow(), nullptr);
     preview->Close(true);
@@ -371,14 +397,33 @@ TEST_F(HtmlPrinterWinTest, ADocumentThatCannotBeBuiltIsReportedAndNothingIsShown
     EXPECT_EQ(ProgressWindow(), nullptr);
 }
 
+// A progress window made to show after a while appears only at a step that
+// comes after that while; the steps add up either way.
 TEST_F(HtmlPrinterWinTest, ProgressStepsAddUpAndTheWindowCloses) {
-    {
-        PrintProgress progress;
-        EXPECT_NE(ProgressWindow(), nullptr);
-        for (int step : {10, 30, 30, 30}) progress.Step(step);
-        EXPECT_EQ(progress.Position(), 100);
+    using std::chrono::milliseconds;
+    const struct {
+        const char* name;
+        milliseconds showAfter;
+        milliseconds workBeforeSteps;
+        bool shownAtOnce, shownByTheSteps;
+    } cases[] = {
+        {"shown at once", milliseconds(0), milliseconds(0), true, true},
+        {"work done before its while shows none", milliseconds(3600000), milliseconds(0), false, false},
+        {"a step after its while shows it", milliseconds(5), milliseconds(20), false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            PrintProgress progress(c.showAfter);
+            EXPECT_EQ(ProgressWindow() != nullptr, c.shownAtOnce);
+            std::this_thread::sleep_for(c.workBeforeSteps);
+            for (int step : {10, 30, 30, 30}) progress.Step(step);
+            EXPECT_EQ(progress.Position(), 100);
+            EXPECT_EQ(ProgressWindow() != nullptr, c.shownByTheSteps);
+            EXPECT_EQ(progress.IsShown(), c.shownByTheSteps);
+        }
+        EXPECT_EQ(ProgressWindow(), nullptr);
     }
-    EXPECT_EQ(ProgressWindow(), nullptr);
 }
 
 }  // namespace
