@@ -4,6 +4,7 @@
 #include <wx/dcprint.h>
 #include <wx/utils.h>
 
+#include <memory>
 #include <unordered_map>
 
 extern "C" {
@@ -110,7 +111,7 @@ class KeptMeasuresDC : public wxPrinterDC {
 
 }  // namespace
 
-bool WithPrinterDC(wxSize paperPixels, int dpi, const std::function<void(wxDC&)>& use) {
+bool WithPrinterDC(wxSize paperPixels, int dpi, const std::function<void(wxDC&)>& use, bool keepMeasures) {
     bool used = false;
     PrintSurfaceSteps steps;
     steps.begin = [&](GtkPrintOperation* op, GtkPrintContext* context) {
@@ -118,9 +119,10 @@ bool WithPrinterDC(wxSize paperPixels, int dpi, const std::function<void(wxDC&)>
         data.SetQuality(dpi);
         static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->SetPrintContext(context);
         {
-            KeptMeasuresDC dc(data);
-            if (dc.IsOk()) {
-                use(dc);
+            std::unique_ptr<wxPrinterDC> dc =
+                keepMeasures ? std::make_unique<KeptMeasuresDC>(data) : std::make_unique<wxPrinterDC>(data);
+            if (dc->IsOk()) {
+                use(*dc);
                 used = true;
             }
         }

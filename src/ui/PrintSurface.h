@@ -23,5 +23,7 @@ bool RunOnPrintSurface(wxSize paperPixels, int dpi, const std::string& pdfPath,
 // Calls `use` with a printer DC of that surface (its size `paperPixels`),
 // and stops the operation before any page. False when no DC could be made.
 // The DC is for measuring: it measures each text once per font and keeps
-// the measure (a document repeats its words many times).
-bool WithPrinterDC(wxSize paperPixels, int dpi, const std::function<void(wxDC&)>& use);
+// the measure (a document repeats its words many times); with
+// `keepMeasures` false it is the toolkit's own, which measures every text
+// it is asked for.
+bool WithPrinterDC(wxSize paperPixels, int dpi, const std::function<void(wxDC&)>& use, bool keepMeasures = true);

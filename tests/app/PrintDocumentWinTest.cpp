@@ -267,43 +267,6 @@ void SetPaper(wxPrintout& printout, wxSize paper, int dpi, wxSize mm) {
     printout.SetPaperRectPixels(wxRect(wxPoint(0, 0), paper));
 }
 
-// Page `page` of a prepared printout drawn into a picture of a fixed size.
-std::vector<unsigned char> Drawn(wxPrintout& printout, int page) {
-    wxBitmap bitmap(600, 848, 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        printout.SetDC(&dc);
-        printout.OnPrintPage(page);
-        printout.SetDC(nullptr);
-    }
-    const wxImage picture = bitmap.ConvertToImage();
-    return {picture.GetData(), picture.GetData() + picture.GetWidth() * picture.GetHeight() * 3};
-}
-
-// Calls `use` with the toolkit's own printer DC of the print surface, which
-// measures every text it is asked for.
-bool WithToolkitPrinterDC(wxSize paper, int dpi, const std::function<void(wxDC&)>& use) {
-    bool used = false;
-    PrintSurfaceSteps steps;
-    steps.begin = [&](GtkPrintOperation* op, GtkPrintContext* context) {
-        wxPrintData data;
-        data.SetQuality(dpi);
-        static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->SetPrintContext(context);
-        {
-            wxPrinterDC dc(data);
-            if (dc.IsOk()) {
-                use(dc);
-                used = true;
-            }
-        }
-        gtk_print_operation_cancel(op);
-    };
-    RunOnPrintSurface(paper, dpi, "/dev/null", steps);
-    return used;
-}
-
 // Every channel in use: the channel table is wider than the page and runs
 // over many pages. The printout parses the document once, on the surface
 // that keeps its text measures; its shrink, its pages and what each page
@@ -372,7 +335,7 @@ TEST_F(PrintDocumentWinTest, OneParseBreaksAndDrawsThePagesAsTheToolkitsPrintout
         };
         if (c.printer) {
             ASSERT_TRUE(WithPrinterDC(paper, c.dpi, prepare));
-            ASSERT_TRUE(WithToolkitPrinterDC(paper, c.dpi, prepareToolkit));
+            ASSERT_TRUE(WithPrinterDC(paper, c.dpi, prepareToolkit, false));
         } else {
             wxBitmap bitmap(paper.x, paper.y, 24);
             wxMemoryDC dc(bitmap);
@@ -388,7 +351,7 @@ TEST_F(PrintDocumentWinTest, OneParseBreaksAndDrawsThePagesAsTheToolkitsPrintout
         EXPECT_GE(pages, 8);
         EXPECT_EQ(pages, expected);
         for (int page = 1; page <= std::max(pages, expected) + 1; ++page)
-            EXPECT_TRUE(Drawn(printout, page) == Drawn(toolkit, page)) << "page " << page;
+            EXPECT_TRUE(DrawnPage(printout, page) == DrawnPage(toolkit, page)) << "page " << page;
     }
 }
 

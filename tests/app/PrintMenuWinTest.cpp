@@ -170,22 +170,6 @@ int PrintOnPrintSurface(wxPrintout& printout, const wxPrintDialogData& settings,
     return ran ? printed : -1;
 }
 
-// A page of a prepared printout drawn at a fixed size: two printouts that
-// break their pages at the same places give the same picture.
-std::vector<unsigned char> DrawnPage(wxPrintout& printout, int page) {
-    wxBitmap bitmap(600, 848, 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        printout.SetDC(&dc);
-        printout.OnPrintPage(page);
-        printout.SetDC(nullptr);
-    }
-    const wxImage picture = bitmap.ConvertToImage();
-    return {picture.GetData(), picture.GetData() + picture.GetWidth() * picture.GetHeight() * 3};
-}
-
 }  // namespace
 
 TEST_F(PrintMenuTest, PrintOffersEveryPageByDefault) {
