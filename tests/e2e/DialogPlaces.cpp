@@ -8,10 +8,12 @@
 
 #include "app/HelpCensus.h"
 #include "app/ItemPlaces.h"
+#include "channel/ChannelEditorRules.h"
 #include "channel/ChannelGridCells.h"
 #include "channel/ChannelPopups.h"
 #include "image/ChannelOps.h"
 #include "image/ItemMap.h"
+#include "image/ItemsScan.h"
 #include "image/ItemsChannel.h"
 #include "image/ToneRegisters.h"
 #include "language/Language.h"
@@ -54,6 +56,15 @@ void ReencodedChannels(CloneImage& image) {
     Zone::RefreshValidBits(image);
 }
 
+// A channel's status (Channel Information's "CH Status") is its bit of the
+// in-use bitmap, and the group valid bits follow it.
+void ChannelStatusBits(CloneImage& image) {
+    const ImageItemDescriptor& inUse = ItemMap::ChannelBitmapItem::InUseBitmap;
+    for (int c = 0; c < ItemMap::ChannelCount; ++c)
+        ItemMap::WriteBit(inUse, image, c, ItemMap::ReadBit(image, c) ? 0 : 1);
+    Zone::RefreshValidBits(image);
+}
+
 const std::vector<Derived>& DerivedPlaces() {
     namespace Col = ChannelGridCells::Col;
     static const std::vector<Derived> table{
@@ -76,6 +87,7 @@ const std::vector<Derived>& DerivedPlaces() {
         // (the census gives the typed edits no place of their own).
         {{}, {MakeRID(0, 143, 1030)}, {ColumnRid(Col::DecodeSubAudio), ColumnRid(Col::Olta)}, nullptr},
         {{}, {MakeRID(0, 143, 1031)}, {ColumnRid(Col::EncodeSubAudio), ColumnRid(Col::Olta)}, nullptr},
+        {{}, {MakeRID(0, 143, ChannelEditor::Id::Status)}, {}, ChannelStatusBits},
         // The tone registers follow the tones: the 2-tone settings and the
         // 5-tone table and common settings recompute them when they write.
         {{403}, {}, {}, TwoTone::RecalcToneRegisters},

@@ -34,10 +34,13 @@
 #include "app/ProgramHost.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
+#include "channel/ChannelEditorRules.h"
 #include "channel/ChannelGrid.h"
 #include "channel/GroupGrid.h"
 #include "image/ChannelOps.h"
 #include "image/FileUtil.h"
+#include "image/ItemMap.h"
+#include "image/ItemsScan.h"
 #include "image/ItemsSystem.h"
 #include "image/ItemsTone.h"
 #include "image/RandomImage.h"
@@ -352,6 +355,27 @@ TEST(DialogPlaces, WritesOfADialogsSetupButtonsAreItsOwn) {
     ASSERT_NE(before, after);
     EXPECT_EQ(Monkey::WritesOutside({6251071}, before, after), "") << "the 5-Tone System's Advanced Setup Item";
     EXPECT_NE(Monkey::WritesOutside({4011001}, before, after), "") << "a dialog without the buttons";
+}
+
+// Channel Information's "CH Status" takes a channel in or out of use: its
+// bit of the in-use bitmap and the group valid bits that follow are the
+// dialog's own; its tag field may not write them.
+TEST(DialogPlaces, ChannelStatusOwnsTheInUseBitAndTheGroupValidBits) {
+    const CloneImage before = RandomFromShipped("default640v.PDX", 13);
+    const int status = MakeRID(0, 143, ChannelEditor::Id::Status), tag = MakeRID(0, 143, 1029);
+    int groupBitsChanged = 0;
+    for (const int channel : {1, 10, 64, 127}) {
+        CloneImage after = before;
+        ASSERT_TRUE(ChannelEditor::ApplyComboChange(after, channel, ChannelEditor::Id::Status,
+                                                    Channel::IsInUse(before, channel) ? 0 : 1));
+        ASSERT_NE(before, after) << "channel " << channel + 1;
+        CloneImage bitOnly = before;
+        ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, bitOnly, channel, ItemMap::ReadBit(after, channel));
+        groupBitsChanged += bitOnly != after;
+        EXPECT_EQ(Monkey::WritesOutside({status}, before, after), "") << "channel " << channel + 1;
+        EXPECT_NE(Monkey::WritesOutside({tag}, before, after), "") << "channel " << channel + 1;
+    }
+    EXPECT_GT(groupBitsChanged, 0) << "no case changed a group's valid bit";
 }
 
 // A grid view's cells write their column's field of any record: the 2-Tone
