@@ -101,7 +101,8 @@ class CMainFrame : public wxFrame, public DocumentView {
     std::optional<CommandState> StateOf(int commandId) const;
     // The menu bar as it stands, and the rebuild the bar's opening runs.
     const MenuModel& Menu() const { return menu_; }
-    void RebuildMenuOnOpen();
+    // `opening`, the drop-down GTK is popping up, keeps what it holds.
+    void RebuildMenuOnOpen(int opening = -1);
 
     // The splitters and the views of their panes; the related-items view is
     // null until the pane is first shown.

@@ -239,14 +239,24 @@ MenuContext CMainFrame::RebuildContext() const {
     return context;
 }
 
-void CMainFrame::RebuildMenuOnOpen() {
+void CMainFrame::RebuildMenuOnOpen(int opening) {
     const MenuContext context = RebuildContext();
     RebuildOnOpen(menu_, context);
     barContext_ = context;
     // Help follows no context: it is filled once, with the first of these.
     for (int index : {DropDown::Edit, DropDown::View, DropDown::Common, DropDown::Signaling, DropDown::Radio,
-                      DropDown::Channel, DropDown::Help})
-        RenderDropDown(index);
+                      DropDown::Channel, DropDown::Help}) {
+        if (index != opening) {
+            RenderDropDown(index);
+            continue;
+        }
+        // Entries replaced while GTK pops their drop-down up leave it with
+        // a grab on a window that is gone (a critical, then input lost).
+        // The drop-down shows what it holds, and follows the context once
+        // it has closed.
+        if (rendered_[static_cast<std::size_t>(index)] != menu_[static_cast<std::size_t>(index)].items)
+            barContext_.reset();
+    }
 }
 
 void CMainFrame::KeepMenusCurrent() {
@@ -266,7 +276,10 @@ void CMainFrame::OnMenuOpen(wxMenuEvent& event) {
     wxMenuBar* bar = GetMenuBar();
     if (bar && menu && !menu->GetParent() && menu->GetMenuBar() == bar) {
         // Usually nothing is left to change here (KeepMenusCurrent).
-        RebuildMenuOnOpen();
+        int opening = -1;
+        for (int index = 0; index < static_cast<int>(bar->GetMenuCount()); ++index)
+            if (bar->GetMenu(index) == menu) opening = index;
+        RebuildMenuOnOpen(opening);
         barOpen_ = true;
     }
 }

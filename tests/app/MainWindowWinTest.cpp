@@ -3,6 +3,7 @@
 // New dialog, the main information pane, the port label, the settings it
 // writes at exit, and a screenshot of it.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <sstream>
 
@@ -427,6 +429,75 @@ TEST_F(MainWindowTest, TheEditMenuIsCurrentWhenAltOpensItBeforeAnyIdleTime) {
     ASSERT_TRUE(RealInput::AltOpensMenuThenEscape('E', [&] { return opened; })) << "the bar did not open";
     RealInput::Settle(600);
     EXPECT_TRUE(hadChannelEntries) << "Edit opened with the entries of the focus before";
+}
+
+// The middle of the menu bar's title of drop-down `index`, on the screen.
+std::optional<wxPoint> MenuTitleCentre(wxMenuBar& bar, int index) {
+    GtkWidget* shell = bar.GetHandle();
+    if (!GTK_IS_MENU_BAR(shell)) return std::nullopt;
+    GList* titles = gtk_container_get_children(GTK_CONTAINER(shell));
+    auto* title = static_cast<GtkWidget*>(g_list_nth_data(titles, static_cast<guint>(index)));
+    g_list_free(titles);
+    if (!title || !gtk_widget_get_mapped(title)) return std::nullopt;
+    GtkAllocation box;
+    gtk_widget_get_allocation(title, &box);
+    int x = 0, y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(title), &x, &y);
+    return wxPoint(x + box.x + box.width / 2, y + box.y + box.height / 2);
+}
+
+// A drop-down opened by a click (no key goes first) while its entries are
+// out of date, as on a busy machine where no idle time came since the grid
+// took the focus: GTK is popping it up, so it keeps its entries until it
+// closes (replacing them there broke GTK's grab), and then follows the grid.
+TEST_F(MainWindowTest, ADropDownClickedOpenKeepsItsEntriesUntilItCloses) {
+    Open(true);
+    auto* grid = frame->MainView()->ActivePane()->FindWindow(ChannelGridControlId);
+    FakeGridPane::gridFocused = false;
+    YieldToEvents();
+    ASSERT_EQ(Item(Cmd::ChInsert), nullptr);
+    wxMenu* edit = frame->GetMenuBar()->GetMenu(DropDown::Edit);
+    auto labels = [edit] {
+        std::vector<std::string> shown;
+        for (const wxMenuItem* item : edit->GetMenuItems()) shown.emplace_back(item->GetItemLabel().utf8_str());
+        return shown;
+    };
+    const std::vector<std::string> before = labels();
+    {
+        wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+        struct IdleBack {
+            ~IdleBack() { wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL); }
+        } idleBack;
+        FakeGridPane::gridFocused = true;
+        ASSERT_TRUE(TakeFocus(grid)) << "the grid takes no keyboard focus";
+        std::vector<std::string> atOpening, afterOpening;
+        bool opened = false, closed = false;
+        RealInput::MenuOpenWatch watch([&](wxMenuEvent& event) {
+            if (event.GetMenu() != edit) return;
+            atOpening = labels();
+            wxTheApp->CallAfter([&] {
+                afterOpening = labels();
+                opened = true;
+            });
+        });
+        RealInput::KeysWhenMenuOpens close([&](wxUIActionSimulator& sim) {
+            sim.Char(WXK_ESCAPE);
+            closed = true;
+        });
+        const std::optional<wxPoint> title = MenuTitleCentre(*frame->GetMenuBar(), DropDown::Edit);
+        ASSERT_TRUE(title) << "the Edit title is not on the screen";
+        wxUIActionSimulator sim;
+        sim.MouseMove(*title);
+        RealInput::Settle(100);
+        sim.MouseClick();
+        ASSERT_TRUE(RealInput::WaitFor([&] { return opened && closed; })) << "Edit did not open";
+        RealInput::Settle(300);
+        EXPECT_EQ(atOpening, before);
+        EXPECT_EQ(afterOpening, before) << "Edit's entries changed while it opened";
+    }
+    YieldToEvents();
+    RealInput::WaitFor([&] { return Item(Cmd::ChInsert) != nullptr; });
+    EXPECT_NE(Item(Cmd::ChInsert), nullptr) << "Edit did not follow the grid's focus once closed";
 }
 
 // The tool bar shows the images built into the program, each read whole.
