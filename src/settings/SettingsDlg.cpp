@@ -62,8 +62,11 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
         // Only the first page is built as the dialog opens; each other page
         // is built as its tab is chosen, or when its controls are asked for.
         tabs_ = new wxNotebook(this, IDC_TAB);
+        for (std::size_t i = 0; i < model_->PageCount(); ++i) panels_.push_back(new wxPanel(tabs_, wxID_ANY));
+        // The first page goes under its tab with its controls: an empty page
+        // would take the focus itself.
+        if (!panels_.empty()) BuildPage(0);
         for (std::size_t i = 0; i < model_->PageCount(); ++i) {
-            panels_.push_back(new wxPanel(tabs_, wxID_ANY));
             std::string label = model_->Page(i).TabLabel();
             std::string translated;
             if (LangTable::LookupRID(MakeRID(0, spec.idd, IDC_TAB), label, translated)) label = translated;
@@ -81,12 +84,10 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
         });
     } else {
         panels_.push_back(new wxPanel(this, wxID_ANY));
+        BuildPage(0);
         top->Add(panels_[0], 1, wxEXPAND | wxALL, 8);
     }
-    if (!panels_.empty()) {
-        BuildPage(0);
-        built_[0] = true;
-    }
+    if (!panels_.empty()) built_[0] = true;
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();

@@ -169,7 +169,10 @@ TEST_F(SettingsWin, ALaterPageIsBuiltAsItsTabIsClickedAndShowsTheModel) {
               Control(BoundPage::Level, 1)->GetScreenPosition().x)
         << "the captions of the page were not aligned";
     ExpectNotSqueezed(dialog, 1);
-    ASSERT_TRUE(Focus(Control(BoundPage::Mode, 1)));
+    // Tab leads from the tabs to the page's first list, not to the page itself.
+    ASSERT_TRUE(Focus(dialog->Tabs()));
+    Key(WXK_TAB);
+    ASSERT_EQ(wxWindow::FindFocus(), Control(BoundPage::Mode, 1));
     Key(WXK_F1);
     EXPECT_EQ(asked, (std::vector<int>{MakeRID(0, 904, BoundPage::Mode)}));
     hooks = saved;
