@@ -54,26 +54,40 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
     shown_.resize(model_->PageCount());
     spacers_.resize(model_->PageCount());
     captionCells_.resize(model_->PageCount());
+    windows_.resize(model_->PageCount());
 
     auto* top = new wxBoxSizer(wxVERTICAL);
+    built_.assign(model_->PageCount(), false);
     if (spec.container) {
+        // Only the first page is built as the dialog opens; each other page
+        // is built as its tab is chosen, or when its controls are asked for.
         tabs_ = new wxNotebook(this, IDC_TAB);
+        for (std::size_t i = 0; i < model_->PageCount(); ++i) panels_.push_back(new wxPanel(tabs_, wxID_ANY));
+        // The first page goes under its tab with its controls: an empty page
+        // would take the focus itself.
+        if (!panels_.empty()) BuildPage(0);
         for (std::size_t i = 0; i < model_->PageCount(); ++i) {
-            BuildPage(i, tabs_);
             std::string label = model_->Page(i).TabLabel();
             std::string translated;
             if (LangTable::LookupRID(MakeRID(0, spec.idd, IDC_TAB), label, translated)) label = translated;
             tabs_->AddPage(panels_[i], Wx(label), i == 0);
         }
         top->Add(tabs_, 1, wxEXPAND | wxALL, 8);
+        tabs_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [this](wxBookCtrlEvent& event) {
+            if (event.GetSelection() >= 0) BuildLater(static_cast<std::size_t>(event.GetSelection()));
+            event.Skip();
+        });
         tabs_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
+            if (event.GetSelection() >= 0) BuildLater(static_cast<std::size_t>(event.GetSelection()));
             OnTabChanged();
             event.Skip();
         });
     } else {
-        BuildPage(0, this);
+        panels_.push_back(new wxPanel(this, wxID_ANY));
+        BuildPage(0);
         top->Add(panels_[0], 1, wxEXPAND | wxALL, 8);
     }
+    if (!panels_.empty()) built_[0] = true;
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();
@@ -91,22 +105,19 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
 
     SetHelpTopics(spec.idd, DialogHelpSub());
     TranslateTexts(spec.idd);
-    for (std::size_t i = 0; i < panels_.size(); ++i)
-        UiUtil::TranslateWindowTexts(panels_[i], model_->Page(i).Idd());
-    ShowForm();
-    AlignCaptions();
+    if (!panels_.empty()) {
+        UiUtil::TranslateWindowTexts(panels_[0], model_->Page(0).Idd());
+        // Captions are aligned and the page laid out below, once.
+        building_ = true;
+        ShowForm();
+        building_ = false;
+        AlignCaptions(0);
+    }
     top->SetSizeHints(this);
-    Fit();
-    // GTK sizes the tab pages only as it shows them; laid out now at no less
-    // than their own minimum, their controls never come up squeezed below
-    // the size of their translated texts.
-    if (tabs_)
-        for (wxWindow* panel : panels_) {
-            wxSize size = panel->GetSize();
-            size.IncTo(panel->GetBestSize());
-            panel->SetSize(size);
-            panel->Layout();
-        }
+    // GTK sizes a tab page only as it shows it; laid out now at no less
+    // than its own minimum, its controls never come up squeezed below the
+    // size of their translated texts.
+    if (tabs_) FitPanel(0);
     // The focus starts on the first control of the first page, not on the
     // tabs, so typing reaches a setting at once. A list takes the focus only
     // on the screen, and the window manager's first activation would give it
@@ -197,10 +208,9 @@ wxWindow* SettingsDlg::MakeWindow(wxWindow* panel, const FormControl& control) {
     return new wxStaticText(panel, control.id, Wx(control.caption));
 }
 
-void SettingsDlg::BuildPage(std::size_t index, wxWindow* parent) {
+void SettingsDlg::BuildPage(std::size_t index) {
     SettingsPage& page = model_->Page(index);
-    auto* panel = new wxPanel(parent, wxID_ANY);
-    panels_.push_back(panel);
+    wxPanel* panel = panels_[index];
     const int columns = page.Columns();
     const SettingsForm& form = page.Form();
 
@@ -362,6 +372,13 @@ void SettingsDlg::BuildPage(std::size_t index, wxWindow* parent) {
         }
     }
     panel->SetSizer(box);
+    // The page's controls by id, as FindWindow would find them.
+    auto& windows = windows_[index];
+    std::function<void(wxWindow*)> add = [&](wxWindow* window) {
+        windows.emplace(window->GetId(), window);
+        for (wxWindow* child : window->GetChildren()) add(child);
+    };
+    add(panel);
 }
 
 wxSize SettingsDlg::GroupFrame(wxStaticBox* group) {
@@ -370,28 +387,78 @@ wxSize SettingsDlg::GroupFrame(wxStaticBox* group) {
     return wxSize(other + kGroupPad, top + other + 2 * kGroupPad + kLineGap);
 }
 
-void SettingsDlg::AlignCaptions() {
+void SettingsDlg::AlignCaptions(std::size_t page) {
     // The captions of a column of lines take one width, so that the
-    // controls of lines inside and outside group boxes line up.
-    for (const auto& cells : captionCells_) {
-        std::map<int, int> widest;
-        for (const CaptionCell& cell : cells) {
-            int width = 0;
-            if (wxWindow* window = cell.item->GetWindow()) {
+    // controls of lines inside and outside group boxes line up. A caption
+    // is measured again only when its text or font changed.
+    auto& cells = captionCells_[page];
+    std::map<int, int> widest;
+    for (CaptionCell& cell : cells) {
+        int width = 0;
+        if (wxWindow* window = cell.item->GetWindow()) {
+            const wxString label = window->GetLabel();
+            const wxFont font = window->GetFont();
+            if (cell.natural < 0 || label != cell.label || font != cell.font) {
                 window->SetMinSize(wxDefaultSize);
                 window->InvalidateBestSize();
-                if (window->IsShown()) width = window->GetBestSize().x;
+                cell.natural = window->GetBestSize().x;
+                cell.label = label;
+                cell.font = font;
             }
-            widest[cell.part] = std::max(widest[cell.part], width + cell.inset);
+            if (window->IsShown()) width = cell.natural;
         }
-        for (const CaptionCell& cell : cells) {
-            const int width = std::max(0, widest[cell.part] - cell.inset);
-            if (wxWindow* window = cell.item->GetWindow())
-                window->SetMinSize(wxSize(width, -1));
-            else if (cell.item->IsSpacer())
-                cell.item->SetMinSize(wxSize(width, 0));
+        widest[cell.part] = std::max(widest[cell.part], width + cell.inset);
+    }
+    for (const CaptionCell& cell : cells) {
+        const int width = std::max(0, widest[cell.part] - cell.inset);
+        if (wxWindow* window = cell.item->GetWindow()) {
+            if (window->GetMinSize() != wxSize(width, -1)) window->SetMinSize(wxSize(width, -1));
+        } else if (cell.item->IsSpacer()) {
+            cell.item->SetMinSize(wxSize(width, 0));
         }
     }
+}
+
+void SettingsDlg::FitPanel(std::size_t page) {
+    wxPanel* panel = panels_[page];
+    wxSize size = panel->GetSize();
+    size.IncTo(panel->GetBestSize());
+    panel->SetSize(size);
+    panel->Layout();
+}
+
+void SettingsDlg::BuildLater(std::size_t index) {
+    if (index >= built_.size() || built_[index]) return;
+    built_[index] = true;
+    // As the dialog built its first page: translated (and so known to the
+    // help), showing the model's state, its captions aligned.
+    BuildPage(index);
+    UiUtil::TranslateWindowTexts(panels_[index], model_->Page(index).Idd());
+    const bool showing = std::exchange(showing_, true);
+    ShowPage(index);
+    showing_ = showing;
+    AlignCaptions(index);
+    FitPanel(index);
+    // The dialog grows to fit the page, within the work area, and is never
+    // made smaller than it is, nor may the user make it smaller than the page.
+    if (tabs_) tabs_->InvalidateBestSize();
+    const wxSize fit = GetSizer()->ComputeFittingWindowSize(this);
+    const wxRect work = WorkAreaOf(this);
+    wxSize least = GetMinSize();
+    least.IncTo(wxSize(std::min(fit.x, work.width), std::min(fit.y, work.height)));
+    SetMinSize(least);
+    wxSize size = GetSize();
+    size.IncTo(fit);
+    const wxRect kept = KeepInside(wxRect(GetPosition(), size), work);
+    if (kept.GetSize() != GetSize()) {
+        SetSize(kept);
+    } else {
+        Layout();
+    }
+}
+
+void SettingsDlg::BuildAllPages() {
+    for (std::size_t i = 0; i < built_.size(); ++i) BuildLater(i);
 }
 
 int SettingsDlg::MaxPageHeight() const {
@@ -402,9 +469,22 @@ int SettingsDlg::MaxPageHeight() const {
     return std::max(200, area.height - 210);
 }
 
-wxWindow* SettingsDlg::Control(int controlId, std::size_t page) const {
+wxWindow* SettingsDlg::Control(int controlId, std::size_t page) {
     if (page >= panels_.size()) return nullptr;
-    return panels_[page]->FindWindow(controlId);
+    BuildLater(page);
+    return Shown(controlId, page);
+}
+
+wxPanel* SettingsDlg::PagePanel(std::size_t page) {
+    if (page >= panels_.size()) return nullptr;
+    BuildLater(page);
+    return panels_[page];
+}
+
+wxWindow* SettingsDlg::Shown(int controlId, std::size_t page) const {
+    if (page >= windows_.size()) return nullptr;
+    const auto it = windows_[page].find(controlId);
+    return it == windows_[page].end() ? nullptr : it->second;
 }
 
 int SettingsDlg::DialogHelpSub() const {
@@ -425,6 +505,49 @@ std::string SettingsDlg::ListText(const SettingsPage& page, int controlId, const
     return LangTable::TranslateRow(MakeRID(0, page.Idd(), controlId), text);
 }
 
+bool SettingsDlg::ShowPage(std::size_t p) {
+    bool relayout = false;
+    SettingsPage& page = model_->Page(p);
+    for (const FormControl& control : page.Form().Controls()) {
+        wxWindow* window = Shown(control.id, p);
+        if (!window) continue;
+        if (window->IsShown() != control.visible) {
+            window->Show(control.visible);
+            const auto [first, last] = spacers_[p].equal_range(control.id);
+            for (auto spacer = first; spacer != last; ++spacer) spacer->second->Show(control.visible);
+            relayout = true;
+        }
+        if (window->IsEnabled() != control.enabled) window->Enable(control.enabled);
+        // dynamic_cast, not wxDynamicCast: that macro static_casts to the asked
+        // type before checking it, undefined for a control of another kind.
+        if (auto* combo = dynamic_cast<ListChoice*>(window)) {
+            std::vector<std::string> texts;
+            for (const ListRow& row : control.rows) texts.push_back(ListText(page, control.id, row.text));
+            auto& shown = shown_[p][control.id];
+            if (shown != texts) {
+                wxArrayString items;
+                for (const auto& text : texts) items.Add(Wx(text));
+                combo->SetRows(items);
+                shown = std::move(texts);
+                // Wide enough for its longest row.
+                combo->InvalidateBestSize();
+                const int width = std::max(kListWidth, combo->GetBestSize().x);
+                if (combo->GetMinSize().x != width) {
+                    combo->SetMinSize(wxSize(width, -1));
+                    relayout = true;
+                }
+            }
+            const int selection = control.selection < 0 ? wxNOT_FOUND : control.selection;
+            if (combo->GetSelection() != selection) combo->SetSelection(selection);
+        } else if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) {
+            if (Utf8(edit->GetValue()) != control.text) edit->ChangeValue(Wx(control.text));
+        } else if (auto* check = dynamic_cast<wxCheckBox*>(window)) {
+            if (check->GetValue() != control.checked) check->SetValue(control.checked);
+        }
+    }
+    return relayout;
+}
+
 void SettingsDlg::ShowForm() {
     if (showing_) return;
     showing_ = true;
@@ -433,42 +556,12 @@ void SettingsDlg::ShowForm() {
     std::size_t focusPage = 0;
     for (std::size_t p = 0; p < model_->PageCount(); ++p) {
         SettingsPage& page = model_->Page(p);
-        for (const FormControl& control : page.Form().Controls()) {
-            wxWindow* window = Control(control.id, p);
-            if (!window) continue;
-            if (window->IsShown() != control.visible) {
-                window->Show(control.visible);
-                const auto [first, last] = spacers_[p].equal_range(control.id);
-                for (auto spacer = first; spacer != last; ++spacer) spacer->second->Show(control.visible);
-                relayout = true;
-            }
-            if (window->IsEnabled() != control.enabled) window->Enable(control.enabled);
-            // dynamic_cast, not wxDynamicCast: that macro static_casts to the asked
-            // type before checking it, undefined for a control of another kind.
-            if (auto* combo = dynamic_cast<ListChoice*>(window)) {
-                std::vector<std::string> texts;
-                for (const ListRow& row : control.rows) texts.push_back(ListText(page, control.id, row.text));
-                auto& shown = shown_[p][control.id];
-                if (shown != texts) {
-                    wxArrayString items;
-                    for (const auto& text : texts) items.Add(Wx(text));
-                    combo->SetRows(items);
-                    shown = std::move(texts);
-                    // Wide enough for its longest row.
-                    combo->InvalidateBestSize();
-                    const int width = std::max(kListWidth, combo->GetBestSize().x);
-                    if (combo->GetMinSize().x != width) {
-                        combo->SetMinSize(wxSize(width, -1));
-                        relayout = true;
-                    }
-                }
-                const int selection = control.selection < 0 ? wxNOT_FOUND : control.selection;
-                if (combo->GetSelection() != selection) combo->SetSelection(selection);
-            } else if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) {
-                if (Utf8(edit->GetValue()) != control.text) edit->ChangeValue(Wx(control.text));
-            } else if (auto* check = dynamic_cast<wxCheckBox*>(window)) {
-                if (check->GetValue() != control.checked) check->SetValue(control.checked);
-            }
+        // A page not built yet shows the model's state when it is built.
+        if (built_[p] && ShowPage(p) && !building_) {
+            // Only the pages whose lines changed are laid out again.
+            AlignCaptions(p);
+            panels_[p]->Layout();
+            relayout = true;
         }
         if (const int id = page.Form().TakeFocusRequest()) {
             focus = id;
@@ -476,11 +569,7 @@ void SettingsDlg::ShowForm() {
         }
         if (page.Form().TakeConfirmRequest()) CallAfter([this] { Confirm(); });
     }
-    if (relayout) {
-        AlignCaptions();
-        for (wxPanel* panel : panels_) panel->Layout();
-        Layout();
-    }
+    if (relayout) Layout();
     showing_ = false;
     if (focus)
         if (wxWindow* window = Control(focus, focusPage)) window->SetFocus();

@@ -14,6 +14,9 @@
 // saves into the working copy; Cancel writes nothing. Closing keeps the window's "Position" under the dialog's section.
 #include "ui/AppDialog.h"
 
+#include <wx/font.h>
+#include <wx/string.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,10 +54,14 @@ class SettingsDlg : public AppDialog {
 
     Settings::SettingsDialogModel& Model() { return *model_; }
     CloneImage& Image() { return image_; }
-    // The window of a page's control; null when the page has none.
-    wxWindow* Control(int controlId, std::size_t page = 0) const;
+    // The window of a page's control; null when the page has none. A page
+    // not built yet is built first.
+    wxWindow* Control(int controlId, std::size_t page = 0);
     wxNotebook* Tabs() const { return tabs_; }
-    wxPanel* PagePanel(std::size_t page) const { return page < panels_.size() ? panels_[page] : nullptr; }
+    // The panel of a page, built.
+    wxPanel* PagePanel(std::size_t page);
+    // Builds every page not built yet (a census of all controls).
+    void BuildAllPages();
 
     // Shows the model's state in the controls.
     void ShowForm();
@@ -63,9 +70,19 @@ class SettingsDlg : public AppDialog {
     void CancelDialog();
 
   private:
-    void BuildPage(std::size_t index, wxWindow* parent);
-    // Gives the captions of each column of lines one width.
-    void AlignCaptions();
+    // Makes the controls of a page in its panel.
+    void BuildPage(std::size_t index);
+    // A page other than the first, once, as it is first shown or asked for.
+    void BuildLater(std::size_t index);
+    // Lays a page out at no less than its own minimum.
+    void FitPanel(std::size_t page);
+    // Shows the model's state in a built page's controls; true when lines
+    // were shown, hidden or widened.
+    bool ShowPage(std::size_t page);
+    // The window of a control of a built page; null otherwise.
+    wxWindow* Shown(int controlId, std::size_t page) const;
+    // Gives the captions of each column of lines of a page one width.
+    void AlignCaptions(std::size_t page);
     // What a group box's frame takes: across on each side, and down in all.
     static wxSize GroupFrame(wxStaticBox* group);
     // The height a page may take before its lines flow into another column.
@@ -96,6 +113,9 @@ class SettingsDlg : public AppDialog {
     CloneImage& image_;
     wxNotebook* tabs_ = nullptr;
     std::vector<wxPanel*> panels_;
+    // Which pages have their controls, and those controls by id.
+    std::vector<bool> built_;
+    std::vector<std::map<int, wxWindow*>> windows_;
     // The texts each combo box lists now, to refill it only when they change.
     std::vector<std::map<int, std::vector<std::string>>> shown_;
     // The empty cells that show and hide with a control.
@@ -106,10 +126,17 @@ class SettingsDlg : public AppDialog {
         wxSizerItem* item;
         int part;
         int inset;
+        // The caption's own width, and the text and font it was measured in.
+        int natural = -1;
+        wxString label = {};
+        wxFont font = {};
     };
     std::vector<std::vector<CaptionCell>> captionCells_;
     std::map<int, ButtonHandler> buttons_;
     // The edits the user has left whose pages have not yet run their rules.
     std::vector<Field> leaving_;
     bool showing_ = false;
+    // The first page is being shown as the dialog is made: aligned and laid
+    // out after.
+    bool building_ = false;
 };

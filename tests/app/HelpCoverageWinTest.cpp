@@ -496,6 +496,8 @@ class DialogSweeper : public wxTimer {
             auto* dialog = dynamic_cast<wxDialog*>(*it);
             if (!dialog || !dialog->IsShown() || !dialog->IsModal()) continue;
             if (seen_.insert(dialog).second) {
+                // A settings dialog builds a tab's controls as the tab is first shown.
+                if (auto* settings = dynamic_cast<SettingsDlg*>(dialog)) settings->BuildAllPages();
                 HelpCensus::Collect(dialog, rows_);
                 AddSettingsLabels(dialog, rows_, labelled_);
                 AddSettingsPlaces(dialog, places_);
@@ -662,6 +664,7 @@ void CollectOtherScreens(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows
     // The channel grid's cell windows and the channel information dialog.
     auto collect = [&rows](wxDialog& dialog) {
         dialog.InitDialog();
+        if (auto* settings = dynamic_cast<SettingsDlg*>(&dialog)) settings->BuildAllPages();
         HelpCensus::Collect(&dialog, rows);
     };
     {

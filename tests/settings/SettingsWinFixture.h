@@ -110,6 +110,23 @@ class SettingsWin : public ::testing::Test {
         sim.MouseClick();
         Settle();
     }
+    // Clicks the tab of `page` where the notebook says it is.
+    void ClickTab(std::size_t page) {
+        wxNotebook* tabs = dialog->Tabs();
+        ASSERT_NE(tabs, nullptr);
+        const wxSize size = tabs->GetSize();
+        for (int y = 2; y < 60 && y < size.y; y += 4)
+            for (int x = 2; x < size.x; x += 6)
+                if (tabs->HitTest(wxPoint(x, y)) == static_cast<int>(page)) {
+                    sim.MouseMove(tabs->ClientToScreen(wxPoint(x + 4, y + 4)));
+                    Settle();
+                    sim.MouseClick();
+                    Settle();
+                    ASSERT_EQ(tabs->GetSelection(), static_cast<int>(page));
+                    return;
+                }
+        FAIL() << "no tab " << page;
+    }
     // Brings tab `page` of a container to the front with the arrow keys.
     void ShowTab(std::size_t page) {
         ASSERT_NE(dialog->Tabs(), nullptr);

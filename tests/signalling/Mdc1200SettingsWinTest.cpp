@@ -23,23 +23,6 @@ struct Mdc1200Win : SettingsWin {
     wxString Text(int id, std::size_t page = 0) { return wxDynamicCast(Control(id, page), wxTextCtrl)->GetValue(); }
     wxChoice* Combo(int id, std::size_t page = 0) { return wxDynamicCast(Control(id, page), wxChoice); }
     wxCheckBox* Check(int id, std::size_t page = 0) { return wxDynamicCast(Control(id, page), wxCheckBox); }
-    // Clicks the tab of `page` where the notebook says it is.
-    void ClickTab(std::size_t page) {
-        wxNotebook* tabs = dialog->Tabs();
-        ASSERT_NE(tabs, nullptr);
-        const wxSize size = tabs->GetSize();
-        for (int y = 2; y < 60 && y < size.y; y += 4)
-            for (int x = 2; x < size.x; x += 6)
-                if (tabs->HitTest(wxPoint(x, y)) == static_cast<int>(page)) {
-                    sim.MouseMove(tabs->ClientToScreen(wxPoint(x + 4, y + 4)));
-                    Settle();
-                    sim.MouseClick();
-                    Settle();
-                    ASSERT_EQ(tabs->GetSelection(), static_cast<int>(page));
-                    return;
-                }
-        FAIL() << "no tab " << page;
-    }
     // Leaves an edit by giving the focus to another control.
     void Leave(int other, std::size_t page = 0) { ASSERT_TRUE(Focus(Control(other, page))); }
 };
