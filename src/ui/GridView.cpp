@@ -126,8 +126,14 @@ void GridViewControl::RefreshGrid() {
         hiddenChanged = true;
         grid_->SetColHidden(c, hidden);
     }
-    ShowRowsFromModel();
-    if (hiddenChanged) ColumnsShownChanged();
+    std::vector<std::pair<int, int>> changed;
+    for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) ShowCells(r, changed);
+    // Columns shown or hidden anew are fitted to every row, the cells just
+    // changed among them: the columns are measured once.
+    if (hiddenChanged)
+        ColumnsShownChanged();
+    else
+        CellsShown(changed);
     grid_->SetRedraw(true);
 }
 
@@ -312,10 +318,12 @@ void CGridView::Setup() {
             grid_->SetCellRangePictureAlignment(model_.HeaderRows(), c, model_.Rows() - 1, c,
                                                 FlexAlign::CenterCenter);
     }
-    grid_->SetMergeCells(1);
+    // Merging is switched on last: the merged cells are worked out once,
+    // not again for every row and column marked.
     grid_->SetMergeRow(0, true);
     grid_->SetMergeRow(1, true);
     for (int c = 0; c < model_.Cols(); ++c) grid_->SetMergeCol(c, true);
+    grid_->SetMergeCells(1);
     for (int r = 1; r < model_.HeaderRows(); ++r) grid_->SetRowHeightTwips(r, grid_->GetRowHeightTwips(0));
     grid_->SetRedraw(true);
     ShowHeader();

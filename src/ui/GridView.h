@@ -77,7 +77,8 @@ class GridViewControl {
     // After cells took new texts {row, col}: a view whose columns grow to
     // their texts widens them here.
     virtual void CellsShown(const std::vector<std::pair<int, int>>& /*changed*/) {}
-    // After a refresh showed or hid columns.
+    // After a refresh showed or hid columns; that refresh reports no
+    // CellsShown, as a view that fits its columns fits them to all rows here.
     virtual void ColumnsShownChanged() {}
     // The row of a committed cell and the rows that follow the commit.
     void ShowCommittedRows(int row, int col);

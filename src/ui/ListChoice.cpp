@@ -1,9 +1,12 @@
 #include "ui/ListChoice.h"
 
 #include <gtk/gtk.h>
+#include <pango/pangocairo.h>
 #include <wx/fontutil.h>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 struct ListChoiceFocus {
     static gboolean In(GtkWidget*, GdkEventFocus*, gpointer choice) {
@@ -36,8 +39,49 @@ struct ListChoiceFocus {
     }
 };
 
-ListChoice::ListChoice(wxWindow* parent, wxWindowID id, const wxSize& size)
-    : wxChoice(parent, id, wxDefaultPosition, size) {
+namespace {
+
+// Sizes measured for lists outlive the lists: a dialog opens again and again
+// with the same long lists, and measuring their rows was most of what a list
+// cost. A size is kept under everything it follows from: the font, the
+// resolution and scale of the display, and the text measured.
+class SizeCache {
+  public:
+    explicit SizeCache(std::size_t limit) : limit_(limit) {}
+    const wxSize* Find(const std::string& key) const {
+        const auto it = sizes_.find(key);
+        return it == sizes_.end() ? nullptr : &it->second;
+    }
+    const wxSize& Keep(std::string key, wxSize size) {
+        if (sizes_.size() >= limit_) sizes_.clear();
+        return sizes_.insert_or_assign(std::move(key), size).first->second;
+    }
+
+  private:
+    std::size_t limit_;
+    std::unordered_map<std::string, wxSize> sizes_;
+};
+
+// A text into a key, its length first, so that no two lists of texts make
+// the same key.
+void AppendText(std::string& key, const wxString& text) {
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    key += std::to_string(utf8.length());
+    key += ':';
+    key.append(utf8.data(), utf8.length());
+}
+
+// Rows measured in one text layout at a time, each row a line of it: the
+// layout is as wide as its widest line, and a layout for every row cost more
+// than the measuring.
+constexpr std::size_t kRowsPerLayout = 32;
+
+}  // namespace
+
+ListChoice::ListChoice(wxWindow* parent, wxWindowID id, const wxSize& size) {
+    // Created from here rather than by the base's constructor: the size the
+    // new control asks for is then this class's answer.
+    Create(parent, id, wxDefaultPosition, size);
     if (GTK_IS_CONTAINER(m_widget))
         gtk_container_forall(GTK_CONTAINER(m_widget), ListChoiceFocus::Watch, this);
     g_signal_connect(m_widget, "scroll-event", G_CALLBACK(ListChoiceFocus::Scroll), this);
@@ -134,26 +178,68 @@ void ListChoice::SetSelection(int n) {
 }
 
 wxSize ListChoice::DoGetBestSize() const {
-    if (filled_) return wxChoice::DoGetBestSize();
+    // A list the toolkit holds every row of is the toolkit's to measure.
+    if (filled_ && wxChoice::GetCount() > 0) return wxChoice::DoGetBestSize();
     // What the toolkit's choice asks for with every row in: room for the
-    // widest row, measured as it measures text for a window.
-    int widest = rows_.empty() ? FromDIP(80) : 0;
-    if (PangoContext* context = gtk_widget_get_pango_context(m_widget); context && !rows_.empty()) {
-        PangoLayout* layout = pango_layout_new(context);
-        // The theme's font, unless the control has one of its own: asking
-        // the window builds a toolkit combo box each time to find it.
-        static const wxFont themeFont = wxChoice::GetClassDefaultAttributes().font;
-        const wxFont& font = m_font.IsOk() ? m_font : themeFont;
-        pango_layout_set_font_description(layout, font.GetNativeFontInfo()->description);
-        for (const wxString& row : rows_) {
-            pango_layout_set_text(layout, row.utf8_str(), -1);
-            PangoRectangle extent;
-            pango_layout_get_extents(layout, nullptr, &extent);
-            widest = std::max(widest, PANGO_PIXELS(extent.width));
-        }
-        g_object_unref(layout);
+    // widest row, measured as it measures text for a window, and the frame
+    // around it. An empty list asks for the toolkit's width of one.
+    PangoContext* context = gtk_widget_get_pango_context(m_widget);
+    if (!context) return wxChoice::DoGetBestSize();
+    // The theme's font, unless the control has one of its own: asking the
+    // window builds a toolkit combo box each time to find it.
+    static const wxFont themeFont = wxChoice::GetClassDefaultAttributes().font;
+    const wxFont& font = m_font.IsOk() ? m_font : themeFont;
+    const PangoFontDescription* description = font.GetNativeFontInfo()->description;
+    std::string key;
+    {
+        char* name = pango_font_description_to_string(description);
+        key = name;
+        g_free(name);
     }
-    return GetSizeFromTextSize(widest);
+    key += '|' + std::to_string(pango_cairo_context_get_resolution(context)) + '|' +
+           std::to_string(GetContentScaleFactor()) + '|';
+
+    static SizeCache widths(256);
+    int widest = FromDIP(80);
+    if (!filled_ && !rows_.empty()) {
+        std::string rowsKey = key;
+        for (const wxString& row : rows_) AppendText(rowsKey, row);
+        if (const wxSize* known = widths.Find(rowsKey)) {
+            widest = known->x;
+        } else {
+            widest = 0;
+            PangoLayout* layout = pango_layout_new(context);
+            pango_layout_set_font_description(layout, description);
+            wxString lines;
+            for (std::size_t first = 0; first < rows_.size(); first += kRowsPerLayout) {
+                lines.clear();
+                const std::size_t end = std::min(rows_.size(), first + kRowsPerLayout);
+                for (std::size_t i = first; i < end; ++i) {
+                    if (i > first) lines += '\n';
+                    lines += rows_[i];
+                }
+                pango_layout_set_text(layout, lines.utf8_str(), -1);
+                PangoRectangle extent;
+                pango_layout_get_extents(layout, nullptr, &extent);
+                widest = std::max(widest, PANGO_PIXELS(extent.width));
+            }
+            g_object_unref(layout);
+            widths.Keep(std::move(rowsKey), wxSize(widest, 0));
+        }
+    }
+
+    // The frame (the button, the arrow, the margins) is the same for any
+    // width of text; its height follows the row the toolkit's list holds,
+    // the one shown, or the stand-in text it measures an empty list with.
+    static SizeCache frames(512);
+    key += IsEnabled() ? "on|" : "off|";
+    if (wxChoice::GetCount() > 0)
+        AppendText(key, wxChoice::GetString(0));
+    else
+        key += "empty";
+    const wxSize* frame = frames.Find(key);
+    if (!frame) frame = &frames.Keep(std::move(key), GetSizeFromTextSize(0));
+    return wxSize(frame->x + widest, frame->y);
 }
 
 int ListChoice::DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos, void** clientData,

@@ -302,9 +302,9 @@ void TranslateGridHeader(CVSFlexGrid& grid, int dialogId,
                 bases.emplace_back();
         }
     const auto texts = LangTable::ApplyTextTable(MakeRID(0, dialogId, grid.GetId()), bases);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            grid.SetTextMatrix(r, c, texts[static_cast<std::size_t>(r * cols + c)]);
+    // All at once: the header's merged cells and row heights follow from the
+    // whole header, worked out once rather than after every cell.
+    grid.SetHeaderTexts([&](int r, int c) { return texts[static_cast<std::size_t>(r * cols + c)]; });
     const std::string& face = Lang::ScreenFontName();
     if (!face.empty() && grid.GetFontName() != face) grid.SetFontName(face);
 }

@@ -2,6 +2,7 @@
 
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
+#include <wx/graphics.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
@@ -130,6 +131,21 @@ class FlexDataObject : public wxCustomDataObject {
 
 }  // namespace
 
+namespace {
+
+// A line as the DC draws it, without the measuring the DC does after it (for
+// a bounding box no grid reads): through the DC's graphics context where
+// drawing there is all DrawText would do.
+void DrawLine(wxDC& dc, const wxString& line, int x, int y) {
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (gc && dc.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT && dc.GetLogicalFunction() == wxCOPY)
+        gc->DrawText(line, x, y);
+    else
+        dc.DrawText(line, x, y);
+}
+
+}  // namespace
+
 // The grid's own text layout (lines stacked, each aligned on its own, one
 // pixel of margin at the aligned edges), measuring each line once.
 void DrawGridCellText(wxDC& dc, const wxString& text, const wxRect& rect, int horizAlign, int vertAlign) {
@@ -154,7 +170,7 @@ void DrawGridCellText(wxDC& dc, const wxString& text, const wxRect& rect, int ho
             const int x = horizAlign == wxALIGN_RIGHT    ? rect.x + rect.width - width - kMargin
                           : horizAlign == wxALIGN_CENTRE ? rect.x + (rect.width - width) / 2
                                                          : rect.x + kMargin;
-            dc.DrawText(lines[i], x, y);
+            DrawLine(dc, lines[i], x, y);
         }
         y += sizes[i].y;
     }
@@ -1062,13 +1078,15 @@ int CVSFlexGrid::NeededWidth(wxDC& dc, int row, int col) const {
 
 int CVSFlexGrid::TextWidth(wxDC& dc, int row, int col) const {
     constexpr int kMargin = 8;
-    dc.SetFont(GetCellFont(row, col));
+    const wxFont font = GetCellFont(row, col);
+    if (!dc.GetFont().IsSameAs(font)) dc.SetFont(font);
     const wxString text = GetCellValue(row, col);
-    int needed = 0;
+    int needed = kMargin;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        needed = std::max(needed, dc.GetTextExtent(text.Mid(start, end - start)).x + kMargin);
+        if (end > start)
+            needed = std::max(needed, TextExtentCache::Measure(dc, text.Mid(start, end - start)).x + kMargin);
         start = end + 1;
     }
     return needed;

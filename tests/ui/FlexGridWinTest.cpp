@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/image.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -165,6 +168,66 @@ TEST(FlexGridWin, HeaderTextsWrittenAtOnceMergeAndFitAsCellByCell) {
     for (int r = 0; r < 3; ++r) EXPECT_EQ(atOnce->GetRowSize(r), byCell->GetRowSize(r)) << r;
     // The data rows are left as they were.
     EXPECT_EQ(atOnce->GetTextMatrix(3, 0), "");
+}
+
+// Cell texts are measured once per font and text and the measures kept: a
+// column must fit each of its cells' texts in that cell's own font, never a
+// measure of the same text in another font. Each column holds one text in the
+// fonts of its case; the columns are fitted, all in one pass and cell by cell.
+TEST(FlexGridWin, ColumnsFitEachCellsTextInItsOwnFont) {
+    TestFrame f;
+    const wxFont small = wxFont(wxFontInfo(8).FaceName("Sans"));
+    const wxFont big = wxFont(wxFontInfo(16).FaceName("Sans").Bold());
+    struct Case {
+        const char* text;
+        std::vector<const wxFont*> fonts;  // of data rows 1, 2, ...
+        const wxFont* widest;
+    };
+    const Case cases[] = {
+        {"145.12500 MHz", {&small, &big}, &big},
+        {"145.12500 MHz", {&big, &small}, &big},
+        {"145.12500 MHz", {&small, &small}, &small},  // after the text was measured big
+        {"145.12500 MHz", {&big}, &big},              // after it was measured small
+        {"Off\nstandby mode", {&small, &big}, &big},
+        {"Off\nstandby mode", {&small}, &small},
+    };
+    const int cols = static_cast<int>(std::size(cases));
+    auto width = [&](CVSFlexGrid* g, const wxFont& font, const wxString& text) {
+        wxClientDC dc(g->GetGridWindow());
+        dc.SetFont(font);
+        int widest = 0;
+        for (const wxString& line : wxSplit(text, '\n', '\0')) widest = std::max(widest, dc.GetTextExtent(line).x);
+        return widest;
+    };
+    for (const bool cellByCell : {false, true}) {
+        SCOPED_TRACE(cellByCell ? "cell by cell" : "all rows");
+        auto* g = new CVSFlexGrid(f.frame, wxID_ANY, wxDefaultPosition, wxSize(700, 300));
+        g->SetCols(cols);
+        g->SetRows(3);
+        g->SetFixedRows(1);
+        std::vector<std::pair<int, int>> cells;
+        for (int c = 0; c < cols; ++c) {
+            g->SetColSize(c, 4);
+            for (std::size_t k = 0; k < cases[c].fonts.size(); ++k) {
+                const int row = 1 + static_cast<int>(k);
+                g->SetTextMatrix(row, c, cases[c].text);
+                g->SetCellFont(row, c, *cases[c].fonts[k]);
+                cells.emplace_back(row, c);
+            }
+        }
+        if (cellByCell)
+            g->WidenColumnsToCells(cells);
+        else
+            g->WidenColumnsToRows(0, g->GetRows() - 1);
+        for (int c = 0; c < cols; ++c) {
+            SCOPED_TRACE(c);
+            const wxString text = wxString::FromUTF8(cases[c].text);
+            EXPECT_GE(g->GetColSize(c), width(g, *cases[c].widest, text));
+            if (cases[c].widest == &small) {
+                EXPECT_LT(g->GetColSize(c), width(g, big, text));
+            }
+        }
+    }
 }
 
 TEST(FlexGridWin, HiddenColumnKeepsItsWidth) {

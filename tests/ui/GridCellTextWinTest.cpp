@@ -1,5 +1,6 @@
-// Cell text is drawn by our own layout with cached extents; it must put every
-// pixel where the grid's own layout puts it.
+// Cell text is drawn by our own layout with cached extents, straight through
+// the DC's graphics context; it must put every pixel where the grid's own
+// layout puts it, in the DC's colour.
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
@@ -9,13 +10,13 @@
 
 namespace {
 
-wxImage Render(const wxFont& font, const std::function<void(wxDC&, const wxRect&)>& draw) {
+wxImage Render(const wxFont& font, const wxColour& colour, const std::function<void(wxDC&, const wxRect&)>& draw) {
     wxBitmap bitmap(120, 60, 24);
     wxMemoryDC dc(bitmap);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     dc.SetFont(font);
-    dc.SetTextForeground(*wxBLACK);
+    dc.SetTextForeground(colour);
     draw(dc, wxRect(10, 5, 90, 48));
     dc.SelectObject(wxNullBitmap);
     return bitmap.ConvertToImage();
@@ -39,17 +40,19 @@ TEST(GridCellText, DrawsExactlyAsTheGridsOwnLayout) {
     // for the other.
     const wxFont fonts[] = {wxFont(wxFontInfo(9).FaceName("Sans")),
                             wxFont(wxFontInfo(14).FaceName("Sans").Bold())};
+    // And in the colour set for each: header and selected cells have their own.
+    const wxColour colours[] = {*wxBLACK, wxColour(0x20, 0x50, 0xC0)};
     for (const wxString& text : texts)
         for (int h : aligns)
             for (int v : valigns)
                 for (int pass = 0; pass < 2; ++pass)  // the second pass draws from the cache
                     for (int f = 0; f < 2; ++f) {
                         SCOPED_TRACE(text + wxString::Format(" h=%d v=%d pass=%d font=%d", h, v, pass, f));
-                        const wxImage theirs = Render(fonts[f], [&](wxDC& dc, const wxRect& r) {
+                        const wxImage theirs = Render(fonts[f], colours[f], [&](wxDC& dc, const wxRect& r) {
                             grid->DrawTextRectangle(dc, text, r, h, v);
                         });
                         const wxImage ours = Render(
-                            fonts[f], [&](wxDC& dc, const wxRect& r) { DrawGridCellText(dc, text, r, h, v); });
+                            fonts[f], colours[f], [&](wxDC& dc, const wxRect& r) { DrawGridCellText(dc, text, r, h, v); });
                         EXPECT_TRUE(SamePixels(theirs, ours));
                     }
     frame->Destroy();

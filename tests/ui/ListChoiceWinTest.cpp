@@ -133,3 +133,76 @@ TEST(ListChoiceWin, AClickOrOpenListDropsDownEveryRow) {
     RealInput::Key(WXK_ESCAPE);
     ASSERT_TRUE(RealInput::WaitFor([&] { return !PopupShown(*lists.first); }));
 }
+
+// The size a list asks for before it is filled is kept for lists to come; it
+// must be the size of these rows in this font, whatever lists came before:
+// each case is measured after the others, against a toolkit list holding its
+// rows in its font.
+TEST(ListChoiceWin, AnUnreachedListsSizeFollowsItsOwnRowsAndFont) {
+    TestFrame frame;
+    auto* panel = new wxPanel(frame.frame);
+    const wxArrayString base = Rows(256);
+    const wxFont font = panel->GetFont();
+    const wxFont larger = font.Scaled(1.6f);
+    const wxFont bold = font.Bold();
+    // Rows differing from `base` in one row, the widest row at the edges of
+    // the blocks the rows are measured in, or a row of another script.
+    auto with = [&](std::size_t index, const wxString& text) {
+        wxArrayString rows = base;
+        rows[index] = text;
+        return rows;
+    };
+    const wxArrayString shorterWidest = with(256 / 3, "the widest row");
+    const wxArrayString widestLast = with(255, "a row wider than any other row of the list");
+    const wxArrayString widestAtBlockEnd = with(31, "a row wider than any other row of the list");
+    const wxArrayString widestAtBlockStart = with(32, "a row wider than any other row of the list");
+    const wxArrayString cyrillic = with(7, wxString::FromUTF8("Частота канала приёма"));
+    struct Case {
+        const char* name;
+        wxArrayString rows;
+        wxFont font;
+        int selection;
+    };
+    const Case cases[] = {
+        {"base rows", base, font, wxNOT_FOUND},
+        {"base rows, larger font", base, larger, wxNOT_FOUND},
+        {"base rows, a row shown", base, font, 10},
+        {"base rows, larger font, the same row shown", base, larger, 10},
+        {"base rows, bold font", base, bold, 200},
+        {"one shorter row", shorterWidest, font, wxNOT_FOUND},
+        {"widest row last", widestLast, font, 3},
+        {"widest row ending a block", widestAtBlockEnd, font, wxNOT_FOUND},
+        {"widest row starting a block", widestAtBlockStart, larger, wxNOT_FOUND},
+        {"another script", cyrillic, font, 7},
+        {"a single row", wxArrayString(1, &base[5]), font, 0},
+        {"base rows again", base, font, wxNOT_FOUND},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* list = new ListChoice(panel, wxID_ANY);
+        list->SetFont(c.font);
+        list->SetRows(c.rows);
+        list->SetSelection(c.selection);
+        auto* full = new wxChoice(panel, wxID_ANY);
+        full->SetFont(c.font);
+        full->Set(c.rows);
+        full->SetSelection(c.selection);
+        ASSERT_FALSE(list->Filled());
+        EXPECT_EQ(list->GetBestSize().x, full->GetBestSize().x);
+        // The height is that of the row shown; with none, the toolkit
+        // measures a stand-in row, and not in a font set after its creation.
+        if (c.selection != wxNOT_FOUND) {
+            EXPECT_EQ(list->GetBestSize().y, full->GetBestSize().y);
+        }
+    }
+
+    // A row renamed while the list is unreached: the size follows the new rows.
+    auto* list = new ListChoice(panel, wxID_ANY);
+    list->SetRows(base);
+    const wxSize before = list->GetBestSize();
+    list->SetString(100, "a row renamed to be wider than every other row");
+    auto* full = new wxChoice(panel, wxID_ANY);
+    full->Set(list->GetStrings());
+    EXPECT_EQ(list->GetBestSize(), full->GetBestSize());
+    EXPECT_GT(list->GetBestSize().x, before.x);
+}
