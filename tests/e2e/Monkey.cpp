@@ -36,6 +36,8 @@ namespace Monkey {
 namespace {
 
 constexpr int kTickMs = 40;
+// Ticks a step waits at most for the input of the last one to be read.
+constexpr int kUnreadTicks = 25;
 // Ticks a window may take to become active, or to close once told to. A
 // window manager held up on a loaded machine took over six seconds to
 // activate a dialog: becoming active has the common hang guard.
@@ -287,6 +289,13 @@ void Monkey::Act() {
     if (over) finishing_ = true;
     // Counts on only while every tick at the end finds nothing open.
     const int quiet = std::exchange(quietTicks_, 0);
+    // Input of the last step the program has not read yet may open a window
+    // (on a loaded machine the simulator stops waiting for it to be read):
+    // the next step waits for it, so that its keys go to that window as that
+    // window's own input and not as the main window's.
+    gdk_display_sync(gdk_display_get_default());
+    if (gdk_events_pending() && ++unreadTicks_ <= kUnreadTicks) return;
+    unreadTicks_ = 0;
     // A menu, or the list a choice box drops down, takes the keys first.
     if (MenuOpen()) {
         awaitMenu_ = 0;

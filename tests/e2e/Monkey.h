@@ -163,6 +163,8 @@ class Monkey : public wxEventFilter {
     // Ticks at the end that found nothing open after the program had read
     // all the input sent to it.
     int quietTicks_ = 0;
+    // Ticks in a row that found input not yet read.
+    int unreadTicks_ = 0;
     // Looks after the steps from outside them: a step may wait inside a
     // window's own loop, where the test's own wait never looks again.
     wxTimer watchdog_;
