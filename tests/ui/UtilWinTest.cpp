@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include <string>
+#include <vector>
 
 #include "RealInput.h"
 #include "WinTestUtil.h"
@@ -50,6 +51,21 @@ TEST(UiUtilWin, ComboFillAndValueOnChoiceAndComboBox) {
     UiUtil::FillComboFromTable(*choice, endFirst, 0);
     EXPECT_EQ(choice->GetCount(), 0u);
     EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
+}
+
+// A gesture's steps run in their order even when a step's time comes while
+// the one before it is still starting (making a simulator lets the program
+// run): a press never comes before the move to its place.
+TEST(RealInputWin, MouseStepsRunInTheirOrderWhenTheirTimesComeTogether) {
+    TestFrame frame;
+    for (int round = 0; round < 5; ++round) {
+        std::vector<int> order;
+        std::vector<RealInput::MouseSteps::Step> steps;
+        for (int i = 0; i < 8; ++i) steps.push_back([&order, i](wxUIActionSimulator&) { order.push_back(i); });
+        RealInput::MouseSteps gesture(std::move(steps), 1);
+        ASSERT_TRUE(RealInput::WaitFor([&] { return gesture.Started(); }));
+        EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7})) << "round " << round;
+    }
 }
 
 TEST(UiUtilWin, ClearControlsAndGridCells) {
