@@ -157,12 +157,21 @@ long long MonotonicNs() {
 // gets there ends after two seconds with what it has.
 struct FirstReport {
     long long idle = 0, grid = 0, help = 0;
+    bool gridPrinted = false;
     static void Print(const char* what, long long at) {
         std::printf("%s %lld\n", what, at);
         std::fflush(stdout);
     }
-    void EndWhenDone() const {
+    void PrintGrid() {
+        if (gridPrinted) return;
+        gridPrinted = true;
+        Print("grid-paint", grid);
+    }
+    void EndWhenDone() {
         if (!idle || !grid || !help) return;
+        // The grid's moment is printed after its paint; a paint that also
+        // drew the help page ends the start before then.
+        PrintGrid();
         Print("painted", std::max({idle, grid, help}));
         _exit(0);
     }
@@ -213,7 +222,7 @@ void CCloneEditorApp::ReportFirstIdle() {
             // draws the cells right after, within the window's paint.
             report.grid = MonotonicNs();
             wxTheApp->CallAfter([] {
-                FirstReport::Print("grid-paint", Report().grid);
+                Report().PrintGrid();
                 Report().EndWhenDone();
             });
         });

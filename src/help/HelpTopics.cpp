@@ -1,8 +1,15 @@
 #include "help/HelpTopics.h"
 
 #include <wx/dcclient.h>
+#include <wx/dcgraph.h>
+#include <wx/hashmap.h>
+#include <wx/html/winpars.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
+
+#include <map>
+#include <memory>
+#include <unordered_map>
 
 #include "help/HelpFileSystem.h"
 #include "help/HelpMap.h"
@@ -21,12 +28,137 @@ class BlankPage : public wxWindow {
     using wxWindow::wxWindow;
     bool AcceptsFocus() const override { return false; }
 };
+
+// The measuring side of the window's own DC while a page is parsed: the
+// parser measures every word it meets, and the toolkit shapes the text anew
+// each time, which made the first page of a help topic cost more than the
+// rest of the window. Each distinct word is measured once per font by the
+// window's DC; a repeated word takes the same figures. Everything the parser
+// asks of a DC goes to the window's DC.
+class WordExtentDCImpl : public wxGCDCImpl {
+  public:
+    WordExtentDCImpl(wxDC* owner, wxDC& window) : wxGCDCImpl(owner), window_(window) {
+        SetFont(window.GetFont());
+    }
+
+    void SetFont(const wxFont& font) override {
+        wxGCDCImpl::SetFont(font);
+        window_.SetFont(font);
+        fontKey_ = FontKey(font);
+    }
+    wxCoord GetCharHeight() const override { return window_.GetCharHeight(); }
+    wxCoord GetCharWidth() const override { return window_.GetCharWidth(); }
+    wxSize GetPPI() const override { return window_.GetPPI(); }
+    double GetContentScaleFactor() const override { return window_.GetContentScaleFactor(); }
+    void DoGetSize(int* width, int* height) const override { window_.GetSize(width, height); }
+    void DoGetSizeMM(int* width, int* height) const override { window_.GetSizeMM(width, height); }
+    int GetDepth() const override { return window_.GetDepth(); }
+    void DoGetFontMetrics(int* height, int* ascent, int* descent, int* internalLeading, int* externalLeading,
+                          int* averageWidth) const override {
+        const wxFontMetrics m = window_.GetFontMetrics();
+        if (height) *height = m.height;
+        if (ascent) *ascent = m.ascent;
+        if (descent) *descent = m.descent;
+        if (internalLeading) *internalLeading = m.internalLeading;
+        if (externalLeading) *externalLeading = m.externalLeading;
+        if (averageWidth) *averageWidth = m.averageWidth;
+    }
+    bool DoGetPartialTextExtents(const wxString& text, wxArrayInt& widths) const override {
+        return window_.GetPartialTextExtents(text, widths);
+    }
+    void DoGetTextExtent(const wxString& text, wxCoord* x, wxCoord* y, wxCoord* descent,
+                         wxCoord* externalLeading, const wxFont* font) const override {
+        const int key = font ? FontKey(*font) : fontKey_;
+        auto [at, fresh] = extents_.try_emplace({key, text});
+        Extent& e = at->second;
+        if (fresh) window_.GetTextExtent(text, &e.x, &e.y, &e.descent, &e.leading, font);
+        if (x) *x = e.x;
+        if (y) *y = e.y;
+        if (descent) *descent = e.descent;
+        if (externalLeading) *externalLeading = e.leading;
+    }
+
+  private:
+    struct Extent {
+        wxCoord x = 0, y = 0, descent = 0, leading = 0;
+    };
+    struct Key {
+        int font;
+        wxString text;
+        bool operator==(const Key& other) const { return font == other.font && text == other.text; }
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return wxStringHash()(key.text) * 31 + static_cast<std::size_t>(key.font);
+        }
+    };
+    // A small number for each font the page uses: the fonts' descriptions
+    // are compared once per font change, not once per word.
+    int FontKey(const wxFont& font) const {
+        if (!font.IsOk()) return -1;
+        const auto [at, fresh] =
+            fonts_.try_emplace(font.GetNativeFontInfoDesc(), static_cast<int>(fonts_.size()));
+        return at->second;
+    }
+
+    wxDC& window_;
+    int fontKey_ = -1;
+    mutable std::map<wxString, int> fonts_;
+    mutable std::unordered_map<Key, Extent, KeyHash> extents_;
+};
+
+class WordExtentDC : public wxDC {
+  public:
+    explicit WordExtentDC(wxDC& window) : wxDC(new WordExtentDCImpl(this, window)) {}
+};
+
+// The view's parser: it parses through a WordExtentDC wrapped round the DC
+// the window gives it for each page.
+class WordExtentParser : public wxHtmlWinParser {
+  public:
+    using wxHtmlWinParser::wxHtmlWinParser;
+
+    void InitParser(const wxString& source) override {
+        // The window parses with its pixel scale and a font scale of one.
+        window_ = GetDC();
+        if (window_) {
+            dc_ = std::make_unique<WordExtentDC>(*window_);
+            SetDC(dc_.get(), GetPixelScale(), 1.0);
+        }
+        wxHtmlWinParser::InitParser(source);
+    }
+    void DoneParser() override {
+        wxHtmlWinParser::DoneParser();
+        // The parser is left with the window's DC, as the window gave it.
+        if (dc_) SetDC(window_, GetPixelScale(), 1.0);
+        dc_.reset();
+    }
+
+  private:
+    wxDC* window_ = nullptr;
+    std::unique_ptr<WordExtentDC> dc_;
+};
 }  // namespace
 
 // ---- the view -------------------------------------------------------------------
 
-CHelpHtmlView::CHelpHtmlView(wxWindow* parent, wxWindowID id)
-    : wxHtmlWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO | wxBORDER_NONE) {
+CHelpHtmlView::CHelpHtmlView(wxWindow* parent, wxWindowID id) {
+    // The parser is replaced before the window parses its first (blank) page.
+    delete m_Parser;
+    m_Parser = new WordExtentParser(this);
+    m_Parser->SetFS(m_FS);
+    Create(parent, id, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO | wxBORDER_NONE);
+    // A page is laid out as soon as it is asked for, often before the window
+    // has its final size: until the view is first drawn, the page laid out
+    // again for a new size keeps the section it was opened at on top.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        wxHtmlWindow::OnSize(event);
+        if (!drawn_ && !GetOpenedAnchor().empty()) ScrollToAnchor(GetOpenedAnchor());
+    });
+    Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+        drawn_ = true;
+        event.Skip();
+    });
     Help::InstallFileSystem();
     // The window's creation has already shown the blank page (about:blank).
     Bind(wxEVT_KEY_DOWN, &CHelpHtmlView::OnKeyDown, this);
@@ -49,8 +181,8 @@ bool CHelpHtmlView::Navigate(const wxString& url) {
     // Another section of the page shown only scrolls.
     const int hash = url.Find('#', true);
     const wxString anchor = hash == wxNOT_FOUND ? wxString() : url.Mid(hash + 1);
-    if (!anchor.empty() && anchor.find_first_of("/:") == wxString::npos && url.Left(hash) == GetOpenedPage() &&
-        ScrollToAnchor(anchor)) {
+    if (!anchor.empty() && anchor.find_first_of("/:") == wxString::npos &&
+        url.Left(hash) == GetOpenedPage() && ScrollToAnchor(anchor)) {
         currentUrl_ = url;
         return true;
     }
@@ -94,13 +226,7 @@ void CHelpTopics::BuildControls() {
     // its place until the first page, or until the view is asked for.
     blank_ = new BlankPage(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
     blank_->SetBackgroundColour(BlankPageColour());
-    blank_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) {
-        CallAfter([this] { View()->SetFocus(); });
-    });
-    blank_->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
-        wxPaintDC dc(blank_);
-        if (firstPagePending_) CallAfter([this] { ShowPendingFirstPage(); });
-    });
+    blank_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { CallAfter([this] { View()->SetFocus(); }); });
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(blank_, 1, wxEXPAND);
     sizer->SetMinSize(wxSize(120, 80));
@@ -124,16 +250,7 @@ CHelpHtmlView* CHelpTopics::View() {
         blank_ = nullptr;
     }
     Layout();
-    // Whoever asks for the view sees the page that was waiting for it.
-    if (firstPagePending_) {
-        firstPagePending_ = false;
-        view_->Navigate(pendingUrl_);
-    }
     return view_;
-}
-
-void CHelpTopics::ShowPendingFirstPage() {
-    if (firstPagePending_ && IsShownOnScreen()) NavigateTo(pendingUrl_);
 }
 
 const wxString& CHelpTopics::CurrentUrl() const {
@@ -141,8 +258,6 @@ const wxString& CHelpTopics::CurrentUrl() const {
 }
 
 bool CHelpTopics::NavigateTo(const wxString& url) {
-    // This page takes the place of one still waiting to be shown.
-    firstPagePending_ = false;
     // No view is built while there is no page to show.
     if (!view_ && !CHelpHtmlView::HelpFileReadable(url)) return false;
     return View()->Navigate(url);
@@ -164,13 +279,8 @@ void CHelpTopics::ShowTopicForRID(int rid, int dialogId) {
     else
         pendingUrl_ = url;
     if (!IsShownOnScreen()) return;
-    // Laying out a page takes longer than drawing the rest of the window: the
-    // first page waits until the window has been drawn as it stands now.
-    if (!view_) {
-        firstPagePending_ = true;
-        if (blank_) blank_->Refresh();
-        return;
-    }
+    // The first page too is laid out at once: the window's first paint shows
+    // it, and the pane is painted once rather than blank and then again.
     NavigateTo(url);
 }
 

@@ -30,6 +30,7 @@ class CHelpHtmlView : public wxHtmlWindow {
 
     wxString currentUrl_;
     int loads_ = 0;
+    bool drawn_ = false;
 };
 
 class CHelpTopics : public HPainBaseDlg {
@@ -64,13 +65,10 @@ class CHelpTopics : public HPainBaseDlg {
     const wxString& CurrentUrl() const;
     // Shows `url`, building the view when the help file can be read.
     bool NavigateTo(const wxString& url);
-    // Shows the first page once the pane has been drawn without it.
-    void ShowPendingFirstPage();
 
     wxWindow* blank_ = nullptr;
     CHelpHtmlView* view_ = nullptr;
     wxString pendingUrl_;
-    bool firstPagePending_ = false;
     bool keysEnabled_ = true;
 };
 

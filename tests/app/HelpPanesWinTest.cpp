@@ -29,6 +29,7 @@
 #include "ui/MainItems.h"
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"
+#include "ui/UiHooks.h"
 #include "ui/VSFlexGrid.h"
 #include "BuildPaths.h"
 
@@ -160,6 +161,42 @@ TEST_F(HelpPanesTest, AHiddenRelatedPaneIsBuiltWhenShownWithTheLastClickedColumn
     RealInput::Settle(50);
     EXPECT_EQ(frame->MainView()->RelatedPane(), related);
     EXPECT_TRUE(related->IsShownOnScreen());
+}
+
+// At start the help pane shows the channel grid's topic at the grid's
+// section: laid out once, as soon as it was asked for, and drawn where the
+// toolkit's own view of the pane's final size opens it, although the columns
+// of the window settled after it.
+TEST_F(HelpPanesTest, AtStartTheHelpPaneShowsTheGridsSectionWhereItsPageOpens) {
+    fs::copy_file(BuildPaths::ProgramHelp(), program / HelpFileName, fs::copy_options::overwrite_existing);
+    Help::UseTopicRows(HelpTopicTable());
+    // As the program starts it: shown, then set up at once.
+    frame = new CMainFrame(&recent, {program}, program);
+    ASSERT_TRUE(frame->Document().LoadStartupImage(""));
+    frame->Show(true);
+    frame->AfterShow();
+    ASSERT_TRUE(WaitFor([&] { return frame->IsSetUp(); }));
+    auto* help = dynamic_cast<CHelpTopics*>(frame->MainView()->HelpPane());
+    ASSERT_TRUE(help);
+    CHelpHtmlView* view = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        view = dynamic_cast<CHelpHtmlView*>(help->FindWindow(CHelpTopics::IDC_VIEW));
+        return view && view->LoadCount() > 0 && view->IsShownOnScreen();
+    }));
+    RealInput::Settle(100);
+    EXPECT_EQ(view->LoadCount(), 1);
+    EXPECT_TRUE(view->GetCurrentURL().EndsWith("/pardex/Main/Ch/CH_CHANNEL.htm#c1063")) << view->GetCurrentURL();
+
+    auto* opened = new wxHtmlWindow(view->GetParent(), wxID_ANY, wxDefaultPosition, view->GetSize(),
+                                    wxHW_SCROLLBAR_AUTO | wxBORDER_NONE);
+    if (const auto& font = UiHooks::Current().applyScreenFont) font(*opened);
+    opened->LoadPage(view->GetCurrentURL());
+    int x = 0, shown = 0, openedAt = 0;
+    view->GetViewStart(&x, &shown);
+    opened->GetViewStart(&x, &openedAt);
+    opened->Destroy();
+    EXPECT_GT(openedAt, 0);
+    EXPECT_EQ(shown, openedAt);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
+#include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/html/htmlcell.h>
 #include <wx/image.h>
@@ -21,6 +22,7 @@
 #include "help/HelpTopics.h"
 #include "help/HelpViewer.h"
 #include "language/Language.h"
+#include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
 #include "BuildPaths.h"
 
@@ -154,23 +156,123 @@ TEST_F(HelpPaneTest, AClickOnThePaneBeforeItsFirstPageFocusesItsView) {
     EXPECT_NE(Text().find("number of each channel"), std::string::npos) << Text();
 }
 
-// The first page is laid out only once the pane has been drawn without it,
-// so the window comes up first; it then comes by itself.
-TEST_F(HelpPaneTest, TheFirstPageComesOnceThePaneHasBeenDrawn) {
+// The scroll position, in scroll steps, at which the toolkit's own view of
+// `size` opens `url`: where the page's section is shown when the page is
+// opened at that size.
+int OpenedAt(wxWindow* parent, const wxSize& size, const wxString& url) {
+    auto* html =
+        new wxHtmlWindow(parent, wxID_ANY, wxDefaultPosition, size, wxHW_SCROLLBAR_AUTO | wxBORDER_NONE);
+    if (const auto& font = UiHooks::Current().applyScreenFont) font(*html);
+    html->LoadPage(url);
+    int x = 0, y = 0;
+    html->GetViewStart(&x, &y);
+    html->Destroy();
+    return y;
+}
+
+int ViewStart(const wxHtmlWindow& html) {
+    int x = 0, y = 0;
+    html.GetViewStart(&x, &y);
+    return y;
+}
+
+// The first page asked for while the pane is on screen is laid out at once,
+// so the window's first paint shows it. A page laid out before the view had
+// its final size (the main window's columns settle after it) is still drawn
+// at its section.
+TEST_F(HelpPaneTest, TheFirstPageIsLaidOutAtOnceAndFirstDrawnAtItsSection) {
+    Help::SetHelpFilePath(BuildPaths::ProgramHelp());
+    static const HelpTopicRow rows[] = {{1341063, "pardex\\Main\\Ch\\CH_CHANNEL.htm#c1063"}};
+    Help::UseTopicRows(rows);
     ShowAndWaitMapped(pane_);
     ProcessQueued();
-    auto view = [&] { return dynamic_cast<CHelpHtmlView*>(pane_->FindWindow(CHelpTopics::IDC_VIEW)); };
-    pane_->ShowTopicForRID(1010, 101);
-    EXPECT_EQ(view(), nullptr);
-    EXPECT_TRUE(WaitFor([&] { return view() && view()->LoadCount() == 1; }));
-    EXPECT_NE(Text().find("number of each channel"), std::string::npos) << Text();
-    // Later pages come at once.
+    pane_->ShowTopicForRID(1341063, 134);
+    auto* view = dynamic_cast<CHelpHtmlView*>(pane_->FindWindow(CHelpTopics::IDC_VIEW));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->LoadCount(), 1);
+    const wxString url = view->GetCurrentURL();
+    EXPECT_TRUE(url.EndsWith("CH_CHANNEL.htm#c1063")) << url;
+    const int wideAt = ViewStart(*view);
+    EXPECT_GT(wideAt, 0);
+    EXPECT_EQ(wideAt, OpenedAt(frame_.frame, view->GetSize(), url));
+    int drawnAt = -1;
+    view->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        event.Skip();
+        if (drawnAt < 0) drawnAt = ViewStart(*view);
+    });
+    // Narrower before it is drawn: the text above the section takes more
+    // lines.
+    frame_->SetClientSize(frame_->GetClientSize().x / 3, frame_->GetClientSize().y);
+    EXPECT_TRUE(WaitFor([&] { return drawnAt >= 0 && view->GetClientSize().x < 300; }));
+    const int narrowAt = OpenedAt(frame_.frame, view->GetSize(), url);
+    EXPECT_GT(narrowAt, wideAt);
+    EXPECT_EQ(drawnAt, narrowAt);
+    EXPECT_EQ(ViewStart(*view), narrowAt);
+    EXPECT_EQ(view->LoadCount(), 1);
+    // Later pages come at once too.
+    Help::SetHelpFilePath(BuildPaths::HelpFixture());
+    Help::UseTopicRows(kRows);
     pane_->ShowTopicForRID(1400, 101);
     EXPECT_NE(Text().find("group list holds"), std::string::npos) << Text();
 }
 
+// The cells of two laid-out pages, side by side: "" when every cell has the
+// same kind, place, size and text, else where they first differ.
+std::string FirstDifference(const wxHtmlCell* a, const wxHtmlCell* b, const std::string& path = "") {
+    int index = 0;
+    for (; a && b; a = a->GetNext(), b = b->GetNext(), ++index) {
+        const std::string here = path + "/" + std::to_string(index);
+        const std::string text = a->ConvertToText(nullptr).utf8_string();
+        if (wxString(a->GetClassInfo()->GetClassName()) != b->GetClassInfo()->GetClassName() ||
+            a->GetPosX() != b->GetPosX() || a->GetPosY() != b->GetPosY() || a->GetWidth() != b->GetWidth() ||
+            a->GetHeight() != b->GetHeight() || a->GetDescent() != b->GetDescent() ||
+            text != b->ConvertToText(nullptr).utf8_string())
+            return here + " \"" + text + "\" " + std::to_string(a->GetPosX()) + "," +
+                   std::to_string(a->GetPosY()) + " " + std::to_string(a->GetWidth()) + "x" +
+                   std::to_string(a->GetHeight()) + " against " + std::to_string(b->GetPosX()) + "," +
+                   std::to_string(b->GetPosY()) + " " + std::to_string(b->GetWidth()) + "x" +
+                   std::to_string(b->GetHeight());
+        if (std::string inner = FirstDifference(a->GetFirstChild(), b->GetFirstChild(), here); !inner.empty())
+            return inner;
+    }
+    return a || b ? path + ": one page has more cells" : "";
+}
+
+// The view measures each word once per font and takes the same figures for
+// the word again: its pages come out cell for cell as the toolkit's own view
+// lays them out, with the same word in many fonts and sizes.
+TEST_F(HelpPaneTest, PagesAreLaidOutAsTheToolkitsOwnViewLaysThemOut) {
+    auto* ours = new CHelpHtmlView(frame_.frame, wxID_ANY);
+    auto* plain = new wxHtmlWindow(frame_.frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                   wxHW_SCROLLBAR_AUTO | wxBORDER_NONE);
+    for (wxHtmlWindow* html : {static_cast<wxHtmlWindow*>(ours), plain}) html->SetSize(0, 0, 260, 300);
+    const wxString mixed = wxString::FromUTF8(
+        "<html><body><h1>Channel list</h1><h3>Channel</h3><p>Channel <b>Channel</b> <i>Channel</i> "
+        "<b><i>Channel</i></b> <u>Channel</u> <tt>Channel</tt> <font size=+2>Channel</font> <font "
+        "size=-1>Channel "
+        "channel CHANNEL</font> <a href=\"#c\">Channel</a> <font face=\"Serif\">Channel</font> Größe Größe "
+        "Ω Ω</p><ul><li>Channel one</li><li><b>Channel</b> two</li></ul><table border=1><tr><td>Channel</td>"
+        "<td><b>Rx</b> Channel</td></tr></table><pre>  Channel\tTab\n<b>Channel</b></pre>"
+        "<p><small>Channel</small> <big>Channel</big> <sub>2</sub> <sup>2</sup> Channel.</p></body></html>");
+    ours->SetPage(mixed);
+    plain->SetPage(mixed);
+    EXPECT_EQ(FirstDifference(ours->GetInternalRepresentation(), plain->GetInternalRepresentation()), "");
+    // The help file's pages, the shipped file's longest topic among them.
+    const wxString shipped = wxFileSystem::FileNameToURL(wxFileName(BuildPaths::ProgramHelp()));
+    for (const wxString& url : {Help::TopicUrl(Help::BuildHelpLocation(1010, 101)),
+                                Help::TopicUrl(Help::BuildHelpLocation(1400, 101)),
+                                shipped + "#" + Help::Protocol + ":/pardex/Main/Ch/CH_CHANNEL.htm"}) {
+        ASSERT_TRUE(ours->LoadPage(url)) << url;
+        ASSERT_TRUE(plain->LoadPage(url)) << url;
+        EXPECT_GT(ours->GetInternalRepresentation()->GetHeight(), 100) << url;
+        EXPECT_EQ(FirstDifference(ours->GetInternalRepresentation(), plain->GetInternalRepresentation()), "")
+            << url;
+    }
+}
+
 TEST_F(HelpPaneTest, MissingOrDamagedHelpFileLeavesThePaneEmptyWithOneLogLine) {
-    const auto dir = std::filesystem::temp_directory_path() / ("zt_help_missing_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("zt_help_missing_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     for (const char* name : {"none.chm", "bad.chm"}) {
         log_.clear();
@@ -279,7 +381,8 @@ TEST(ContextHelp, F1OnDialog621OpensTheDialogTopic) {
 // by a failed copy): F1 opens the help window saying that the help file
 // cannot be read, never an empty window.
 TEST(ContextHelp, F1WithADamagedHelpFileSaysThatTheFileCannotBeRead) {
-    const auto dir = std::filesystem::temp_directory_path() / ("zt_help_damaged_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("zt_help_damaged_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto damaged = dir / "PardexWIN.chm";
     {
@@ -315,7 +418,8 @@ TEST(ContextHelp, TheHelpWindowOpensWhollyOnTheWorkArea) {
     const struct {
         const char* name;
         wxRect owner;  // empty: maximised
-    } cases[] = {{"maximised owner", {}}, {"owner at the bottom right", {760, 420, 600, 340}},
+    } cases[] = {{"maximised owner", {}},
+                 {"owner at the bottom right", {760, 420, 600, 340}},
                  {"owner at the top left", {0, 0, 500, 300}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -333,9 +437,9 @@ TEST(ContextHelp, TheHelpWindowOpensWhollyOnTheWorkArea) {
         ASSERT_TRUE(WaitFor([viewer] { return viewer->IsShownOnScreen(); }));
         const wxRect work = wxDisplay(viewer).GetClientArea();
         const wxRect shown = ManagedScreenRect(viewer);
-        EXPECT_TRUE(work.Contains(shown)) << "work area " << work.x << "," << work.y << " " << work.width
-                                          << "x" << work.height << ", help window " << shown.x << ","
-                                          << shown.y << " " << shown.width << "x" << shown.height;
+        EXPECT_TRUE(work.Contains(shown))
+            << "work area " << work.x << "," << work.y << " " << work.width << "x" << work.height
+            << ", help window " << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
         viewer->Destroy();
         ProcessQueued();
     }
