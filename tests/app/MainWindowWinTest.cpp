@@ -403,6 +403,23 @@ TEST_F(MainWindowTest, TheEditMenuFollowsTheGridFocusBeforeTheBarOpens) {
     EXPECT_EQ(std::string(Item(Cmd::Copy)->GetItemLabel().utf8_str()), "&Copy\tCtrl+C");
 }
 
+namespace {
+// The grid takes the focus and no idle time reaches the window while this
+// lives (a busy machine): the drop-downs still hold the entries of the focus
+// before.
+struct GridFocusedWithoutIdleTime {
+    explicit GridFocusedWithoutIdleTime(wxWindow* grid) {
+        wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+        FakeGridPane::gridFocused = true;
+        taken = TakeFocus(grid);
+    }
+    ~GridFocusedWithoutIdleTime() { wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL); }
+    GridFocusedWithoutIdleTime(const GridFocusedWithoutIdleTime&) = delete;
+    GridFocusedWithoutIdleTime& operator=(const GridFocusedWithoutIdleTime&) = delete;
+    bool taken = false;
+};
+}  // namespace
+
 // Alt+E right after the grid took the focus, before any idle time (a busy
 // machine): the Edit menu already holds the grid's entries as it opens, so
 // nothing in it changes while it opens.
@@ -412,13 +429,8 @@ TEST_F(MainWindowTest, TheEditMenuIsCurrentWhenAltOpensItBeforeAnyIdleTime) {
     FakeGridPane::gridFocused = false;
     YieldToEvents();
     ASSERT_EQ(Item(Cmd::ChInsert), nullptr);
-    // No idle time reaches the window from here on.
-    wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
-    struct IdleBack {
-        ~IdleBack() { wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL); }
-    } idleBack;
-    FakeGridPane::gridFocused = true;
-    ASSERT_TRUE(TakeFocus(grid)) << "the grid takes no keyboard focus";
+    const GridFocusedWithoutIdleTime focused(grid);
+    ASSERT_TRUE(focused.taken) << "the grid takes no keyboard focus";
     wxMenu* edit = frame->GetMenuBar()->GetMenu(DropDown::Edit);
     bool hadChannelEntries = false, opened = false;
     RealInput::MenuOpenWatch watch([&](wxMenuEvent& event) {
@@ -431,6 +443,7 @@ TEST_F(MainWindowTest, TheEditMenuIsCurrentWhenAltOpensItBeforeAnyIdleTime) {
     EXPECT_TRUE(hadChannelEntries) << "Edit opened with the entries of the focus before";
 }
 
+namespace {
 // The middle of the menu bar's title of drop-down `index`, on the screen.
 std::optional<wxPoint> MenuTitleCentre(wxMenuBar& bar, int index) {
     GtkWidget* shell = bar.GetHandle();
@@ -445,6 +458,7 @@ std::optional<wxPoint> MenuTitleCentre(wxMenuBar& bar, int index) {
     gdk_window_get_origin(gtk_widget_get_window(title), &x, &y);
     return wxPoint(x + box.x + box.width / 2, y + box.y + box.height / 2);
 }
+}  // namespace
 
 // A drop-down opened by a click (no key goes first) while its entries are
 // out of date, as on a busy machine where no idle time came since the grid
@@ -464,12 +478,8 @@ TEST_F(MainWindowTest, ADropDownClickedOpenKeepsItsEntriesUntilItCloses) {
     };
     const std::vector<std::string> before = labels();
     {
-        wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
-        struct IdleBack {
-            ~IdleBack() { wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL); }
-        } idleBack;
-        FakeGridPane::gridFocused = true;
-        ASSERT_TRUE(TakeFocus(grid)) << "the grid takes no keyboard focus";
+        const GridFocusedWithoutIdleTime focused(grid);
+        ASSERT_TRUE(focused.taken) << "the grid takes no keyboard focus";
         std::vector<std::string> atOpening, afterOpening;
         bool opened = false, closed = false;
         RealInput::MenuOpenWatch watch([&](wxMenuEvent& event) {
