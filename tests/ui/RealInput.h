@@ -292,34 +292,28 @@ inline bool MenuCommand(wxWindow* frame, int barKey, int entryKey) {
 // inside it. The input simulator lets the program handle each event before
 // it returns, so the drag loop runs inside the step that starts it; each
 // step has a timer of its own, as a timer does not fire again while its own
-// step is still running. Each step starts the next one's timer as it runs
-// (the next one still waits until this one is sending): on a loaded
-// machine the program may be held up past several steps' times, and steps
-// due together would reach it as one burst.
+// step is still running. Each step starts the next one's timer as it runs:
+// on a loaded machine the program may be held up past several steps' times,
+// and steps due together would reach it as one burst. The steps share one
+// simulator, made before the first: making one lets the program run, and a
+// step's timer could fire in there before the step before it had sent
+// anything (a press before the move to its place).
 class MouseSteps {
   public:
     using Step = std::function<void(wxUIActionSimulator&)>;
     MouseSteps(std::vector<Step> steps, int intervalMs) : steps_(std::move(steps)), timers_(steps_.size()) {
         for (std::size_t i = 0; i < steps_.size(); ++i)
             timers_[i].Bind(wxEVT_TIMER, [this, i, intervalMs](wxTimerEvent&) {
-                // Making a simulator lets the program run, and on a loaded
-                // machine the next step's timer fires in there: a step waits
-                // until the one before it is sending, or a press would come
-                // before the move to its place.
-                if (started_ < i) {
-                    timers_[i].StartOnce(intervalMs);
-                    return;
-                }
                 if (i + 1 < steps_.size()) timers_[i + 1].StartOnce(intervalMs);
-                wxUIActionSimulator sim;
                 ++started_;
-                steps_[i](sim);
+                steps_[i](sim_);
             });
         if (!steps_.empty()) timers_[0].StartOnce(intervalMs);
     }
     bool Started() const { return started_ == steps_.size(); }
 
   private:
+    wxUIActionSimulator sim_;
     std::vector<Step> steps_;
     std::vector<wxTimer> timers_;
     std::size_t started_ = 0;
