@@ -7,13 +7,12 @@
 #include <wx/log.h>
 #include <wx/sizer.h>
 
-#include <map>
 #include <memory>
-#include <unordered_map>
 
 #include "help/HelpFileSystem.h"
 #include "help/HelpMap.h"
 #include "language/Language.h"
+#include "ui/TextExtentMemo.h"
 #include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
 
@@ -44,7 +43,6 @@ class WordExtentDCImpl : public wxGCDCImpl {
     void SetFont(const wxFont& font) override {
         wxGCDCImpl::SetFont(font);
         window_.SetFont(font);
-        fontKey_ = FontKey(font);
     }
     wxCoord GetCharHeight() const override { return window_.GetCharHeight(); }
     wxCoord GetCharWidth() const override { return window_.GetCharWidth(); }
@@ -68,43 +66,21 @@ class WordExtentDCImpl : public wxGCDCImpl {
     }
     void DoGetTextExtent(const wxString& text, wxCoord* x, wxCoord* y, wxCoord* descent,
                          wxCoord* externalLeading, const wxFont* font) const override {
-        const int key = font ? FontKey(*font) : fontKey_;
-        auto [at, fresh] = extents_.try_emplace({key, text});
-        Extent& e = at->second;
-        if (fresh) window_.GetTextExtent(text, &e.x, &e.y, &e.descent, &e.leading, font);
-        if (x) *x = e.x;
-        if (y) *y = e.y;
+        const TextExtentMemo::Extent& e =
+            extents_.Get(font ? *font : GetFont(), window_.GetContentScaleFactor(), text,
+                         [&](TextExtentMemo::Extent& fresh) {
+                             window_.GetTextExtent(text, &fresh.width, &fresh.height, &fresh.descent,
+                                                   &fresh.leading, font);
+                         });
+        if (x) *x = e.width;
+        if (y) *y = e.height;
         if (descent) *descent = e.descent;
         if (externalLeading) *externalLeading = e.leading;
     }
 
   private:
-    struct Extent {
-        wxCoord x = 0, y = 0, descent = 0, leading = 0;
-    };
-    struct Key {
-        int font;
-        wxString text;
-        bool operator==(const Key& other) const { return font == other.font && text == other.text; }
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            return wxStringHash()(key.text) * 31 + static_cast<std::size_t>(key.font);
-        }
-    };
-    // A small number for each font the page uses: the fonts' descriptions
-    // are compared once per font change, not once per word.
-    int FontKey(const wxFont& font) const {
-        if (!font.IsOk()) return -1;
-        const auto [at, fresh] =
-            fonts_.try_emplace(font.GetNativeFontInfoDesc(), static_cast<int>(fonts_.size()));
-        return at->second;
-    }
-
     wxDC& window_;
-    int fontKey_ = -1;
-    mutable std::map<wxString, int> fonts_;
-    mutable std::unordered_map<Key, Extent, KeyHash> extents_;
+    mutable TextExtentMemo extents_;
 };
 
 class WordExtentDC : public wxDC {

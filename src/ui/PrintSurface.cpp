@@ -5,7 +5,8 @@
 #include <wx/utils.h>
 
 #include <memory>
-#include <unordered_map>
+
+#include "ui/TextExtentMemo.h"
 
 extern "C" {
 static void OnBeginPrint(GtkPrintOperation* op, GtkPrintContext* context, gpointer steps) {
@@ -65,11 +66,6 @@ class KeptMeasuresImpl : public wxGtkPrinterDCImpl {
   public:
     using wxGtkPrinterDCImpl::wxGtkPrinterDCImpl;
 
-    void SetFont(const wxFont& font) override {
-        wxGtkPrinterDCImpl::SetFont(font);
-        fontKey_ = font.IsOk() ? font.GetNativeFontInfoDesc() : wxString();
-    }
-
   protected:
     void DoGetTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent,
                          wxCoord* externalLeading, const wxFont* font) const override {
@@ -77,31 +73,26 @@ class KeptMeasuresImpl : public wxGtkPrinterDCImpl {
             wxGtkPrinterDCImpl::DoGetTextExtent(text, width, height, descent, externalLeading, font);
             return;
         }
-        auto [at, added] = kept_[fontKey_].try_emplace(text);
-        Extent& extent = at->second;
-        if (added)
-            wxGtkPrinterDCImpl::DoGetTextExtent(text, &extent.width, &extent.height, &extent.descent,
-                                                &extent.externalLeading, nullptr);
+        const TextExtentMemo::Extent& extent = kept_.Get(GetFont(), 1.0, text, [&](TextExtentMemo::Extent& fresh) {
+            wxGtkPrinterDCImpl::DoGetTextExtent(text, &fresh.width, &fresh.height, &fresh.descent, &fresh.leading,
+                                                nullptr);
+        });
         if (width) *width = extent.width;
         if (height) *height = extent.height;
         if (descent) *descent = extent.descent;
-        if (externalLeading) *externalLeading = extent.externalLeading;
+        if (externalLeading) *externalLeading = extent.leading;
     }
     void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override {
-        kept_.clear();
+        kept_.Clear();
         wxGtkPrinterDCImpl::DoDrawText(text, x, y);
     }
     void DoDrawRotatedText(const wxString& text, wxCoord x, wxCoord y, double angle) override {
-        kept_.clear();
+        kept_.Clear();
         wxGtkPrinterDCImpl::DoDrawRotatedText(text, x, y, angle);
     }
 
   private:
-    struct Extent {
-        wxCoord width = 0, height = 0, descent = 0, externalLeading = 0;
-    };
-    wxString fontKey_;
-    mutable std::unordered_map<wxString, std::unordered_map<wxString, Extent>> kept_;
+    mutable TextExtentMemo kept_;
 };
 
 class KeptMeasuresDC : public wxPrinterDC {

@@ -9,10 +9,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
 #include <vector>
 
 #include "ui/GridLogic.h"
+#include "ui/TextExtentMemo.h"
 #include "ui/UiUtil.h"
 
 wxDEFINE_EVENT(FLEXGRID_SEL_CHANGE, FlexGridEvent);
@@ -79,48 +79,14 @@ int Modifiers(const wxKeyboardState& k) {
 // Measuring text is the dearest part of painting a grid (every cell was
 // measured twice per paint, through the toolkit's text layout), and grids
 // repeat the same few words down their columns. Extents are kept per font
-// and text; the cache is bounded and simply starts over when full.
-class TextExtentCache {
-  public:
-    static wxSize Measure(wxDC& dc, const wxString& text) {
-        static std::unordered_map<wxString, wxSize, wxStringHash, wxStringEqual> cache;
-        wxString key = FontPrefix(dc);
-        key += text;
-        if (auto it = cache.find(key); it != cache.end()) return it->second;
-        if (cache.size() >= kLimit) cache.clear();
-        wxCoord w = 0, h = 0;
-        dc.GetTextExtent(text, &w, &h);
-        return cache.emplace(std::move(key), wxSize(w, h)).first->second;
-    }
-
-  private:
-    static constexpr std::size_t kLimit = 8192;
-
-    struct FontKey {
-        wxString face;
-        double points = 0, scale = 0;
-        int weight = 0, style = 0;
-        bool underlined = false;
-        bool operator==(const FontKey&) const = default;
-    };
-
-    // The font part of the key, written out again only when the font
-    // changes: formatting it for every cell cost more than the lookup.
-    static const wxString& FontPrefix(wxDC& dc) {
-        static FontKey last;
-        static wxString prefix;
-        const wxFont& font = dc.GetFont();
-        FontKey now{font.GetFaceName(), font.GetFractionalPointSize(), dc.GetContentScaleFactor(),
-                    font.GetNumericWeight(), int(font.GetStyle()), font.GetUnderlined()};
-        if (prefix.empty() || now != last) {
-            prefix.clear();
-            prefix << now.face << '\x1f' << now.points << '\x1f' << now.weight << '\x1f' << now.style << '\x1f'
-                   << int(now.underlined) << '\x1f' << now.scale << '\x1f';
-            last = std::move(now);
-        }
-        return prefix;
-    }
-};
+// and text for all grids; the memo is bounded and simply starts over when full.
+wxSize MeasureText(wxDC& dc, const wxString& text) {
+    static TextExtentMemo memo(8192);
+    const TextExtentMemo::Extent& extent =
+        memo.Get(dc.GetFont(), dc.GetContentScaleFactor(), text,
+                 [&](TextExtentMemo::Extent& fresh) { dc.GetTextExtent(text, &fresh.width, &fresh.height); });
+    return {extent.width, extent.height};
+}
 
 const wxString kDragFormat = "application/x-pardexwin-grid-rows";
 
@@ -157,7 +123,7 @@ void DrawGridCellText(wxDC& dc, const wxString& text, const wxRect& rect, int ho
     sizes.reserve(lines.size());
     int boxHeight = 0;
     for (const wxString& line : lines) {
-        sizes.push_back(line.empty() ? wxSize(0, dc.GetCharHeight()) : TextExtentCache::Measure(dc, line));
+        sizes.push_back(line.empty() ? wxSize(0, dc.GetCharHeight()) : MeasureText(dc, line));
         boxHeight += sizes.back().y;
     }
     wxDCClipper clip(dc, rect);
@@ -1086,7 +1052,7 @@ int CVSFlexGrid::TextWidth(wxDC& dc, int row, int col) const {
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         if (end > start)
-            needed = std::max(needed, TextExtentCache::Measure(dc, text.Mid(start, end - start)).x + kMargin);
+            needed = std::max(needed, MeasureText(dc, text.Mid(start, end - start)).x + kMargin);
         start = end + 1;
     }
     return needed;
