@@ -6,79 +6,176 @@
 # openbox managing the windows.
 # The server picks a free display number itself (-displayfd), so many of
 # these may start at the same moment. A test listing needs no display.
+#
+# With ZT_DISPLAY_POOL naming a folder, the server and window manager are
+# kept for the next command instead: starting them costs about two processor
+# seconds, more than most window tests take. A command takes a kept server
+# no other command holds (a lock per server), with the pointer back at the
+# centre of the screen and no key or button held, as on a new one. A server
+# is kept only after a command that succeeded; after a failure, a crash or a
+# timeout it is stopped, so that nothing a failed test left behind reaches
+# the next one. `own-display.sh --stop-pool` stops the pool's servers
+# (scripts/test.sh does, after each window-test phase).
 set -u
+
+pool=${ZT_DISPLAY_POOL:-}
+screen=${ZT_SCREEN:-1366x768}
+wm_config="$(cd "$(dirname "$0")" && pwd)/openbox-rc.xml"
 
 for a in "$@"; do
   if [ "$a" = "--gtest_list_tests" ]; then exec "$@"; fi
 done
 
-numfile=$(mktemp)
-# No key repeat (-r): the server repeats a key whose release comes after its
-# repeat delay, and a test starved of the processor between a key's press and
-# its release typed it several times.
-Xvfb -displayfd 3 -screen 0 ${ZT_SCREEN:-1366x768}x24 -nolisten tcp -r 3>"$numfile" 2>/dev/null &
-server=$!
-wm=
-stop_server() {
-  if [ -n "$wm" ]; then kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null; fi
-  kill "$server" 2>/dev/null
-  wait "$server" 2>/dev/null
-  rm -f "$numfile"
-}
-trap 'stop_server; exit 143' TERM INT HUP
-
-# The server writes its display number once it accepts connections.
-for _ in $(seq 1 200); do
-  if grep -q '^[0-9]\+$' "$numfile" 2>/dev/null; then break; fi
-  if ! kill -0 "$server" 2>/dev/null; then break; fi
-  sleep 0.05
-done
-if ! grep -q '^[0-9]\+$' "$numfile" 2>/dev/null; then
-  echo "own-display: the display server did not start" >&2
-  stop_server
-  exit 1
-fi
-
-export DISPLAY=":$(head -n1 "$numfile")"
 # The window manager announces itself on the root window first and only then
 # sets up the desktop: the work area, the desktops, and last the list of the
 # windows it manages. A test that started in between would show its windows
 # to a manager still starting (on a loaded machine for a second or more), and
 # see their frames and sizes change under it; so the list is waited for.
-if command -v openbox >/dev/null 2>&1; then
+managed() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+    xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '(WINDOW)'
+}
+
+server=
+wm=
+stop_display() {
+  if [ -n "$wm" ]; then kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null; fi
+  if [ -n "$server" ]; then kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; fi
+  wm=
+  server=
+}
+
+# Starts a server and its window manager and sets DISPLAY; false when either
+# did not come up. A kept server must outlive this script, so it starts in a
+# session of its own, and must hold neither the pool's lock (descriptor 9)
+# nor the output of the command that started it: whoever reads that output
+# (CTest) would wait for the server to end.
+start_display() {
+  local numfile launch=()
+  numfile=$(mktemp)
+  [ -n "$pool" ] && launch=(setsid)
+  # No key repeat (-r): the server repeats a key whose release comes after
+  # its repeat delay, and a test starved of the processor between a key's
+  # press and its release typed it several times. No screen saver (-s 0): a
+  # kept server may see no input for minutes.
+  "${launch[@]}" Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -r -s 0 3>"$numfile" \
+    </dev/null >/dev/null 2>&1 9>&- &
+  server=$!
+  # The server writes its display number once it accepts connections.
+  for _ in $(seq 1 200); do
+    if grep -q '^[0-9]\+$' "$numfile" 2>/dev/null; then break; fi
+    if ! kill -0 "$server" 2>/dev/null; then break; fi
+    sleep 0.05
+  done
+  if ! grep -q '^[0-9]\+$' "$numfile" 2>/dev/null; then
+    echo "own-display: the display server did not start" >&2
+    rm -f "$numfile"
+    stop_display
+    return 1
+  fi
+  export DISPLAY=":$(head -n1 "$numfile")"
+  rm -f "$numfile"
+  if ! command -v openbox >/dev/null 2>&1; then
+    echo "own-display: openbox is missing (scripts/test.sh installs it)" >&2
+    stop_display
+    return 1
+  fi
   # A loaded machine may take a while; an openbox that ended early (it lost
   # a race for the display's selection) is started again.
-  managed() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
-      xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '(WINDOW)'
-  }
   for _try in 1 2 3; do
-    openbox --sm-disable --config-file "$(dirname "$0")/openbox-rc.xml" >/dev/null 2>&1 &
+    "${launch[@]}" openbox --sm-disable --config-file "$wm_config" </dev/null >/dev/null 2>&1 9>&- &
     wm=$!
     for _ in $(seq 1 600); do
       if managed; then break; fi
       if ! kill -0 "$wm" 2>/dev/null; then break; fi
       sleep 0.05
     done
-    if managed; then break; fi
+    if managed; then return 0; fi
     kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null
     wm=
   done
-  if ! managed; then
-    echo "own-display: the window manager did not start" >&2
-    stop_server
-    exit 1
+  echo "own-display: the window manager did not start" >&2
+  stop_display
+  return 1
+}
+
+# --- the pool ---------------------------------------------------------------
+
+# A kept server's record: "<server pid> <wm pid> <display> <screen>".
+slot_alive() {
+  local s w d size
+  [ -f "$1" ] && read -r s w d size < "$1" || return 1
+  [ "$size" = "$screen" ] && kill -0 "$s" 2>/dev/null && kill -0 "$w" 2>/dev/null || return 1
+  DISPLAY="$d" managed || return 1
+  server=$s wm=$w
+  export DISPLAY="$d"
+}
+
+# Stops a kept server and waits until it is gone. The script that started
+# it reaps it; for any other it is gone when no signal reaches it.
+slot_stop() {
+  local s w d size
+  if [ -f "$1" ] && read -r s w d size < "$1"; then
+    kill "$w" "$s" 2>/dev/null
+    wait "$w" "$s" 2>/dev/null
+    local tries=0
+    while kill -0 "$s" 2>/dev/null; do
+      tries=$((tries + 1))
+      [ "$tries" -eq 200 ] && kill -KILL "$s" 2>/dev/null
+      sleep 0.05
+    done
   fi
-else
-  echo "own-display: openbox is missing (scripts/test.sh installs it)" >&2
-  stop_server
-  exit 1
+  rm -f "$1"
+}
+
+if [ "${1:-}" = "--stop-pool" ]; then
+  [ -n "$pool" ] && [ -d "$pool" ] || exit 0
+  for record in "$pool"/*.display; do
+    [ -f "$record" ] || continue
+    lock="${record%.display}.lock"
+    (flock 9; slot_stop "$record") 9>"$lock"
+  done
+  exit 0
 fi
 
-"$@" &
+if [ -z "$pool" ]; then
+  trap 'stop_display; exit 143' TERM INT HUP
+  start_display || exit 1
+  "$@" &
+  child=$!
+  trap 'kill "$child" 2>/dev/null; wait "$child" 2>/dev/null; stop_display; exit 143' TERM INT HUP
+  wait "$child"
+  rc=$?
+  stop_display
+  exit "$rc"
+fi
+
+mkdir -p "$pool"
+slot=0
+while :; do
+  exec 9>"$pool/$slot.lock"
+  if flock -n 9; then break; fi
+  exec 9>&-
+  slot=$((slot + 1))
+done
+record="$pool/$slot.display"
+if slot_alive "$record"; then
+  # What a passed test may have left: the pointer where it last moved it.
+  # Releasing a key or button that is not down does nothing.
+  IFS=x read -r width height <<< "$screen"
+  xdotool mousemove $((width / 2)) $((height / 2)) \
+    keyup Shift_L Shift_R Control_L Control_R Alt_L Alt_R Super_L Super_R ISO_Level3_Shift \
+    mouseup 1 mouseup 2 mouseup 3 2>/dev/null
+else
+  slot_stop "$record"
+  start_display || exit 1
+  echo "$server $wm $DISPLAY $screen" > "$record"
+fi
+
+trap 'kill "$child" 2>/dev/null; wait "$child" 2>/dev/null; slot_stop "$record"; exit 143' TERM INT HUP
+"$@" 9>&- &
 child=$!
-trap 'kill "$child" 2>/dev/null; wait "$child" 2>/dev/null; stop_server; exit 143' TERM INT HUP
 wait "$child"
 rc=$?
-stop_server
+[ "$rc" -eq 0 ] || slot_stop "$record"
 exit "$rc"

@@ -23,8 +23,13 @@ done
 
 jobs=$(zt_jobs)
 window_jobs=$(zt_window_jobs)
-# Window test programs start a display server of their own for each run
-# (scripts/own-display.sh through CTest), so no shared display is needed.
+# Window test programs run on a display server of their own (scripts/own-display.sh
+# through CTest), so no shared display is needed. A test that passed leaves its
+# server to the next one: starting a server and its window manager cost more
+# than most window tests.
+export ZT_DISPLAY_POOL
+ZT_DISPLAY_POOL=$(mktemp -d "${TMPDIR:-/tmp}/zt-displays.XXXXXX")
+trap 'scripts/own-display.sh --stop-pool; rm -rf "$ZT_DISPLAY_POOL"' EXIT
 run_ctest() {
   local dir=$1 parallel=$2; shift 2
   ctest --test-dir "$dir" --output-on-failure -j "$parallel" "$@"
@@ -35,7 +40,7 @@ run_ctest() {
 # A window test that fails is run once more, alone; a pass then is named
 # loudly as a second-run pass, so it is seen and mended, and the failure of
 # more than a few window tests at once is never run again.
-run_window_tests() {
+run_window_phase() {
   local dir=$1; shift
   if run_ctest "$dir" "$window_jobs" -L gui "$@"; then return 0; fi
   local failed="$dir/Testing/Temporary/LastTestsFailed.log"
@@ -51,6 +56,15 @@ run_window_tests() {
   ctest --test-dir "$dir" --output-on-failure --rerun-failed -j 1 "$@" || return 1
   echo "WARNING: these window tests failed on the first run and passed on the second:"
   sed 's/^/WARNING:   /' "$dir/Testing/Temporary/FirstRunFailed.log"
+}
+
+# The pool's servers are stopped after each phase.
+run_window_tests() {
+  local dir=$1; shift
+  local rc=0
+  run_window_phase "$dir" "$@" || rc=$?
+  scripts/own-display.sh --stop-pool
+  return "$rc"
 }
 
 cmake -S . -B build -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE=OFF
