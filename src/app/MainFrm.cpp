@@ -330,7 +330,9 @@ void CMainFrame::CreateBars() {
 void CMainFrame::SetStatusPaneWidths(int portWidth) {
     wxStatusBar* status = GetStatusBar();
     int widths[PaneCount] = {-1, portWidth, 0, 0, 0};
-    const bool measured = portLabel_.bar == status && portLabel_.font == status->GetFont().GetNativeFontInfoDesc();
+    // The port label keeps the indicators' widths for the bar's font it
+    // measured them in, and measures them again when that font changes.
+    const bool measured = portLabel_.bar == status;
     for (int i = 0; i < 3; ++i)
         widths[PaneCaps + i] = (measured ? portLabel_.indicatorWidths[i] : status->GetTextExtent(kIndicators[i]).x) +
                                kStatusPadding;
@@ -351,15 +353,19 @@ void CMainFrame::UpdatePortLabel() {
     // The window's size changes many times while it comes up; the texts are
     // measured again only when they or the bar's font change.
     PortLabelMeasure& kept = portLabel_;
-    const wxString font = status->GetFont().GetNativeFontInfoDesc();
+    // A bar without a font of its own builds a toolkit widget to find its
+    // font: it is asked once.
+    const wxFont barFont = status->GetFont();
+    const wxString font = barFont.GetNativeFontInfoDesc();
     if (kept.bar != status || kept.font != font || kept.tail != tail || kept.port != port) {
         wxClientDC dc(status);
-        dc.SetFont(status->GetFont());
+        dc.SetFont(barFont);
         kept.tailWidth = dc.GetTextExtent(tail).x;
         kept.portWidth = dc.GetTextExtent(port).x;
         kept.labelWidth = dc.GetTextExtent(port + tail).x;
         if (kept.bar != status || kept.font != font)
-            for (int i = 0; i < 3; ++i) kept.indicatorWidths[i] = status->GetTextExtent(kIndicators[i]).x;
+            for (int i = 0; i < 3; ++i)
+                status->GetTextExtent(kIndicators[i], &kept.indicatorWidths[i], nullptr, nullptr, nullptr, &barFont);
         kept.bar = status;
         kept.font = font;
         kept.tail = tail;
@@ -372,7 +378,7 @@ void CMainFrame::UpdatePortLabel() {
     int width = kept.labelWidth;
     if (kept.portWidth > room) {
         wxClientDC dc(status);
-        dc.SetFont(status->GetFont());
+        dc.SetFont(barFont);
         label = wxControl::Ellipsize(port, dc, wxELLIPSIZE_MIDDLE, room) + tail;
         width = dc.GetTextExtent(label).x;
     }
