@@ -28,6 +28,13 @@ class CCloneEditorApp : public wxApp {
     int OnRun() override;
     int OnExit() override;
 
+    // The program sets no locale of the toolkit's: its windows are laid out
+    // for the toolkit's standard locale, left to right. The toolkit finds
+    // that by building its whole table of languages as the first window is
+    // made, which costs as much as one of the main window's panes.
+    static constexpr wxLayoutDirection LayoutDirection = wxLayout_LeftToRight;
+    wxLayoutDirection GetLayoutDirection() const override { return LayoutDirection; }
+
     // The data file named on this command line; empty when none.
     std::string CommandLineFile;
     int PreviewPageCount = 0;

@@ -330,8 +330,12 @@ void CMainFrame::CreateBars() {
 void CMainFrame::SetStatusPaneWidths(int portWidth) {
     wxStatusBar* status = GetStatusBar();
     int widths[PaneCount] = {-1, portWidth, 0, 0, 0};
+    // The port label keeps the indicators' widths for the bar's font it
+    // measured them in, and measures them again when that font changes.
+    const bool measured = portLabel_.bar == status;
     for (int i = 0; i < 3; ++i)
-        widths[PaneCaps + i] = status->GetTextExtent(kIndicators[i]).x + kStatusPadding;
+        widths[PaneCaps + i] = (measured ? portLabel_.indicatorWidths[i] : status->GetTextExtent(kIndicators[i]).x) +
+                               kStatusPadding;
     status->SetStatusWidths(PaneCount, widths);
 }
 
@@ -345,15 +349,45 @@ void CMainFrame::UpdatePortLabel() {
     // The pane grows to the whole label, up to two fifths of the window's
     // width: a longer path loses its middle, never the cable or the baud rate.
     const wxString tail = Wx(PortTail(link.cableType, link.baudRate));
-    wxString port = Wx(PortShortName(link.port));
-    wxClientDC dc(status);
-    dc.SetFont(status->GetFont());
+    const wxString port = Wx(PortShortName(link.port));
+    // The window's size changes many times while it comes up; the texts are
+    // measured again only when they or the bar's font change.
+    PortLabelMeasure& kept = portLabel_;
+    // A bar without a font of its own builds a toolkit widget to find its
+    // font: it is asked once.
+    const wxFont barFont = status->GetFont();
+    const wxString font = barFont.GetNativeFontInfoDesc();
+    if (kept.bar != status || kept.font != font || kept.tail != tail || kept.port != port) {
+        wxClientDC dc(status);
+        dc.SetFont(barFont);
+        kept.tailWidth = dc.GetTextExtent(tail).x;
+        kept.portWidth = dc.GetTextExtent(port).x;
+        kept.labelWidth = dc.GetTextExtent(port + tail).x;
+        if (kept.bar != status || kept.font != font)
+            for (int i = 0; i < 3; ++i)
+                status->GetTextExtent(kIndicators[i], &kept.indicatorWidths[i], nullptr, nullptr, nullptr, &barFont);
+        kept.bar = status;
+        kept.font = font;
+        kept.tail = tail;
+        kept.port = port;
+        kept.shownWidth = -1;
+    }
     const int most = GetClientSize().x * 2 / 5;
-    const int room = std::max(0, most - kStatusPadding - dc.GetTextExtent(tail).x);
-    if (dc.GetTextExtent(port).x > room) port = wxControl::Ellipsize(port, dc, wxELLIPSIZE_MIDDLE, room);
-    const wxString label = port + tail;
-    SetStatusPaneWidths(std::max(PortLabelWidth, dc.GetTextExtent(label).x + kStatusPadding));
+    const int room = std::max(0, most - kStatusPadding - kept.tailWidth);
+    wxString label = port + tail;
+    int width = kept.labelWidth;
+    if (kept.portWidth > room) {
+        wxClientDC dc(status);
+        dc.SetFont(barFont);
+        label = wxControl::Ellipsize(port, dc, wxELLIPSIZE_MIDDLE, room) + tail;
+        width = dc.GetTextExtent(label).x;
+    }
+    const int paneWidth = std::max(PortLabelWidth, width + kStatusPadding);
+    if (paneWidth == kept.shownWidth && label == kept.shownLabel) return;
+    SetStatusPaneWidths(paneWidth);
     SetStatusText(label, PanePort);
+    kept.shownWidth = paneWidth;
+    kept.shownLabel = label;
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {

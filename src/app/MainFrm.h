@@ -238,4 +238,15 @@ class CMainFrame : public wxFrame, public DocumentView {
     wxWeakRef<wxWindow> deactivatedFocus_;
     wxWeakRef<wxWindow> commandFocus_;
     std::string statusKeys_;
+    // The port label's texts and their widths in the status bar's font, as
+    // last measured, and the label and pane width last given to the bar.
+    struct PortLabelMeasure {
+        const wxStatusBar* bar = nullptr;
+        wxString font, tail, port;
+        int tailWidth = 0, portWidth = 0, labelWidth = 0;
+        int indicatorWidths[3] = {};
+        wxString shownLabel;
+        int shownWidth = -1;
+    };
+    PortLabelMeasure portLabel_;
 };

@@ -144,9 +144,11 @@ void ChannelList::BuildGrid() {
             grid_->SetCellRangePictureAlignment(FixedRows, c, lastRow, c, FlexAlign::CenterCenter);
 
     ApplyColumnVisibility();
-    grid_->SetMergeCells(5);
+    // Merging goes on once its rows and columns are marked: it is worked
+    // out once instead of once for each column.
     grid_->SetMergeRow(0, true);
     for (int c = 0; c < ColumnCount; ++c) grid_->SetMergeCol(c, true);
+    grid_->SetMergeCells(5);
 
     GridCellPictures::Attach();
     grid_->SetRedraw(true);

@@ -13,6 +13,7 @@
 #include "Fixtures.h"
 #include "app/AboutDlg.h"
 #include "app/AppState.h"
+#include "app/CloneEditorApp.h"
 #include "app/MainFrm.h"
 #include "app/RecentFileList.h"
 #include "image/TestHost.h"
@@ -51,6 +52,13 @@ class MainFrameTest : public ::testing::Test {
 };
 
 }  // namespace
+
+// The program gives the toolkit its windows' direction without asking the
+// locale: it must be the toolkit's own answer for the locale in force.
+TEST_F(MainFrameTest, IsLaidOutInTheDirectionTheToolkitGivesTheLocale) {
+    EXPECT_EQ(wxTheApp->wxAppBase::GetLayoutDirection(), CCloneEditorApp::LayoutDirection);
+    EXPECT_EQ(frame->GetLayoutDirection(), CCloneEditorApp::LayoutDirection);
+}
 
 TEST_F(MainFrameTest, StartsOnTheDefaultFileWithItsTitle) {
     ASSERT_TRUE(frame->Document().LoadStartupImage(""));
