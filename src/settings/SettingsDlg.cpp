@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/containr.h>
 #include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -62,15 +63,24 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
         // Only the first page is built as the dialog opens; each other page
         // is built as its tab is chosen, or when its controls are asked for.
         tabs_ = new wxNotebook(this, IDC_TAB);
-        for (std::size_t i = 0; i < model_->PageCount(); ++i) panels_.push_back(new wxPanel(tabs_, wxID_ANY));
-        // The first page goes under its tab with its controls: an empty page
-        // would take the focus itself.
-        if (!panels_.empty()) BuildPage(0);
         for (std::size_t i = 0; i < model_->PageCount(); ++i) {
+            panels_.push_back(new wxPanel(tabs_, wxID_ANY));
             std::string label = model_->Page(i).TabLabel();
             std::string translated;
             if (LangTable::LookupRID(MakeRID(0, spec.idd, IDC_TAB), label, translated)) label = translated;
+            // The tab gives its page the focus; the first page, empty yet,
+            // would keep it for itself.
+            if (i == 0) panels_[0]->SetCanFocus(false);
             tabs_->AddPage(panels_[i], Wx(label), i == 0);
+            if (i == 0) panels_[0]->SetCanFocus(true);
+        }
+        // The first page's controls are made once it is under its tab: made
+        // before, GTK works out the look of every one of them again when the
+        // page moves there. The focus the tab gave the page goes on to its
+        // first control, as it would have from a page built already.
+        if (!panels_.empty()) {
+            BuildPage(0);
+            wxSetFocusToChild(panels_[0], nullptr);
         }
         top->Add(tabs_, 1, wxEXPAND | wxALL, 8);
         tabs_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [this](wxBookCtrlEvent& event) {
