@@ -134,17 +134,34 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
     // back to the tabs.
     // Only a focus still on the tabs or nowhere is moved: a control the user
     // reached in the meantime keeps it.
-    auto focusFirst = [this] {
-        wxWindow* focus = wxWindow::FindFocus();
-        if (!focus || focus == this || focus == tabs_ || !IsDescendant(focus)) panels_[0]->SetFocus();
-    };
-    CallAfter(focusFirst);
-    Bind(wxEVT_ACTIVATE, [this, focusFirst, first = true](wxActivateEvent& event) mutable {
+    CallAfter([this] { FocusFirst(); });
+    Bind(wxEVT_ACTIVATE, [this, first = true](wxActivateEvent& event) mutable {
         event.Skip();
         if (!first || !event.GetActive()) return;
         first = false;
-        CallAfter(focusFirst);
+        CallAfter([this] { FocusFirst(); });
     });
+}
+
+void SettingsDlg::FocusFirst() {
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!focus || focus == this || focus == tabs_ || !IsDescendant(focus)) panels_[0]->SetFocus();
+}
+
+bool SettingsDlg::Show(bool show) {
+    const bool first = show && !IsShown();
+    const bool shown = AppDialog::Show(show);
+    if (!first || !shown || panels_.empty()) return shown;
+    // On the screen now, the first control takes the focus in GTK too,
+    // before the window manager activates the window. GTK has focused the
+    // tabs meanwhile, and their look changing as they took and then lost the
+    // focus had it work out again that of every control on the page.
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus && focus != this && focus != tabs_ && IsDescendant(focus) && focus->IsEnabled() && focus->IsShown())
+        focus->SetFocus();
+    else
+        wxSetFocusToChild(panels_[0], nullptr);
+    return shown;
 }
 
 SettingsDlg::~SettingsDlg() = default;
