@@ -1,5 +1,7 @@
 #include "settings/SettingsDlg.h"
 
+#include <gtk/gtk.h>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -157,10 +159,17 @@ bool SettingsDlg::Show(bool show) {
     // tabs meanwhile, and their look changing as they took and then lost the
     // focus had it work out again that of every control on the page.
     wxWindow* focus = wxWindow::FindFocus();
-    if (focus && focus != this && focus != tabs_ && IsDescendant(focus) && focus->IsEnabled() && focus->IsShown())
-        focus->SetFocus();
-    else
+    if (!focus || focus == this || focus == tabs_ || !IsDescendant(focus) || !focus->IsEnabled() ||
+        !focus->IsShown()) {
         wxSetFocusToChild(panels_[0], nullptr);
+    } else if (GtkWidget* widget = focus->GetHandle()) {
+        // The window reports the focus there already and would do nothing
+        // more: GTK is told.
+        if (gtk_widget_get_can_focus(widget))
+            gtk_widget_grab_focus(widget);
+        else
+            gtk_widget_child_focus(widget, GTK_DIR_TAB_FORWARD);
+    }
     return shown;
 }
 
