@@ -1,8 +1,11 @@
 #include "settings/SettingsDlg.h"
 
+#include <gtk/gtk.h>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/containr.h>
 #include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -62,15 +65,24 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
         // Only the first page is built as the dialog opens; each other page
         // is built as its tab is chosen, or when its controls are asked for.
         tabs_ = new wxNotebook(this, IDC_TAB);
-        for (std::size_t i = 0; i < model_->PageCount(); ++i) panels_.push_back(new wxPanel(tabs_, wxID_ANY));
-        // The first page goes under its tab with its controls: an empty page
-        // would take the focus itself.
-        if (!panels_.empty()) BuildPage(0);
         for (std::size_t i = 0; i < model_->PageCount(); ++i) {
+            panels_.push_back(new wxPanel(tabs_, wxID_ANY));
             std::string label = model_->Page(i).TabLabel();
             std::string translated;
             if (LangTable::LookupRID(MakeRID(0, spec.idd, IDC_TAB), label, translated)) label = translated;
+            // The tab gives its page the focus; the first page, empty yet,
+            // would keep it for itself.
+            if (i == 0) panels_[0]->SetCanFocus(false);
             tabs_->AddPage(panels_[i], Wx(label), i == 0);
+            if (i == 0) panels_[0]->SetCanFocus(true);
+        }
+        // The first page's controls are made once it is under its tab: made
+        // before, GTK works out the look of every one of them again when the
+        // page moves there. The focus the tab gave the page goes on to its
+        // first control, as it would have from a page built already.
+        if (!panels_.empty()) {
+            BuildPage(0);
+            wxSetFocusToChild(panels_[0], nullptr);
         }
         top->Add(tabs_, 1, wxEXPAND | wxALL, 8);
         tabs_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [this](wxBookCtrlEvent& event) {
@@ -124,17 +136,41 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
     // back to the tabs.
     // Only a focus still on the tabs or nowhere is moved: a control the user
     // reached in the meantime keeps it.
-    auto focusFirst = [this] {
-        wxWindow* focus = wxWindow::FindFocus();
-        if (!focus || focus == this || focus == tabs_ || !IsDescendant(focus)) panels_[0]->SetFocus();
-    };
-    CallAfter(focusFirst);
-    Bind(wxEVT_ACTIVATE, [this, focusFirst, first = true](wxActivateEvent& event) mutable {
+    CallAfter([this] { FocusFirst(); });
+    Bind(wxEVT_ACTIVATE, [this, first = true](wxActivateEvent& event) mutable {
         event.Skip();
         if (!first || !event.GetActive()) return;
         first = false;
-        CallAfter(focusFirst);
+        CallAfter([this] { FocusFirst(); });
     });
+}
+
+void SettingsDlg::FocusFirst() {
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!focus || focus == this || focus == tabs_ || !IsDescendant(focus)) panels_[0]->SetFocus();
+}
+
+bool SettingsDlg::Show(bool show) {
+    const bool first = show && !IsShown();
+    const bool shown = AppDialog::Show(show);
+    if (!first || !shown || panels_.empty()) return shown;
+    // On the screen now, the first control takes the focus in GTK too,
+    // before the window manager activates the window. GTK has focused the
+    // tabs meanwhile, and their look changing as they took and then lost the
+    // focus had it work out again that of every control on the page.
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!focus || focus == this || focus == tabs_ || !IsDescendant(focus) || !focus->IsEnabled() ||
+        !focus->IsShown()) {
+        wxSetFocusToChild(panels_[0], nullptr);
+    } else if (GtkWidget* widget = focus->GetHandle()) {
+        // The window reports the focus there already and would do nothing
+        // more: GTK is told.
+        if (gtk_widget_get_can_focus(widget))
+            gtk_widget_grab_focus(widget);
+        else
+            gtk_widget_child_focus(widget, GTK_DIR_TAB_FORWARD);
+    }
+    return shown;
 }
 
 SettingsDlg::~SettingsDlg() = default;

@@ -65,11 +65,16 @@ class SettingsDlg : public AppDialog {
 
     // Shows the model's state in the controls.
     void ShowForm();
+    // The first showing puts the focus on the first control at once.
+    bool Show(bool show = true) override;
     // What the OK and Cancel buttons do.
     void Confirm();
     void CancelDialog();
 
   private:
+    // Moves the focus to the first control of the first page unless the
+    // user has reached another control.
+    void FocusFirst();
     // Makes the controls of a page in its panel.
     void BuildPage(std::size_t index);
     // A page other than the first, once, as it is first shown or asked for.

@@ -48,6 +48,27 @@ std::unique_ptr<SettingsDialogModel> MakeTabbed() {
     return std::make_unique<SettingsDialogModel>(DialogSpec{901, "Tabbed", "Tabbed", true}, std::move(pages));
 }
 
+// The wide page with its first line disabled by the rules.
+class FirstOffPage : public WidePage {
+  protected:
+    void Build() override {
+        WidePage::Build();
+        static constexpr std::uint8_t D = RestrictionState::Disable;
+        static constexpr std::uint8_t kOn[15]{}, kOff[15] = {D, D, D, D, D, D, D, D, D, D, D, D, D, D, D};
+        static constexpr ControlRuleRow kRules[] = {{2001, 0, kOff}, {2101, 1, kOff}, {2002, 0, kOn},
+                                                    {2102, 1, kOn},  {2202, 1, kOn},  {2103, 1, kOn},
+                                                    {2003, 0, kOn},  {2201, 1, kOn},  {-1, 0, nullptr}};
+        SetRuleRows(kRules);
+    }
+};
+
+std::unique_ptr<SettingsDialogModel> MakeTabbedFirstOff() {
+    std::vector<std::unique_ptr<SettingsPage>> pages;
+    pages.push_back(std::make_unique<FirstOffPage>());
+    pages.push_back(std::make_unique<WidePage>());
+    return std::make_unique<SettingsDialogModel>(DialogSpec{901, "Tabbed", "Tabbed", true}, std::move(pages));
+}
+
 // A line, a group box of three lines (one a check box without caption), a
 // line, and a group box the rules hide with its line.
 class GroupPage : public SettingsPage {
@@ -158,6 +179,32 @@ TEST_F(SettingsWin, TheFocusStartsOnTheFirstControlOfTheFirstPage) {
         Key(WXK_DOWN);
         EXPECT_NE(list->GetSelection(), before) << dialog->GetTitle();
     }
+}
+
+// Under tabs, the focus goes straight to the first control that takes it
+// (here past a disabled list); the tabs never hold it on the way, which
+// would have every control of the page styled anew as they lost it.
+TEST_F(SettingsWin, TheTabsNeverHoldTheFocusAsATabbedDialogOpens) {
+    struct TabsFocus : wxEventFilter {
+        int taken = 0;
+        int FilterEvent(wxEvent& event) override {
+            if (event.GetEventType() == wxEVT_SET_FOCUS && dynamic_cast<wxNotebook*>(event.GetEventObject()))
+                ++taken;
+            return Event_Skip;
+        }
+    } tabs;
+    wxEvtHandler::AddFilter(&tabs);
+    Open(&MakeTabbedFirstOff);
+    wxEvtHandler::RemoveFilter(&tabs);
+    EXPECT_FALSE(Control(2101)->IsEnabled());
+    EXPECT_EQ(wxWindow::FindFocus(), Control(2102));
+    EXPECT_EQ(tabs.taken, 0) << "the tabs took the focus";
+    // The keyboard reaches it: Up picks another row.
+    auto* list = dynamic_cast<wxItemContainerImmutable*>(Control(2102));
+    ASSERT_NE(list, nullptr);
+    const int before = list->GetSelection();
+    Key(WXK_UP);
+    EXPECT_NE(list->GetSelection(), before);
 }
 
 // A list is as wide as its longest row needs, so no row shows cut off.
