@@ -23,17 +23,10 @@ set(ZT_PCH_STD
     <algorithm> <array> <atomic> <chrono> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <deque>
     <filesystem> <fstream> <functional> <map> <memory> <mutex> <optional> <set> <span> <sstream>
     <string> <string_view> <thread> <utility> <vector>)
-# The window libraries' header: wx/wx.h (the common controls, sizers, dialogs
-# and the application) and the standard headers nearly every source uses. It
-# is kept this small because a compile pays for the header's size even where
-# it uses little of it: GCC maps the whole file, and each page it touches
-# costs a fault (about two seconds of a 220 MB header on this machine's
-# virtual disk, a second for this one).
-set(ZT_PCH_WX_LIB <algorithm> <functional> <memory> <string> <vector> <wx/wx.h>)
-# The window tests' header adds what they use most beyond it; a test batch
-# compiles eight sources, so the larger header pays.
-set(ZT_PCH_WX_TEST
-    ${ZT_PCH_STD} <wx/wx.h> <wx/display.h> <wx/grid.h> <wx/notebook.h> <wx/weakref.h> <wx/modalhook.h>
+# The display libraries' headers the window sources and their tests use most;
+# wx/wx.h brings the common controls, sizers, dialogs and the application.
+set(ZT_PCH_WX
+    <wx/wx.h> <wx/display.h> <wx/grid.h> <wx/notebook.h> <wx/weakref.h> <wx/modalhook.h>
     <wx/dcbuffer.h> <wx/clipbrd.h> <wx/html/htmlwin.h> <wx/uiaction.h>)
 set(ZT_PCH_TEST <gtest/gtest.h>)
 
@@ -76,11 +69,7 @@ function(_zt_pch_owner out role wx)
     add_library(${owner} OBJECT "${PROJECT_SOURCE_DIR}/cmake/Empty.cpp")
     set(headers ${ZT_PCH_STD})
     if(wx STREQUAL "wx")
-      if(role STREQUAL "test")
-        set(headers ${ZT_PCH_WX_TEST})
-      else()
-        set(headers ${ZT_PCH_WX_LIB})
-      endif()
+      list(APPEND headers ${ZT_PCH_WX})
       target_link_libraries(${owner} PRIVATE zt_wx)
     elseif(wx STREQUAL "wxbase")
       target_link_libraries(${owner} PRIVATE zt_wxbase)
