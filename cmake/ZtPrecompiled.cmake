@@ -1,15 +1,19 @@
-# Precompiled headers. A source of a window library spends two thirds of its
-# compile time parsing the headers of wxWidgets and the standard library, a
-# test batch half of it; a precompiled header pays that once per kind of
-# target instead of once per source.
+# Precompiled headers of the libraries. A window library's source spends a
+# good part of its compile time parsing the headers of wxWidgets and the
+# standard library; a precompiled header pays that once per kind of library.
+# Compiling with one is not free either: GCC maps the whole header file and
+# faults in what it touches, a second or more for the window header, so the
+# window libraries gain most (a sixth of their compile time) and the
+# window-free ones a little. The test programs compile their sources in
+# batches (ZtTesting.cmake), which already pay the headers once per batch:
+# there a precompiled header gained nothing, so they have none.
 #
-# zt_precompile(<target> LIBRARY|TEST)
-# <target> compiles with the precompiled header of its kind: what it may see
-# of wxWidgets (nothing, the base and XML libraries, or the windows), and
-# whether it is a library or a test program (tests add GoogleTest and their
-# own flags). One small object library per kind builds each header once;
-# every target of that kind reuses it, since the header is only valid under
-# the same flags and definitions.
+# zt_precompile(<target> LIBRARY)
+# <target> compiles with the precompiled header of its kind, by what it may
+# see of wxWidgets: nothing, the base and XML libraries, or the windows. One
+# small object library per kind builds each header once; every library of
+# that kind reuses it, since the header is only valid under the same flags
+# and definitions.
 #
 # A window-free library's header holds only the standard library, so the
 # guards against wx headers (zt_forbid_wx, zt_forbid_wx_windows) still see
@@ -23,12 +27,11 @@ set(ZT_PCH_STD
     <algorithm> <array> <atomic> <chrono> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <deque>
     <filesystem> <fstream> <functional> <map> <memory> <mutex> <optional> <set> <span> <sstream>
     <string> <string_view> <thread> <utility> <vector>)
-# The display libraries' headers the window sources and their tests use most;
-# wx/wx.h brings the common controls, sizers, dialogs and the application.
+# The display libraries' headers the window sources use most; wx/wx.h brings
+# the common controls, sizers, dialogs and the application.
 set(ZT_PCH_WX
     <wx/wx.h> <wx/display.h> <wx/grid.h> <wx/notebook.h> <wx/weakref.h> <wx/modalhook.h>
     <wx/dcbuffer.h> <wx/clipbrd.h> <wx/html/htmlwin.h> <wx/uiaction.h>)
-set(ZT_PCH_TEST <gtest/gtest.h>)
 
 # Puts into <out> what <target> sees of wxWidgets through its links: "wx",
 # "wxbase" or "none". Only usage requirements count: a static library's
@@ -61,10 +64,9 @@ function(_zt_wx_kind out target)
   set(${out} ${kind} PARENT_SCOPE)
 endfunction()
 
-# The object library that builds the header of a kind, made on first use
-# with the flags of its targets.
-function(_zt_pch_owner out role wx)
-  set(owner zt_pch_${role}_${wx})
+# The object library that builds the header of a kind, made on first use.
+function(_zt_pch_owner out wx)
+  set(owner zt_pch_lib_${wx})
   if(NOT TARGET ${owner})
     add_library(${owner} OBJECT "${PROJECT_SOURCE_DIR}/cmake/Empty.cpp")
     set(headers ${ZT_PCH_STD})
@@ -73,11 +75,6 @@ function(_zt_pch_owner out role wx)
       target_link_libraries(${owner} PRIVATE zt_wx)
     elseif(wx STREQUAL "wxbase")
       target_link_libraries(${owner} PRIVATE zt_wxbase)
-    endif()
-    if(role STREQUAL "test")
-      list(APPEND headers ${ZT_PCH_TEST})
-      target_link_libraries(${owner} PRIVATE GTest::gtest)
-      zt_test_compile_options(${owner})
     endif()
     target_precompile_headers(${owner} PRIVATE ${headers})
     _zt_pch_ccache(${owner})
@@ -95,18 +92,14 @@ function(_zt_pch_ccache target)
 endfunction()
 
 function(zt_precompile target role)
+  if(NOT role STREQUAL "LIBRARY")
+    message(FATAL_ERROR "zt_precompile: only libraries have a precompiled header")
+  endif()
   if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
     return()
   endif()
-  if(role STREQUAL "LIBRARY")
-    set(role lib)
-  elseif(role STREQUAL "TEST")
-    set(role test)
-  else()
-    message(FATAL_ERROR "zt_precompile: LIBRARY or TEST, not ${role}")
-  endif()
   _zt_wx_kind(wx ${target})
-  _zt_pch_owner(owner ${role} ${wx})
+  _zt_pch_owner(owner ${wx})
   target_precompile_headers(${target} REUSE_FROM ${owner})
   _zt_pch_ccache(${target})
 endfunction()

@@ -44,8 +44,7 @@ function(_zt_unity_sources target out)
   set(${out} ${units} PARENT_SCOPE)
 endfunction()
 
-# The compile flags of every test program (and of the object library that
-# builds their precompiled header, which must see the same flags).
+# The compile flags of every test program.
 function(zt_test_compile_options target)
   if(ZT_UNITY_TESTS)
     target_compile_options(${target} PRIVATE "SHELL:-iquote ${PROJECT_SOURCE_DIR}")
@@ -80,7 +79,6 @@ function(zt_add_test_suite)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} zt_build_paths GTest::gtest GTest::gmock GTest::gtest_main)
   zt_test_compile_options(${T_NAME})
-  zt_precompile(${T_NAME} TEST)
   if(T_GUI)
     set(label gui)
     set_target_properties(${T_NAME} PROPERTIES
