@@ -44,6 +44,24 @@ function(_zt_unity_sources target out)
   set(${out} ${units} PARENT_SCOPE)
 endfunction()
 
+# The compile flags of every test program.
+function(zt_test_compile_options target)
+  if(ZT_UNITY_TESTS)
+    target_compile_options(${target} PRIVATE "SHELL:-iquote ${PROJECT_SOURCE_DIR}")
+    # g++ takes the sources a batch includes for headers and warns of every
+    # test whose fixture lies in an anonymous namespace; each test class is
+    # still defined in one object only, as without the batches.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+  # The test programs' own code is compiled without optimisation. Their time
+  # goes to the program's libraries, which keep the build type's, and to
+  # their waits; optimising their many test bodies took a fifth of their
+  # compile time, and they are two thirds of the build.
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
 function(zt_add_test_suite)
   cmake_parse_arguments(T "GUI" "NAME;TIMEOUT;COST" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT T_TIMEOUT)
@@ -55,23 +73,12 @@ function(zt_add_test_suite)
     # The sources stay in the target for IDEs; the batches compile them.
     target_sources(${T_NAME} PRIVATE ${T_SOURCES})
     set_source_files_properties(${T_SOURCES} TARGET_DIRECTORY ${T_NAME} PROPERTIES HEADER_FILE_ONLY ON)
-    target_compile_options(${T_NAME} PRIVATE "SHELL:-iquote ${PROJECT_SOURCE_DIR}")
-    # g++ takes the sources a batch includes for headers and warns of every
-    # test whose fixture lies in an anonymous namespace; each test class is
-    # still defined in one object only, as without the batches.
-    target_compile_options(${T_NAME} PRIVATE -Wno-subobject-linkage)
   else()
     add_executable(${T_NAME} ${T_SOURCES})
   endif()
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} zt_build_paths GTest::gtest GTest::gmock GTest::gtest_main)
-  # The test programs' own code is compiled without optimisation. Their time
-  # goes to the program's libraries, which keep the build type's, and to
-  # their waits; optimising their many test bodies took a fifth of their
-  # compile time, and they are two thirds of the build.
-  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
-    target_compile_options(${T_NAME} PRIVATE -O0)
-  endif()
+  zt_test_compile_options(${T_NAME})
   if(T_GUI)
     set(label gui)
     set_target_properties(${T_NAME} PROPERTIES

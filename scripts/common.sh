@@ -1,5 +1,5 @@
 # Shared by run.sh and test.sh: install what the build needs when it is missing.
-ZT_PACKAGES=(cmake ninja-build g++ clang pkg-config ccache libgtest-dev libgmock-dev
+ZT_PACKAGES=(cmake ninja-build g++ clang lld pkg-config ccache libgtest-dev libgmock-dev
              libwxgtk3.2-dev libgtk-3-dev libserialport-dev libasound2-dev xvfb xauth
              libchm-dev fp-utils-3.2.2 openbox x11-utils xdotool libxtst-dev libexpat1-dev
              fonts-droid-fallback)

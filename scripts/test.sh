@@ -75,8 +75,10 @@ run_window_tests build
 scripts/clang-check.sh
 
 if [ "$sanitize" = 1 ]; then
+  # The benchmarks are built (and so checked) by the normal build above; no
+  # test runs them, so the sanitizer build leaves them out.
   cmake -S . -B build-asan-gui -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE=ON \
-        -DCMAKE_BUILD_TYPE=Debug
+        -DCMAKE_BUILD_TYPE=Debug -DZT_BUILD_BENCHMARKS=OFF
   cmake --build build-asan-gui -j "$jobs"
   # CTest starts the tests that took longest first; in a new build folder it
   # knows their times only from the normal build's run of the same tests.
