@@ -34,11 +34,15 @@ void CAbout::OpenLink() {
         wxLogNull quiet;
         opened = wxLaunchDefaultBrowser(LinkAddress);
     }
-    if (!opened)
-        ShowMessage(std::string("No web browser could be started to open the page.\n"
-                                "Open this address in a web browser:\n") +
-                        LinkAddress,
-                    {}, MsgStyle::Ok | MsgStyle::IconWarning);
+    if (!opened) {
+        // Appended rather than added: g++ 12 warns of a bounds fault in the
+        // inlined addition that is not there.
+        std::string text =
+            "No web browser could be started to open the page.\n"
+            "Open this address in a web browser:\n";
+        text += LinkAddress;
+        ShowMessage(text, {}, MsgStyle::Ok | MsgStyle::IconWarning);
+    }
 }
 
 CAbout::CAbout(wxWindow* parent)

@@ -145,9 +145,12 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
     });
 }
 
+bool SettingsDlg::FocusOffPage(wxWindow* focus) const {
+    return !focus || focus == this || focus == tabs_ || !IsDescendant(focus);
+}
+
 void SettingsDlg::FocusFirst() {
-    wxWindow* focus = wxWindow::FindFocus();
-    if (!focus || focus == this || focus == tabs_ || !IsDescendant(focus)) panels_[0]->SetFocus();
+    if (FocusOffPage(wxWindow::FindFocus())) panels_[0]->SetFocus();
 }
 
 bool SettingsDlg::Show(bool show) {
@@ -159,8 +162,7 @@ bool SettingsDlg::Show(bool show) {
     // tabs meanwhile, and their look changing as they took and then lost the
     // focus had it work out again that of every control on the page.
     wxWindow* focus = wxWindow::FindFocus();
-    if (!focus || focus == this || focus == tabs_ || !IsDescendant(focus) || !focus->IsEnabled() ||
-        !focus->IsShown()) {
+    if (FocusOffPage(focus) || !focus->IsEnabled() || !focus->IsShown()) {
         wxSetFocusToChild(panels_[0], nullptr);
     } else if (GtkWidget* widget = focus->GetHandle()) {
         // The window reports the focus there already and would do nothing

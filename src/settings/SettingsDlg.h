@@ -75,6 +75,9 @@ class SettingsDlg : public AppDialog {
     // Moves the focus to the first control of the first page unless the
     // user has reached another control.
     void FocusFirst();
+    // Whether the focus is on none of the pages' controls: on nothing, the
+    // dialog, its tabs or another window.
+    bool FocusOffPage(wxWindow* focus) const;
     // Makes the controls of a page in its panel.
     void BuildPage(std::size_t index);
     // A page other than the first, once, as it is first shown or asked for.

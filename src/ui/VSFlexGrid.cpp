@@ -95,10 +95,6 @@ class FlexDataObject : public wxCustomDataObject {
     FlexDataObject() : wxCustomDataObject(wxDataFormat(kDragFormat)) {}
 };
 
-}  // namespace
-
-namespace {
-
 // A line as the DC draws it, without the measuring the DC does after it (for
 // a bounding box no grid reads): through the DC's graphics context where
 // drawing there is all DrawText would do.
