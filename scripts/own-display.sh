@@ -20,7 +20,6 @@ set -u
 
 pool=${ZT_DISPLAY_POOL:-}
 screen=${ZT_SCREEN:-1366x768}
-wm_config="$(cd "$(dirname "$0")" && pwd)/openbox-rc.xml"
 
 for a in "$@"; do
   if [ "$a" = "--gtest_list_tests" ]; then exec "$@"; fi
@@ -51,7 +50,8 @@ stop_display() {
 # nor the output of the command that started it: whoever reads that output
 # (CTest) would wait for the server to end.
 start_display() {
-  local numfile launch=()
+  local numfile launch=() wm_config
+  wm_config="$(cd "$(dirname "$0")" && pwd)/openbox-rc.xml"
   numfile=$(mktemp)
   [ -n "$pool" ] && launch=(setsid)
   # No key repeat (-r): the server repeats a key whose release comes after
@@ -100,30 +100,51 @@ start_display() {
 }
 
 # --- the pool ---------------------------------------------------------------
+# Each test runs through here, so the reuse of a kept server starts no more
+# processes than it must: on a loaded machine each one costs tens of
+# milliseconds.
 
-# A kept server's record: "<server pid> <wm pid> <display> <screen>".
+# A process's start time (clock ticks after boot), which tells it from a later
+# process given the same id: ids come round again within one test run.
+# Empty when there is no such process, or only its exit status is left for
+# its parent to collect. The two names read here hold no space.
+started() {
+  local fields
+  read -r -a fields 2>/dev/null < "/proc/$1/stat" || return 0
+  [ "${fields[1]}" = "($2)" ] && [ "${fields[2]}" != Z ] && echo "${fields[21]}"
+}
+
+# A kept server's record:
+# "<server pid> <wm pid> <display> <screen> <server start> <wm start>".
+# The server and its window manager are the recorded ones while both run
+# with the start times recorded; the window manager was managing the display
+# when the record was written, and a test that passed on it left it so.
 slot_alive() {
-  local s w d size
-  [ -f "$1" ] && read -r s w d size < "$1" || return 1
-  [ "$size" = "$screen" ] && kill -0 "$s" 2>/dev/null && kill -0 "$w" 2>/dev/null || return 1
-  DISPLAY="$d" managed || return 1
+  local s w d size s0 w0
+  [ -f "$1" ] && read -r s w d size s0 w0 < "$1" || return 1
+  [ "$size" = "$screen" ] && [ -n "${w0:-}" ] || return 1
+  [ "$(started "$s" Xvfb)" = "$s0" ] && [ "$(started "$w" openbox)" = "$w0" ] || return 1
   server=$s wm=$w
   export DISPLAY="$d"
 }
 
 # Stops a kept server and waits until it is gone. The script that started
-# it reaps it; for any other it is gone when no signal reaches it.
+# it reaps it; for any other it is gone when no signal reaches it. A process
+# that has since taken a recorded id is left alone.
 slot_stop() {
-  local s w d size
-  if [ -f "$1" ] && read -r s w d size < "$1"; then
-    kill "$w" "$s" 2>/dev/null
-    wait "$w" "$s" 2>/dev/null
-    local tries=0
-    while kill -0 "$s" 2>/dev/null; do
-      tries=$((tries + 1))
-      [ "$tries" -eq 200 ] && kill -KILL "$s" 2>/dev/null
-      sleep 0.05
-    done
+  local s w d size s0 w0
+  if [ -f "$1" ] && read -r s w d size s0 w0 < "$1"; then
+    [ -n "${w0:-}" ] && [ "$(started "$w" openbox)" = "$w0" ] && kill "$w" 2>/dev/null && wait "$w" 2>/dev/null
+    if [ -n "${s0:-}" ] && [ "$(started "$s" Xvfb)" = "$s0" ]; then
+      kill "$s" 2>/dev/null
+      wait "$s" 2>/dev/null
+      local tries=0
+      while [ "$(started "$s" Xvfb)" = "$s0" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -eq 200 ] && kill -KILL "$s" 2>/dev/null
+        sleep 0.05
+      done
+    fi
   fi
   rm -f "$1"
 }
@@ -150,7 +171,7 @@ if [ -z "$pool" ]; then
   exit "$rc"
 fi
 
-mkdir -p "$pool"
+[ -d "$pool" ] || mkdir -p "$pool"
 slot=0
 while :; do
   exec 9>"$pool/$slot.lock"
@@ -161,15 +182,16 @@ done
 record="$pool/$slot.display"
 if slot_alive "$record"; then
   # What a passed test may have left: the pointer where it last moved it.
-  # Releasing a key or button that is not down does nothing.
+  # Releasing a key or button that is not down does nothing; the keys are
+  # released at once, not 12 ms apart as xdotool's default is.
   IFS=x read -r width height <<< "$screen"
   xdotool mousemove $((width / 2)) $((height / 2)) \
-    keyup Shift_L Shift_R Control_L Control_R Alt_L Alt_R Super_L Super_R ISO_Level3_Shift \
+    keyup --delay 0 Shift_L Shift_R Control_L Control_R Alt_L Alt_R Super_L Super_R ISO_Level3_Shift \
     mouseup 1 mouseup 2 mouseup 3 2>/dev/null
 else
   slot_stop "$record"
   start_display || exit 1
-  echo "$server $wm $DISPLAY $screen" > "$record"
+  echo "$server $wm $DISPLAY $screen $(started "$server" Xvfb) $(started "$wm" openbox)" > "$record"
 fi
 
 trap 'kill "$child" 2>/dev/null; wait "$child" 2>/dev/null; slot_stop "$record"; exit 143' TERM INT HUP

@@ -2,7 +2,8 @@
 // a command that passed leaves its server to the next command, which finds
 // it as a new one would be (pointer at the centre); a failed command's
 // server is never handed on; commands at the same time get servers of their
-// own; stopping the pool stops its servers.
+// own; stopping the pool stops its servers; a record whose processes are
+// gone stops nothing, though their ids have come round to other processes.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -103,6 +106,27 @@ TEST_F(OwnDisplayPool, StoppingThePoolStopsItsServers) {
     EXPECT_EQ(std::system(("xprop -display " + display + " -root >/dev/null 2>&1").c_str()), 0);
     ASSERT_EQ(Run("--stop-pool").status, 0);
     EXPECT_NE(std::system(("xprop -display " + display + " -root >/dev/null 2>&1").c_str()), 0);
+}
+
+// Process ids come round again within a long test run: a kept server that
+// died may have left its ids to other processes, which are not the pool's
+// to stop, and its display to nobody.
+TEST_F(OwnDisplayPool, AServerWhoseIdsWentToOtherProcessesIsReplacedAndTheyAreLeftRunning) {
+    pid_t other = -1;
+    char sleepName[] = "sleep", seconds[] = "300";
+    char* argv[] = {sleepName, seconds, nullptr};
+    ASSERT_EQ(posix_spawnp(&other, "sleep", nullptr, nullptr, argv, environ), 0);
+    {
+        // As a dead server's record would name them, on a display none serves.
+        std::ofstream record(pool_ + "/0.display");
+        record << other << ' ' << other << " :97 1366x768 1 1\n";
+    }
+    const Result used = Run("echo $DISPLAY");
+    EXPECT_EQ(used.status, 0) << used.out;
+    EXPECT_NE(used.out, ":97\n");
+    EXPECT_EQ(kill(other, 0), 0) << "the pool stopped a process that was not its server";
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
 }
 
 }  // namespace
