@@ -12,6 +12,7 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 
 #include "A4Printout.h"
 #include "Fixtures.h"
@@ -217,43 +218,49 @@ TEST_F(PrintMenuTest, PreviewPagesStayInsideTheMarginsAsPrinted) {
 }
 
 // A4 and Letter: the preview cuts Letter's 215.9 mm off to 215, the printer
-// rounds it to 216.
-TEST_F(PrintMenuTest, PreviewBreaksThePagesWhereThePrintDoes) {
+// rounds it to 216. A case each: printing on the toolkit's PDF surface takes
+// most of the time, and in the sanitizer build on a loaded machine both
+// papers in one test came near the test's time limit.
+class PrintPaperTest : public PrintMenuTest, public ::testing::WithParamInterface<wxPaperSize> {};
+
+TEST_P(PrintPaperTest, PreviewBreaksThePagesWhereThePrintDoes) {
     wxPrintData& settings = *HtmlPrinter::Instance().Engine(this->frame).GetPrintData();
     const wxPaperSize before = settings.GetPaperId();
-    for (const wxPaperSize paperId : {wxPAPER_A4, wxPAPER_LETTER}) {
-        SCOPED_TRACE(paperId == wxPAPER_A4 ? "A4" : "Letter");
-        settings.SetPaperId(paperId);
-        FileMenu('v');
-        ASSERT_TRUE(RealInput::WaitFor([] { return PreviewFrame() != nullptr; }, 8000));
-        wxPreviewFrame* previewFrame = PreviewFrame();
-        wxPrintPreviewBase* preview = nullptr;
-        for (wxWindow* child : previewFrame->GetChildren())
-            if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) preview = bar->GetPrintPreview();
-        ASSERT_NE(preview, nullptr);
-        ASSERT_TRUE(RealInput::WaitFor([&] { return preview->GetMaxPage() > 1; }));
+    settings.SetPaperId(GetParam());
+    FileMenu('v');
+    ASSERT_TRUE(RealInput::WaitFor([] { return PreviewFrame() != nullptr; }, 8000));
+    wxPreviewFrame* previewFrame = PreviewFrame();
+    wxPrintPreviewBase* preview = nullptr;
+    for (wxWindow* child : previewFrame->GetChildren())
+        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) preview = bar->GetPrintPreview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return preview->GetMaxPage() > 1; }));
 
-        // The preview's own printout for printing, printed on the paper and at
-        // the resolution the preview shows.
-        wxPrintout& shown = *preview->GetPrintout();
-        wxPrintout& printed = *preview->GetPrintoutForPrinting();
-        int dpiX = 0, dpiY = 0;
-        shown.GetPPIPrinter(&dpiX, &dpiY);
-        const wxSize paper = shown.GetPaperRectPixels().GetSize();
-        const int pages = PrintOnPrintSurface(printed, preview->GetPrintDialogData(), paper, dpiY,
-                                              dir.path() / "print.pdf");
+    // The preview's own printout for printing, printed on the paper and at
+    // the resolution the preview shows.
+    wxPrintout& shown = *preview->GetPrintout();
+    wxPrintout& printed = *preview->GetPrintoutForPrinting();
+    int dpiX = 0, dpiY = 0;
+    shown.GetPPIPrinter(&dpiX, &dpiY);
+    const wxSize paper = shown.GetPaperRectPixels().GetSize();
+    const int pages = PrintOnPrintSurface(printed, preview->GetPrintDialogData(), paper, dpiY,
+                                          dir.path() / "print.pdf");
 
-        // Before, the preview measured its text on the screen's bitmap and broke
-        // 128 channels into 11 pages where the print made 13.
-        ASSERT_GE(pages, 5);
-        EXPECT_EQ(preview->GetMaxPage(), pages);
-        // Each printout parsed the document once, on a printer's surface.
-        EXPECT_EQ(dynamic_cast<FitPagePrintout&>(shown).ParseCount(), 1);
-        EXPECT_EQ(dynamic_cast<FitPagePrintout&>(printed).ParseCount(), 1);
-        for (int page = 1; page <= std::min(pages, preview->GetMaxPage()); ++page)
-            EXPECT_TRUE(DrawnPage(shown, page) == DrawnPage(printed, page)) << "page " << page;
-        previewFrame->Close(true);
-        RealInput::Settle(300);
-    }
+    // Before, the preview measured its text on the screen's bitmap and broke
+    // 128 channels into 11 pages where the print made 13.
+    ASSERT_GE(pages, 5);
+    EXPECT_EQ(preview->GetMaxPage(), pages);
+    // Each printout parsed the document once, on a printer's surface.
+    EXPECT_EQ(dynamic_cast<FitPagePrintout&>(shown).ParseCount(), 1);
+    EXPECT_EQ(dynamic_cast<FitPagePrintout&>(printed).ParseCount(), 1);
+    for (int page = 1; page <= std::min(pages, preview->GetMaxPage()); ++page)
+        EXPECT_TRUE(DrawnPage(shown, page) == DrawnPage(printed, page)) << "page " << page;
+    previewFrame->Close(true);
+    RealInput::Settle(300);
     settings.SetPaperId(before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Papers, PrintPaperTest, ::testing::Values(wxPAPER_A4, wxPAPER_LETTER),
+                         [](const ::testing::TestParamInfo<wxPaperSize>& paper) {
+                             return std::string(paper.param == wxPAPER_A4 ? "A4" : "Letter");
+                         });
