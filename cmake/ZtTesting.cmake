@@ -83,6 +83,13 @@ function(zt_add_test_suite)
     set(label gui)
     set_target_properties(${T_NAME} PROPERTIES
       CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/own-display.sh")
+    # The display's keyboard controls, set and checked by tests/ui/WxTestApp.cpp.
+    if(NOT TARGET zt_test_display)
+      find_package(X11 REQUIRED)
+      add_library(zt_test_display STATIC "${PROJECT_SOURCE_DIR}/tests/ui/DisplayKeyboard.cpp")
+      target_link_libraries(zt_test_display PRIVATE X11::X11 X11::Xi)
+    endif()
+    target_link_libraries(${T_NAME} PRIVATE zt_test_display)
   else()
     set(label core)
   endif()

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "DisplayKeyboard.h"
 #include "RealInput.h"
 #include "WinTestUtil.h"
 #include "image/TestHost.h"
@@ -285,17 +286,39 @@ TEST(PrintSurfaceWin, NoWindowTakesInputWhileThePrinterSurfaceRuns) {
     frame->Destroy();
 }
 
-// The displays of the window tests repeat no key: a test held up between a
-// key's press and its release, as on a loaded machine, still types it once.
-TEST(TestDisplay, AKeyHeldPastTheRepeatDelayTypesOnce) {
+// What a real key held for 1.5 s types into a new text field: well past
+// the X server's repeat delay of 660 ms.
+std::string HeldKeyTypes() {
     TestFrame f;
     auto* text = new wxTextCtrl(f.frame, wxID_ANY, "");
     WaitLaidOut(f.frame);
-    ASSERT_TRUE(RealInput::Focus(text));
+    if (!RealInput::Focus(text)) return "(no focus)";
     wxUIActionSimulator sim;
     sim.KeyDown('B');
-    RealInput::Settle(1500);  // well past the X server's repeat delay of 660 ms
+    RealInput::Settle(1500);
     sim.KeyUp('B');
     RealInput::Settle();
-    EXPECT_EQ(std::string(text->GetValue().Upper().utf8_str()), "B");
+    return std::string(text->GetValue().Upper().utf8_str());
+}
+
+// The displays of the window tests repeat no key: a test held up between a
+// key's press and its release, as on a loaded machine, still types it once.
+TEST(TestDisplay, AKeyHeldPastTheRepeatDelayTypesOnce) {
+    EXPECT_TRUE(DisplayKeyboard::KeyboardsThatRepeat().empty());
+    EXPECT_EQ(HeldKeyTypes(), "B");
+}
+
+// A kept display server serves one test program after another; repeat one
+// of them switched on is what every program switches off when it starts,
+// and what the check at its end finds.
+TEST(TestDisplay, RepeatSwitchedOnIsSeenAndSwitchedOffAgain) {
+    struct Off {
+        ~Off() { DisplayKeyboard::SetRepeat(false); }
+    } off;
+    ASSERT_TRUE(DisplayKeyboard::SetRepeat(true));
+    EXPECT_FALSE(DisplayKeyboard::KeyboardsThatRepeat().empty());
+    EXPECT_GT(HeldKeyTypes().size(), 3u) << "repeat on, a held key types many times";
+    ASSERT_TRUE(DisplayKeyboard::SetRepeat(false));
+    EXPECT_EQ(DisplayKeyboard::KeyboardsThatRepeat(), std::vector<std::string>{});
+    EXPECT_EQ(HeldKeyTypes(), "B");
 }

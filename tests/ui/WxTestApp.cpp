@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "CallStack.h"
+#include "DisplayKeyboard.h"
 #include "WindowsReport.h"
 #include "ui/ToolkitDiagnostics.h"
 
@@ -70,10 +71,16 @@ class WxEnvironment : public ::testing::Environment {
             started = wxEntryStart(argc, argv);
         }
         ASSERT_TRUE(started) << "no display";
+        // A kept display server has served other programs before this one.
+        DisplayKeyboard::SetRepeat(false);
         install();
         wxTheApp->CallOnInit();
     }
     void TearDown() override {
+        // The server goes on to the next test program only when this one
+        // passed; a keyboard left repeating fails it and names the keyboard.
+        for (const auto& keyboard : DisplayKeyboard::KeyboardsThatRepeat())
+            ADD_FAILURE() << "the tests left the display's " << keyboard << " repeating held keys";
         wxTheApp->OnExit();
         wxEntryCleanup();
     }
