@@ -1,9 +1,15 @@
-# zt_add_test_suite(NAME name SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s] [COST s] [GUI])
-# One GoogleTest executable per test folder; every test is registered with
-# CTest. GUI suites get the label "gui"; the others "core" so that the
-# sanitizer build can run only the GUI-free tests (ctest -L core).
-# Every run of a GUI suite gets a display server of its own
-# (scripts/own-display.sh), so keyboard focus never goes to another program.
+# zt_add_test_suite(NAME name SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s] [COST s] [SHARDS n] [GUI])
+# One GoogleTest executable per test folder. GUI suites get the label "gui";
+# the others "core" so that the sanitizer build can run only the GUI-free
+# tests (ctest -L core).
+# Every window test is a CTest test of its own and runs in a program of its
+# own, on a display server of its own (scripts/own-display.sh), so keyboard
+# focus never goes to another program and no window outlives its test.
+# A window-free program runs its tests in SHARDS parts (default 1), each a
+# CTest test named <name>/<part>: on a busy two-processor machine, starting
+# and ending a program for each of 1,500 tests took most of their time (the
+# sanitizer build's most of all). One test alone:
+# build/tests/<name> --gtest_filter=Suite.Test
 
 # A test source spends most of its compile time in the headers of GoogleTest
 # and wxWidgets; compiled in batches, a program pays them once per batch.
@@ -63,7 +69,7 @@ function(zt_test_compile_options target)
 endfunction()
 
 function(zt_add_test_suite)
-  cmake_parse_arguments(T "GUI" "NAME;TIMEOUT;COST" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "NAME;TIMEOUT;COST;SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
@@ -99,8 +105,29 @@ function(zt_add_test_suite)
   if(NOT T_COST)
     set(T_COST 0)
   endif()
-  gtest_discover_tests(${T_NAME}
-    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
-    PROPERTIES LABELS "${label};${T_LABELS}" TIMEOUT ${T_TIMEOUT} COST ${T_COST}
-    DISCOVERY_TIMEOUT 60)
+  if(T_GUI)
+    gtest_discover_tests(${T_NAME}
+      WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
+      PROPERTIES LABELS "${label};${T_LABELS}" TIMEOUT ${T_TIMEOUT} COST ${T_COST}
+      DISCOVERY_TIMEOUT 60)
+    return()
+  endif()
+  if(NOT T_SHARDS)
+    set(T_SHARDS 1)
+  endif()
+  # GoogleTest deals the tests out to the parts in turn. A part holds many
+  # tests, so its time limit is at least ten minutes; a test that hangs is
+  # still stopped, and the part's output names it.
+  set(part_timeout ${T_TIMEOUT})
+  if(part_timeout LESS 600)
+    set(part_timeout 600)
+  endif()
+  math(EXPR last "${T_SHARDS} - 1")
+  foreach(part RANGE ${last})
+    add_test(NAME ${T_NAME}/${part} COMMAND ${T_NAME}
+             WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    set_tests_properties(${T_NAME}/${part} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${part}"
+      LABELS "${label};${T_LABELS}" TIMEOUT ${part_timeout} COST ${T_COST})
+  endforeach()
 endfunction()
