@@ -2,14 +2,16 @@
 # One GoogleTest executable per test folder. GUI suites get the label "gui";
 # the others "core" so that the sanitizer build can run only the GUI-free
 # tests (ctest -L core).
-# Every window test is a CTest test of its own and runs in a program of its
-# own, on a display server of its own (scripts/own-display.sh), so keyboard
-# focus never goes to another program and no window outlives its test.
-# A window-free program runs its tests in SHARDS parts (default 1), each a
-# CTest test named <name>/<part>: on a busy two-processor machine, starting
-# and ending a program for each of 1,500 tests took most of their time (the
-# sanitizer build's most of all). One test alone:
-# build/tests/<name> --gtest_filter=Suite.Test
+# A program runs its tests in SHARDS parts (default 1), each a CTest test
+# named <name>/<part> that runs a share of the tests one after another in
+# one process: on a busy two-processor machine, starting and ending a
+# program for each test took most of the tests' time, the sanitizer build's
+# most of all. A window test program's part runs on a display server of its
+# own (scripts/own-display.sh), so keyboard focus never goes to another
+# program; tests/ui/WxTestApp.cpp fails a program whose test leaves a window
+# on the screen. One test alone:
+#   build/tests/<name> --gtest_filter=Suite.Test
+#   scripts/own-display.sh build/tests/<name> --gtest_filter=Suite.Test
 
 # A test source spends most of its compile time in the headers of GoogleTest
 # and wxWidgets; compiled in batches, a program pays them once per batch.
@@ -87,8 +89,6 @@ function(zt_add_test_suite)
   zt_test_compile_options(${T_NAME})
   if(T_GUI)
     set(label gui)
-    set_target_properties(${T_NAME} PROPERTIES
-      CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/own-display.sh")
     # The display's keyboard controls, set and checked by tests/ui/WxTestApp.cpp.
     if(NOT TARGET zt_test_display)
       find_package(X11 REQUIRED)
@@ -96,8 +96,12 @@ function(zt_add_test_suite)
       target_link_libraries(zt_test_display PRIVATE X11::X11 X11::Xi)
     endif()
     target_link_libraries(${T_NAME} PRIVATE zt_test_display)
+    set(command "${PROJECT_SOURCE_DIR}/scripts/own-display.sh" $<TARGET_FILE:${T_NAME}>)
+    set(least_timeout 1800)
   else()
     set(label core)
+    set(command ${T_NAME})
+    set(least_timeout 600)
   endif()
   # CTest starts the tests of the highest cost first; a build that has not
   # run its tests yet knows only this figure, so long tests are given one
@@ -105,26 +109,19 @@ function(zt_add_test_suite)
   if(NOT T_COST)
     set(T_COST 0)
   endif()
-  if(T_GUI)
-    gtest_discover_tests(${T_NAME}
-      WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
-      PROPERTIES LABELS "${label};${T_LABELS}" TIMEOUT ${T_TIMEOUT} COST ${T_COST}
-      DISCOVERY_TIMEOUT 60)
-    return()
-  endif()
   if(NOT T_SHARDS)
     set(T_SHARDS 1)
   endif()
   # GoogleTest deals the tests out to the parts in turn. A part holds many
-  # tests, so its time limit is at least ten minutes; a test that hangs is
-  # still stopped, and the part's output names it.
+  # tests, so its time limit is generous; a test that hangs is still
+  # stopped, and the part's output names it.
   set(part_timeout ${T_TIMEOUT})
-  if(part_timeout LESS 600)
-    set(part_timeout 600)
+  if(part_timeout LESS least_timeout)
+    set(part_timeout ${least_timeout})
   endif()
   math(EXPR last "${T_SHARDS} - 1")
   foreach(part RANGE ${last})
-    add_test(NAME ${T_NAME}/${part} COMMAND ${T_NAME}
+    add_test(NAME ${T_NAME}/${part} COMMAND ${command}
              WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     set_tests_properties(${T_NAME}/${part} PROPERTIES
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${part}"

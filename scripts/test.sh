@@ -37,25 +37,30 @@ run_ctest() {
 
 # Window tests drive a real display with real input. On a busy machine a
 # window manager or an X server can lag far enough behind to spoil a gesture.
-# A window test that fails is run once more, alone; a pass then is named
-# loudly as a second-run pass, so it is seen and mended, and the failure of
-# more than a few window tests at once is never run again.
+# A part of a window test program (a CTest test, cmake/ZtTesting.cmake) that
+# fails is run once more, alone; a pass then is named loudly as a second-run
+# pass, with the tests that failed in it, so it is seen and mended, and the
+# failure of more than a few parts at once is never run again.
 run_window_phase() {
   local dir=$1; shift
   if run_ctest "$dir" "$window_jobs" -L gui "$@"; then return 0; fi
-  local failed="$dir/Testing/Temporary/LastTestsFailed.log"
+  local temp="$dir/Testing/Temporary"
+  local failed="$temp/LastTestsFailed.log"
   [ -f "$failed" ] || return 1
   local count
   count=$(grep -c . "$failed" || true)
   if [ "$count" -gt 3 ]; then
-    echo "$count window tests failed; they are not run again."
+    echo "$count parts of the window tests failed; they are not run again."
     return 1
   fi
-  echo "Running the $count failed window test(s) once more, alone:"
-  cp "$failed" "$dir/Testing/Temporary/FirstRunFailed.log"
+  echo "Running the $count failed part(s) of the window tests once more, alone:"
+  cp "$failed" "$temp/FirstRunFailed.log"
+  cp "$temp/LastTest.log" "$temp/FirstRunTest.log"
   ctest --test-dir "$dir" --output-on-failure --rerun-failed -j 1 "$@" || return 1
-  echo "WARNING: these window tests failed on the first run and passed on the second:"
-  sed 's/^/WARNING:   /' "$dir/Testing/Temporary/FirstRunFailed.log"
+  echo "WARNING: these parts of the window tests failed on the first run and passed on the second:"
+  sed 's/^/WARNING:   /' "$temp/FirstRunFailed.log"
+  # GoogleTest's line for each failed test ends with its time.
+  grep -h '^\[  FAILED  \] .* ([0-9]* ms)$' "$temp/FirstRunTest.log" | sed 's/^\[  FAILED  \]/WARNING:     failed:/' || true
 }
 
 # The pool's servers are stopped after each phase.

@@ -12,6 +12,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -306,6 +309,45 @@ std::string HeldKeyTypes() {
 TEST(TestDisplay, AKeyHeldPastTheRepeatDelayTypesOnce) {
     EXPECT_TRUE(DisplayKeyboard::KeyboardsThatRepeat().empty());
     EXPECT_EQ(HeldKeyTypes(), "B");
+}
+
+// Tests that break what every window test must keep to; only the test below
+// runs them, each in a program of its own.
+TEST(HarnessFault, DISABLED_LeavesAWindowShown) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "left behind");
+    frame->Show();
+}
+TEST(HarnessFault, DISABLED_LeavesKeyRepeatOn) { DisplayKeyboard::SetRepeat(true); }
+
+// A program runs several window tests one after another, and a kept display
+// serves one program after another: a test that leaves a window on the
+// screen or the keys repeating fails its program, which names what was left
+// and clears it.
+TEST(TestDisplay, AProgramWhoseTestLeavesAWindowOrKeyRepeatFailsAndClearsIt) {
+    const struct {
+        const char* test;
+        const char* says;
+    } cases[] = {
+        {"HarnessFault.DISABLED_LeavesAWindowShown", "DISABLED_LeavesAWindowShown left windows open"},
+        {"HarnessFault.DISABLED_LeavesKeyRepeatOn", "repeating held keys"},
+    };
+    for (const auto& c : cases) {
+        // Not the part of the tests this program was given to run.
+        const std::string command = std::string("env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX /proc/") +
+                                    std::to_string(getpid()) + "/exe --gtest_also_run_disabled_tests --gtest_filter=" +
+                                    c.test + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+        const int status = pclose(pipe);
+        EXPECT_NE(status, 0) << c.test << "\n" << output;
+        EXPECT_NE(output.find(c.says), std::string::npos) << c.test << "\n" << output;
+        EXPECT_NE(output.find("[       OK ] " + std::string(c.test)), std::string::npos)
+            << "the test itself passes; its program fails\n" << output;
+    }
+    EXPECT_EQ(DisplayKeyboard::KeyboardsThatRepeat(), std::vector<std::string>{});
 }
 
 // A kept display server serves one test program after another; repeat one

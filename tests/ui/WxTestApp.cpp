@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <iostream>
 #include <csignal>
 #include <thread>
+#include <vector>
 
 #include "CallStack.h"
 #include "DisplayKeyboard.h"
@@ -42,6 +44,34 @@ void ReportFatalSignals() {
 #else
 void ReportFatalSignals() {}
 #endif
+
+// A program runs several tests one after another: a window a test leaves
+// on the screen would take the next one's clicks and keys. It is named on
+// the test's output, closed, and fails the program. Hidden windows stay:
+// the program keeps some for its whole life (the holder of the screens it
+// prints).
+class LeftWindows : public ::testing::EmptyTestEventListener {
+  public:
+    void OnTestEnd(const ::testing::TestInfo& test) override {
+        if (!wxTheApp) return;
+        // Windows closed by the test are deleted when the application is idle.
+        for (int i = 0; i < 3 && wxTheApp->ProcessIdle(); ++i) {
+        }
+        std::vector<wxWindow*> shown;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (window->IsShown()) shown.push_back(window);
+        if (shown.empty()) return;
+        std::cout << "window tests: " << test.test_suite_name() << "." << test.name()
+                  << " left windows open; " << TopLevelWindowsReport() << std::endl;
+        left_ = true;
+        for (wxWindow* window : shown) window->Destroy();
+        for (int i = 0; i < 3 && wxTheApp->ProcessIdle(); ++i) {
+        }
+    }
+    static bool left_;
+};
+bool LeftWindows::left_ = false;
+const bool g_leftWindows = (::testing::UnitTest::GetInstance()->listeners().Append(new LeftWindows), true);
 
 class WxEnvironment : public ::testing::Environment {
   public:
@@ -77,13 +107,17 @@ class WxEnvironment : public ::testing::Environment {
         wxTheApp->CallOnInit();
     }
     void TearDown() override {
-        // The server goes on to the next test program only when this one
-        // passed; a keyboard left repeating fails it and names the keyboard.
-        for (const auto& keyboard : DisplayKeyboard::KeyboardsThatRepeat())
+        // A keyboard left repeating fails the program, which names it and
+        // switches repeat off.
+        for (const auto& keyboard : DisplayKeyboard::KeyboardsThatRepeat()) {
             ADD_FAILURE() << "the tests left the display's " << keyboard << " repeating held keys";
+            DisplayKeyboard::SetRepeat(false);
+        }
+        EXPECT_FALSE(LeftWindows::left_) << "a test left windows open (named above)";
         wxTheApp->OnExit();
         wxEntryCleanup();
     }
 };
 const auto* g_env = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
+
 }  // namespace
