@@ -50,31 +50,34 @@ stop_display() {
 # nor the output of the command that started it: whoever reads that output
 # (CTest) would wait for the server to end.
 start_display() {
-  local numfile launch=() wm_config
+  local channel log number launch=() wm_config
   wm_config="$(cd "$(dirname "$0")" && pwd)/openbox-rc.xml"
-  numfile=$(mktemp)
+  channel=$(mktemp -u) && mkfifo "$channel" || return 1
+  log=$(mktemp)
   [ -n "$pool" ] && launch=(setsid)
   # No key repeat (-r): the server repeats a key whose release comes after
   # its repeat delay, and a test starved of the processor between a key's
   # press and its release typed it several times. No screen saver (-s 0): a
   # kept server may see no input for minutes.
-  "${launch[@]}" Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -r -s 0 3>"$numfile" \
-    </dev/null >/dev/null 2>&1 9>&- &
+  "${launch[@]}" Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -r -s 0 3>"$channel" \
+    </dev/null >/dev/null 2>"$log" 9>&- &
   server=$!
-  # The server writes its display number once it accepts connections.
-  for _ in $(seq 1 200); do
-    if grep -q '^[0-9]\+$' "$numfile" 2>/dev/null; then break; fi
-    if ! kill -0 "$server" 2>/dev/null; then break; fi
-    sleep 0.05
-  done
-  if ! grep -q '^[0-9]\+$' "$numfile" 2>/dev/null; then
-    echo "own-display: the display server did not start" >&2
-    rm -f "$numfile"
+  # The server writes its display number once it accepts connections; one
+  # that ends first closes the channel with nothing written. However long a
+  # loaded machine makes it take, it is waited for: a part that hangs is
+  # stopped by its own time limit.
+  number=
+  read -r number < "$channel"
+  rm -f "$channel"
+  if ! [[ "$number" =~ ^[0-9]+$ ]]; then
+    echo "own-display: the display server did not start; it said:" >&2
+    cat "$log" >&2
+    rm -f "$log"
     stop_display
     return 1
   fi
-  export DISPLAY=":$(head -n1 "$numfile")"
-  rm -f "$numfile"
+  rm -f "$log"
+  export DISPLAY=":$number"
   if ! command -v openbox >/dev/null 2>&1; then
     echo "own-display: openbox is missing (scripts/test.sh installs it)" >&2
     stop_display
@@ -85,9 +88,8 @@ start_display() {
   for _try in 1 2 3; do
     "${launch[@]}" openbox --sm-disable --config-file "$wm_config" </dev/null >/dev/null 2>&1 9>&- &
     wm=$!
-    for _ in $(seq 1 600); do
-      if managed; then break; fi
-      if ! kill -0 "$wm" 2>/dev/null; then break; fi
+    until managed; do
+      kill -0 "$wm" 2>/dev/null || break
       sleep 0.05
     done
     if managed; then return 0; fi

@@ -6,7 +6,6 @@
 // gone stops nothing, though their ids have come round to other processes.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,13 +19,9 @@
 #include <sys/wait.h>
 
 #include "BuildPaths.h"
+#include "ShellCommand.h"
 
 namespace {
-
-struct Result {
-    int status = -1;
-    std::string out;
-};
 
 std::string Quote(const std::string& text) {
     std::string quoted = "'";
@@ -46,65 +41,59 @@ class OwnDisplayPool : public ::testing::Test {
         std::filesystem::remove_all(pool_);
     }
 
-    // Runs `script` through sh on a display of the pool; "--stop-pool" stops it.
-    Result Run(const std::string& script) const {
-        std::string command = "ZT_DISPLAY_POOL=" + Quote(pool_) + " " + Quote(std::string(BuildPaths::SourceDir())) +
-                              "/scripts/own-display.sh ";
+    // Runs `script` through sh on a display of the pool; "--stop-pool" stops
+    // it. `env` sets variables for the script.
+    ShellCommand Run(const std::string& script, const std::string& env = "") const {
+        std::string command = env + " ZT_DISPLAY_POOL=" + Quote(pool_) + " " +
+                              Quote(std::string(BuildPaths::SourceDir())) + "/scripts/own-display.sh ";
         command += script == "--stop-pool" ? script : "sh -c " + Quote(script);
-        Result result;
-        FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-        if (!pipe) return result;
-        std::array<char, 256> buffer{};
-        while (std::fgets(buffer.data(), buffer.size(), pipe)) result.out += buffer.data();
-        const int status = pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
+        return ShellCommand::Run(command);
     }
 
     std::string pool_;
 };
 
 TEST_F(OwnDisplayPool, APassedCommandsServerGoesToTheNextAsANewOneWouldBe) {
-    const Result first = Run("xprop -root -f ZT_MARK 8s -set ZT_MARK kept && xdotool mousemove 5 7 && echo $DISPLAY");
-    ASSERT_EQ(first.status, 0) << first.out;
-    const Result second = Run("xprop -root ZT_MARK; xdotool getmouselocation --shell; echo $DISPLAY");
-    ASSERT_EQ(second.status, 0) << second.out;
-    EXPECT_NE(second.out.find("ZT_MARK(STRING) = \"kept\""), std::string::npos) << second.out;
-    EXPECT_NE(second.out.find("X=683\nY=384\n"), std::string::npos) << second.out;
-    EXPECT_NE(second.out.find(first.out), std::string::npos) << "first on " << first.out << second.out;
+    const ShellCommand first = Run("xprop -root -f ZT_MARK 8s -set ZT_MARK kept && xdotool mousemove 5 7 && echo $DISPLAY");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const ShellCommand second = Run("xprop -root ZT_MARK; xdotool getmouselocation --shell; echo $DISPLAY");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("ZT_MARK(STRING) = \"kept\""), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("X=683\nY=384\n"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find(first.output), std::string::npos) << "first on " << first.output << second.output;
 }
 
 TEST_F(OwnDisplayPool, AFailedCommandsServerIsNeverHandedOn) {
-    const Result failed = Run("xprop -root -f ZT_MARK 8s -set ZT_MARK left && exit 3");
-    EXPECT_EQ(failed.status, 3) << failed.out;
-    const Result next = Run("xprop -root ZT_MARK");
-    ASSERT_EQ(next.status, 0) << next.out;
-    EXPECT_EQ(next.out.find("left"), std::string::npos) << next.out;
+    const ShellCommand failed = Run("xprop -root -f ZT_MARK 8s -set ZT_MARK left && exit 3");
+    EXPECT_EQ(failed.exitCode, 3) << failed.output;
+    const ShellCommand next = Run("xprop -root ZT_MARK");
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(next.output.find("left"), std::string::npos) << next.output;
 }
 
 TEST_F(OwnDisplayPool, CommandsAtTheSameTimeGetServersOfTheirOwn) {
     const std::string fifo = pool_ + "/go";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    Result held;
+    ShellCommand held;
     // The first command holds its server until the fifo is written.
     std::thread first([&] { held = Run("echo $DISPLAY; read line < " + Quote(fifo)); });
-    const Result second = Run("echo $DISPLAY > " + Quote(pool_ + "/second") + "; echo x > " + Quote(fifo));
+    const ShellCommand second = Run("echo $DISPLAY > " + Quote(pool_ + "/second") + "; echo x > " + Quote(fifo));
     first.join();
-    ASSERT_EQ(held.status, 0) << held.out;
-    ASSERT_EQ(second.status, 0) << second.out;
+    ASSERT_EQ(held.exitCode, 0) << held.output;
+    ASSERT_EQ(second.exitCode, 0) << second.output;
     std::ifstream in(pool_ + "/second");
     std::string secondDisplay;
     std::getline(in, secondDisplay);
     EXPECT_FALSE(secondDisplay.empty());
-    EXPECT_NE(held.out, secondDisplay + "\n");
+    EXPECT_NE(held.output, secondDisplay + "\n");
 }
 
 TEST_F(OwnDisplayPool, StoppingThePoolStopsItsServers) {
-    const Result used = Run("echo $DISPLAY");
-    ASSERT_EQ(used.status, 0) << used.out;
-    const std::string display = used.out.substr(0, used.out.find('\n'));
+    const ShellCommand used = Run("echo $DISPLAY");
+    ASSERT_EQ(used.exitCode, 0) << used.output;
+    const std::string display = used.output.substr(0, used.output.find('\n'));
     EXPECT_EQ(std::system(("xprop -display " + display + " -root >/dev/null 2>&1").c_str()), 0);
-    ASSERT_EQ(Run("--stop-pool").status, 0);
+    ASSERT_EQ(Run("--stop-pool").exitCode, 0);
     EXPECT_NE(std::system(("xprop -display " + display + " -root >/dev/null 2>&1").c_str()), 0);
 }
 
@@ -121,12 +110,31 @@ TEST_F(OwnDisplayPool, AServerWhoseIdsWentToOtherProcessesIsReplacedAndTheyAreLe
         std::ofstream record(pool_ + "/0.display");
         record << other << ' ' << other << " :97 1366x768 1 1\n";
     }
-    const Result used = Run("echo $DISPLAY");
-    EXPECT_EQ(used.status, 0) << used.out;
-    EXPECT_NE(used.out, ":97\n");
+    const ShellCommand used = Run("echo $DISPLAY");
+    EXPECT_EQ(used.exitCode, 0) << used.output;
+    EXPECT_NE(used.output, ":97\n");
     EXPECT_EQ(kill(other, 0), 0) << "the pool stopped a process that was not its server";
     kill(other, SIGKILL);
     waitpid(other, nullptr, 0);
+}
+
+// A server that ends before it serves fails the command at once, with what
+// the server said, and leaves nothing for the next command.
+TEST_F(OwnDisplayPool, AServerThatEndsBeforeItServesSaysWhy) {
+    const std::string fake = pool_ + "/fake";
+    std::filesystem::create_directory(fake);
+    {
+        std::ofstream server(fake + "/Xvfb");
+        server << "#!/bin/sh\necho 'Fatal server error: no screens found' >&2\nexit 1\n";
+    }
+    std::filesystem::permissions(fake + "/Xvfb", std::filesystem::perms::owner_all);
+    const ShellCommand failed = Run("echo has-run", "PATH=" + Quote(fake) + ":\"$PATH\"");
+    EXPECT_EQ(failed.exitCode, 1) << failed.output;
+    EXPECT_NE(failed.output.find("own-display: the display server did not start"), std::string::npos) << failed.output;
+    EXPECT_NE(failed.output.find("no screens found"), std::string::npos) << failed.output;
+    EXPECT_EQ(failed.output.find("has-run"), std::string::npos) << failed.output;
+    const ShellCommand next = Run("echo $DISPLAY");
+    EXPECT_EQ(next.exitCode, 0) << next.output;
 }
 
 }  // namespace
