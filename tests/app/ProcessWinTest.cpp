@@ -23,6 +23,7 @@
 #include "XWindowTitles.h"
 #include "image/TestHost.h"
 #include "BuildPaths.h"
+#include "ShellCommand.h"
 
 extern char** environ;
 
@@ -281,15 +282,9 @@ TEST(Program, HelpAndAWrongOptionNeedNoDisplay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
         const std::string command =
-            "env -u DISPLAY -u WAYLAND_DISPLAY \"" + program.exe.string() + "\" " + c.option + " 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string output;
-        char buffer[512];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-        const int status = ::pclose(pipe);
-        ASSERT_TRUE(WIFEXITED(status)) << output;
-        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << output;
+            "env -u DISPLAY -u WAYLAND_DISPLAY \"" + program.exe.string() + "\" " + c.option;
+        const auto [exitCode, output] = ShellCommand::Run(command);
+        EXPECT_EQ(exitCode, c.exitCode) << output;
         EXPECT_NE(output.find(c.says), std::string::npos) << output;
         std::string lower = output;
         for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));

@@ -108,6 +108,13 @@ class ProgressDialog : public ::testing::Test {
         return image;
     }
 
+    // What the link logged: names the exchange that failed.
+    std::string LinkLog() const {
+        std::string text = "the link's log:\n";
+        for (const auto& line : host.log) text += line + "\n";
+        return text;
+    }
+
     TestHost host;
     ScriptedMessageService messages;
     ScopedMessageService scopedMessages{messages};
@@ -412,8 +419,8 @@ TEST_F(ProgressDialog, MidTransferPicture) {
     EXPECT_FALSE(runner.Run(OperationRequest(RadioOperation::Upload, image), dialog));
     ticker.Stop();
     EXPECT_TRUE(taken);
-    EXPECT_EQ(runner.Result(), 0);
-    EXPECT_EQ(messages.Count(), 0u);
+    EXPECT_EQ(runner.Result(), 0) << LinkLog();
+    EXPECT_EQ(messages.Count(), 0u) << messages.Last().text;
     EXPECT_EQ(image, before);
 }
 

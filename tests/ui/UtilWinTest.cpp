@@ -20,6 +20,7 @@
 
 #include "DisplayKeyboard.h"
 #include "RealInput.h"
+#include "ShellCommand.h"
 #include "WinTestUtil.h"
 #include "image/TestHost.h"
 #include "profile/SettingsFile.h"
@@ -335,14 +336,9 @@ TEST(TestDisplay, AProgramWhoseTestLeavesAWindowOrKeyRepeatFailsAndClearsIt) {
         // Not the part of the tests this program was given to run.
         const std::string command = std::string("env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX /proc/") +
                                     std::to_string(getpid()) + "/exe --gtest_also_run_disabled_tests --gtest_filter=" +
-                                    c.test + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string output;
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-        const int status = pclose(pipe);
-        EXPECT_NE(status, 0) << c.test << "\n" << output;
+                                    c.test;
+        const auto [exitCode, output] = ShellCommand::Run(command);
+        EXPECT_NE(exitCode, 0) << c.test << "\n" << output;
         EXPECT_NE(output.find(c.says), std::string::npos) << c.test << "\n" << output;
         EXPECT_NE(output.find("[       OK ] " + std::string(c.test)), std::string::npos)
             << "the test itself passes; its program fails\n" << output;

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <iostream>
 #include <csignal>
+#include <iostream>
 #include <thread>
 #include <vector>
 
@@ -54,9 +54,7 @@ class LeftWindows : public ::testing::EmptyTestEventListener {
   public:
     void OnTestEnd(const ::testing::TestInfo& test) override {
         if (!wxTheApp) return;
-        // Windows closed by the test are deleted when the application is idle.
-        for (int i = 0; i < 3 && wxTheApp->ProcessIdle(); ++i) {
-        }
+        DeleteClosedWindows();
         std::vector<wxWindow*> shown;
         for (wxWindow* window : wxTopLevelWindows)
             if (window->IsShown()) shown.push_back(window);
@@ -65,10 +63,16 @@ class LeftWindows : public ::testing::EmptyTestEventListener {
                   << " left windows open; " << TopLevelWindowsReport() << std::endl;
         left_ = true;
         for (wxWindow* window : shown) window->Destroy();
+        DeleteClosedWindows();
+    }
+    static bool left_;
+
+  private:
+    // Closed windows are deleted when the application is idle.
+    static void DeleteClosedWindows() {
         for (int i = 0; i < 3 && wxTheApp->ProcessIdle(); ++i) {
         }
     }
-    static bool left_;
 };
 bool LeftWindows::left_ = false;
 const bool g_leftWindows = (::testing::UnitTest::GetInstance()->listeners().Append(new LeftWindows), true);
@@ -109,10 +113,10 @@ class WxEnvironment : public ::testing::Environment {
     void TearDown() override {
         // A keyboard left repeating fails the program, which names it and
         // switches repeat off.
-        for (const auto& keyboard : DisplayKeyboard::KeyboardsThatRepeat()) {
+        const auto repeating = DisplayKeyboard::KeyboardsThatRepeat();
+        for (const auto& keyboard : repeating)
             ADD_FAILURE() << "the tests left the display's " << keyboard << " repeating held keys";
-            DisplayKeyboard::SetRepeat(false);
-        }
+        if (!repeating.empty()) DisplayKeyboard::SetRepeat(false);
         EXPECT_FALSE(LeftWindows::left_) << "a test left windows open (named above)";
         wxTheApp->OnExit();
         wxEntryCleanup();
