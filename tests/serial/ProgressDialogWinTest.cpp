@@ -380,9 +380,10 @@ TEST_F(ProgressDialog, MidTransferPicture) {
     RadioSim::Simulator slow(paced);
     slow.LoadImage(RadioSim::MakeRadioImage(0));
     ASSERT_TRUE(slow.Start());
-    // The link's own budgets (with room for a loaded machine), with short
-    // pauses: no need to sit out the radio's settling time.
-    LinkTiming real = RoomForLoad(LinkTiming{});
+    // The link's own budgets (with room for a loaded machine: no answer is
+    // lost here), with short pauses: no need to sit out the radio's settling
+    // time.
+    LinkTiming real = RoomForLoad(LinkTiming{}, kSureAnswerRoomMs);
     real.afterHandshakeMs = 100.0;
     real.preReadPauseMs = 0.5;
     PXCommunicationEvent runner(slow.PortPath(), 230400, real);

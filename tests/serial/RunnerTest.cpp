@@ -88,24 +88,29 @@ TEST_F(Runner, WrongModelEndsAfterTheFirstHandshake) {
 TEST_F(Runner, ALineErrorOnTheModelProbeAsksTheConnectedRadioAgain) {
     using RadioSim::FaultKind;
     constexpr std::uint8_t kF6 = RadioFrame::FlashReadCode;
+    // The radio answers every probe here, if only with a refusal: the probe's
+    // reply gets room for a loaded machine, where a late refusal would count
+    // as no answer at all and rightly send the runner back to the beacons.
+    // The room is the reply's budget, which is also the pause after a spoilt
+    // echo, and a radio that refuses every probe is at last asked once more
+    // and waits that reply out: there it stays short.
     const struct {
         const char* name;
         RadioSim::Fault fault;
         int result;
+        double replyRoomMs;
     } cases[] = {
-        {"probe refused once", {FaultKind::Nak, 0, 1, kF6}, 0},
-        {"probe reply spoilt once", {FaultKind::BadChecksum, 0, 1, kF6}, 0},
-        {"probe echo spoilt twice", {FaultKind::EchoCorrupted, 0, 2, kF6}, 0},
-        {"probe always refused", {FaultKind::Nak, 0, -1, kF6}, CommResult::CommunicationError},
-        {"probe reply always spoilt", {FaultKind::BadChecksum, 0, -1, kF6}, CommResult::CommunicationError},
+        {"probe refused once", {FaultKind::Nak, 0, 1, kF6}, 0, kSureAnswerRoomMs},
+        {"probe reply spoilt once", {FaultKind::BadChecksum, 0, 1, kF6}, 0, kSureAnswerRoomMs},
+        {"probe echo spoilt twice", {FaultKind::EchoCorrupted, 0, 2, kF6}, 0, kLoadRoomMs},
+        {"probe always refused", {FaultKind::Nak, 0, -1, kF6}, CommResult::CommunicationError, kLoadRoomMs},
+        {"probe reply always spoilt", {FaultKind::BadChecksum, 0, -1, kF6}, CommResult::CommunicationError,
+         kLoadRoomMs},
     };
-    // The radio answers every probe here, if only with a refusal: the probe's
-    // reply gets room for a loaded machine, where a late refusal would count
-    // as no answer at all and rightly send the runner back to the beacons.
-    LinkTiming t = FastTiming();
-    t.flashReadReplyMs = std::max(t.flashReadReplyMs, kLoadRoomMs);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        LinkTiming t = FastTiming();
+        t.flashReadReplyMs = std::max(t.flashReadReplyMs, c.replyRoomMs);
         RadioSim::Simulator radio(FastSimOptions());
         radio.LoadImage(RadioSim::MakeRadioImage(0));
         ASSERT_TRUE(radio.Start());

@@ -29,12 +29,19 @@ inline constexpr double kLoadRoomMs = 200.0;
 // answers only after 50-150 ms, which would turn it into a retry the tests do
 // not expect. The other budgets stay as they are, as tests wait them out on
 // purpose (a radio that does not answer its probe yet, a lost page).
-inline LinkTiming RoomForLoad(LinkTiming t) {
-    if (t.budgetFloorMs < kLoadRoomMs) t.budgetFloorMs = kLoadRoomMs;
+inline LinkTiming RoomForLoad(LinkTiming t, double roomMs = kLoadRoomMs) {
+    if (t.budgetFloorMs < roomMs) t.budgetFloorMs = roomMs;
     for (double* budget : {&t.eepromReadReplyMs, &t.eepromWriteReplyMs, &t.shortCommandMs, &t.handshakeEchoMs})
-        if (*budget < kLoadRoomMs) *budget = kLoadRoomMs;
+        if (*budget < roomMs) *budget = roomMs;
     return t;
 }
+
+// More room, for an answer that is sure to come: a busy two-processor
+// machine once held the simulator's answer back past kLoadRoomMs, in the
+// sanitizer build. An answer that comes ends the wait at once; but where a
+// budget is also a pause (the back-off after a failed exchange), the test
+// takes that much longer.
+inline constexpr double kSureAnswerRoomMs = 1000.0;
 
 // Every wait scaled down; budgets stay long enough for a loaded machine.
 inline LinkTiming FastTiming() {
