@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <thread>

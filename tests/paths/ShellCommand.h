@@ -7,12 +7,12 @@
 #include <string>
 
 struct ShellCommand {
-    int exitCode = -1;  // -1: not started, or ended by a signal
-    std::string output;  // standard output, and standard error with `withErrors`
+    int exitCode = -1;   // -1: not started, or ended by a signal
+    std::string output;  // standard output and standard error
 
-    static ShellCommand Run(const std::string& command, bool withErrors = true) {
+    static ShellCommand Run(const std::string& command) {
         ShellCommand result;
-        FILE* pipe = ::popen((withErrors ? command + " 2>&1" : command).c_str(), "r");
+        FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
         if (!pipe) return result;
         char buffer[4096];
         for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, n);

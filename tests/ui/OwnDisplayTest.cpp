@@ -6,7 +6,6 @@
 // gone stops nothing, though their ids have come round to other processes.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

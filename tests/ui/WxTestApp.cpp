@@ -123,5 +123,4 @@ class WxEnvironment : public ::testing::Environment {
     }
 };
 const auto* g_env = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
-
 }  // namespace
