@@ -58,8 +58,12 @@ start_display() {
   # No key repeat (-r): the server repeats a key whose release comes after
   # its repeat delay, and a test starved of the processor between a key's
   # press and its release typed it several times. No screen saver (-s 0): a
-  # kept server may see no input for minutes.
-  "${launch[@]}" Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -r -s 0 3>"$channel" \
+  # kept server may see no input for minutes. No GLX: with it the server, and
+  # every GTK program on its display, loads the software GL renderer, whose
+  # start moves its thread onto each processor in turn to learn the caches.
+  # On a loaded machine a server was once left for minutes on a busy
+  # processor outside its own set, and nothing here draws with GL.
+  "${launch[@]}" Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -r -s 0 -extension GLX 3>"$channel" \
     </dev/null >/dev/null 2>"$log" 9>&- &
   server=$!
   # The server writes its display number once it accepts connections; one

@@ -136,4 +136,17 @@ TEST_F(OwnDisplayPool, AServerThatEndsBeforeItServesSaysWhy) {
     EXPECT_EQ(next.exitCode, 0) << next.output;
 }
 
+// A display offers no GLX, so neither its server nor a GTK program on it
+// loads the software GL renderer, whose start moves its thread onto every
+// processor in turn: a loaded machine once left a server for minutes on a
+// busy processor outside its own set. Kept servers are checked too.
+TEST_F(OwnDisplayPool, ADisplayOffersNoGlx) {
+    for (const char* server : {"new", "kept"}) {
+        const ShellCommand listed = Run("xdpyinfo -display \"$DISPLAY\" | grep -E '^ +[A-Za-z]' ; echo listed");
+        ASSERT_EQ(listed.exitCode, 0) << server << ": " << listed.output;
+        EXPECT_NE(listed.output.find("RANDR"), std::string::npos) << server << ": " << listed.output;
+        EXPECT_EQ(listed.output.find("GLX"), std::string::npos) << server << ": " << listed.output;
+    }
+}
+
 }  // namespace
