@@ -2,6 +2,7 @@
 // Window-test helpers of the alignment dialogs: a script of steps run from a
 // timer (also inside the modal loops the steps open) and real clicks.
 #include <wx/dialog.h>
+#include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
@@ -9,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 // A shown modal dialog of type T (any of them).
@@ -37,10 +40,16 @@ class Script {
   public:
     explicit Script(std::vector<std::function<bool()>> steps) : steps_(std::move(steps)) {
         timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            if (busy_ || next_ >= steps_.size() || !TopSettled()) return;
+            if (busy_ || next_ >= steps_.size()) return;
+            ReportWhenStuck();
+            if (!TopSettled()) return;
             busy_ = true;
             if (std::getenv("ZT_SCRIPT_TRACE")) std::fprintf(stderr, "step %zu\n", next_);
-            if (steps_[next_]()) ++next_;
+            if (steps_[next_]()) {
+                ++next_;
+                stepWatch_.Start();
+                stuckReported_ = false;
+            }
             busy_ = false;
         });
         timer_.Start(40);
@@ -49,6 +58,19 @@ class Script {
     std::size_t Step() const { return next_; }
 
   private:
+    // A click that was lost leaves the script waiting for ever, until the
+    // test program's own time limit ends it; the log then names the step and
+    // the dialog on top instead of nothing. Only a report: a slow machine
+    // may take this long and still go on.
+    void ReportWhenStuck() {
+        if (stuckReported_ || stepWatch_.Time() < kStuckReportMs) return;
+        stuckReported_ = true;
+        wxDialog* top = Top();
+        const std::string title = top ? top->GetTitle().utf8_string() : "";
+        std::fprintf(stderr, "script: step %zu has waited %ld s; on top: %s \"%s\"\n", next_,
+                     stepWatch_.Time() / 1000, top ? typeid(*top).name() : "no dialog", title.c_str());
+    }
+
     bool TopSettled() {
         wxDialog* top = Top();
         const wxRect rect = top ? top->GetScreenRect() : wxRect();
@@ -60,8 +82,11 @@ class Script {
         return ++still_ > 3;
     }
 
+    static constexpr long kStuckReportMs = 120000;
     std::vector<std::function<bool()>> steps_;
     std::size_t next_ = 0;
+    wxStopWatch stepWatch_;
+    bool stuckReported_ = false;
     bool busy_ = false;
     wxTimer timer_;
     wxDialog* top_ = nullptr;

@@ -258,6 +258,9 @@ TEST_F(ProgressDialog, TheCloseBoxEnterAndEscapeDoNotStopAWrite) {
 }
 
 TEST_F(ProgressDialog, EscapeAndEnterLeaveAnUploadRunning) {
+    // No answer is lost here: room for one held back on a loaded machine,
+    // where this upload once failed.
+    timing = RoomForLoad(timing, kSureAnswerRoomMs);
     CloneImage image;
     int tries = 0;
     ASSERT_TRUE(Run(0, image, [&](CUploadDownload& d) {
@@ -268,7 +271,7 @@ TEST_F(ProgressDialog, EscapeAndEnterLeaveAnUploadRunning) {
             press.SetEventObject(&d);
             d.ProcessWindowEvent(press);
         }
-    }));
+    })) << "result " << result << ", message \"" << messages.Last().text << "\"\n" << LinkLog();
     EXPECT_GT(tries, 0);
     EXPECT_EQ(messages.Last().text, "Upload is Completed!");
 }

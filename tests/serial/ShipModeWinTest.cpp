@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "ui/WinTestUtil.h"
 #include "SimFixture.h"
@@ -380,6 +381,22 @@ class DropUnderModal : public wxTimer {
     }
     bool done = false, fileWaited = false, radioSilent = false, forced = false;
 
+    // Closed, seen at once when the window's modal loop returns: the wait
+    // around it gets control back only then, and after a slow loop a wait
+    // that first looked at `done` (set at the timer's next tick) ran out.
+    bool Finished() { return done || (closed_ && !shown_()); }
+
+    // How far it came, for a failure's message: the moments (ms after it
+    // began) the file was dropped (the window seen) and the window closed.
+    std::string Stages() const {
+        auto at = [this](const std::optional<long long>& moment) {
+            return moment ? std::to_string(*moment - begun_) + " ms" : std::string("never");
+        };
+        return "window seen and file dropped " + at(dropped_) + ", closed " + at(closed_) +
+               (forced ? ", forced" : "") + ", " + std::to_string(wxGetLocalTimeMillis().GetValue() - begun_) +
+               " ms in all";
+    }
+
     void Notify() override {
         const long long now = wxGetLocalTimeMillis().GetValue();
         if (!dropped_) {
@@ -407,6 +424,7 @@ class DropUnderModal : public wxTimer {
     fs::path file_;
     std::string line_;
     RadioSim::Simulator& sim_;
+    const long long begun_ = wxGetLocalTimeMillis().GetValue();
     std::optional<long long> dropped_, closed_;
 };
 
@@ -457,7 +475,9 @@ TEST_F(ShipModeWin, TheWatcherWaitsWhileADialogOrAMessageBoxIsOpen) {
         DropUnderModal drop(c.shown, c.close, c.force, info / "Model_info.txt",
                             Line(dataFile.string(), c.identity), sim);
         c.open();
-        ASSERT_TRUE(RealInput::WaitFor([&] { return drop.done; }, 30000)) << c.name;
+        ASSERT_TRUE(RealInput::WaitFor([&] { return drop.Finished(); }, 30000))
+            << c.name << ": " << drop.Stages() << "; the watcher is "
+            << (ShipMode::WatcherState() == ShipMode::Idle ? "idle" : "not idle");
         EXPECT_TRUE(drop.fileWaited) << c.name;
         EXPECT_TRUE(drop.radioSilent) << c.name << ": the radio was spoken to";
         EXPECT_FALSE(drop.forced) << c.name << ": the window did not close";
