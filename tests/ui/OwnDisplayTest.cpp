@@ -142,7 +142,7 @@ TEST_F(OwnDisplayPool, AServerThatEndsBeforeItServesSaysWhy) {
 // busy processor outside its own set. Kept servers are checked too.
 TEST_F(OwnDisplayPool, ADisplayOffersNoGlx) {
     for (const char* server : {"new", "kept"}) {
-        const ShellCommand listed = Run("xdpyinfo -display \"$DISPLAY\" | grep -E '^ +[A-Za-z]' ; echo listed");
+        const ShellCommand listed = Run("xdpyinfo");
         ASSERT_EQ(listed.exitCode, 0) << server << ": " << listed.output;
         EXPECT_NE(listed.output.find("RANDR"), std::string::npos) << server << ": " << listed.output;
         EXPECT_EQ(listed.output.find("GLX"), std::string::npos) << server << ": " << listed.output;
