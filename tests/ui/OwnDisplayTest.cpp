@@ -87,13 +87,21 @@ TEST_F(OwnDisplayPool, CommandsAtTheSameTimeGetServersOfTheirOwn) {
     EXPECT_NE(held.output, secondDisplay + "\n");
 }
 
+// The kept server is known by a mark on its root window, not by its display
+// number: once it has stopped, a server another program starts may take the
+// number at once (seen with test runs side by side on one machine).
 TEST_F(OwnDisplayPool, StoppingThePoolStopsItsServers) {
-    const ShellCommand used = Run("echo $DISPLAY");
+    const std::string mark = "kept-in-" + std::filesystem::path(pool_).filename().string();
+    const ShellCommand used = Run("xprop -root -f ZT_MARK 8s -set ZT_MARK " + mark + " && echo $DISPLAY");
     ASSERT_EQ(used.exitCode, 0) << used.output;
     const std::string display = used.output.substr(0, used.output.find('\n'));
-    EXPECT_EQ(std::system(("xprop -display " + display + " -root >/dev/null 2>&1").c_str()), 0);
+    const auto served = [&display, &mark] {
+        const ShellCommand root = ShellCommand::Run("xprop -display " + display + " -root ZT_MARK 2>&1");
+        return root.exitCode == 0 && root.output.find('"' + mark + '"') != std::string::npos;
+    };
+    EXPECT_TRUE(served()) << display;
     ASSERT_EQ(Run("--stop-pool").exitCode, 0);
-    EXPECT_NE(std::system(("xprop -display " + display + " -root >/dev/null 2>&1").c_str()), 0);
+    EXPECT_FALSE(served()) << display;
 }
 
 // Process ids come round again within a long test run: a kept server that
