@@ -36,6 +36,7 @@
 #include "image/CloneImage.h"
 #include "image/FileUtil.h"
 #include "settings/CustomCode.h"
+#include "ui/CheckMarks.h"
 #include "ui/HtmlPrinter.h"
 #include "BuildPaths.h"
 
@@ -201,6 +202,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     wxTheApp->CallOnInit();
+    // As the program starts.
+    CheckMarks::UsePrerendered();
     RegisterScreens();
 
     CloneImage image;

@@ -26,6 +26,7 @@
 #include "image/Modes.h"
 #include "language/Language.h"
 #include "profile/SettingsFile.h"
+#include "ui/CheckMarks.h"
 #include "ui/PaneFramework.h"
 #include "ui/ToolkitDiagnostics.h"
 #include "ui/UiUtil.h"
@@ -81,6 +82,7 @@ bool CCloneEditorApp::OnInit() {
     }
 
     UiUtil::StartFontSetup();
+    CheckMarks::UsePrerendered();
     AppState::ServiceMode() = modes.serviceMode;
     AppState::AppMode() = modes.appMode;
     SetHost(&host_);

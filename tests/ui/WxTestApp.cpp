@@ -18,6 +18,7 @@
 #include "CallStack.h"
 #include "DisplayKeyboard.h"
 #include "WindowsReport.h"
+#include "ui/CheckMarks.h"
 #include "ui/ToolkitDiagnostics.h"
 
 namespace {
@@ -109,6 +110,8 @@ class WxEnvironment : public ::testing::Environment {
         DisplayKeyboard::SetRepeat(false);
         install();
         wxTheApp->CallOnInit();
+        // The check marks the program draws (it sets them up as it starts).
+        CheckMarks::UsePrerendered();
     }
     void TearDown() override {
         // A keyboard left repeating fails the program, which names it and
