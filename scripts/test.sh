@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with tests and runs every test.
-# Then it compiles the window-free sources with clang for its warnings
+# It also compiles the window-free sources with clang for its warnings
 # (scripts/clang-check.sh), builds everything once more with address and
 # undefined-behaviour sanitizers and runs every test again in that build, the
-# window tests included. The phases run one after another: a window test
-# takes about two thirds of a processor (its display server, window manager
-# and program), so a build beside the window tests slowed them tenfold on two
-# processors and spoilt their gestures.
+# window tests included.
+# The window tests spend most of their time waiting for the display server
+# and for the program to answer their input, and leave most of the
+# processors unused. The clang check and the sanitizer build run beside the
+# first window tests in that unused time only: under the idle scheduling
+# class any other process takes a processor from them at once (a build at
+# normal priority beside the window tests slowed them tenfold on two
+# processors and spoilt their gestures). The other phases run one after
+# another.
 # Option: --no-sanitize skips the second build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -72,19 +77,45 @@ run_window_tests() {
   return "$rc"
 }
 
+# Work that takes a processor only while no other process wants it; its
+# output goes to `log`.
+in_idle_time() {
+  local log=$1; shift
+  (
+    chrt --idle -p 0 "$BASHPID" >/dev/null 2>&1 || renice -n 19 -p "$BASHPID" >/dev/null 2>&1 || true
+    ionice -c 3 -p "$BASHPID" >/dev/null 2>&1 || true
+    "$@"
+  ) > "$log" 2>&1
+}
+
+beside_window_tests() {
+  scripts/clang-check.sh
+  if [ "$sanitize" = 1 ]; then
+    # The benchmarks are built (and so checked) by the normal build; no test
+    # runs them, so the sanitizer build leaves them out.
+    cmake -S . -B build-asan-gui -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE=ON \
+          -DCMAKE_BUILD_TYPE=Debug -DZT_BUILD_BENCHMARKS=OFF
+    cmake --build build-asan-gui -j "$jobs"
+  fi
+}
+
 cmake -S . -B build -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE=OFF
 cmake --build build -j "$jobs"
 run_ctest build "$jobs" -L core
 
-run_window_tests build
-scripts/clang-check.sh
+beside_log=build/beside-window-tests.log
+in_idle_time "$beside_log" beside_window_tests &
+beside=$!
+window_rc=0
+run_window_tests build || window_rc=$?
+beside_rc=0
+wait "$beside" || beside_rc=$?
+echo "The clang check and the sanitizer build, beside the window tests:"
+cat "$beside_log"
+[ "$window_rc" = 0 ] || exit "$window_rc"
+[ "$beside_rc" = 0 ] || exit "$beside_rc"
 
 if [ "$sanitize" = 1 ]; then
-  # The benchmarks are built (and so checked) by the normal build above; no
-  # test runs them, so the sanitizer build leaves them out.
-  cmake -S . -B build-asan-gui -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE=ON \
-        -DCMAKE_BUILD_TYPE=Debug -DZT_BUILD_BENCHMARKS=OFF
-  cmake --build build-asan-gui -j "$jobs"
   # CTest starts the tests that took longest first; in a new build folder it
   # knows their times only from the normal build's run of the same tests.
   if [ -f build/Testing/Temporary/CTestCostData.txt ] && [ ! -f build-asan-gui/Testing/Temporary/CTestCostData.txt ]; then
