@@ -6,12 +6,14 @@
 # window tests included.
 # The window tests spend most of their time waiting for the display server
 # and for the program to answer their input, and leave most of the
-# processors unused. The clang check and the sanitizer build run beside the
+# processors unused. The clang check and the sanitizer build start beside the
 # first window tests in that unused time only: under the idle scheduling
 # class any other process takes a processor from them at once (a build at
 # normal priority beside the window tests slowed them tenfold on two
-# processors and spoilt their gestures). The other phases run one after
-# another.
+# processors and spoilt their gestures). What is left of them when the
+# window tests end is stopped and finished at normal priority: on a machine
+# busy with other work the idle class gets almost no processor time. The
+# other phases run one after another.
 # Option: --no-sanitize skips the second build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -77,25 +79,21 @@ run_window_tests() {
   return "$rc"
 }
 
-# Work that takes a processor only while no other process wants it; its
-# output goes to `log`.
-in_idle_time() {
-  local log=$1; shift
-  (
-    chrt --idle -p 0 "$BASHPID" >/dev/null 2>&1 || renice -n 19 -p "$BASHPID" >/dev/null 2>&1 || true
-    ionice -c 3 -p "$BASHPID" >/dev/null 2>&1 || true
-    "$@"
-  ) > "$log" 2>&1
-}
-
-beside_window_tests() {
-  scripts/clang-check.sh
-  if [ "$sanitize" = 1 ]; then
+# The clang check, then the sanitizer build; each step leaves a mark in
+# `marks` once it has passed.
+clang_and_sanitizer_build() {
+  local marks=$1
+  if [ ! -f "$marks/clang" ]; then
+    scripts/clang-check.sh
+    touch "$marks/clang"
+  fi
+  if [ "$sanitize" = 1 ] && [ ! -f "$marks/sanitizer-build" ]; then
     # The benchmarks are built (and so checked) by the normal build; no test
     # runs them, so the sanitizer build leaves them out.
     cmake -S . -B build-asan-gui -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE=ON \
           -DCMAKE_BUILD_TYPE=Debug -DZT_BUILD_BENCHMARKS=OFF
     cmake --build build-asan-gui -j "$jobs"
+    touch "$marks/sanitizer-build"
   fi
 }
 
@@ -103,17 +101,31 @@ cmake -S . -B build -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE
 cmake --build build -j "$jobs"
 run_ctest build "$jobs" -L core
 
+# Beside the window tests, in the idle scheduling class and in a process
+# group of its own (job control gives a background job one), so that it can
+# be stopped whole; its output goes to a file.
+marks=$(mktemp -d "${TMPDIR:-/tmp}/zt-marks.XXXXXX")
 beside_log=build/beside-window-tests.log
-in_idle_time "$beside_log" beside_window_tests &
+set -m
+(
+  chrt --idle -p 0 "$BASHPID" >/dev/null 2>&1 || renice -n 19 -p "$BASHPID" >/dev/null 2>&1 || true
+  ionice -c 3 -p "$BASHPID" >/dev/null 2>&1 || true
+  clang_and_sanitizer_build "$marks"
+) < /dev/null > "$beside_log" 2>&1 &
 beside=$!
+set +m
+trap 'kill -TERM -- -"$beside" 2>/dev/null; scripts/own-display.sh --stop-pool; rm -rf "$ZT_DISPLAY_POOL" "$marks"' EXIT
 window_rc=0
 run_window_tests build || window_rc=$?
-beside_rc=0
-wait "$beside" || beside_rc=$?
-echo "The clang check and the sanitizer build, beside the window tests:"
+# Ninja removes the outputs of the commands it stops; the build goes on
+# from there.
+kill -TERM -- -"$beside" 2>/dev/null || true
+wait "$beside" 2>/dev/null || true
+echo "Beside the window tests (the clang check and the sanitizer build):"
 cat "$beside_log"
 [ "$window_rc" = 0 ] || exit "$window_rc"
-[ "$beside_rc" = 0 ] || exit "$beside_rc"
+# What did not pass beside them runs now; a failure there fails here again.
+clang_and_sanitizer_build "$marks"
 
 if [ "$sanitize" = 1 ]; then
   # CTest starts the tests that took longest first; in a new build folder it
