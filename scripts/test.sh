@@ -6,12 +6,13 @@
 # window tests included.
 # The window tests spend most of their time waiting for the display server
 # and for the program to answer their input, and leave most of the
-# processors unused. The clang check and the sanitizer build start beside the
-# first window tests in that unused time only: under the idle scheduling
+# processors unused, and the tests without windows much of it. The clang
+# check and the sanitizer build start beside the first tests in that unused
+# time only: under the idle scheduling
 # class any other process takes a processor from them at once (a build at
 # normal priority beside the window tests slowed them tenfold on two
 # processors and spoilt their gestures). What is left of them when the
-# window tests end is stopped and finished at normal priority: on a machine
+# first window tests end is stopped and finished at normal priority: on a machine
 # busy with other work the idle class gets almost no processor time. The
 # other phases run one after another.
 # Option: --no-sanitize skips the second build.
@@ -99,13 +100,12 @@ clang_and_sanitizer_build() {
 
 cmake -S . -B build -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE=OFF
 cmake --build build -j "$jobs"
-run_ctest build "$jobs" -L core
 
-# Beside the window tests, in the idle scheduling class and in a process
+# Beside the first tests, in the idle scheduling class and in a process
 # group of its own (job control gives a background job one), so that it can
 # be stopped whole; its output goes to a file.
 marks=$(mktemp -d "${TMPDIR:-/tmp}/zt-marks.XXXXXX")
-beside_log=build/beside-window-tests.log
+beside_log=build/beside-first-tests.log
 set -m
 (
   chrt --idle -p 0 "$BASHPID" >/dev/null 2>&1 || renice -n 19 -p "$BASHPID" >/dev/null 2>&1 || true
@@ -115,15 +115,16 @@ set -m
 beside=$!
 set +m
 trap 'kill -TERM -- -"$beside" 2>/dev/null; scripts/own-display.sh --stop-pool; rm -rf "$ZT_DISPLAY_POOL" "$marks"' EXIT
-window_rc=0
-run_window_tests build || window_rc=$?
+first_rc=0
+run_ctest build "$jobs" -L core || first_rc=$?
+[ "$first_rc" != 0 ] || run_window_tests build || first_rc=$?
 # Ninja removes the outputs of the commands it stops; the build goes on
 # from there.
 kill -TERM -- -"$beside" 2>/dev/null || true
 wait "$beside" 2>/dev/null || true
-echo "Beside the window tests (the clang check and the sanitizer build):"
+echo "Beside the first tests (the clang check and the sanitizer build):"
 cat "$beside_log"
-[ "$window_rc" = 0 ] || exit "$window_rc"
+[ "$first_rc" = 0 ] || exit "$first_rc"
 # What did not pass beside them runs now; a failure there fails here again.
 clang_and_sanitizer_build "$marks"
 
