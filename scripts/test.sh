@@ -114,7 +114,9 @@ set -m
 ) < /dev/null > "$beside_log" 2>&1 &
 beside=$!
 set +m
-trap 'kill -TERM -- -"$beside" 2>/dev/null; scripts/own-display.sh --stop-pool; rm -rf "$ZT_DISPLAY_POOL" "$marks"' EXIT
+# A trap's failing command would end the run as failed (errexit): the group
+# is usually gone by then.
+trap 'kill -TERM -- -"$beside" 2>/dev/null || true; scripts/own-display.sh --stop-pool; rm -rf "$ZT_DISPLAY_POOL" "$marks"' EXIT
 first_rc=0
 run_ctest build "$jobs" -L core || first_rc=$?
 [ "$first_rc" != 0 ] || run_window_tests build || first_rc=$?
