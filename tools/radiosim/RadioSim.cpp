@@ -220,8 +220,11 @@ std::pair<Simulator::Clock::time_point, Simulator::Clock::time_point> Simulator:
             ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(10.0 / options_.baud))
             : Clock::duration::zero();
     std::pair<Clock::time_point, Clock::time_point> due{lineFree_, lineFree_};
+    // The bytes are queued at one moment: a thread stopped partway through
+    // the loop would otherwise leave a gap in the middle of the reply.
+    const auto now = Clock::now();
     for (std::size_t i = 0; i < count; ++i) {
-        const auto begin = std::max({lineFree_, notBefore, Clock::now()});
+        const auto begin = std::max({lineFree_, notBefore, now});
         lineFree_ = begin + byteTime;
         out_.push_back({bytes[i], lineFree_});
         if (i == 0) due.first = lineFree_;
