@@ -6,15 +6,15 @@
 # window tests included.
 # The window tests spend most of their time waiting for the display server
 # and for the program to answer their input, and leave most of the
-# processors unused, and the tests without windows much of it. The clang
-# check and the sanitizer build start beside the first tests in that unused
-# time only: under the idle scheduling
-# class any other process takes a processor from them at once (a build at
-# normal priority beside the window tests slowed them tenfold on two
-# processors and spoilt their gestures). What is left of them when the
-# first window tests end is stopped and finished at normal priority: on a machine
-# busy with other work the idle class gets almost no processor time. The
-# other phases run one after another.
+# processors unused; the tests without windows leave much of them unused too.
+# The clang check and the sanitizer build start beside these first tests, in
+# that unused time only: under the idle scheduling class any other process
+# takes a processor from them at once (a build at normal priority beside the
+# window tests slowed them tenfold on two processors and spoilt their
+# gestures). What is left of them when the first window tests end is stopped
+# and finished at normal priority: on a machine busy with other work the idle
+# class gets almost no processor time. The other phases run one after
+# another.
 # Option: --no-sanitize skips the second build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
