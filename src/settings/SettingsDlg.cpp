@@ -45,6 +45,15 @@ constexpr int kListWidth = 170;
 // The room between lines, and between a group box's frame and its lines.
 constexpr int kLineGap = 4, kGroupPad = 4;
 
+// A line's caption. GetFont of a window without a font of its own makes a new
+// GTK label to read the theme's font each time it is asked; the font the
+// caption was given, if any, is read here without that.
+class Caption : public wxStaticText {
+  public:
+    using wxStaticText::wxStaticText;
+    const wxFont& OwnFont() const { return m_font; }
+};
+
 }  // namespace
 
 SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> model, CloneImage& image)
@@ -58,6 +67,8 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
     spacers_.resize(model_->PageCount());
     captionCells_.resize(model_->PageCount());
     windows_.resize(model_->PageCount());
+    waiting_.resize(model_->PageCount());
+    made_.resize(model_->PageCount());
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     built_.assign(model_->PageCount(), false);
@@ -258,6 +269,8 @@ void SettingsDlg::BuildPage(std::size_t index) {
         wxWindow* window = nullptr;
         int owner = 0;
         wxSizer* boxes = nullptr;  // a row of check boxes in one cell
+        int waiting = 0;           // a hidden control whose window waits
+        bool caption = false;
     };
     struct Line {
         std::vector<Cell> cells;
@@ -265,12 +278,29 @@ void SettingsDlg::BuildPage(std::size_t index) {
     };
     std::vector<Line> lines;
     std::map<int, wxStaticBox*> groups;
+    auto& made = made_[index];
+    auto keep = [&made](int id, wxWindow* window) {
+        made.emplace_back(id, window);
+        return window;
+    };
     auto label = [&](int id) -> wxWindow* {
         const FormControl* control = form.Find(id);
-        return new wxStaticText(panel, id, Wx(control ? control->caption : std::string{}));
+        return keep(id, new Caption(panel, id, Wx(control ? control->caption : std::string{})));
+    };
+    auto make = [&](const FormControl& control) { return keep(control.id, MakeWindow(panel, control)); };
+    // A control the page hides as it opens gets its window only once it is
+    // shown or asked for: the controls no radio of this kind shows were a
+    // sixth of the time some dialogs took to open.
+    auto cellFor = [&](int id, bool caption) -> Cell {
+        const FormControl* control = form.Find(id);
+        if (control && !control->visible) {
+            made.emplace_back(id, nullptr);
+            return Cell{nullptr, 0, nullptr, id, caption};
+        }
+        return Cell{caption ? label(id) : make(*control)};
     };
     for (const LayoutRow& row : page.Layout()) {
-        Line& made = lines.emplace_back();
+        Line& line = lines.emplace_back();
         if (row.group) {
             // Made before the lines it frames: beneath them, and no Tab stop
             // of its own between them.
@@ -278,42 +308,48 @@ void SettingsDlg::BuildPage(std::size_t index) {
             if (!box) {
                 const FormControl* group = form.Find(row.group);
                 box = new wxStaticBox(panel, row.group, Wx(group ? group->caption : std::string{}));
+                keep(row.group, box);
             }
-            made.group = box;
+            line.group = box;
         }
-        std::vector<Cell>& line = made.cells;
+        std::vector<Cell>& cells = line.cells;
         const FormControl* control = row.controlId ? form.Find(row.controlId) : nullptr;
-        line.push_back(row.labelId ? Cell{label(row.labelId)} : Cell{nullptr, row.controlId});
-        line.push_back(control ? Cell{MakeWindow(panel, *control)} : Cell{nullptr, row.labelId});
-        int last = row.controlId ? row.controlId : row.labelId;
         // A line of check boxes only keeps them together in its control's
-        // cell, whatever the width of that column on the other lines.
+        // cell, whatever the width of that column on the other lines. Their
+        // windows are made at once.
         auto isCheck = [&form](int id) {
             const FormControl* c = form.Find(id);
             return c && c->kind == ControlKind::Check;
         };
-        if (control && !row.beside.empty() && isCheck(row.controlId) &&
-            std::all_of(row.beside.begin(), row.beside.end(), isCheck)) {
+        const bool checks = control && !row.beside.empty() && isCheck(row.controlId) &&
+                            std::all_of(row.beside.begin(), row.beside.end(), isCheck);
+        cells.push_back(row.labelId ? cellFor(row.labelId, true) : Cell{nullptr, row.controlId});
+        if (!control)
+            cells.push_back(Cell{nullptr, row.labelId});
+        else
+            cells.push_back(checks ? Cell{make(*control)} : cellFor(row.controlId, false));
+        int last = row.controlId ? row.controlId : row.labelId;
+        if (checks) {
             auto* boxes = new wxBoxSizer(wxHORIZONTAL);
-            boxes->Add(line.back().window, 0, wxALIGN_CENTER_VERTICAL);
+            boxes->Add(cells.back().window, 0, wxALIGN_CENTER_VERTICAL);
             for (const int id : row.beside)
-                boxes->Add(MakeWindow(panel, *form.Find(id)), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
-            line.back() = Cell{nullptr, 0, boxes};
+                boxes->Add(make(*form.Find(id)), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
+            cells.back() = Cell{nullptr, 0, boxes};
             last = row.beside.back();
-            while (static_cast<int>(line.size()) < columns) line.push_back(Cell{nullptr, last});
+            while (static_cast<int>(cells.size()) < columns) cells.push_back(Cell{nullptr, last});
             continue;
         }
         for (const int id : row.beside) {
-            if (const FormControl* beside = form.Find(id)) {
-                line.push_back(Cell{MakeWindow(panel, *beside)});
+            if (form.Find(id)) {
+                cells.push_back(cellFor(id, false));
                 last = id;
             } else {
-                line.push_back(Cell{nullptr, last});
+                cells.push_back(Cell{nullptr, last});
             }
         }
         // A line narrower than the page's widest fills up with empty cells
         // that go with its last window.
-        while (static_cast<int>(line.size()) < columns) line.push_back(Cell{nullptr, last});
+        while (static_cast<int>(cells.size()) < columns) cells.push_back(Cell{nullptr, last});
     }
 
     // A page taller than the screen allows flows on into further columns,
@@ -398,16 +434,28 @@ void SettingsDlg::BuildPage(std::size_t index) {
         for (std::size_t i = units[u].first; i < units[u].first + units[u].count; ++i) {
             for (std::size_t c = 0; c < lines[i].cells.size(); ++c) {
                 const Cell& cell = lines[i].cells[c];
+                const int flags = (c == 0 ? 0 : wxEXPAND) | wxALIGN_CENTER_VERTICAL;
                 wxSizerItem* item = nullptr;
-                if (cell.boxes)
+                if (cell.boxes) {
                     item = grid->Add(cell.boxes, 0, wxALIGN_CENTER_VERTICAL);
-                else if (cell.window)
-                    item = grid->Add(cell.window, 0, (c == 0 ? 0 : wxEXPAND) | wxALIGN_CENTER_VERTICAL);
-                else
+                } else if (cell.window) {
+                    item = grid->Add(cell.window, 0, flags);
+                } else if (cell.waiting) {
+                    // Hidden, as its window will come.
+                    item = grid->Add(0, 0, 0, flags);
+                    item->Show(false);
+                    waiting_[index].emplace(cell.waiting, Waiting{item, grid, cell.caption});
+                } else {
                     spacers.emplace(cell.owner, item = grid->AddSpacer(0));
+                }
                 if (c == 0) captions.push_back({item, part, inset});
             }
         }
+    }
+    // The empty cells that go with a waiting control are as hidden as it is.
+    for (const auto& [id, waiting] : waiting_[index]) {
+        const auto [first, last] = spacers.equal_range(id);
+        for (auto spacer = first; spacer != last; ++spacer) spacer->second->Show(false);
     }
     panel->SetSizer(box);
     // The page's controls by id, as FindWindow would find them.
@@ -428,29 +476,32 @@ wxSize SettingsDlg::GroupFrame(wxStaticBox* group) {
 void SettingsDlg::AlignCaptions(std::size_t page) {
     // The captions of a column of lines take one width, so that the
     // controls of lines inside and outside group boxes line up. A caption
-    // is measured again only when its text or font changed.
+    // is measured again only when its text or font changed, and its least
+    // size is given whole: with a height left open, wx would measure the
+    // label's text again at every layout.
     auto& cells = captionCells_[page];
     std::map<int, int> widest;
     for (CaptionCell& cell : cells) {
         int width = 0;
-        if (wxWindow* window = cell.item->GetWindow()) {
-            const wxString label = window->GetLabel();
-            const wxFont font = window->GetFont();
-            if (cell.natural < 0 || label != cell.label || font != cell.font) {
-                window->SetMinSize(wxDefaultSize);
-                window->InvalidateBestSize();
-                cell.natural = window->GetBestSize().x;
+        if (auto* caption = dynamic_cast<Caption*>(cell.item->GetWindow())) {
+            const wxString label = caption->GetLabel();
+            const wxFont& font = caption->OwnFont();
+            if (cell.natural.x < 0 || label != cell.label || font != cell.font) {
+                caption->SetMinSize(wxDefaultSize);
+                caption->InvalidateBestSize();
+                cell.natural = caption->GetBestSize();
                 cell.label = label;
                 cell.font = font;
             }
-            if (window->IsShown()) width = cell.natural;
+            if (caption->IsShown()) width = cell.natural.x;
         }
         widest[cell.part] = std::max(widest[cell.part], width + cell.inset);
     }
     for (const CaptionCell& cell : cells) {
         const int width = std::max(0, widest[cell.part] - cell.inset);
         if (wxWindow* window = cell.item->GetWindow()) {
-            if (window->GetMinSize() != wxSize(width, -1)) window->SetMinSize(wxSize(width, -1));
+            const wxSize least(width, cell.natural.y);
+            if (window->GetMinSize() != least) window->SetMinSize(least);
         } else if (cell.item->IsSpacer()) {
             cell.item->SetMinSize(wxSize(width, 0));
         }
@@ -496,7 +547,10 @@ void SettingsDlg::BuildLater(std::size_t index) {
 }
 
 void SettingsDlg::BuildAllPages() {
-    for (std::size_t i = 0; i < built_.size(); ++i) BuildLater(i);
+    for (std::size_t i = 0; i < built_.size(); ++i) {
+        BuildLater(i);
+        while (!waiting_[i].empty()) MakeWaiting(waiting_[i].begin()->first, i);
+    }
 }
 
 int SettingsDlg::MaxPageHeight() const {
@@ -510,7 +564,48 @@ int SettingsDlg::MaxPageHeight() const {
 wxWindow* SettingsDlg::Control(int controlId, std::size_t page) {
     if (page >= panels_.size()) return nullptr;
     BuildLater(page);
-    return Shown(controlId, page);
+    if (wxWindow* window = Shown(controlId, page)) return window;
+    return MakeWaiting(controlId, page);
+}
+
+wxWindow* SettingsDlg::MakeWaiting(int controlId, std::size_t page) {
+    const auto it = waiting_[page].find(controlId);
+    if (it == waiting_[page].end()) return nullptr;
+    const Waiting waiting = it->second;
+    waiting_[page].erase(it);
+    const FormControl* control = model_->Page(page).Form().Find(controlId);
+    if (!control) return nullptr;
+    wxPanel* panel = panels_[page];
+    wxWindow* window =
+        waiting.caption ? new Caption(panel, controlId, Wx(control->caption)) : MakeWindow(panel, *control);
+    // Hidden: showing it is ShowPage's, with the empty cells that go with it.
+    window->Hide();
+    waiting.item->AssignWindow(window);
+    window->SetContainingSizer(waiting.sizer);
+    // Its place in the Tab order is the one it would have had, made with the
+    // others.
+    auto& made = made_[page];
+    const auto at = std::find(made.begin(), made.end(), std::pair<int, wxWindow*>{controlId, nullptr});
+    if (at != made.end()) {
+        at->second = window;
+        const auto before = std::find_if(std::make_reverse_iterator(at), made.rend(),
+                                         [window](const auto& entry) { return entry.second && entry.second != window; });
+        const auto after = std::find_if(at + 1, made.end(), [](const auto& entry) { return entry.second; });
+        if (before != made.rend())
+            window->MoveAfterInTabOrder(before->second);
+        else if (after != made.end())
+            window->MoveBeforeInTabOrder(after->second);
+    }
+    std::function<void(wxWindow*)> add = [&](wxWindow* w) {
+        windows_[page].emplace(w->GetId(), w);
+        for (wxWindow* child : w->GetChildren()) add(child);
+    };
+    add(window);
+    // Translated and in the screen's font, as the page's other windows, and
+    // showing the control's state; shown by ShowPage.
+    UiUtil::TranslateWindowTexts(panel, model_->Page(page).Idd());
+    ShowControl(page, *control, window, false);
+    return window;
 }
 
 wxPanel* SettingsDlg::PagePanel(std::size_t page) {
@@ -545,43 +640,49 @@ std::string SettingsDlg::ListText(const SettingsPage& page, int controlId, const
 
 bool SettingsDlg::ShowPage(std::size_t p) {
     bool relayout = false;
-    SettingsPage& page = model_->Page(p);
-    for (const FormControl& control : page.Form().Controls()) {
+    for (const FormControl& control : model_->Page(p).Form().Controls()) {
         wxWindow* window = Shown(control.id, p);
-        if (!window) continue;
-        if (window->IsShown() != control.visible) {
-            window->Show(control.visible);
-            const auto [first, last] = spacers_[p].equal_range(control.id);
-            for (auto spacer = first; spacer != last; ++spacer) spacer->second->Show(control.visible);
-            relayout = true;
-        }
-        if (window->IsEnabled() != control.enabled) window->Enable(control.enabled);
-        // dynamic_cast, not wxDynamicCast: that macro static_casts to the asked
-        // type before checking it, undefined for a control of another kind.
-        if (auto* combo = dynamic_cast<ListChoice*>(window)) {
-            std::vector<std::string> texts;
-            for (const ListRow& row : control.rows) texts.push_back(ListText(page, control.id, row.text));
-            auto& shown = shown_[p][control.id];
-            if (shown != texts) {
-                wxArrayString items;
-                for (const auto& text : texts) items.Add(Wx(text));
-                combo->SetRows(items);
-                shown = std::move(texts);
-                // Wide enough for its longest row.
-                combo->InvalidateBestSize();
-                const int width = std::max(kListWidth, combo->GetBestSize().x);
-                if (combo->GetMinSize().x != width) {
-                    combo->SetMinSize(wxSize(width, -1));
-                    relayout = true;
-                }
+        if (!window && control.visible) window = MakeWaiting(control.id, p);
+        if (window && ShowControl(p, control, window, control.visible)) relayout = true;
+    }
+    return relayout;
+}
+
+bool SettingsDlg::ShowControl(std::size_t p, const FormControl& control, wxWindow* window, bool visible) {
+    bool relayout = false;
+    const SettingsPage& page = model_->Page(p);
+    if (window->IsShown() != visible) {
+        window->Show(visible);
+        const auto [first, last] = spacers_[p].equal_range(control.id);
+        for (auto spacer = first; spacer != last; ++spacer) spacer->second->Show(visible);
+        relayout = true;
+    }
+    if (window->IsEnabled() != control.enabled) window->Enable(control.enabled);
+    // dynamic_cast, not wxDynamicCast: that macro static_casts to the asked
+    // type before checking it, undefined for a control of another kind.
+    if (auto* combo = dynamic_cast<ListChoice*>(window)) {
+        std::vector<std::string> texts;
+        for (const ListRow& row : control.rows) texts.push_back(ListText(page, control.id, row.text));
+        auto& shown = shown_[p][control.id];
+        if (shown != texts) {
+            wxArrayString items;
+            for (const auto& text : texts) items.Add(Wx(text));
+            combo->SetRows(items);
+            shown = std::move(texts);
+            // Wide enough for its longest row.
+            combo->InvalidateBestSize();
+            const int width = std::max(kListWidth, combo->GetBestSize().x);
+            if (combo->GetMinSize().x != width) {
+                combo->SetMinSize(wxSize(width, -1));
+                relayout = true;
             }
-            const int selection = control.selection < 0 ? wxNOT_FOUND : control.selection;
-            if (combo->GetSelection() != selection) combo->SetSelection(selection);
-        } else if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) {
-            if (Utf8(edit->GetValue()) != control.text) edit->ChangeValue(Wx(control.text));
-        } else if (auto* check = dynamic_cast<wxCheckBox*>(window)) {
-            if (check->GetValue() != control.checked) check->SetValue(control.checked);
         }
+        const int selection = control.selection < 0 ? wxNOT_FOUND : control.selection;
+        if (combo->GetSelection() != selection) combo->SetSelection(selection);
+    } else if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) {
+        if (Utf8(edit->GetValue()) != control.text) edit->ChangeValue(Wx(control.text));
+    } else if (auto* check = dynamic_cast<wxCheckBox*>(window)) {
+        if (check->GetValue() != control.checked) check->SetValue(control.checked);
     }
     return relayout;
 }

@@ -27,6 +27,7 @@
 #include "settings/SettingsPage.h"
 
 class wxNotebook;
+class wxSizer;
 class wxSizerItem;
 class wxStaticBox;
 class wxPanel;
@@ -60,7 +61,8 @@ class SettingsDlg : public AppDialog {
     wxNotebook* Tabs() const { return tabs_; }
     // The panel of a page, built.
     wxPanel* PagePanel(std::size_t page);
-    // Builds every page not built yet (a census of all controls).
+    // Builds every page not built yet, with the windows of its hidden
+    // controls (a census of all controls).
     void BuildAllPages();
 
     // Shows the model's state in the controls.
@@ -87,8 +89,14 @@ class SettingsDlg : public AppDialog {
     // Shows the model's state in a built page's controls; true when lines
     // were shown, hidden or widened.
     bool ShowPage(std::size_t page);
+    // Shows the state of one control in its window, shown or hidden as
+    // `visible` says; true when the page's lines changed.
+    bool ShowControl(std::size_t page, const Settings::FormControl& control, wxWindow* window, bool visible);
     // The window of a control of a built page; null otherwise.
     wxWindow* Shown(int controlId, std::size_t page) const;
+    // Makes the window of a control the page hid as it was built, hidden, in
+    // the cell kept for it; null when none waits under that id.
+    wxWindow* MakeWaiting(int controlId, std::size_t page);
     // Gives the captions of each column of lines of a page one width.
     void AlignCaptions(std::size_t page);
     // What a group box's frame takes: across on each side, and down in all.
@@ -128,14 +136,25 @@ class SettingsDlg : public AppDialog {
     std::vector<std::map<int, std::vector<std::string>>> shown_;
     // The empty cells that show and hide with a control.
     std::vector<std::multimap<int, wxSizerItem*>> spacers_;
+    // The cells kept, per page, for controls hidden as the page was built,
+    // whose windows are made once they are shown or asked for.
+    struct Waiting {
+        wxSizerItem* item;
+        wxSizer* sizer;
+        bool caption;  // a line's caption, not a control
+    };
+    std::vector<std::map<int, Waiting>> waiting_;
+    // A page's windows in the order they were made, the waiting ones null
+    // until made: a window made later takes its place in the Tab order.
+    std::vector<std::vector<std::pair<int, wxWindow*>>> made_;
     // The first cell of every line, per page: the column of lines it stands
     // in, and how far a group box's frame moves it in.
     struct CaptionCell {
         wxSizerItem* item;
         int part;
         int inset;
-        // The caption's own width, and the text and font it was measured in.
-        int natural = -1;
+        // The caption's own size, and the text and font it was measured in.
+        wxSize natural = wxDefaultSize;
         wxString label = {};
         wxFont font = {};
     };

@@ -69,6 +69,27 @@ std::unique_ptr<SettingsDialogModel> MakeTabbedFirstOff() {
     return std::make_unique<SettingsDialogModel>(DialogSpec{901, "Tabbed", "Tabbed", true}, std::move(pages));
 }
 
+// The wide page with its first two lines, an ordinary one and one of several
+// controls, hidden by the rules as it opens.
+class RowOffPage : public WidePage {
+  protected:
+    void Build() override {
+        WidePage::Build();
+        static constexpr std::uint8_t H = RestrictionState::Hide;
+        static constexpr std::uint8_t kOn[15]{}, kOff[15] = {H, H, H, H, H, H, H, H, H, H, H, H, H, H, H};
+        static constexpr ControlRuleRow kRules[] = {{2001, 0, kOff}, {2101, 1, kOff}, {2002, 0, kOff},
+                                                    {2102, 1, kOff}, {2202, 1, kOff}, {2103, 1, kOff},
+                                                    {2003, 0, kOn},  {2201, 1, kOn},  {-1, 0, nullptr}};
+        SetRuleRows(kRules);
+    }
+};
+
+std::unique_ptr<SettingsDialogModel> MakeRowOff() {
+    std::vector<std::unique_ptr<SettingsPage>> pages;
+    pages.push_back(std::make_unique<RowOffPage>());
+    return std::make_unique<SettingsDialogModel>(DialogSpec{901, "Wide", "Wide", false}, std::move(pages));
+}
+
 // A line, a group box of three lines (one a check box without caption), a
 // line, and a group box the rules hide with its line.
 class GroupPage : public SettingsPage {
@@ -164,6 +185,40 @@ TEST_F(SettingsWin, AHiddenLineOfSeveralControlsLeavesNoGap) {
     EXPECT_FALSE(Control(2202)->IsShown());
     EXPECT_LE(Control(2201)->GetPosition().y, rowY + 2) << "the last line moves up into the hidden one";
     EXPECT_LT(Control(2201)->GetPosition().y, lastShown);
+}
+
+// A line the rules hide as the page opens takes no room, as one hidden later
+// does; shown, it comes in its place and in the Tab order, showing what the
+// page holds for it.
+TEST_F(SettingsWin, ALineHiddenAsThePageOpensComesInItsPlaceWhenShown) {
+    Open(&MakeWide);
+    const wxPoint first = Control(2101)->GetPosition(), row = Control(2102)->GetPosition();
+    const wxSize size = dialog->GetSize();
+
+    Open(&MakeRowOff);
+    // The last line stands first, at the top of the page: a hidden line's
+    // empty cells left shown would push it down.
+    EXPECT_LE(Control(2201)->GetPosition().y, first.y + 1) << "the hidden lines leave a gap";
+    // Given the room of the whole page (the dialog keeps the size it opened
+    // with), the lines come where they would have stood from the start.
+    dialog->SetSize(size);
+    SettingsForm& form = dialog->Model().Page(0).Form();
+    for (const int id : {2001, 2101, 2002, 2102, 2202, 2103}) form.Show(id, true);
+    form.SelectValue(2102, 1);
+    form.Enable(2202, false);
+    dialog->ShowForm();
+    Settle();
+    EXPECT_EQ(Control(2101)->GetPosition(), first);
+    EXPECT_EQ(Control(2102)->GetPosition(), row);
+    EXPECT_NEAR(MiddleY(Control(2002)), MiddleY(Control(2102)), 2);
+    EXPECT_GT(Control(2201)->GetPosition().y, Control(2102)->GetRect().GetBottom());
+    EXPECT_EQ(wxDynamicCast(Control(2102), wxChoice)->GetStringSelection(), "One");
+    EXPECT_FALSE(Control(2202)->IsEnabled());
+    // The Tab order the toolkit is given: the page's windows in the order
+    // of its lines.
+    std::vector<int> order;
+    for (wxWindow* child : Control(2101)->GetParent()->GetChildren()) order.push_back(child->GetId());
+    EXPECT_EQ(order, (std::vector<int>{2001, 2101, 2002, 2102, 2202, 2103, 2003, 2201}));
 }
 
 // Single or under tabs, a dialog opens with the focus on the first control of
