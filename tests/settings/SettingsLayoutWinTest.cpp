@@ -9,6 +9,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <array>
 #include <fstream>
 #include <vector>
 
@@ -48,45 +49,48 @@ std::unique_ptr<SettingsDialogModel> MakeTabbed() {
     return std::make_unique<SettingsDialogModel>(DialogSpec{901, "Tabbed", "Tabbed", true}, std::move(pages));
 }
 
-// The wide page with its first line disabled by the rules.
-class FirstOffPage : public WidePage {
+// The wide page under rules that give its first line, and its line of
+// several controls, one state on every radio.
+class RuledWidePage : public WidePage {
+  public:
+    RuledWidePage(std::uint8_t first, std::uint8_t row) {
+        first_.fill(first);
+        row_.fill(row);
+    }
+
   protected:
     void Build() override {
         WidePage::Build();
-        static constexpr std::uint8_t D = RestrictionState::Disable;
-        static constexpr std::uint8_t kOn[15]{}, kOff[15] = {D, D, D, D, D, D, D, D, D, D, D, D, D, D, D};
-        static constexpr ControlRuleRow kRules[] = {{2001, 0, kOff}, {2101, 1, kOff}, {2002, 0, kOn},
-                                                    {2102, 1, kOn},  {2202, 1, kOn},  {2103, 1, kOn},
-                                                    {2003, 0, kOn},  {2201, 1, kOn},  {-1, 0, nullptr}};
-        SetRuleRows(kRules);
+        rules_ = {{{2001, 0, first_.data()},
+                   {2101, 1, first_.data()},
+                   {2002, 0, row_.data()},
+                   {2102, 1, row_.data()},
+                   {2202, 1, row_.data()},
+                   {2103, 1, row_.data()},
+                   {2003, 0, on_.data()},
+                   {2201, 1, on_.data()},
+                   {-1, 0, nullptr}}};
+        SetRuleRows(rules_.data());
     }
+
+  private:
+    std::array<std::uint8_t, 15> first_{}, row_{}, on_{};
+    std::array<ControlRuleRow, 9> rules_{};
 };
 
+// Under tabs, the first page's first line disabled.
 std::unique_ptr<SettingsDialogModel> MakeTabbedFirstOff() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    pages.push_back(std::make_unique<FirstOffPage>());
+    pages.push_back(std::make_unique<RuledWidePage>(RestrictionState::Disable, RestrictionState::None));
     pages.push_back(std::make_unique<WidePage>());
     return std::make_unique<SettingsDialogModel>(DialogSpec{901, "Tabbed", "Tabbed", true}, std::move(pages));
 }
 
-// The wide page with its first two lines, an ordinary one and one of several
-// controls, hidden by the rules as it opens.
-class RowOffPage : public WidePage {
-  protected:
-    void Build() override {
-        WidePage::Build();
-        static constexpr std::uint8_t H = RestrictionState::Hide;
-        static constexpr std::uint8_t kOn[15]{}, kOff[15] = {H, H, H, H, H, H, H, H, H, H, H, H, H, H, H};
-        static constexpr ControlRuleRow kRules[] = {{2001, 0, kOff}, {2101, 1, kOff}, {2002, 0, kOff},
-                                                    {2102, 1, kOff}, {2202, 1, kOff}, {2103, 1, kOff},
-                                                    {2003, 0, kOn},  {2201, 1, kOn},  {-1, 0, nullptr}};
-        SetRuleRows(kRules);
-    }
-};
-
+// The first two lines, an ordinary one and one of several controls, hidden
+// as the page opens.
 std::unique_ptr<SettingsDialogModel> MakeRowOff() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    pages.push_back(std::make_unique<RowOffPage>());
+    pages.push_back(std::make_unique<RuledWidePage>(RestrictionState::Hide, RestrictionState::Hide));
     return std::make_unique<SettingsDialogModel>(DialogSpec{901, "Wide", "Wide", false}, std::move(pages));
 }
 
