@@ -13,9 +13,8 @@
 # window tests slowed them tenfold on two processors and spoilt their
 # gestures). What is left of them when the first window tests end is stopped
 # and finished at normal priority: on a machine busy with other work the idle
-# class gets almost no processor time. The sanitizer build's core tests run
-# beside its window tests in the same way; what is left of them when those
-# end goes on at normal priority.
+# class gets almost no processor time. The other phases run one after
+# another.
 # Option: --no-sanitize skips the second build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -138,63 +137,11 @@ if [ "$sanitize" = 1 ]; then
     mkdir -p build-asan-gui/Testing/Temporary
     cp build/Testing/Temporary/CTestCostData.txt build-asan-gui/Testing/Temporary/
   fi
-  export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
-  # The sanitizer core tests run beside the sanitizer window tests, in the
-  # idle time those leave, from a test folder of their own: two CTest runs in
-  # one folder would write over each other's logs and list of failed tests.
-  core_dir=build-asan-gui/core-tests
-  core_log=build-asan-gui/core-tests.log
-  mkdir -p "$core_dir/Testing/Temporary"
-  echo "subdirs(\"$PWD/build-asan-gui\")" > "$core_dir/CTestTestfile.cmake"
-  [ -f "$core_dir/Testing/Temporary/CTestCostData.txt" ] ||
-    cp build-asan-gui/Testing/Temporary/CTestCostData.txt "$core_dir/Testing/Temporary/" 2>/dev/null || true
-  set -m
-  (
-    chrt --idle -p 0 "$BASHPID" >/dev/null 2>&1 || renice -n 19 -p "$BASHPID" >/dev/null 2>&1 || true
-    ionice -c 3 -p "$BASHPID" >/dev/null 2>&1 || true
-    run_ctest "$core_dir" "$jobs" -L core
-  ) < /dev/null > "$core_log" 2>&1 &
-  core=$!
-  set +m
-  trap 'kill -TERM -- -"$core" 2>/dev/null || true; scripts/own-display.sh --stop-pool; rm -rf "$ZT_DISPLAY_POOL" "$marks"' EXIT
-  window_rc=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build-asan-gui "$jobs" -L core
   # GTK and the libraries under it keep caches, type registrations, fonts and
   # the display connection for the life of the process; the suppressions name
   # only those libraries (see the file).
-  LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-toolkit.supp:print_suppressions=0" \
-    run_window_tests build-asan-gui || window_rc=$?
-  # What is left of the core tests goes on at normal priority: the idle class
-  # gets almost no processor time on a machine busy with other work. A
-  # process that may not leave the idle class (it takes privileges) stops
-  # them, and they run again.
-  lifted=1
-  for round in 1 2; do
-    for pid in $(pgrep -g "$core" 2>/dev/null); do
-      if ! chrt -o -p 0 "$pid" >/dev/null 2>&1 && kill -0 "$pid" 2>/dev/null; then lifted=0; fi
-      ionice -c 2 -p "$pid" >/dev/null 2>&1 || true
-    done
-  done
-  [ "$lifted" = 1 ] || kill -TERM -- -"$core" 2>/dev/null || true
-  core_rc=0
-  wait "$core" || core_rc=$?
-  echo "Beside the sanitizer window tests (the sanitizer core tests):"
-  cat "$core_log"
-  [ "$window_rc" = 0 ] || exit "$window_rc"
-  if [ "$lifted" = 0 ]; then
-    run_ctest build-asan-gui "$jobs" -L core
-  elif [ "$core_rc" != 0 ]; then
-    # Starved of the processor meanwhile, a test's wait for a hung program
-    # may have run out: the failed ones run again, alone; a failure then
-    # fails the run.
-    failed="$core_dir/Testing/Temporary/LastTestsFailed.log"
-    if [ ! -f "$failed" ]; then
-      run_ctest build-asan-gui "$jobs" -L core
-    else
-      echo "Running the sanitizer core tests that failed beside the window tests once more, alone:"
-      cp "$failed" "$core_dir/Testing/Temporary/FirstRunFailed.log"
-      ctest --test-dir "$core_dir" --output-on-failure --rerun-failed -j 1
-      echo "WARNING: these sanitizer core tests failed beside the window tests and passed alone:"
-      sed 's/^/WARNING:   /' "$core_dir/Testing/Temporary/FirstRunFailed.log"
-    fi
-  fi
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-toolkit.supp:print_suppressions=0" \
+    run_window_tests build-asan-gui
 fi
