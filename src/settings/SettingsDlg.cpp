@@ -54,6 +54,10 @@ class Caption : public wxStaticText {
     const wxFont& OwnFont() const { return m_font; }
 };
 
+Caption* MakeCaption(wxWindow* panel, int id, const FormControl* control) {
+    return new Caption(panel, id, Wx(control ? control->caption : std::string{}));
+}
+
 }  // namespace
 
 SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> model, CloneImage& image)
@@ -283,10 +287,7 @@ void SettingsDlg::BuildPage(std::size_t index) {
         made.emplace_back(id, window);
         return window;
     };
-    auto label = [&](int id) -> wxWindow* {
-        const FormControl* control = form.Find(id);
-        return keep(id, new Caption(panel, id, Wx(control ? control->caption : std::string{})));
-    };
+    auto label = [&](int id) -> wxWindow* { return keep(id, MakeCaption(panel, id, form.Find(id))); };
     auto make = [&](const FormControl& control) { return keep(control.id, MakeWindow(panel, control)); };
     // A control the page hides as it opens gets its window only once it is
     // shown or asked for: the controls no radio of this kind shows were a
@@ -458,13 +459,12 @@ void SettingsDlg::BuildPage(std::size_t index) {
         for (auto spacer = first; spacer != last; ++spacer) spacer->second->Show(false);
     }
     panel->SetSizer(box);
-    // The page's controls by id, as FindWindow would find them.
-    auto& windows = windows_[index];
-    std::function<void(wxWindow*)> add = [&](wxWindow* window) {
-        windows.emplace(window->GetId(), window);
-        for (wxWindow* child : window->GetChildren()) add(child);
-    };
-    add(panel);
+    AddWindows(index, panel);
+}
+
+void SettingsDlg::AddWindows(std::size_t page, wxWindow* window) {
+    windows_[page].emplace(window->GetId(), window);
+    for (wxWindow* child : window->GetChildren()) AddWindows(page, child);
 }
 
 wxSize SettingsDlg::GroupFrame(wxStaticBox* group) {
@@ -576,8 +576,7 @@ wxWindow* SettingsDlg::MakeWaiting(int controlId, std::size_t page) {
     const FormControl* control = model_->Page(page).Form().Find(controlId);
     if (!control) return nullptr;
     wxPanel* panel = panels_[page];
-    wxWindow* window =
-        waiting.caption ? new Caption(panel, controlId, Wx(control->caption)) : MakeWindow(panel, *control);
+    wxWindow* window = waiting.caption ? MakeCaption(panel, controlId, control) : MakeWindow(panel, *control);
     // Hidden: showing it is ShowPage's, with the empty cells that go with it.
     window->Hide();
     waiting.item->AssignWindow(window);
@@ -588,19 +587,15 @@ wxWindow* SettingsDlg::MakeWaiting(int controlId, std::size_t page) {
     const auto at = std::find(made.begin(), made.end(), std::pair<int, wxWindow*>{controlId, nullptr});
     if (at != made.end()) {
         at->second = window;
-        const auto before = std::find_if(std::make_reverse_iterator(at), made.rend(),
-                                         [window](const auto& entry) { return entry.second && entry.second != window; });
-        const auto after = std::find_if(at + 1, made.end(), [](const auto& entry) { return entry.second; });
+        const auto madeAlready = [](const auto& entry) { return entry.second != nullptr; };
+        const auto before = std::find_if(std::make_reverse_iterator(at), made.rend(), madeAlready);
+        const auto after = std::find_if(at + 1, made.end(), madeAlready);
         if (before != made.rend())
             window->MoveAfterInTabOrder(before->second);
         else if (after != made.end())
             window->MoveBeforeInTabOrder(after->second);
     }
-    std::function<void(wxWindow*)> add = [&](wxWindow* w) {
-        windows_[page].emplace(w->GetId(), w);
-        for (wxWindow* child : w->GetChildren()) add(child);
-    };
-    add(window);
+    AddWindows(page, window);
     // Translated and in the screen's font, as the page's other windows, and
     // showing the control's state; shown by ShowPage.
     UiUtil::TranslateWindowTexts(panel, model_->Page(page).Idd());

@@ -94,6 +94,9 @@ class SettingsDlg : public AppDialog {
     bool ShowControl(std::size_t page, const Settings::FormControl& control, wxWindow* window, bool visible);
     // The window of a control of a built page; null otherwise.
     wxWindow* Shown(int controlId, std::size_t page) const;
+    // Records a window of a page and those inside it by id, as FindWindow
+    // would find them.
+    void AddWindows(std::size_t page, wxWindow* window);
     // Makes the window of a control the page hid as it was built, hidden, in
     // the cell kept for it; null when none waits under that id.
     wxWindow* MakeWaiting(int controlId, std::size_t page);
