@@ -2,6 +2,9 @@
 // settings, signalling and channel dialogs, File Convert), Custom Code Edit,
 // the port configuration and Print Preview, the way the menu opens them, on the
 // default data file; and a plain dialog of 16 controls as the yardstick.
+// Two more windows show what the toolkit alone charges for the two largest:
+// MDC1200 Common's controls and Print Preview's document, made with plain
+// toolkit windows.
 // Prints, for each, the time from the command to its window mapped by the
 // window manager and painted (median and worst of the openings), and its
 // median's ratio to the fastest window's and to the yardstick's.
@@ -11,10 +14,16 @@
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
+#include <wx/html/htmprint.h>
 #include <wx/init.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/print.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -25,9 +34,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <list>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandIds.h"
@@ -37,7 +49,9 @@
 #include "image/FileUtil.h"
 #include "settings/CustomCode.h"
 #include "ui/CheckMarks.h"
+#include "ui/HtmlDocument.h"
 #include "ui/HtmlPrinter.h"
+#include "ui/HtmlPrinterWindow.h"
 #include "BuildPaths.h"
 
 namespace {
@@ -153,6 +167,21 @@ class Opening : public wxEventFilter {
     Clock::time_point start_{}, painted_{};
 };
 
+// A row of `buttons` at the bottom right of `top`; the dialog is fitted to
+// it, centred and run.
+void RunPlainDialog(wxDialog& dialog, wxBoxSizer* top,
+                    std::initializer_list<std::pair<int, const char*>> buttons) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddStretchSpacer();
+    std::size_t placed = 0;
+    for (const auto& [id, label] : buttons)
+        row->Add(new wxButton(&dialog, id, label), 0, ++placed < buttons.size() ? wxRIGHT : 0, 6);
+    top->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    dialog.SetSizerAndFit(top);
+    dialog.CentreOnParent();
+    dialog.ShowModal();
+}
+
 // The yardstick: a plain dialog of 16 controls (seven captions with their
 // edits, OK and Cancel).
 void OpenReference(wxWindow* parent) {
@@ -165,14 +194,70 @@ void OpenReference(wxWindow* parent) {
         grid->Add(new wxTextCtrl(&dialog, wxID_ANY, wxString::Format("%d", i * 10)), 0, wxEXPAND);
     }
     top->Add(grid, 1, wxEXPAND | wxALL, 8);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(&dialog, wxID_OK, "OK"), 0, wxRIGHT, 6);
-    buttons->Add(new wxButton(&dialog, wxID_CANCEL, "Cancel"));
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-    dialog.SetSizerAndFit(top);
-    dialog.CentreOnParent();
-    dialog.ShowModal();
+    RunPlainDialog(dialog, top, {{wxID_OK, "OK"}, {wxID_CANCEL, "Cancel"}});
+}
+
+// MDC1200 Common's first page made with plain toolkit windows, without the
+// settings framework: on the first of two tabs, its seven edits, fourteen
+// lists, eight check boxes and one button in its order, each edit and list
+// with its caption. The lists hold six short rows each (the dialog's own
+// lists hold theirs only once dropped down).
+void OpenPlainMdc1200Common(wxWindow* parent) {
+    wxDialog dialog(parent, wxID_ANY, "Plain MDC1200 Common");
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* tabs = new wxNotebook(&dialog, wxID_ANY);
+    auto* page = new wxPanel(tabs);
+    tabs->AddPage(page, "Primary ID", true);
+    tabs->AddPage(new wxPanel(tabs), "Secondary ID", false);
+    auto* grid = new wxFlexGridSizer(4, 4, 12);
+    // E an edit, L a list, C a check box, B a button.
+    const char* const kinds = "ECCELLLCCCLLCLLLLCLLBCLELEELEE";
+    wxArrayString rows;
+    for (int r = 0; r < 6; ++r) rows.Add(wxString::Format("Row %d", r + 1));
+    for (int i = 0; kinds[i]; ++i) {
+        const wxString caption = wxString::Format("Setting %d", i + 1);
+        switch (kinds[i]) {
+            case 'E':
+                grid->Add(new wxStaticText(page, wxID_ANY, caption), 0, wxALIGN_CENTER_VERTICAL);
+                grid->Add(new wxTextCtrl(page, wxID_ANY, "1234"), 0, wxEXPAND);
+                break;
+            case 'L': {
+                grid->Add(new wxStaticText(page, wxID_ANY, caption), 0, wxALIGN_CENTER_VERTICAL);
+                auto* list = new wxChoice(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, rows);
+                list->SetSelection(1);
+                grid->Add(list, 0, wxEXPAND);
+                break;
+            }
+            case 'C':
+                grid->Add(new wxCheckBox(page, wxID_ANY, caption));
+                grid->AddSpacer(0);
+                break;
+            default:
+                grid->Add(new wxButton(page, wxID_ANY, "Play"));
+                grid->AddSpacer(0);
+        }
+    }
+    page->SetSizer(grid);
+    top->Add(tabs, 1, wxEXPAND | wxALL, 8);
+    RunPlainDialog(dialog, top, {{wxID_OK, "OK"}, {wxID_CANCEL, "Cancel"}, {wxID_HELP, "Help"}});
+}
+
+// Print Preview's document, built as for the first preview after an edit,
+// in the toolkit's own HTML preview (laid out on the screen, not on the
+// print surface), its first page drawn before the window is first painted
+// as Print Preview draws it.
+void OpenPlainPrintPreview(wxHtmlEasyPrinting& engine, const CloneImage& image) {
+    HtmlPrinter printer;
+    const std::string font = CurrentPrintLanguage().fontName;
+    const wxString text = wxString::FromUTF8(HtmlForRendering(printer.BuildHtml(image), font));
+    engine.SetStandardFonts(PrintFontSize, wxString::FromUTF8(font), wxString::FromUTF8(font));
+    engine.PreviewText(text);
+    wxPreviewFrame* preview = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window)) preview = frame;
+    wxPrintPreviewBase* pages =
+        preview && preview->GetControlBar() ? preview->GetControlBar()->GetPrintPreview() : nullptr;
+    if (pages && pages->GetCanvas() && pages->UpdatePageRendering()) pages->GetCanvas()->Refresh();
 }
 
 // The menu text without its mnemonic and shortcut.
@@ -219,8 +304,9 @@ int main(int argc, char** argv) {
     struct Entry {
         std::string name;
         std::function<void()> open;
+        bool yardstick = false;  // measured, never held to the target
     };
-    std::vector<Entry> entries{{"Reference", [frame] { OpenReference(frame); }}};
+    std::vector<Entry> entries{{"Reference", [frame] { OpenReference(frame); }, true}};
     for (const int id : Screens::DialogIds())
         entries.push_back({MenuName(id), [id, frame, &image] {
                                CloneImage working = image;
@@ -233,6 +319,10 @@ int main(int argc, char** argv) {
                            CCustomCodeEditDlg(frame, block).ShowModal();
                        }});
     entries.push_back({"Configure", [frame] { Screens::RunConfigure(frame); }});
+    auto plainEngine = std::make_unique<wxHtmlEasyPrinting>("Print", frame);
+    entries.push_back({"Plain MDC1200 Common", [frame] { OpenPlainMdc1200Common(frame); }, true});
+    entries.push_back({"Plain Print Preview",
+                       [&plainEngine, &image] { OpenPlainPrintPreview(*plainEngine, image); }, true});
     // A printer of its own each time: the document is built as for the
     // first preview after an edit.
     entries.push_back({"Print Preview", [frame, &image] {
@@ -243,6 +333,7 @@ int main(int argc, char** argv) {
     struct Result {
         std::string name;
         double median, worst;
+        bool yardstick;
     };
     std::vector<Result> results;
     for (const Entry& entry : entries) {
@@ -263,8 +354,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: no window was painted\n", entry.name.c_str());
             continue;
         }
-        results.push_back({entry.name, times[times.size() / 2], times.back()});
+        results.push_back({entry.name, times[times.size() / 2], times.back(), entry.yardstick});
     }
+    plainEngine.reset();
     frame->Destroy();
     Settle();
 
@@ -282,10 +374,12 @@ int main(int argc, char** argv) {
         if (reference > 0)
             std::printf(" %10.2f", r.median / reference);
         std::printf("\n");
-        slow = slow || r.median > 50.0 || (reference > 0 && r.median > 2 * reference);
+        if (!r.yardstick) slow = slow || r.median > 50.0 || (reference > 0 && r.median > 2 * reference);
     }
-    std::printf("Reference: a plain dialog of 16 controls. Target: every window within 50 ms and within\n"
-                "twice the reference.\n");
+    std::printf(
+        "Reference: a plain dialog of 16 controls. Target: every window within 50 ms and within\n"
+        "twice the reference. The Plain windows are yardsticks: MDC1200 Common's controls and\n"
+        "Print Preview's document in plain toolkit windows, held to no target.\n");
     wxEntryCleanup();
     return slow ? 2 : 0;
 }
