@@ -34,3 +34,8 @@ zt_jobs() { echo "${ZT_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 # jobs: more left no processor for the tests' own waits to be met in time.
 # ZT_WINDOW_JOBS sets the number.
 zt_window_jobs() { echo "${ZT_WINDOW_JOBS:-$(zt_jobs)}"; }
+# A test without windows spends most of its time waiting for the serial
+# line's pacing and the simulated radio (on two processors they kept a sixth
+# of a processor busy each), so three run at once per job. ZT_CORE_JOBS sets
+# the number.
+zt_core_jobs() { echo "${ZT_CORE_JOBS:-$(( $(zt_jobs) * 3 ))}"; }
