@@ -10,7 +10,6 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/uiaction.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -78,32 +77,6 @@ void Yield() {
     }
 }
 
-void ClickOn(wxWindow* target) {
-    wxUIActionSimulator sim;
-    sim.MouseMove(target->GetScreenRect().GetPosition() + target->GetSize() / 2);
-    Yield();
-    sim.MouseClick();
-    Yield();
-}
-
-template <class Window>
-Window* OpenWindow() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (auto* found = dynamic_cast<Window*>(w); found && found->IsShown()) return found;
-    return nullptr;
-}
-
-// Runs `step` once the event loop is idle again, `tries` times at most
-// until it answers true.
-void WhenReady(std::function<bool()> step, int tries = 100) {
-    wxTheApp->CallAfter([step, tries] {
-        if (!step() && tries > 0) {
-            wxMilliSleep(20);
-            WhenReady(step, tries - 1);
-        }
-    });
-}
-
 class LanguageAppWinTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -149,20 +122,24 @@ class LanguageAppWinTest : public ::testing::Test {
         };
         bool confirmed = false;
         messages.QueueAnswer(MsgAnswer::Ok);  // the code-page warning, where the system asks for it
-        WhenReady([&] {
-            auto* dialog = OpenWindow<CFileLanguageDlg>();
-            if (!dialog) return false;
-            ClickOn(dialog->FindWindow(CFileLanguageDlg::IDC_SELECT_FILE));
-            WhenReady([&, dialog] {
-                if (dialog->FindWindow(CFileLanguageDlg::IDC_FILE_NAME)->GetLabel() !=
-                    file.filename().string())
-                    return false;
-                ClickOn(dialog->FindWindow(CFileLanguageDlg::IDC_OK));
-                confirmed = true;
-                return true;
-            });
-            return true;
-        });
+        // Each click waits for the dialog on screen and active, and for what
+        // it does: on a loaded display a click sent earlier was lost, and the
+        // dialog waited for ever. A dialog that never gets there is closed,
+        // and the test fails instead.
+        RealInput::WhenModal<CFileLanguageDlg>(
+            [&](CFileLanguageDlg& dialog) {
+                WaitActive(dialog);
+                RealInput::Click(dialog.FindWindow(CFileLanguageDlg::IDC_SELECT_FILE));
+                const bool chosen = RealInput::WaitFor([&] {
+                    return dialog.FindWindow(CFileLanguageDlg::IDC_FILE_NAME)->GetLabel() == file.filename().string();
+                });
+                if (chosen) {
+                    RealInput::Click(dialog.FindWindow(CFileLanguageDlg::IDC_OK));
+                    confirmed = RealInput::WaitFor([&] { return !dialog.IsModal(); });
+                }
+                if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+            },
+            kHangGuardMs);
         frame->RunCommand(Cmd::Language);
         Yield();
         CLanguageFileDialog::Substitute() = nullptr;
