@@ -62,8 +62,12 @@ start_display() {
   # every GTK program on its display, loads the software GL renderer, whose
   # start moves its thread onto each processor in turn to learn the caches.
   # On a loaded machine a server was once left for minutes on a busy
-  # processor outside its own set, and nothing here draws with GL.
-  "${launch[@]}" Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -r -s 0 -extension GLX 3>"$channel" \
+  # processor outside its own set, and nothing here draws with GL. No reset
+  # (-noreset): a server resets when its last client leaves, and one check
+  # below that connected and left before the window manager came in made
+  # the window manager's own connection fail during the reset, three times
+  # running on a loaded machine.
+  "${launch[@]}" Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -r -s 0 -extension GLX -noreset 3>"$channel" \
     </dev/null >/dev/null 2>"$log" 9>&- &
   server=$!
   # The server writes its display number once it accepts connections; one

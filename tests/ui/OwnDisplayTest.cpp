@@ -3,7 +3,8 @@
 // it as a new one would be (pointer at the centre); a failed command's
 // server is never handed on; commands at the same time get servers of their
 // own; stopping the pool stops its servers; a record whose processes are
-// gone stops nothing, though their ids have come round to other processes.
+// gone stops nothing, though their ids have come round to other processes;
+// a display outlives a client that leaves before its window manager comes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -142,6 +143,27 @@ TEST_F(OwnDisplayPool, AServerThatEndsBeforeItServesSaysWhy) {
     EXPECT_EQ(failed.output.find("has-run"), std::string::npos) << failed.output;
     const ShellCommand next = Run("echo $DISPLAY");
     EXPECT_EQ(next.exitCode, 0) << next.output;
+}
+
+// A server resets when its last client leaves, unless told not to: a check
+// that connected and left before the window manager came in once made the
+// window manager's own connection fail during the reset. Here a client sets
+// a mark and leaves just before the window manager starts; the display keeps
+// the mark.
+TEST_F(OwnDisplayPool, AClientLeavingBeforeTheWindowManagerDoesNotResetTheDisplay) {
+    const ShellCommand real = ShellCommand::Run("command -v openbox");
+    ASSERT_EQ(real.exitCode, 0) << real.output;
+    const std::string fake = pool_ + "/fake";
+    std::filesystem::create_directory(fake);
+    {
+        std::ofstream wm(fake + "/openbox");
+        wm << "#!/bin/sh\nxprop -root -f ZT_MARK 8s -set ZT_MARK early\nexec "
+           << real.output.substr(0, real.output.find('\n')) << " \"$@\"\n";
+    }
+    std::filesystem::permissions(fake + "/openbox", std::filesystem::perms::owner_all);
+    const ShellCommand used = Run("xprop -root ZT_MARK", "PATH=" + Quote(fake) + ":\"$PATH\"");
+    ASSERT_EQ(used.exitCode, 0) << used.output;
+    EXPECT_NE(used.output.find("\"early\""), std::string::npos) << used.output;
 }
 
 // A display offers no GLX, so neither its server nor a GTK program on it
