@@ -29,13 +29,8 @@ zt_install_packages() {
 
 # ZT_JOBS caps the parallel jobs (several builds on one machine).
 zt_jobs() { echo "${ZT_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
-# A window test keeps about two thirds of a processor busy (its display
-# server, window manager and program), so no more run at once than there are
-# jobs: more left no processor for the tests' own waits to be met in time.
-# ZT_WINDOW_JOBS sets the number.
-zt_window_jobs() { echo "${ZT_WINDOW_JOBS:-$(zt_jobs)}"; }
-# A test without windows spends most of its time waiting for the serial
-# line's pacing and the simulated radio (on two processors they kept a sixth
-# of a processor busy each), so three run at once per job. ZT_CORE_JOBS sets
-# the number.
-zt_core_jobs() { echo "${ZT_CORE_JOBS:-$(( $(zt_jobs) * 3 ))}"; }
+# A window test spends most of its time waiting for its display server,
+# window manager and program to answer (two at once kept two processors 45%
+# busy in the sanitizer build), and none waits for a set time any more, so
+# two run at once per job. ZT_WINDOW_JOBS sets the number.
+zt_window_jobs() { echo "${ZT_WINDOW_JOBS:-$(( $(zt_jobs) * 2 ))}"; }

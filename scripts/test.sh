@@ -31,7 +31,6 @@ done
 
 jobs=$(zt_jobs)
 window_jobs=$(zt_window_jobs)
-core_jobs=$(zt_core_jobs)
 # Window test programs run on a display server of their own (scripts/own-display.sh
 # through CTest), so no shared display is needed. A test that passed leaves its
 # server to the next one: starting a server and its window manager cost more
@@ -119,7 +118,7 @@ set +m
 # is usually gone by then.
 trap 'kill -TERM -- -"$beside" 2>/dev/null || true; scripts/own-display.sh --stop-pool; rm -rf "$ZT_DISPLAY_POOL" "$marks"' EXIT
 first_rc=0
-run_ctest build "$core_jobs" -L core || first_rc=$?
+run_ctest build "$jobs" -L core || first_rc=$?
 [ "$first_rc" != 0 ] || run_window_tests build || first_rc=$?
 # Ninja removes the outputs of the commands it stops; the build goes on
 # from there.
@@ -138,7 +137,7 @@ if [ "$sanitize" = 1 ]; then
     mkdir -p build-asan-gui/Testing/Temporary
     cp build/Testing/Temporary/CTestCostData.txt build-asan-gui/Testing/Temporary/
   fi
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build-asan-gui "$core_jobs" -L core
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build-asan-gui "$jobs" -L core
   # GTK and the libraries under it keep caches, type registrations, fonts and
   # the display connection for the life of the process; the suppressions name
   # only those libraries (see the file).
