@@ -2,12 +2,15 @@
 // Real keyboard and mouse input for the window tests: the events go through
 // the X server (wxUIActionSimulator), so the program's own key and mouse
 // handling runs exactly as it does for a user.
+#include <wx/anybutton.h>
 #include <wx/app.h>
+#include <wx/checkbox.h>
 #include <wx/clipbrd.h>
 #include <wx/ctrlsub.h>
 #include <wx/eventfilter.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/radiobut.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -76,6 +79,10 @@ inline bool HoldsFocus(wxWindow* window, FocusOn on) {
 // and pausing `pauseMs` while the window lacks it: another test program on a
 // shared display may hold the keyboard for a moment.
 inline bool AskFocus(wxWindow* window, FocusOn on, int rounds, int pauseMs = 0) {
+    // Keys go to the top-level window the window manager has made active,
+    // whatever the toolkit says of the focus inside a window not yet active.
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window)); top && !WaitActive(*top))
+        return false;
     for (int i = 0; i < 40 && !HoldsFocus(window, on); ++i) {
         wxGetTopLevelParent(window)->Raise();
         window->SetFocus();
@@ -193,6 +200,14 @@ inline void ClickCell(wxGrid& grid, int row, int col, int button = wxMOUSE_BTN_L
     Settle();
 }
 
+// A button, check box or radio button that takes clicks: it acts when the
+// program reads the release, which it gets itself. A list box opens its list
+// on the press and the list, not the program, reads the release.
+inline bool ActsOnRelease(wxWindow* window) {
+    return window->IsEnabled() && (dynamic_cast<wxAnyButton*>(window) || dynamic_cast<wxCheckBox*>(window) ||
+                                   dynamic_cast<wxRadioButton*>(window));
+}
+
 // A left click at the centre of a window (a button, a radio button).
 inline void Click(wxWindow* window) {
     wxGetTopLevelParent(window)->Raise();
@@ -201,7 +216,12 @@ inline void Click(wxWindow* window) {
     const wxRect r = window->GetScreenRect();
     sim.MouseMove(r.GetLeft() + r.GetWidth() / 2, r.GetTop() + r.GetHeight() / 2);
     Settle(50);
+    // A button acts on its release: the caller looks at what it did only
+    // once the program has read it.
+    Arrival released({wxEVT_LEFT_UP});
+    const bool button = ActsOnRelease(window);  // the click may delete it
     sim.MouseClick();
+    if (button) WaitFor([&released] { return released.Seen(); });
     Settle();
 }
 
