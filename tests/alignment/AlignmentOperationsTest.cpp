@@ -276,8 +276,11 @@ TEST_F(AlignmentLinkTest, PowerLossDuringEachWriteLeavesTheRadioMarkedIncomplete
                                         c.operation == RadioOperation::AlignItemsWithPage14
                                     ? working
                                     : backup;
+        // The dead radio's retries wait their budgets out: the short room.
+        shared->SetTiming(FastTiming(kLoadRoomMs));
         RecordingView failing;
         EXPECT_FALSE(RunShared(c.operation, parameter, failing, backupName));
+        shared->SetTiming(FastTiming());
         EXPECT_EQ(Word511(), 0xFFFF);
         ASSERT_FALSE(failing.results.empty());
         EXPECT_NE(failing.results.back(), 0);

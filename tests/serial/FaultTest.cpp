@@ -260,6 +260,9 @@ TEST_P(FaultSuite, EndsWithItsResultAndTheNextTrySucceeds) {
     Arm(view, c.cancel);
     view.armed = stateHook_;
 
+    // The limits below are set for the short room: a fault is waited out,
+    // each lost echo or reply at its budget.
+    timing = FastTiming(kLoadRoomMs);
     const bool ok = RunOp(c.operation, image, view);
     if (canceller_.joinable()) canceller_.join();
     EXPECT_EQ(ok, c.result == 0 && c.cancel == Cancel::None);
@@ -285,6 +288,7 @@ TEST_P(FaultSuite, EndsWithItsResultAndTheNextTrySucceeds) {
     sim.ClearFaults();
     if (c.radioDead) sim.PowerOn();
     image = before;
+    timing = FastTiming();
     RecordingView again;
     EXPECT_TRUE(RunOp(c.operation, image, again)) << "result " << result;
     if (c.operation == 1) {

@@ -91,9 +91,9 @@ TEST_F(Runner, ALineErrorOnTheModelProbeAsksTheConnectedRadioAgain) {
     // The radio answers every probe here, if only with a refusal: the probe's
     // reply gets room for a loaded machine, where a late refusal would count
     // as no answer at all and rightly send the runner back to the beacons.
-    // The room is the reply's budget, which is also the pause after a spoilt
-    // echo, and a radio that refuses every probe is at last asked once more
-    // and waits that reply out: there it stays short.
+    // The room is every budget, and the reply's is also the pause after a
+    // spoilt echo; a radio that refuses every probe is at last asked once
+    // more and waits that reply out: there it stays short.
     const struct {
         const char* name;
         RadioSim::Fault fault;
@@ -102,15 +102,14 @@ TEST_F(Runner, ALineErrorOnTheModelProbeAsksTheConnectedRadioAgain) {
     } cases[] = {
         {"probe refused once", {FaultKind::Nak, 0, 1, kF6}, 0, kSureAnswerRoomMs},
         {"probe reply spoilt once", {FaultKind::BadChecksum, 0, 1, kF6}, 0, kSureAnswerRoomMs},
-        {"probe echo spoilt twice", {FaultKind::EchoCorrupted, 0, 2, kF6}, 0, kLoadRoomMs},
+        {"probe echo spoilt twice", {FaultKind::EchoCorrupted, 0, 2, kF6}, 0, kSureAnswerRoomMs},
         {"probe always refused", {FaultKind::Nak, 0, -1, kF6}, CommResult::CommunicationError, kLoadRoomMs},
         {"probe reply always spoilt", {FaultKind::BadChecksum, 0, -1, kF6}, CommResult::CommunicationError,
          kLoadRoomMs},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LinkTiming t = FastTiming();
-        t.flashReadReplyMs = std::max(t.flashReadReplyMs, c.replyRoomMs);
+        const LinkTiming t = FastTiming(c.replyRoomMs);
         RadioSim::Simulator radio(FastSimOptions());
         radio.LoadImage(RadioSim::MakeRadioImage(0));
         ASSERT_TRUE(radio.Start());

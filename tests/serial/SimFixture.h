@@ -4,6 +4,7 @@
 // own pseudo-terminal (so tests can run in parallel).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -20,32 +21,39 @@
 #include "serial/PXCommunicationEvent.h"
 #include "serial/Serialport.h"
 
-// How late a busy machine may make the simulator's answer.
+// Room for an answer that is sure to come. On a machine busy on every
+// processor the simulator's answer now and then comes 200-300 ms after the
+// question (seen in the sanitizer build and beside stress-ng), which would
+// turn it into a retry the tests do not expect, or end an exchange that may
+// not be retried. An answer that comes ends the wait at once, so the room
+// costs only where a test waits a budget out on purpose: a lost echo or
+// reply, and the back-off after a spoilt echo, which is as long as the reply
+// budget.
+inline constexpr double kSureAnswerRoomMs = 1000.0;
+
+// A short room, for the few tests whose limits are set for it: the radio
+// that refuses every model probe is asked again and again, each time after
+// a back-off as long as the reply budget.
 inline constexpr double kLoadRoomMs = 200.0;
 
-// The budgets of the word transfers, the alignment commands and every echo
-// with room for a machine busy with parallel builds: an operation makes
-// hundreds of them, and there the simulator's side of one now and then
-// answers only after 50-150 ms, which would turn it into a retry the tests do
-// not expect. The other budgets stay as they are, as tests wait them out on
-// purpose (a radio that does not answer its probe yet, a lost page).
-inline LinkTiming RoomForLoad(LinkTiming t, double roomMs = kLoadRoomMs) {
+// The budget floor and the budgets of the word transfers, the alignment
+// commands and every echo no shorter than `roomMs`; the page reads and the
+// page write acknowledgement no shorter than kLoadRoomMs, as every recovery
+// and every radio that does not answer its model probe yet waits one out.
+// The beacon reads and the power-on windows stay as they are.
+inline LinkTiming RoomForLoad(LinkTiming t, double roomMs = kSureAnswerRoomMs) {
     if (t.budgetFloorMs < roomMs) t.budgetFloorMs = roomMs;
     for (double* budget : {&t.eepromReadReplyMs, &t.eepromWriteReplyMs, &t.shortCommandMs, &t.handshakeEchoMs})
         if (*budget < roomMs) *budget = roomMs;
+    const double pageRoomMs = std::min(roomMs, kLoadRoomMs);
+    for (double* budget : {&t.flashReadReplyMs, &t.flashWriteAckMs})
+        if (*budget < pageRoomMs) *budget = pageRoomMs;
     return t;
 }
 
-// More room, for an answer that is sure to come: a busy two-processor
-// machine once held the simulator's answer back past kLoadRoomMs, in the
-// sanitizer build. An answer that comes ends the wait at once; but where a
-// budget is also a pause (the back-off after a failed exchange), the test
-// takes that much longer.
-inline constexpr double kSureAnswerRoomMs = 1000.0;
-
 // Every wait scaled down; budgets stay long enough for a loaded machine.
-inline LinkTiming FastTiming() {
-    LinkTiming t = RoomForLoad(LinkTiming::Scaled(0.02, 50.0));
+inline LinkTiming FastTiming(double roomMs = kSureAnswerRoomMs) {
+    LinkTiming t = RoomForLoad(LinkTiming::Scaled(0.02, 50.0), roomMs);
     t.charTimeoutMs = 0.3;
     t.firstWindowMs = 400.0;
     t.retryWindowMs = 500.0;
