@@ -31,8 +31,7 @@ zt_install_packages() {
 zt_jobs() { echo "${ZT_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 # A window test spends most of its time waiting for its display server,
 # window manager and program to answer (two at once kept two processors 45%
-# busy in the sanitizer build), yet no more run at once than there are jobs:
-# at two per job, on a machine busy on every processor, four window tests
-# whose helpers send a click or key without waiting for it to arrive lost
-# one and hung. ZT_WINDOW_JOBS sets the number.
-zt_window_jobs() { echo "${ZT_WINDOW_JOBS:-$(zt_jobs)}"; }
+# busy in the sanitizer build), and its clicks are checked to have arrived
+# (and sent again when not), so two run at once per job. ZT_WINDOW_JOBS sets
+# the number.
+zt_window_jobs() { echo "${ZT_WINDOW_JOBS:-$(( $(zt_jobs) * 2 ))}"; }

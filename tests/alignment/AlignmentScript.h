@@ -10,9 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
+
+#include "ui/RealInput.h"
 
 // A shown modal dialog of type T (any of them).
 template <class T>
@@ -32,16 +35,20 @@ T* Top() {
 }
 
 // Runs the steps one after the other; a step returns true when it is done.
-// A step runs only once the modal dialog on top has stood still for a few
-// ticks: a dialog just shown may still be mapped and placed by the window
-// manager, and a click sent at its first position is lost (the script then
-// waits for ever for a dialog that never closes).
+// A step runs only once the program has read the last step's click, and the
+// modal dialog on top has stood still for a few ticks and been made active:
+// a dialog just shown may still be mapped and placed by the window manager,
+// and a click sent at its first position is lost (the script would then
+// wait for ever for a dialog that never closes).
 class Script {
   public:
     explicit Script(std::vector<std::function<bool()>> steps) : steps_(std::move(steps)) {
+        Running() = this;
         timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
             if (busy_ || next_ >= steps_.size()) return;
             ReportWhenStuck();
+            if (click_ && !click_->Arrived()) return;
+            click_.reset();
             if (!TopSettled()) return;
             busy_ = true;
             if (std::getenv("ZT_SCRIPT_TRACE")) std::fprintf(stderr, "step %zu\n", next_);
@@ -54,8 +61,20 @@ class Script {
         });
         timer_.Start(40);
     }
+    ~Script() {
+        if (Running() == this) Running() = nullptr;
+    }
+    Script(const Script&) = delete;
+    Script& operator=(const Script&) = delete;
     bool Done() const { return next_ >= steps_.size(); }
     std::size_t Step() const { return next_; }
+
+    // The script whose steps are running: their clicks are its to check.
+    static Script*& Running() {
+        static Script* running = nullptr;
+        return running;
+    }
+    void Sent(std::unique_ptr<RealInput::SentClick> click) { click_ = std::move(click); }
 
   private:
     // A click that was lost leaves the script waiting for ever, until the
@@ -71,6 +90,8 @@ class Script {
                      stepWatch_.Time() / 1000, top ? typeid(*top).name() : "no dialog", title.c_str());
     }
 
+    // A window manager that never makes the dialog active is not waited
+    // for past kActiveTicks.
     bool TopSettled() {
         wxDialog* top = Top();
         const wxRect rect = top ? top->GetScreenRect() : wxRect();
@@ -79,10 +100,13 @@ class Script {
             rect_ = rect;
             still_ = 0;
         }
-        return ++still_ > 3;
+        ++still_;
+        return still_ > 3 && (!top || top->IsActive() || still_ > kActiveTicks);
     }
 
     static constexpr long kStuckReportMs = 120000;
+    static constexpr int kActiveTicks = 50;
+    std::unique_ptr<RealInput::SentClick> click_;
     std::vector<std::function<bool()>> steps_;
     std::size_t next_ = 0;
     wxStopWatch stepWatch_;
@@ -96,12 +120,11 @@ class Script {
 
 // A real click in the middle of `window` (or at `x` within it). No yield:
 // a click that opens a modal dialog must run after the step has returned,
-// so that the script goes on inside that dialog.
+// so that the script goes on inside that dialog. A running script checks
+// that the program read it before its next step.
 inline void Click(wxWindow* window, int x = -1) {
-    wxUIActionSimulator input;
-    const wxRect r = window->GetScreenRect();
-    input.MouseMove(r.x + (x < 0 ? r.width / 2 : x), r.y + r.height / 2);
-    input.MouseClick();
+    auto click = std::make_unique<RealInput::SentClick>(window, x);
+    if (Script* script = Script::Running()) script->Sent(std::move(click));
 }
 
 // A step: Cancel in the dialog of type T once it is on top.

@@ -311,7 +311,7 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
         ASSERT_TRUE(RealInput::Focus(dialog.PortBox()));
         dialog.PortBox()->SelectAll();
         RealInput::Type(sim.PortPath());
-        Click(dialog.FindWindow(CFileConfigDlg::IDC_OK));
+        RealInput::Click(dialog.FindWindow(CFileConfigDlg::IDC_OK));
     });
     Menu('F', 'C');
     EXPECT_EQ(AppState::Link().port, sim.PortPath());
@@ -342,7 +342,7 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
         digits->SelectAll();
         RealInput::Key(WXK_DELETE);
         RealInput::Type("1a2b3c");
-        Click(dialog.FindWindow(SettingsDlg::IDC_OK));
+        RealInput::Click(dialog.FindWindow(SettingsDlg::IDC_OK));
     });
     Menu('C', 'W');
     const auto passwordTexts = desk.Take();

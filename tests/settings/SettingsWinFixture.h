@@ -107,12 +107,7 @@ class SettingsWin : public ::testing::Test {
         const wxRect rect = window->GetScreenRect();
         sim.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
         Settle();
-        // A button acts on its release: what it does is looked at only
-        // once the program has read it.
-        RealInput::Arrival released({wxEVT_LEFT_UP});
-        const bool button = RealInput::ActsOnRelease(window);  // the click may delete it
-        sim.MouseClick();
-        if (button) RealInput::WaitFor([&released] { return released.Seen(); });
+        RealInput::SentClick(window).Wait();
         Settle();
     }
     // Clicks the tab of `page` where the notebook says it is.

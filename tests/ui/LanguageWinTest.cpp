@@ -208,13 +208,6 @@ TEST_F(LanguageWin, PopupRowsTranslateUnderTheSubIndexOfTheCallersKey) {
 
 // ---- the language dialog -------------------------------------------------------------
 
-void Click(wxWindow* target) {
-    wxUIActionSimulator sim;
-    sim.MouseMove(target->GetScreenRect().GetPosition() + target->GetSize() / 2);
-    wxYield();
-    sim.MouseClick();
-}
-
 // Runs the dialog; `steps` run one after another inside its modal loop.
 int RunDialog(CFileLanguageDlg& dialog, std::vector<std::function<void()>> steps) {
     auto next = std::make_shared<std::function<void(std::size_t)>>();
@@ -229,12 +222,12 @@ int RunDialog(CFileLanguageDlg& dialog, std::vector<std::function<void()>> steps
     return result;
 }
 
+// A click on a button of the dialog, once the window manager has made it
+// active; the step ends once the program has read the click.
 std::function<void()> ClickOn(CFileLanguageDlg& d, int id) {
     return [&d, id] {
-        d.Raise();
-        wxYield();
-        Click(d.FindWindow(id));
-        for (int i = 0; i < 20 && d.IsModal(); ++i) wxYield();
+        WaitActive(d);
+        RealInput::Click(d.FindWindow(id));
     };
 }
 

@@ -16,6 +16,7 @@
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <functional>
@@ -208,20 +209,60 @@ inline bool ActsOnRelease(wxWindow* window) {
                                    dynamic_cast<wxRadioButton*>(window));
 }
 
-// A left click at the centre of a window (a button, a radio button).
+// A left click in the middle of a window (or `x` pixels into it), sent at
+// once. A button, check box or radio button acts on the release, so what it
+// did is looked at only once Arrived() says the program has read it. On a
+// loaded display a click now and then goes astray (sent while the window
+// manager still placed the dialog, or while another window held the
+// pointer): one not read within kResendMs is sent again where the window is
+// then. Arrived() does not yield; Wait() does.
+class SentClick {
+  public:
+    static constexpr long kResendMs = 3000;
+
+    explicit SentClick(wxWindow* window, int x = -1)
+        : target_(window), x_(x), checked_(ActsOnRelease(window)) {
+        Send();
+    }
+    bool Arrived() {
+        if (!checked_ || released_.Seen()) return true;
+        // Gone or hidden: the click closed its dialog.
+        if (!target_ || !target_->IsShownOnScreen()) return true;
+        if (since_.Time() > kResendMs) Send();
+        return false;
+    }
+    bool Wait(const std::source_location& where = std::source_location::current()) {
+        return WaitFor([this] { return Arrived(); }, kHangGuardMs, where);
+    }
+
+  private:
+    void Send() {
+        wxUIActionSimulator sim;
+        const wxRect r = target_->GetScreenRect();
+        sim.MouseMove(r.GetLeft() + (x_ < 0 ? r.GetWidth() / 2 : x_), r.GetTop() + r.GetHeight() / 2);
+        sim.MouseClick();
+        since_.Start();
+    }
+
+    wxWeakRef<wxWindow> target_;
+    int x_;
+    bool checked_;
+    Arrival released_{{wxEVT_LEFT_UP}};
+    wxStopWatch since_;
+};
+
+// A left click at the centre of a window (a button, a radio button); returns
+// once the program has read it.
 inline void Click(wxWindow* window) {
     wxGetTopLevelParent(window)->Raise();
     Settle(50);
-    wxUIActionSimulator sim;
-    const wxRect r = window->GetScreenRect();
-    sim.MouseMove(r.GetLeft() + r.GetWidth() / 2, r.GetTop() + r.GetHeight() / 2);
+    {
+        wxUIActionSimulator sim;
+        const wxRect r = window->GetScreenRect();
+        sim.MouseMove(r.GetLeft() + r.GetWidth() / 2, r.GetTop() + r.GetHeight() / 2);
+    }
     Settle(50);
-    // A button acts on its release: the caller looks at what it did only
-    // once the program has read it.
-    Arrival released({wxEVT_LEFT_UP});
-    const bool button = ActsOnRelease(window);  // the click may delete it
-    sim.MouseClick();
-    if (button) WaitFor([&released] { return released.Seen(); });
+    SentClick(window).Wait();
     Settle();
 }
 
