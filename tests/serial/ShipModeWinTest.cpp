@@ -407,14 +407,19 @@ class DropUnderModal : public wxTimer {
             if (now - *dropped_ < 1500) return;  // many watch intervals
             fileWaited = fs::exists(file_);
             radioSilent = sim_.Log().empty();
-            closed_ = now;
+            closed_ = lastClose_ = now;
             close_();
         } else if (!shown_()) {
             Stop();
             done = true;
-        } else if (now - *closed_ > 5000) {
+        } else if (now - *closed_ > 10000) {
             forced = true;
             force_();
+        } else if (now - lastClose_ > 2000) {
+            // On a loaded display a key sent before the window manager made
+            // the box active goes astray: the user presses it again.
+            lastClose_ = now;
+            close_();
         }
     }
 
@@ -426,6 +431,7 @@ class DropUnderModal : public wxTimer {
     RadioSim::Simulator& sim_;
     const long long begun_ = wxGetLocalTimeMillis().GetValue();
     std::optional<long long> dropped_, closed_;
+    long long lastClose_ = 0;
 };
 
 // A modal window open over the main window holds the watcher: the next

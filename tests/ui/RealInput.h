@@ -285,13 +285,18 @@ class KeysWhenMenuOpens : public wxEventFilter {
 
     int FilterEvent(wxEvent& event) override {
         // Once the menu has the keyboard.
-        if (event.GetEventType() == wxEVT_MENU_OPEN && !timer_.IsRunning()) timer_.StartOnce(200);
+        if (event.GetEventType() == wxEVT_MENU_OPEN) {
+            if (!timer_.IsRunning()) timer_.StartOnce(200);
+            opened_ = true;
+        }
         return Event_Skip;
     }
+    bool Opened() const { return opened_; }
 
   private:
     std::function<void(wxUIActionSimulator&)> keys_;
     wxTimer timer_;
+    bool opened_ = false;
 };
 
 // Calls `seen` with each menu opening, before any handler of the opening
@@ -333,17 +338,21 @@ inline bool AltOpensMenuThenEscape(int letter, const std::function<bool()>& open
 // entry's letter runs it. Returns once the command has ended (with every
 // window it opened); false when the drop-down did not open. The entry's key
 // goes to the drop-down once it is open, however long the bar takes on a
-// loaded machine.
+// loaded machine; a bar key that went astray there (the drop-down not open
+// after ten seconds) is pressed again.
 inline bool MenuCommand(wxWindow* frame, int barKey, int entryKey) {
-    if (!Focus(frame)) return false;
     bool sent = false;
     KeysWhenMenuOpens entry([&](wxUIActionSimulator& input) {
         if (sent) return;  // once, even if the command opens a menu of its own
         sent = true;
         input.Char(entryKey);
     });
-    Key(barKey, wxMOD_ALT);
-    if (!WaitFor([&] { return sent; }, 10000)) return false;
+    for (int attempt = 0; attempt < 3 && !entry.Opened(); ++attempt) {
+        if (!Focus(frame)) return false;
+        Key(barKey, wxMOD_ALT);
+        WaitFor([&] { return entry.Opened(); }, 10000);
+    }
+    if (!entry.Opened() || !WaitFor([&] { return sent; })) return false;
     Settle(200);
     return true;
 }
