@@ -19,9 +19,11 @@
 #include <wx/weakref.h>
 #include <wx/window.h>
 
+#include <cstdio>
 #include <functional>
 #include <source_location>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -228,7 +230,12 @@ class SentClick {
         if (!checked_ || released_.Seen()) return true;
         // Gone or hidden: the click closed its dialog.
         if (!target_ || !target_->IsShownOnScreen()) return true;
-        if (since_.Time() > kResendMs) Send();
+        if (since_.Time() > kResendMs) {
+            // A report only: a failed test's log then shows its clicks went astray.
+            std::fprintf(stderr, "click on a %s not read in %ld ms: sent again\n", typeid(*target_.get()).name(),
+                         kResendMs);
+            Send();
+        }
         return false;
     }
     bool Wait(const std::source_location& where = std::source_location::current()) {
