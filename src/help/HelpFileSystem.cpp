@@ -4,6 +4,8 @@
 #include <wx/filesys.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -29,10 +31,16 @@ std::map<std::filesystem::path, OpenFile>& Files() {
     return files;
 }
 
-// The type of a file inside the help file, by its extension.
-wxString MimeType(const std::string& inner) {
+// The type of a file inside the help file, by its extension. A page that
+// names its character set in its head is typed with it: the HTML window then
+// reads the page once in that set, where otherwise it parses the whole page
+// a first time only to find the set.
+wxString MimeType(const std::string& inner, std::string_view bytes) {
     const wxString ext = wxString::FromUTF8(inner).AfterLast('.').Lower();
-    if (ext == "htm" || ext == "html") return "text/html";
+    if (ext == "htm" || ext == "html") {
+        const std::string charset = DeclaredCharset(bytes);
+        return charset.empty() ? wxString("text/html") : "text/html; charset=" + wxString::FromUTF8(charset);
+    }
     if (ext == "css") return "text/css";
     if (ext == "bmp") return "image/bmp";
     if (ext == "gif") return "image/gif";
@@ -59,12 +67,35 @@ class HelpFSHandler : public wxFileSystemHandler {
         const wxString named = left + "#" + Protocol + ":" + wxString::FromUTF8(inner);
         wxMemoryOutputStream out;
         out.Write(bytes->data(), bytes->size());
-        return new wxFSFile(new wxMemoryInputStream(out), named, MimeType(inner), GetAnchor(location),
+        return new wxFSFile(new wxMemoryInputStream(out), named, MimeType(inner, *bytes), GetAnchor(location),
                             wxDateTime());
     }
 };
 
 }  // namespace
+
+std::string DeclaredCharset(std::string_view page) {
+    std::string head(page.substr(0, std::min<std::size_t>(page.size(), 4096)));
+    std::transform(head.begin(), head.end(), head.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // Only the head declares the set: a "charset=" in the text is words.
+    for (const char* end : {"</head", "<body"}) {
+        const auto at = head.find(end);
+        if (at != std::string::npos) head.resize(at);
+    }
+    static constexpr std::string_view key = "charset=";
+    const auto at = head.find(key);
+    if (at == std::string::npos) return {};
+    std::size_t i = at + key.size();
+    if (i < head.size() && (head[i] == '"' || head[i] == '\'')) ++i;
+    std::string charset;
+    for (; i < head.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(head[i]);
+        if (!std::isalnum(c) && c != '-' && c != '_' && c != '.' && c != ':') break;
+        charset += static_cast<char>(c);
+    }
+    return charset;
+}
 
 void SetLogSink(std::function<void(const std::string&)> sink) {
     Sink() = std::move(sink);

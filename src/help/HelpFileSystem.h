@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "help/ChmFile.h"
 #include "help/HelpMap.h"
@@ -25,6 +26,10 @@ wxString TopicUrl(const HelpLocation& location);
 ChmFile* OpenHelpFile(const std::filesystem::path& path);
 // Closes the files kept open.
 void CloseHelpFiles();
+
+// The character set a page's head declares ("utf-8", lower case; "" when it
+// declares none).
+std::string DeclaredCharset(std::string_view page);
 
 // Where the help code writes its log lines; standard error until set.
 void SetLogSink(std::function<void(const std::string& line)> sink);
