@@ -132,10 +132,14 @@ TEST_F(ConnectedSim, EndOfProgrammingRebootsTheRadio) {
     EXPECT_TRUE(cmd.SendEnd());
     // The simulator takes the frame on its own thread.
     while (sim.InProgramming()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    // It beacons again and takes a new handshake.
-    EXPECT_TRUE(cmd.PowerOnHandshake(1, 500.0));
-    EXPECT_TRUE(sim.InProgramming());
-    EXPECT_EQ(sim.Log().back().command, '0');
+    // It beacons again and takes a new handshake. The program's side is done
+    // once its answer is written and a byte came back: on a busy machine that
+    // can be the next beacon, sent before the simulator read the answer.
+    ASSERT_TRUE(cmd.PowerOnHandshake(1, 500.0));
+    while (!sim.InProgramming()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const RadioSim::Record handshake = sim.Log().back();
+    EXPECT_EQ(handshake.kind, RadioSim::Record::Kind::Handshake);
+    EXPECT_EQ(handshake.command, '0');
 }
 
 // The model code of flash page 8 names the model the radio-type code gives.
