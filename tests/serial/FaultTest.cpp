@@ -235,6 +235,7 @@ class FaultSuite : public RadioLinkTest, public ::testing::WithParamInterface<Fa
 
     void TearDown() override {
         if (canceller_.joinable()) canceller_.join();
+        RadioLinkTest::TearDown();
     }
 
     std::thread canceller_;

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <iostream>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -169,6 +170,14 @@ class RadioLinkTest : public ::testing::Test {
     void SetUp() override {
         sim.LoadImage(RadioSim::MakeRadioImage(0));
         ASSERT_TRUE(sim.Start()) << "no pseudo-terminal";
+    }
+    // A link test that fails on a busy machine only must be read from its
+    // output: the link's own log says which wait ran out and what was retried.
+    void TearDown() override {
+        if (!HasFailure()) return;
+        std::string text = "the link's log:";
+        for (const std::string& line : host.log) text += "\n  " + line;
+        std::cout << text << std::endl;
     }
 
     // Runs one operation against the simulator; returns Run's answer.

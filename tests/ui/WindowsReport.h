@@ -9,6 +9,29 @@
 
 #include <string>
 
+// The shown windows under `window` that hold scroll bars of their own, with
+// the size the toolkit gave each and the one GTK allocated: GTK's critical
+// about a size below a scroll bar's minimum comes from one of them.
+inline void AddScrolledWindows(const wxWindow* window, std::string& text) {
+    for (const wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown()) continue;
+        GtkWidget* widget = child->GetHandle();
+        if (widget && GTK_IS_SCROLLED_WINDOW(widget)) {
+            const wxSize size = child->GetSize();
+            GtkAllocation given{};
+            gtk_widget_get_allocation(widget, &given);
+            const wxWindow* parent = child->GetParent();
+            text += "\n    scrolled " + wxString(child->GetClassInfo()->GetClassName()).utf8_string() + " " +
+                    std::to_string(child->GetId()) + " in " +
+                    wxString(parent->GetClassInfo()->GetClassName()).utf8_string() + " " +
+                    std::to_string(parent->GetId()) + " size " + std::to_string(size.x) + "x" +
+                    std::to_string(size.y) + " gtk " + std::to_string(given.width) + "x" +
+                    std::to_string(given.height);
+        }
+        AddScrolledWindows(child, text);
+    }
+}
+
 inline std::string TopLevelWindowsReport() {
     std::string text = "top-level windows:";
     for (wxWindow* window : wxTopLevelWindows) {
@@ -25,6 +48,7 @@ inline std::string TopLevelWindowsReport() {
                 (widget && gtk_widget_get_mapped(widget) ? " mapped" : " unmapped") +
                 (top && top->IsMaximized() ? " maximised" : "") + (top && top->IsIconized() ? " iconised" : "") +
                 (top && top->IsActive() ? " active" : "") + (window->IsEnabled() ? "" : " disabled");
+        if (window->IsShown()) AddScrolledWindows(window, text);
     }
     if (const wxWindow* focus = wxWindow::FindFocus()) {
         const wxWindow* top = wxGetTopLevelParent(const_cast<wxWindow*>(focus));
