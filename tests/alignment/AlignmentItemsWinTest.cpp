@@ -565,7 +565,8 @@ TEST_P(DeadRadioWin, CancelAndTheCloseBoxCloseTheDialogWhenTheRadioStopsAnswerin
         },
         [&] {
             closed = Top() == &dialog;
-            if (!closed && std::chrono::steady_clock::now() - closedAt < std::chrono::seconds(6)) return false;
+            // The close waits the dead radio's budgets out: room for a busy machine.
+            if (!closed && std::chrono::steady_clock::now() - closedAt < std::chrono::seconds(60)) return false;
             heard = AlignCommands(sim);
             if (!closed) static_cast<wxDialog*>(Top())->EndModal(wxID_CANCEL);
             return true;

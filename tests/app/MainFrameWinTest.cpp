@@ -159,7 +159,10 @@ TEST_F(MainFrameTest, FirmwareToolGetsThePortAndTheModeArgument) {
     std::ofstream(program / "TQ7.INI") << "[Initialize]\r\nCOM_PORT=1\r\n";
 
     ASSERT_TRUE(frame->LaunchFirmwareTool());
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    // The tool is a process of its own: on a machine busy on every processor
+    // it may take many seconds to start and end. The waits end when it has.
+    const auto room = std::chrono::seconds(120);
+    const auto until = std::chrono::steady_clock::now() + room;
     while (!fs::exists(marker) && std::chrono::steady_clock::now() < until) {
         wxTheApp->Yield(true);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -170,7 +173,7 @@ TEST_F(MainFrameTest, FirmwareToolGetsThePortAndTheModeArgument) {
 
     // Without the tool the user is told so.
     fs::remove(tool);
-    const auto until2 = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto until2 = std::chrono::steady_clock::now() + room;
     while (!frame->LaunchFirmwareTool() &&
            std::chrono::steady_clock::now() < until2)  // the first launch ends
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -132,13 +132,19 @@ class ProgramCopy {
 
 const std::string kAppTitle = " - Pardex for ZT-610/640 Series";
 
+// How long a test waits for a started program to do what it must: a wait
+// ends as soon as it has, so only a program that never does waits it out. A
+// sanitizer build started on a machine busy on every processor took more
+// than 15 seconds to hand its file over and end.
+constexpr auto kProgramRoom = 120s;
+
 }  // namespace
 
 TEST(Program, StartsOnTheDefaultDataFileAndShowsItsTitle) {
     ProgramCopy program;
     const pid_t pid = program.Start({}, program.dir.path());
     ASSERT_GT(pid, 0);
-    EXPECT_TRUE(program.WaitForTitle(pid, "<none>" + kAppTitle, 15s));
+    EXPECT_TRUE(program.WaitForTitle(pid, "<none>" + kAppTitle, kProgramRoom));
     EXPECT_TRUE(fs::exists(program.dir.path() / "pardex.xml"));  // the settings file lies beside the program
 }
 
@@ -175,7 +181,7 @@ TEST(Program, AStartUpMessageShowsAboveTheMainWindowAndTakesTheKeys) {
                 const auto n = static_cast<std::ptrdiff_t>(windows.size());
                 return box < n && frame < n && box > frame && windows[box].active;
             },
-            20s);
+            kProgramRoom);
         std::string seen;
         for (const auto& w : shown) seen += "\n  " + w.title + (w.active ? " (active)" : "");
         const auto box = at(shown, "Language"), frame = at(shown, main);
@@ -186,7 +192,7 @@ TEST(Program, AStartUpMessageShowsAboveTheMainWindowAndTakesTheKeys) {
 
         wxUIActionSimulator().Char(k.key);
         const auto after = program.WaitForStack(
-            pid, [&](const std::vector<StackedWindow>& windows) { return windows.size() == 1; }, 15s);
+            pid, [&](const std::vector<StackedWindow>& windows) { return windows.size() == 1; }, kProgramRoom);
         ASSERT_EQ(after.size(), 1u) << k.name << " left the message open";
         EXPECT_EQ(after.front().title, main);
     }
@@ -201,23 +207,23 @@ TEST(Program, SecondStartHandsItsFileToTheFirstAndEnds) {
 
     const pid_t first = program.Start({(work / "first.PDX").string()}, program.dir.path());
     ASSERT_GT(first, 0);
-    ASSERT_TRUE(program.WaitForTitle(first, (work / "first.PDX").string() + kAppTitle, 15s));
+    ASSERT_TRUE(program.WaitForTitle(first, (work / "first.PDX").string() + kAppTitle, kProgramRoom));
 
     // A relative name: the first instance must get it with the second's folder.
     const pid_t second = program.Start({"second.PDX"}, work);
     ASSERT_GT(second, 0);
-    EXPECT_EQ(program.Wait(second, 15s), 0);
-    EXPECT_TRUE(program.WaitForTitle(first, (work / "second.PDX").string() + kAppTitle, 15s));
+    EXPECT_EQ(program.Wait(second, kProgramRoom), 0);
+    EXPECT_TRUE(program.WaitForTitle(first, (work / "second.PDX").string() + kAppTitle, kProgramRoom));
 
     // A second start without a file changes nothing. Hand-overs are taken in
     // turn: once the next one, of a missing file, is refused on screen, the
     // empty one has been taken.
     const pid_t third = program.Start({}, work);
-    EXPECT_EQ(program.Wait(third, 15s), 0);
+    EXPECT_EQ(program.Wait(third, kProgramRoom), 0);
     const std::vector<std::string> shown = WindowTitles(first);
     const pid_t fourth = program.Start({"missing.PDX"}, work);
-    EXPECT_EQ(program.Wait(fourth, 15s), 0);
-    EXPECT_TRUE(program.WaitForNewWindow(first, shown, 15s));
+    EXPECT_EQ(program.Wait(fourth, kProgramRoom), 0);
+    EXPECT_TRUE(program.WaitForNewWindow(first, shown, kProgramRoom));
     EXPECT_TRUE(program.WaitForTitle(first, (work / "second.PDX").string() + kAppTitle, 1s));
 }
 
@@ -247,7 +253,7 @@ TEST(Program, AStaleLockNeverKeepsTheProgramFromStarting) {
         }
         const pid_t started = program.Start({}, program.dir.path());
         ASSERT_GT(started, 0);
-        EXPECT_TRUE(program.WaitForTitle(started, "<none>" + kAppTitle, 20s));
+        EXPECT_TRUE(program.WaitForTitle(started, "<none>" + kAppTitle, kProgramRoom));
         EXPECT_EQ(Fixtures::ReadBytes(lock), std::to_string(started) + "\n");
         ::close(fd);
     }
@@ -257,13 +263,13 @@ TEST(Program, ModeOptionsSetTheModeAndAWrongOneEndsAtOnce) {
     ProgramCopy program;
     const pid_t manufacture = program.Start({"--app-mode=2", "--service-mode=2"}, program.dir.path());
     ASSERT_GT(manufacture, 0);
-    EXPECT_TRUE(program.WaitForTitle(manufacture, "<none> - Pardex for ZT-610/640 Series(M)", 15s));
+    EXPECT_TRUE(program.WaitForTitle(manufacture, "<none> - Pardex for ZT-610/640 Series(M)", kProgramRoom));
     ::kill(manufacture, SIGTERM);
     program.Wait(manufacture, 5s);
 
     const pid_t wrong = program.Start({"--app-mode=7"}, program.dir.path());
     ASSERT_GT(wrong, 0);
-    EXPECT_NE(program.Wait(wrong, 10s), 0);
+    EXPECT_EQ(program.Wait(wrong, kProgramRoom), 1);
     EXPECT_TRUE(WindowTitles(wrong).empty());
 }
 
@@ -317,5 +323,5 @@ TEST(Program, InstalledUnderAPrefixFindsItsSharedDataAndStarts) {
     const pid_t pid = program.Start({}, prefix.path());
     ASSERT_GT(pid, 0);
     // The default data file came from the share folder: no "no default file" message.
-    EXPECT_TRUE(program.WaitForTitle(pid, "<none>" + kAppTitle, 15s));
+    EXPECT_TRUE(program.WaitForTitle(pid, "<none>" + kAppTitle, kProgramRoom));
 }
