@@ -49,6 +49,7 @@
 #include "profile/SettingsFile.h"
 #include "serial/AlignmentBlock.h"
 #include "serial/RadioItems.h"
+#include "serial/SimFixture.h"
 #include "serial/ui/FileConfigDlg.h"
 #include "settings/Password.h"
 #include "settings/SettingsDlg.h"
@@ -74,9 +75,10 @@ static_assert(SerialParts[0]->block == 8 && SerialParts[0]->offset == 0x10E &&
 constexpr const char* RadioPassword = "1A2B3C";
 
 // The link's waits scaled down: the radio on the pseudo-terminal answers at
-// once, and the budgets stay long enough for a loaded machine.
+// once, and the budgets stay long enough for a loaded machine, with the link
+// tests' room for every answer that is sure to come.
 LinkTiming DayTiming() {
-    return LinkTiming::Scaled(0.1, 200.0);
+    return RoomForLoad(LinkTiming::Scaled(0.1, 200.0));
 }
 
 // The user at the desk: answers every message box and password prompt the
