@@ -466,6 +466,7 @@ TEST_F(AlignmentItemsWin, AFailedItemWriteKeepsTheSinglePointDialogOpenAndTheIma
     CCHBaselineADJ dialog(top.frame, working, backup, shared.get(), Views());
     bool stayedOpen = false;
     int initial = -1;
+    TroughClick trough;
     Script script({
         [&] {
             if (Top() != &dialog) return false;
@@ -476,15 +477,13 @@ TEST_F(AlignmentItemsWin, AFailedItemWriteKeepsTheSinglePointDialogOpenAndTheIma
             auto* dtmf = Top<CCHBaseDTMF>();
             if (!dtmf) return false;
             initial = dtmf->Model().Value();
-            const wxRect r = dtmf->ScrollBar()->GetScreenRect();
-            wxUIActionSimulator input;
-            input.MouseMove(r.x + (initial > 7 ? r.width / 10 : r.width * 9 / 10), r.y + r.height / 2);
-            input.MouseClick();
+            const int width = dtmf->ScrollBar()->GetSize().x;
+            trough.Send(dtmf->ScrollBar(), initial > 7 ? width / 10 : width * 9 / 10);
             return true;
         },
         [&] {
             auto* dtmf = Top<CCHBaseDTMF>();
-            if (!dtmf || dtmf->Model().Value() == initial) return false;
+            if (!dtmf || !trough.Done(dtmf->Model().Value() != initial)) return false;
             sim.SetFaults({Fault{FaultKind::Nak, 0, -1, 0xF1}});
             Click(dtmf->FindWindow(wxID_OK));
             return true;

@@ -6,6 +6,7 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -126,6 +127,34 @@ inline void Click(wxWindow* window, int x = -1) {
     auto click = std::make_unique<RealInput::SentClick>(window, x);
     if (Script* script = Script::Running()) script->Sent(std::move(click));
 }
+
+// A click in a scroll bar's trough. The program does not tell when it has
+// read one, so the step that waits for what it does asks Done(), which sends
+// it again where the bar is then while that has not happened for
+// SentClick::kResendMs: one that went astray on a loaded display would leave
+// the script waiting for ever.
+class TroughClick {
+  public:
+    void Send(wxWindow* bar, int x) {
+        bar_ = bar;
+        x_ = x;
+        Click(bar, x);
+        since_.Start();
+    }
+    bool Done(bool happened) {
+        if (!happened && bar_ && since_.Time() > RealInput::SentClick::kResendMs) {
+            std::fprintf(stderr, "click in a scroll bar's trough had no effect in %ld ms: sent again\n",
+                         RealInput::SentClick::kResendMs);
+            Send(bar_, x_);
+        }
+        return happened;
+    }
+
+  private:
+    wxWeakRef<wxWindow> bar_;
+    int x_ = 0;
+    wxStopWatch since_;
+};
 
 // A step: Cancel in the dialog of type T once it is on top.
 template <class T>

@@ -41,6 +41,7 @@ TEST_F(AlignmentWin, MaxDeviationSequenceThenOkWritesTheRadioAndDeletesTheBackup
     std::vector<std::vector<int>> keyUp, scrolled, stopped;
     int storedRow7 = -1;
     CCHBaseMaxDev* maxDev = nullptr;
+    TroughClick trough;
     Script script({
         [&] {  // "Max Dev(W)"
             if (!dialog.IsShownOnScreen()) return false;
@@ -66,12 +67,12 @@ TEST_F(AlignmentWin, MaxDeviationSequenceThenOkWritesTheRadioAndDeletesTheBackup
             // Click the trough on the side away from the thumb: a click on the
             // thumb itself moves nothing.
             const int width = maxDev->ScrollBar(3)->GetSize().x;
-            Click(maxDev->ScrollBar(3), maxDev->Frame().Value(3) > 127 ? width / 10 : width * 9 / 10);
+            trough.Send(maxDev->ScrollBar(3), maxDev->Frame().Value(3) > 127 ? width / 10 : width * 9 / 10);
             return true;
         },
         [&] {  // PTT again stops
             scrolled = AlignCommands(sim);
-            if (scrolled.empty()) return false;
+            if (!trough.Done(!scrolled.empty())) return false;
             sim.ClearLog();
             Click(maxDev->Ptt(3));
             return true;

@@ -409,6 +409,7 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
         CCHBaseMaxDev* maxDev = nullptr;
         constexpr int Row = 3;
         int was = -1;
+        TroughClick trough;
         Script script({
             [&] {  // the alignment main dialog, once the radio has been read
                 auto* main = Top<CCHBaselineADJ>();
@@ -431,11 +432,11 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
             [&] {  // a click in the scroll bar's trough, away from the thumb
                 if (!maxDev->Frame().Transmitting()) return false;
                 const int width = maxDev->ScrollBar(Row)->GetSize().x;
-                Click(maxDev->ScrollBar(Row), was > 127 ? width / 10 : width * 9 / 10);
+                trough.Send(maxDev->ScrollBar(Row), was > 127 ? width / 10 : width * 9 / 10);
                 return true;
             },
             [&] {  // PTT again stops
-                if (maxDev->Frame().Value(Row) == was) return false;
+                if (!trough.Done(maxDev->Frame().Value(Row) != was)) return false;
                 Click(maxDev->Ptt(Row));
                 return true;
             },
