@@ -14,7 +14,8 @@
 // about a size below a scroll bar's minimum comes from one of them.
 inline void AddScrolledWindows(const wxWindow* window, std::string& text) {
     for (const wxWindow* child : window->GetChildren()) {
-        if (!child->IsShown()) continue;
+        // A dialog is its parent's child too; it has its own line.
+        if (!child->IsShown() || child->IsTopLevel()) continue;
         GtkWidget* widget = child->GetHandle();
         if (widget && GTK_IS_SCROLLED_WINDOW(widget)) {
             const wxSize size = child->GetSize();
