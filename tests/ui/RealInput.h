@@ -19,6 +19,8 @@
 #include <wx/weakref.h>
 #include <wx/window.h>
 
+#include <gtk/gtk.h>
+
 #include <cstdio>
 #include <functional>
 #include <source_location>
@@ -162,14 +164,17 @@ inline wxPoint CellCentre(wxGrid& grid, int row, int col) {
 }
 
 // Notes whether the program has read an event of one of `types`, in any of
-// its windows, since it was made.
+// its windows (or only in `on`), since it was made.
 class Arrival : public wxEventFilter {
   public:
-    explicit Arrival(std::vector<wxEventType> types) : types_(std::move(types)) { wxEvtHandler::AddFilter(this); }
+    explicit Arrival(std::vector<wxEventType> types, wxWindow* on = nullptr) : types_(std::move(types)), on_(on) {
+        wxEvtHandler::AddFilter(this);
+    }
     ~Arrival() override { wxEvtHandler::RemoveFilter(this); }
     Arrival(const Arrival&) = delete;
     Arrival& operator=(const Arrival&) = delete;
     int FilterEvent(wxEvent& event) override {
+        if (on_ && event.GetEventObject() != on_) return Event_Skip;
         for (const wxEventType type : types_)
             if (event.GetEventType() == type) seen_ = true;
         return Event_Skip;
@@ -178,6 +183,7 @@ class Arrival : public wxEventFilter {
 
   private:
     std::vector<wxEventType> types_;
+    wxWindow* on_;
     bool seen_ = false;
 };
 
@@ -217,30 +223,48 @@ inline bool ActsOnRelease(wxWindow* window) {
 // loaded display a click now and then goes astray (sent while the window
 // manager still placed the dialog, or while another window held the
 // pointer): one not read within kResendMs is sent again where the window is
-// then. Arrived() does not yield; Wait() does.
+// then, but only once a round trip to the X server has brought in all it
+// sent us and the program has handled that and still not seen the press on
+// the window. A click that was only slow must not be sent twice: on a button
+// that toggles (a transmitter's PTT) the second click undoes the first. A
+// press read without its release (the toolkit may take the release itself)
+// counts as read. Arrived() does not yield; Wait() does.
 class SentClick {
   public:
     static constexpr long kResendMs = 3000;
 
     explicit SentClick(wxWindow* window, int x = -1)
-        : target_(window), x_(x), checked_(ActsOnRelease(window)) {
+        : target_(window), x_(x), checked_(ActsOnRelease(window)), pressed_({wxEVT_LEFT_DOWN}, window) {
         Send();
     }
     bool Arrived() {
         if (!checked_ || released_.Seen()) return true;
         // Gone or hidden: the click closed its dialog.
         if (!target_ || !target_->IsShownOnScreen()) return true;
-        if (since_.Time() > kResendMs) {
-            // A report only: a failed test's log then shows its clicks went astray.
-            std::fprintf(stderr, "click on a %s not read in %ld ms: sent again\n", typeid(*target_.get()).name(),
-                         kResendMs);
-            Send();
+        if (since_.Time() <= kResendMs) return false;
+        if (!synced_) {
+            // Whatever the server sent us before this lands in our queue;
+            // the event loop hands it to the program before the next look.
+            gdk_display_sync(gdk_display_get_default());
+            synced_ = true;
+            return false;
         }
+        if (gdk_events_pending()) return false;
+        if (pressed_.Seen()) {
+            std::fprintf(stderr, "click on a %s: press read, release not seen\n", typeid(*target_.get()).name());
+            return true;
+        }
+        // A report only: a failed test's log then shows its clicks went astray.
+        std::fprintf(stderr, "click on a %s not read in %ld ms: sent again\n", typeid(*target_.get()).name(),
+                     kResendMs);
+        Send();
         return false;
     }
     bool Wait(const std::source_location& where = std::source_location::current()) {
         return WaitFor([this] { return Arrived(); }, kHangGuardMs, where);
     }
+    // How many times the click was sent.
+    int Sends() const { return sends_; }
 
   private:
     void Send() {
@@ -248,6 +272,8 @@ class SentClick {
         const wxRect r = target_->GetScreenRect();
         sim.MouseMove(r.GetLeft() + (x_ < 0 ? r.GetWidth() / 2 : x_), r.GetTop() + r.GetHeight() / 2);
         sim.MouseClick();
+        ++sends_;
+        synced_ = false;
         since_.Start();
     }
 
@@ -255,7 +281,10 @@ class SentClick {
     int x_;
     bool checked_;
     Arrival released_{{wxEVT_LEFT_UP}};
+    Arrival pressed_;
     wxStopWatch since_;
+    bool synced_ = false;
+    int sends_ = 0;
 };
 
 // A left click at the centre of a window (a button, a radio button); returns

@@ -2,6 +2,7 @@
 // clearing controls, the clipboard, window placement and the grid's popup
 // point and key filter.
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -69,6 +70,59 @@ TEST(RealInputWin, MouseStepsRunInTheirOrderWhenTheirTimesComeTogether) {
         RealInput::MouseSteps gesture(std::move(steps), 1);
         ASSERT_TRUE(RealInput::WaitFor([&] { return gesture.Started(); }));
         EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7})) << "round " << round;
+    }
+}
+
+// A click sent again lands twice on a button that toggles, so a click is
+// sent again only when the button never saw its press: not when the press
+// was read and the toolkit kept the release (here the button is disabled by
+// its press), but when the click landed on a window put over the button for
+// a moment.
+TEST(RealInputWin, AClickIsSentAgainOnlyWhenTheWindowNeverSawItsPress) {
+    TestFrame frame;
+    auto* button = new wxButton(frame.frame, wxID_ANY, "Toggle", wxPoint(100, 100), wxSize(120, 40));
+    int presses = 0, clicks = 0;
+    button->Bind(wxEVT_LEFT_DOWN, [&](wxMouseEvent& event) {
+        ++presses;
+        event.Skip();
+    });
+    button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++clicks; });
+    RealInput::Settle();
+
+    {  // the press read, the release not
+        bool disable = true;
+        auto disableOnPress = [&](wxMouseEvent& event) {
+            if (disable) button->Disable();
+            event.Skip();
+        };
+        button->Bind(wxEVT_LEFT_DOWN, disableOnPress);
+        RealInput::SentClick click(button);
+        EXPECT_TRUE(click.Wait());
+        EXPECT_EQ(click.Sends(), 1);
+        EXPECT_EQ(presses, 1);
+        disable = false;
+        button->Enable();
+        button->Unbind(wxEVT_LEFT_DOWN, disableOnPress);
+    }
+
+    {  // a window of another client over the button took the first click
+        presses = clicks = 0;
+        const wxRect r = button->GetScreenRect();
+        GtkWidget* cover = gtk_window_new(GTK_WINDOW_POPUP);
+        gtk_window_move(GTK_WINDOW(cover), r.x - 10, r.y - 10);
+        gtk_window_resize(GTK_WINDOW(cover), r.width + 20, r.height + 20);
+        gtk_widget_show(cover);
+        ASSERT_TRUE(RealInput::WaitFor([cover] { return gtk_widget_get_mapped(cover); }));
+        RealInput::Settle(200);
+        wxTimer uncover;
+        uncover.Bind(wxEVT_TIMER, [cover](wxTimerEvent&) { gtk_widget_hide(cover); });
+        RealInput::SentClick click(button);
+        uncover.StartOnce(500);
+        EXPECT_TRUE(click.Wait());
+        EXPECT_EQ(click.Sends(), 2);
+        EXPECT_EQ(presses, 1);
+        EXPECT_EQ(clicks, 1);
+        gtk_widget_destroy(cover);
     }
 }
 
