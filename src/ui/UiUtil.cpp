@@ -247,6 +247,23 @@ wxSize LeastToolkitSize(wxWindow& window) {
     return wxSize(least.width, least.height);
 }
 
+wxSize ScrollBarsLeast(wxWindow& window) {
+    GtkWidget* widget = window.GetHandle();
+    if (!widget || !GTK_IS_SCROLLED_WINDOW(widget)) return wxSize(0, 0);
+    GtkWidget* vertical = gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(widget));
+    GtkWidget* horizontal = gtk_scrolled_window_get_hscrollbar(GTK_SCROLLED_WINDOW(widget));
+    int verticalLength = 0, verticalThickness = 0, horizontalLength = 0, horizontalThickness = 0;
+    if (vertical) {
+        gtk_widget_get_preferred_height(vertical, &verticalLength, nullptr);
+        gtk_widget_get_preferred_width(vertical, &verticalThickness, nullptr);
+    }
+    if (horizontal) {
+        gtk_widget_get_preferred_width(horizontal, &horizontalLength, nullptr);
+        gtk_widget_get_preferred_height(horizontal, &horizontalThickness, nullptr);
+    }
+    return wxSize(horizontalLength + verticalThickness, verticalLength + horizontalThickness);
+}
+
 void KeepNoSelectionOnFocus(wxListBox& list) {
     if (list.GetSelection() != wxNOT_FOUND || list.IsEmpty()) return;
     GtkWidget* scrolled = list.GetHandle();

@@ -117,6 +117,11 @@ void PrepareFirstShow(wxWindow& topLevel);
 // needs room for both bars, and below that GTK complains at every layout.
 wxSize LeastToolkitSize(wxWindow& window);
 
+// The least length GTK draws each scroll bar of `window` at, with the other
+// bar's thickness: x for the horizontal bar, y for the vertical one (0 for a
+// window without scroll bars). Shown in less, a bar makes GTK complain.
+wxSize ScrollBarsLeast(wxWindow& window);
+
 // A single-choice list with no row selected stays so when it takes the
 // keyboard: the toolkit's list otherwise selects its first row then, and an
 // OK that follows would store a value the user never chose.

@@ -733,6 +733,18 @@ wxPen CVSFlexGrid::GetRowGridLinePen(int row) {
     return wxGrid::GetRowGridLinePen(row);
 }
 
+void CVSFlexGrid::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
+    if (GetNumberRows() > 0 && GetNumberCols() > 0) {
+        const wxRect last = CellToRect(GetNumberRows() - 1, GetNumberCols() - 1);
+        const int contentWidth = GetRowLabelSize() + last.GetRight() + 1;
+        const int contentHeight = GetColLabelSize() + last.GetBottom() + 1;
+        const wxSize least = UiUtil::ScrollBarsLeast(*this);
+        if (height >= 0 && contentHeight > height) height = std::max(height, least.y);
+        if (width >= 0 && contentWidth > width) width = std::max(width, least.x);
+    }
+    wxGrid::DoSetSize(x, y, width, height, sizeFlags);
+}
+
 wxPen CVSFlexGrid::GetColGridLinePen(int col) {
     if (paintingHeaderRows_) return *wxTRANSPARENT_PEN;
     return wxGrid::GetColGridLinePen(col);

@@ -245,6 +245,11 @@ class CVSFlexGrid : public wxGrid {
     // them across a merged title, and in the header's colour they show
     // nowhere else.
     wxPen GetColGridLinePen(int col) override;
+    // A grid whose cells do not fit is never laid out shorter or narrower
+    // than its scroll bars' least length: a pane squeezed below it (a
+    // splitter row that gave its height to another) cuts the grid off
+    // instead of having GTK lay out bars it cannot draw.
+    void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
 
   private:
     friend class FlexTextEditor;

@@ -3,6 +3,7 @@
 // Cancel and an OK without edits leave the document byte for byte.
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -25,6 +26,7 @@
 #include "language/LanguageFixtures.h"
 #include "profile/SettingsFile.h"
 #include "ui/UiHooks.h"
+#include "ui/UiUtil.h"
 #include "ui/MessageService.h"
 #include "tone/ToneSystemWnd.h"
 #include "tone/TwoToneCodeSelectPopup.h"
@@ -174,6 +176,38 @@ TEST_F(ToneSystemWin, HelpButtonTogglesTheHelpPaneAndTheWindowKeepsItsMinimum) {
         Pump();
         EXPECT_GE(window.GetSize().x, 800);
         EXPECT_GE(window.GetSize().y, 600);
+        Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
+    });
+}
+
+// A window made taller and back keeps the height it gained in its top row
+// and gives it back from the middle row, so the help row, opening at its
+// 160, leaves the middle row shorter than the grids' scroll bars need: the
+// grids keep that least height (cut off by their row) and GTK lays out no
+// bar it cannot draw.
+TEST_F(ToneSystemWin, HelpOpenedAfterTheWindowGrewAndShrankLeavesTheMiddleGridsTheirScrollBars) {
+    Run([](CDialogDmy& window) {
+        auto row = [&](int r) {
+            int current = 0, minimum = 0;
+            window.Frame()->Outer()->GetRowInfo(r, current, minimum);
+            return current;
+        };
+        const wxSize size = window.GetSize();
+        window.SetSize(size.x, size.y + 25);
+        ASSERT_TRUE(RealInput::WaitFor([&] { return window.GetSize().y == size.y + 25; }));
+        Pump();
+        window.SetSize(size);
+        ASSERT_TRUE(RealInput::WaitFor([&] { return window.GetSize() == size; }));
+        Pump();
+        const int middle = row(CDialogDmy::MiddleRow);
+        Press(Button(window, CDialogDmy::IDC_HELP), [&] { return window.HelpVisible(); });
+        Pump();
+        ASSERT_EQ(row(CDialogDmy::MiddleRow), middle - row(CDialogDmy::HelpRow));
+        for (int view : {1, 2}) {
+            wxGrid& grid = window.View(view)->Grid();
+            EXPECT_LT(row(CDialogDmy::MiddleRow), UiUtil::ScrollBarsLeast(grid).y) << "not squeezed";
+            EXPECT_GE(grid.GetSize().y, UiUtil::ScrollBarsLeast(grid).y) << view;
+        }
         Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
     });
 }
