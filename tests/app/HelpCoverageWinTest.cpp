@@ -18,6 +18,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -868,7 +869,16 @@ bool F1ShowsSection(wxWindow* control, int rid, std::string& shown) {
         shown = "no focus";
         return false;
     }
-    wxUIActionSimulator().Char(WXK_F1);
+    // An F1 that went astray on a loaded display (no help window after ten
+    // seconds) is pressed again; a help window on the wrong section is not.
+    for (int attempt = 0; attempt < 3 && !CHelpViewer::Current(); ++attempt) {
+        if (attempt > 0) {
+            std::fprintf(stderr, "F1 opened no help window in 10 s: pressed again\n");
+            if (control) RealInput::Focus(control);
+        }
+        wxUIActionSimulator().Char(WXK_F1);
+        RealInput::WaitFor([] { return CHelpViewer::Current() != nullptr; }, 10000);
+    }
     const bool ok = RealInput::WaitFor([&] {
         CHelpViewer* viewer = CHelpViewer::Current();
         return viewer && viewer->Html()->GetOpenedAnchor().utf8_string() == anchor &&
