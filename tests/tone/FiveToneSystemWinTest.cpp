@@ -327,7 +327,9 @@ TEST_F(FiveToneSystemWin, DecodeRowsDraggedOntoASystemTickItsDecodeCodes) {
         }
         // Decode codes 2 and 3 ticked (a blank is the tick), code 1 left alone.
         EXPECT_EQ(ticks(), "-  ");
-        EXPECT_EQ(decode.Grid().SelectedRows(), (std::vector<int>{kHeadRows + 1, kHeadRows + 2}));
+        EXPECT_EQ(decode.Grid().SelectedRows(), (std::vector<int>{kHeadRows + 1, kHeadRows + 2}))
+            << "cursor row " << decode.Grid().GetGridCursorRow() << ", selected row blocks "
+            << decode.Grid().GetSelectedRowBlocks().size();
         Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
     });
 }

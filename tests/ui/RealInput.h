@@ -446,6 +446,7 @@ inline void DragMouse(wxPoint from, wxPoint to) {
     wxTimer rescue;
     int rescues = 0;
     rescue.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        std::fprintf(stderr, "drag not back 3 s after its release: pressed and released again\n");
         wxUIActionSimulator sim;
         sim.MouseDown();
         sim.MouseUp();
