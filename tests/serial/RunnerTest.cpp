@@ -162,6 +162,19 @@ TEST_F(Runner, AHandshakeAnswerLostOnTheLineIsGivenAgain) {
     }
 }
 
+// A beacon that goes out just as the first model probe does comes back ahead
+// of the probe's echo: the radio is beaconing, not connected, so that beacon
+// is answered in the first window, as if the probe had gone unanswered.
+TEST_F(Runner, ABeaconAheadOfTheProbesEchoIsAnsweredInTheFirstWindow) {
+    sim.SetFaults({{RadioSim::FaultKind::BeaconAhead, 0, 1}});
+    CloneImage image;
+    RecordingView view;
+    EXPECT_TRUE(RunOp(0, image, view));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(view.states, (std::vector<int>{10, 0, 3, 3}));
+    EXPECT_EQ(Handshakes(sim.Log()), 1);
+}
+
 class Command : public ::testing::Test {
   protected:
     void SetUp() override {

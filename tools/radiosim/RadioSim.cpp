@@ -276,11 +276,15 @@ bool Simulator::CountFault(std::size_t index) {
     return seen >= f.fromFrame && (f.count < 0 || seen < f.fromFrame + f.count);
 }
 
-bool Simulator::AnswerLost() {
-    bool lost = false;
+bool Simulator::Counted(FaultKind kind) {
+    bool applies = false;
     for (std::size_t i = 0; i < faults_.size(); ++i)
-        if (faults_[i].kind == FaultKind::AnswerLost && CountFault(i)) lost = true;
-    return lost;
+        if (faults_[i].kind == kind && CountFault(i)) applies = true;
+    return applies;
+}
+
+bool Simulator::AnswerLost() {
+    return Counted(FaultKind::AnswerLost);
 }
 
 bool Simulator::FaultActive(FaultKind kind) const {
@@ -300,7 +304,8 @@ void Simulator::OnByte(std::uint8_t byte, Clock::time_point now) {
         frameDelayMs_ = 0.0;
         for (std::size_t i = 0; i < faults_.size(); ++i) {
             const Fault& f = faults_[i];
-            if (IsStanding(f.kind) || f.kind == FaultKind::AnswerLost || (f.command != 0 && f.command != byte))
+            if (IsStanding(f.kind) || f.kind == FaultKind::AnswerLost || f.kind == FaultKind::BeaconAhead ||
+                (f.command != 0 && f.command != byte))
                 continue;
             if (CountFault(i)) {
                 frameFaults_.push_back(f.kind);
@@ -313,6 +318,10 @@ void Simulator::OnByte(std::uint8_t byte, Clock::time_point now) {
             state_ = State::Off;
             log_.push_back({Record::Kind::Frame, byte, 0, {}, false, MsSinceStart(now), true});
         }
+    }
+    if (state_ == State::Booting && Counted(FaultKind::BeaconAhead)) {
+        const std::uint8_t beacon = 'P';
+        QueueEcho(beacon, now);
     }
     // The cable returns what the program sends.
     const bool inFrame = state_ == State::Programming;

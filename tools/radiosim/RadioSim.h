@@ -36,6 +36,8 @@ enum class FaultKind {
     WriteMismatch,   // 0xF1 answers other data bytes than those sent
     Replaced,        // the radio's reply is `bytes` instead (nothing when empty)
     AnswerLost,      // the handshake answer never reaches the radio: it beacons on
+    BeaconAhead,     // a beacon goes out just as the beaconing radio hears a byte: the cable
+                     // returns it ahead of that byte's echo (counted per byte heard while beaconing)
 };
 
 struct Fault {
@@ -152,6 +154,9 @@ class Simulator {
     // Counts one more matching frame (or answer) for fault `index`; true
     // when the fault applies to it.
     bool CountFault(std::size_t index);
+    // Counts one more event of `kind` (a handshake answer, a byte heard while
+    // beaconing) against the faults of that kind; true when one applies.
+    bool Counted(FaultKind kind);
     // Counts a handshake answer against the AnswerLost faults; true when
     // one of them takes it.
     bool AnswerLost();
