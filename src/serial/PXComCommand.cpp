@@ -24,13 +24,19 @@ std::uint8_t Lo(unsigned v) {
     return static_cast<std::uint8_t>(v & 0xFF);
 }
 
-// The echo read as `got` bytes: one or more beacons, then the frame's first
-// bytes.
-bool BeaconsAheadOfEcho(const std::uint8_t* echo, int got, const std::uint8_t* frame) {
-    int beacons = 0;
-    while (beacons < got && echo[beacons] == RadioFrame::Beacon) ++beacons;
-    return beacons > 0 && frame[0] != RadioFrame::Beacon &&
-           std::equal(echo + beacons, echo + got, frame);
+// The echo read as `got` bytes: the frame's first bytes with one or more
+// beacons ahead of them or among them.
+bool BeaconsInEcho(const std::uint8_t* echo, int got, const std::uint8_t* frame, int length) {
+    int matched = 0, beacons = 0;
+    for (int i = 0; i < got; ++i) {
+        if (matched < length && echo[i] == frame[matched])
+            ++matched;
+        else if (echo[i] == RadioFrame::Beacon)
+            ++beacons;
+        else
+            return false;
+    }
+    return beacons > 0;
 }
 
 }  // namespace
@@ -52,10 +58,9 @@ bool PXComCommand::CmdSend(const std::uint8_t* frame, int length, double backoff
     const int got = ReadEcho(echo.data(), length, budget, CancelFor(cancellable));
     if (got != length || std::memcmp(echo.data(), frame, static_cast<std::size_t>(length)) != 0) {
         Diagnostic("ReadBuffer() error. echoback");
-        // A frame never starts with the beacon: beacons ahead of its echo
-        // mean the radio was beaconing as the frame went out, so it is not in
-        // a programming connection and does not answer.
-        if (BeaconsAheadOfEcho(echo.data(), got, frame)) lastReadUnanswered_ = true;
+        // Beacons in the echo: the radio was beaconing as the frame went out,
+        // so it is not in a programming connection and does not answer.
+        if (BeaconsInEcho(echo.data(), got, frame, length)) lastReadUnanswered_ = true;
         Pause(backoffMs, CancelFor(cancellable));
         return false;
     }

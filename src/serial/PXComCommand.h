@@ -45,7 +45,7 @@ class PXComCommand : public Serialport {
     ProbeResult ProbeModel();
     // After a failed EEPROM or flash read: true when the radio sent nothing
     // back at all (its request was echoed intact) or only its power-on
-    // beacon, also one that came ahead of the request's echo.
+    // beacon, also one that came among the request's echo.
     bool LastReadUnanswered() const { return lastReadUnanswered_; }
 
     // Called with state 0 when the handshake succeeds (clears the state text).

@@ -162,17 +162,22 @@ TEST_F(Runner, AHandshakeAnswerLostOnTheLineIsGivenAgain) {
     }
 }
 
-// A beacon that goes out just as the first model probe does comes back ahead
-// of the probe's echo: the radio is beaconing, not connected, so that beacon
-// is answered in the first window, as if the probe had gone unanswered.
-TEST_F(Runner, ABeaconAheadOfTheProbesEchoIsAnsweredInTheFirstWindow) {
-    sim.SetFaults({{RadioSim::FaultKind::BeaconAhead, 0, 1}});
-    CloneImage image;
-    RecordingView view;
-    EXPECT_TRUE(RunOp(0, image, view));
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(view.states, (std::vector<int>{10, 0, 3, 3}));
-    EXPECT_EQ(Handshakes(sim.Log()), 1);
+// A beacon that goes out while the first model probe does comes back with
+// the probe's echo: the radio is beaconing, not connected, so that beacon is
+// answered in the first window, as if the probe had gone unanswered.
+TEST_F(Runner, ABeaconInTheProbesEchoIsAnsweredInTheFirstWindow) {
+    for (const int byte : {0, 3}) {  // ahead of the echo, within it
+        SCOPED_TRACE(byte);
+        sim.PowerOn();
+        sim.ClearLog();
+        sim.SetFaults({{RadioSim::FaultKind::BeaconAhead, byte, 1}});
+        CloneImage image;
+        RecordingView view;
+        EXPECT_TRUE(RunOp(0, image, view));
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(view.states, (std::vector<int>{10, 0, 3, 3}));
+        EXPECT_EQ(Handshakes(sim.Log()), 1);
+    }
 }
 
 class Command : public ::testing::Test {
