@@ -192,17 +192,26 @@ TEST_F(ToneSystemWin, HelpOpenedAfterTheWindowGrewAndShrankLeavesTheMiddleGridsT
             window.Frame()->Outer()->GetRowInfo(r, current, minimum);
             return current;
         };
+        // The rows at each step, for a failure's report.
+        std::string steps;
+        auto note = [&](const char* step) {
+            steps += std::string(" ") + step + ": height " + std::to_string(window.GetSize().y) + ", rows " +
+                     std::to_string(row(CDialogDmy::TopRow)) + "/" + std::to_string(row(CDialogDmy::MiddleRow)) +
+                     "/" + std::to_string(row(CDialogDmy::HelpRow)) + ";";
+        };
         const wxSize size = window.GetSize();
-        window.SetSize(size.x, size.y + 25);
-        ASSERT_TRUE(RealInput::WaitFor([&] { return window.GetSize().y == size.y + 25; }));
+        note("opened");
+        ASSERT_TRUE(RealInput::ResizeSettled(window, wxSize(size.x, size.y + 25)));
         Pump();
-        window.SetSize(size);
-        ASSERT_TRUE(RealInput::WaitFor([&] { return window.GetSize() == size; }));
+        note("taller");
+        ASSERT_TRUE(RealInput::ResizeSettled(window, size));
         Pump();
+        note("back");
         const int middle = row(CDialogDmy::MiddleRow);
         Press(Button(window, CDialogDmy::IDC_HELP), [&] { return window.HelpVisible(); });
         Pump();
-        ASSERT_EQ(row(CDialogDmy::MiddleRow), middle - row(CDialogDmy::HelpRow));
+        note("help");
+        ASSERT_EQ(row(CDialogDmy::MiddleRow), middle - row(CDialogDmy::HelpRow)) << steps;
         for (int view : {1, 2}) {
             wxGrid& grid = window.View(view)->Grid();
             EXPECT_LT(row(CDialogDmy::MiddleRow), UiUtil::ScrollBarsLeast(grid).y) << "not squeezed";

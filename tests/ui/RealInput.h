@@ -71,6 +71,30 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = kHangGuardMs,
     return true;
 }
 
+// Resizes a top-level window without menu or tool bar and waits until the
+// window manager has done it: wx takes the new size at once, but the
+// manager's configure comes later and lays the window out again when it
+// comes, on a busy display after a test has measured. Waits until the X
+// server holds the window at its new size, then until the program has
+// handled all the server sent before.
+inline bool ResizeSettled(wxTopLevelWindow& window, const wxSize& size,
+                          const std::source_location& where = std::source_location::current()) {
+    window.SetSize(size);
+    const wxSize client = window.GetClientSize();
+    GdkWindow* gdk = gtk_widget_get_window(window.GetHandle());
+    if (!gdk) return false;
+    const bool resized = WaitFor(
+        [&] {
+            int width = 0, height = 0;
+            gdk_window_get_geometry(gdk, nullptr, nullptr, &width, &height);  // asks the server
+            return wxSize(width, height) == client;
+        },
+        kHangGuardMs, where);
+    if (!resized) return false;
+    gdk_display_sync(gdk_window_get_display(gdk));
+    return WaitFor([&] { return !gdk_events_pending() && window.GetSize() == size; }, kHangGuardMs, where);
+}
+
 enum class FocusOn { Window, WindowOrChild };
 
 inline bool HoldsFocus(wxWindow* window, FocusOn on) {
