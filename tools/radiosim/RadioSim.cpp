@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::uint8_t kAck = 0x06;
 constexpr std::uint8_t kNak = 0x15;
+constexpr std::uint8_t kBeacon = 'P';  // the power-on beacon
 constexpr std::uint8_t kNotAck = 0x16;
 constexpr std::size_t kPage = 1024;
 constexpr std::size_t kMaxFrameLength = kPage + 3;  // page write: page number, data, checksum
@@ -53,6 +54,11 @@ bool KnownCommand(std::uint8_t c) {
 // Faults that describe the radio rather than one frame.
 bool IsStanding(FaultKind kind) {
     return kind == FaultKind::NoBeacon || kind == FaultKind::WrongModelCode;
+}
+
+// Counted per handshake answer or byte heard while beaconing, not per frame.
+bool IsPerEvent(FaultKind kind) {
+    return kind == FaultKind::AnswerLost || kind == FaultKind::BeaconAhead;
 }
 
 }  // namespace
@@ -283,10 +289,6 @@ bool Simulator::Counted(FaultKind kind) {
     return applies;
 }
 
-bool Simulator::AnswerLost() {
-    return Counted(FaultKind::AnswerLost);
-}
-
 bool Simulator::FaultActive(FaultKind kind) const {
     if (IsStanding(kind))
         return std::any_of(faults_.begin(), faults_.end(), [&](const Fault& f) { return f.kind == kind; });
@@ -295,7 +297,7 @@ bool Simulator::FaultActive(FaultKind kind) const {
 
 void Simulator::OnByte(std::uint8_t byte, Clock::time_point now) {
     // A lost byte reaches neither the cable's loop-back nor the radio.
-    if (state_ == State::Booting && (byte == '@' || byte == '0') && AnswerLost()) return;
+    if (state_ == State::Booting && (byte == '@' || byte == '0') && Counted(FaultKind::AnswerLost)) return;
     if (!frame_.empty() && now - lastByte_ > kResyncGap) frame_.clear();
     lastByte_ = now;
     const bool frameStart = state_ == State::Programming && frame_.empty();
@@ -304,8 +306,7 @@ void Simulator::OnByte(std::uint8_t byte, Clock::time_point now) {
         frameDelayMs_ = 0.0;
         for (std::size_t i = 0; i < faults_.size(); ++i) {
             const Fault& f = faults_[i];
-            if (IsStanding(f.kind) || f.kind == FaultKind::AnswerLost || f.kind == FaultKind::BeaconAhead ||
-                (f.command != 0 && f.command != byte))
+            if (IsStanding(f.kind) || IsPerEvent(f.kind) || (f.command != 0 && f.command != byte))
                 continue;
             if (CountFault(i)) {
                 frameFaults_.push_back(f.kind);
@@ -319,10 +320,7 @@ void Simulator::OnByte(std::uint8_t byte, Clock::time_point now) {
             log_.push_back({Record::Kind::Frame, byte, 0, {}, false, MsSinceStart(now), true});
         }
     }
-    if (state_ == State::Booting && Counted(FaultKind::BeaconAhead)) {
-        const std::uint8_t beacon = 'P';
-        QueueEcho(beacon, now);
-    }
+    if (state_ == State::Booting && Counted(FaultKind::BeaconAhead)) QueueEcho(kBeacon, now);
     // The cable returns what the program sends.
     const bool inFrame = state_ == State::Programming;
     if (!(inFrame && FaultActive(FaultKind::EchoLost))) {
@@ -494,10 +492,7 @@ void Simulator::Serve() {
             }
             if (state_ == State::Booting && !FaultActive(FaultKind::NoBeacon)) {
                 if (now >= nextBeacon_) {
-                    if (out_.empty()) {
-                        const std::uint8_t beacon = 'P';
-                        Queue(&beacon, 1, now);
-                    }
+                    if (out_.empty()) Queue(&kBeacon, 1, now);
                     nextBeacon_ = now + interval;
                 }
                 wake = std::min(wake, nextBeacon_);

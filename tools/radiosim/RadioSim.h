@@ -157,9 +157,6 @@ class Simulator {
     // Counts one more event of `kind` (a handshake answer, a byte heard while
     // beaconing) against the faults of that kind; true when one applies.
     bool Counted(FaultKind kind);
-    // Counts a handshake answer against the AnswerLost faults; true when
-    // one of them takes it.
-    bool AnswerLost();
     // The radio's bytes, sent one after the other from `notBefore` on; when
     // the first and the last fall due.
     std::pair<Clock::time_point, Clock::time_point> Queue(const std::uint8_t* bytes, std::size_t count,
