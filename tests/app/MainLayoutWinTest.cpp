@@ -109,8 +109,10 @@ class MainLayoutTest : public MainFrameFixture {
     // Drags the bar between columns `left` and `right` by `dx` pixels with
     // the mouse; the columns after. A loaded display may drop the end of a
     // gesture: the rest is dragged again, as a user would.
+    // Each gesture and the columns after it are noted in `dragTrail`.
     Columns DragBar(wxRect Columns::*left, wxRect Columns::*right, int dx) {
         const int start = (Now().*left).width;
+        dragTrail.clear();
         for (int attempt = 0; attempt < 3; ++attempt) {
             const Columns now = Now();
             const int rest = start + dx - (now.*left).width;
@@ -119,9 +121,14 @@ class MainLayoutTest : public MainFrameFixture {
                               (now.*left).GetTop() + (now.*left).GetHeight() / 2);
             RealInput::DragMouse(bar, bar + wxPoint(rest, 0));
             RealInput::Settle(300);
+            const Columns after = Now();
+            dragTrail += "\n  drag " + std::to_string(rest) + " px from x " + std::to_string(bar.x) +
+                         ": columns " + std::to_string(after.info.width) + ", " +
+                         std::to_string(after.middle.width) + ", " + std::to_string(after.side.width);
         }
         return Now();
     }
+    std::string dragTrail;
 };
 
 }  // namespace
@@ -220,18 +227,18 @@ TEST_F(MainLayoutTest, DraggedBarsMoveTheColumnsAndTheirWidthsAreWhatIsStored) {
 
     // The bar between the middle and the side column, 150 px to the left.
     Columns after = DragBar(&Columns::middle, &Columns::side, -150);
-    EXPECT_NEAR(after.side.width, before.side.width + 150, kDragSlack);
-    EXPECT_NEAR(after.middle.width, before.middle.width - 150, kDragSlack);
-    EXPECT_EQ(after.info.width, before.info.width);
+    EXPECT_NEAR(after.side.width, before.side.width + 150, kDragSlack) << dragTrail;
+    EXPECT_NEAR(after.middle.width, before.middle.width - 150, kDragSlack) << dragTrail;
+    EXPECT_EQ(after.info.width, before.info.width) << dragTrail;
     const int side = after.side.width;
 
     // The bar between the information and the middle column, 40 px right:
     // the middle column pays, the side column keeps its width.
     before = after;
     after = DragBar(&Columns::info, &Columns::middle, 40);
-    EXPECT_NEAR(after.info.width, before.info.width + 40, kDragSlack);
-    EXPECT_NEAR(after.middle.width, before.middle.width - 40, kDragSlack);
-    EXPECT_NEAR(after.side.width, side, 1);
+    EXPECT_NEAR(after.info.width, before.info.width + 40, kDragSlack) << dragTrail;
+    EXPECT_NEAR(after.middle.width, before.middle.width - 40, kDragSlack) << dragTrail;
+    EXPECT_NEAR(after.side.width, side, 1) << dragTrail;
 
     // A resize goes to the middle column; the dragged side column stays.
     Resize(wxSize(1300, 700));
@@ -248,3 +255,4 @@ TEST_F(MainLayoutTest, DraggedBarsMoveTheColumnsAndTheirWidthsAreWhatIsStored) {
     EXPECT_NEAR(Now().side.width, side, 1);
     EXPECT_NEAR(Now().info.width, info, 1);
 }
+
