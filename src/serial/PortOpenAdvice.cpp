@@ -19,7 +19,12 @@ std::string OwningGroup(const std::string& port) {
 }  // namespace
 
 std::string PortOpenAdvice(const std::string& port, int error) {
+    if (port.empty()) return "No serial port is chosen.\nChoose the radio's port under File > Configure.";
     switch (error) {
+        case ENOENT:
+        case ENODEV:
+        case ENXIO:
+            return port + " does not exist.\nPlug in the programming cable, or choose its port under File > Configure.";
         case EACCES:
         case EPERM: {
             const std::string group = OwningGroup(port);

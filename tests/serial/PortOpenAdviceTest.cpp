@@ -29,10 +29,27 @@ TEST(PortOpenAdvice, NamesTheOwningGroupAndTheNewLogin) {
     EXPECT_NE(PortOpenAdvice(dir / "gone", EACCES).find("\"dialout\""), std::string::npos);
 }
 
-TEST(PortOpenAdvice, SaysWhenAnotherProgramHoldsThePortAndNothingForOtherCauses) {
-    EXPECT_NE(PortOpenAdvice("/dev/ttyUSB1", EBUSY).find("in use by another program"), std::string::npos);
-    EXPECT_EQ(PortOpenAdvice("/dev/ttyUSB1", ENOENT), "");
-    EXPECT_EQ(PortOpenAdvice("/dev/ttyUSB1", 0), "");
+TEST(PortOpenAdvice, SaysWhatHoldsOrLacksThePortAndNothingForOtherCauses) {
+    const struct {
+        std::string port;
+        int error;
+        const char* says;  // "" for no advice
+    } cases[] = {
+        {"/dev/ttyUSB1", EBUSY, "/dev/ttyUSB1 is in use by another program"},
+        {"/dev/ttyUSB1", ENOENT, "/dev/ttyUSB1 does not exist."},
+        {"/dev/ttyUSB1", ENXIO, "File > Configure"},
+        {"", ENOENT, "No serial port is chosen."},
+        {"", 0, "File > Configure"},
+        {"/dev/ttyUSB1", EIO, ""},
+        {"/dev/ttyUSB1", 0, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string text = PortOpenAdvice(c.port, c.error);
+        if (*c.says == '\0')
+            EXPECT_EQ(text, "") << c.port << " " << c.error;
+        else
+            EXPECT_NE(text.find(c.says), std::string::npos) << c.port << " " << c.error << ": " << text;
+    }
 }
 
 using PortInUse = RadioLinkTest;

@@ -56,6 +56,7 @@ TEST_F(Runner, MissingPortIsAPortOpenError) {
     EXPECT_FALSE(runner.Run(OperationRequest(RadioOperation::Upload, image), view));
     EXPECT_EQ(runner.Result(), CommResult::PortOpenError);
     EXPECT_EQ(view.results, std::vector<int>{CommResult::PortOpenError});
+    EXPECT_NE(view.detail.find("/dev/zt-no-such-port does not exist."), std::string::npos) << view.detail;
     EXPECT_EQ(view.closes, 1);
 }
 
