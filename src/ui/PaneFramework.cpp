@@ -290,6 +290,11 @@ HSplitterWnd::HSplitterWnd(wxWindow* parent, int rows, int cols, wxWindowID id)
         splitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &HSplitterWnd::OnSashChanged, this);
         splitter->Bind(wxEVT_SPLITTER_DOUBLECLICKED, [](wxSplitterEvent& event) { event.Veto(); });
         splitter->Bind(wxEVT_SPLITTER_UNSPLIT, [](wxSplitterEvent&) {});
+        // A drag the toolkit ends without its release tells no end.
+        splitter->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this, i](wxMouseCaptureLostEvent& event) {
+            dragged_[i] = false;
+            event.Skip();
+        });
         chain_.push_back(splitter);
         host = splitter;
     }
@@ -297,6 +302,7 @@ HSplitterWnd::HSplitterWnd(wxWindow* parent, int rows, int cols, wxWindowID id)
     ideal_.assign(count_, -1);
     minimum_.assign(count_, 0);
     hiddenByRequest_.assign(count_, false);
+    dragged_.assign(count_, false);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(chain_.front(), 1, wxEXPAND);
     SetSizer(sizer);
@@ -496,6 +502,7 @@ void HSplitterWnd::OnSashChanging(wxSplitterEvent& event) {
         event.SetSashPosition(-1);
         return;
     }
+    dragged_[bar] = true;
     if (!vertical_ && rowTrackHook_)
         rowTrackHook_(event.GetSashPosition() - (*it)->GetSashPosition(), *this, bar);
     event.SetSashPosition(ClampBar(bar, event.GetSashPosition()));
@@ -508,6 +515,16 @@ void HSplitterWnd::OnSashChanged(wxSplitterEvent& event) {
         return;
     }
     const int bar = static_cast<int>(it - chain_.begin());
+    // While a bar is dragged the toolkit sizes the panes only when idle, and
+    // tells the end of the drag before it sizes them: when the last moves
+    // and the release come together (a busy display), the panes still stand
+    // where an earlier move left them. They are sized to the end first. (The
+    // toolkit also tells a bar it moved itself in a resize; the panes are
+    // sized after that, as the resize goes on.)
+    if (dragged_[bar]) {
+        dragged_[bar] = false;
+        (*it)->SizeWindows();
+    }
     const std::vector<int> sizes = CurrentSizes();
     if (stretch_ > bar && stretch_ + 1 < count_ && sizes[stretch_] > 0) {
         // The bar before the stretch pane: the stretch pane gives or takes

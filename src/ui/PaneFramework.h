@@ -251,6 +251,7 @@ class HSplitterWnd : public wxPanel {
     std::vector<wxWindow*> panes_;
     std::vector<int> ideal_, minimum_;
     std::vector<bool> hiddenByRequest_;  // an ideal size of 0 was asked for
+    std::vector<bool> dragged_;          // the user drags this bar (a move was told)
     std::array<bool, MaxBars> colMovable_{}, rowMovable_{};
     std::vector<int> rowList_;
     RowTrackHook rowTrackHook_;

@@ -4,6 +4,8 @@
 // dragged by the mouse. The middle column keeps room for the channel grid,
 // the side column keeps its width, and only the user's layout is stored.
 #include <gtest/gtest.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <wx/display.h>
 
 #include <cstdio>
@@ -256,3 +258,55 @@ TEST_F(MainLayoutTest, DraggedBarsMoveTheColumnsAndTheirWidthsAreWhatIsStored) {
     EXPECT_NEAR(Now().info.width, info, 1);
 }
 
+
+// The toolkit sizes the panes of a dragged bar when it is idle. On a busy
+// display the last moves of a drag and its release come in together: the
+// columns must still be the ones the drag ended with, through the next
+// resize. The end of each drag is sent in one go while the program waits,
+// through a connection of its own to the display.
+TEST_F(MainLayoutTest, ABarDragWhoseEndComesInOneBatchKeepsItsColumnsThroughAResize) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Resize(wxSize(1200, 700));
+    struct Case {
+        const char* bar;
+        wxRect Columns::*left;
+        wxRect Columns::*right;
+        int dx;
+    };
+    const Case cases[] = {{"middle and side", &Columns::middle, &Columns::side, -60},
+                          {"information and middle", &Columns::info, &Columns::middle, 40}};
+    int width = 1200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar);
+        const Columns before = Now();
+        const wxPoint bar(((before.*c.left).GetRight() + (before.*c.right).GetLeft()) / 2 + 1,
+                          (before.*c.left).GetTop() + (before.*c.left).GetHeight() / 2);
+        Display* x = XOpenDisplay(nullptr);
+        ASSERT_NE(x, nullptr);
+        XTestFakeMotionEvent(x, -1, bar.x, bar.y, 0);
+        XSync(x, False);
+        RealInput::Settle(200);
+        XTestFakeButtonEvent(x, 1, True, 0);
+        XSync(x, False);
+        RealInput::Settle(200);
+        // The drag under way, sized once.
+        XTestFakeMotionEvent(x, -1, bar.x + c.dx / 6, bar.y, 0);
+        XSync(x, False);
+        RealInput::Settle(200);
+        for (int i = 2; i <= 6; ++i) XTestFakeMotionEvent(x, -1, bar.x + c.dx * i / 6, bar.y, 0);
+        XTestFakeButtonEvent(x, 1, False, 0);
+        // Once the server has sent it all, the program finds it together.
+        XSync(x, False);
+        XCloseDisplay(x);
+        RealInput::Settle(400);
+        const Columns dragged = Now();
+        EXPECT_NEAR((dragged.*c.left).width, (before.*c.left).width + c.dx, kDragSlack);
+        const int info = dragged.info.width, side = dragged.side.width;
+        // A resize goes to the middle column alone.
+        width += 40;
+        Resize(wxSize(width, 700));
+        EXPECT_NEAR(Now().info.width, info, 1);
+        EXPECT_NEAR(Now().side.width, side, 1);
+        EXPECT_NEAR(Now().middle.width, dragged.middle.width + 40, 1);
+    }
+}
