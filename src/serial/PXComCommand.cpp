@@ -197,8 +197,15 @@ bool PXComCommand::PowerOnHandshake(int answerMode, double waitMs) {
         if (got == 1 && byte == RadioFrame::Beacon) {
             if (WriteBuffer(&answer, 1) != 1) return false;
             if (stateSink_) stateSink_(0);
+            // The answer's own echo shows it has left: the next request
+            // purges what is still unsent. Beacons the radio sent before it
+            // took the answer may come first.
+            const auto sent = Clock::now();
+            double left = Timing().handshakeEchoMs;
             std::uint8_t echo = 0;
-            ReadEcho(&echo, 1, Timing().handshakeEchoMs);
+            while (left > 0 && ReadEcho(&echo, 1, left) == 1 && echo == RadioFrame::Beacon)
+                left = Timing().handshakeEchoMs -
+                       std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
             return true;
         }
         if (Cancelled()) return false;

@@ -181,6 +181,21 @@ TEST_F(Runner, ABeaconInTheProbesEchoIsAnsweredInTheFirstWindow) {
     }
 }
 
+// The radio takes the handshake answer in only a while after it was sent,
+// beaconing on meanwhile: a beacon comes back where the answer's echo was
+// expected. The next request purges what has not left yet; the answer must
+// have left before, or the radio never hears it and the runner needs a
+// second window.
+TEST_F(Runner, AnAnswerTheRadioTakesLateIsWaitedForPastTheBeacons) {
+    sim.SetFaults({{RadioSim::FaultKind::AnswerTakenLate, 0, 1, 0, 150.0}});
+    CloneImage image;
+    RecordingView view;
+    EXPECT_TRUE(RunOp(0, image, view));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(view.states, (std::vector<int>{10, 0, 3, 3}));
+    EXPECT_EQ(Handshakes(sim.Log()), 1);
+}
+
 class Command : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -58,7 +58,8 @@ bool IsStanding(FaultKind kind) {
 
 // Counted per handshake answer or byte heard while beaconing, not per frame.
 bool IsPerEvent(FaultKind kind) {
-    return kind == FaultKind::AnswerLost || kind == FaultKind::BeaconAhead;
+    return kind == FaultKind::AnswerLost || kind == FaultKind::BeaconAhead ||
+           kind == FaultKind::AnswerTakenLate;
 }
 
 }  // namespace
@@ -261,6 +262,7 @@ void Simulator::ReleaseHeld(Clock::time_point now) {
 void Simulator::DropPending() {
     out_.clear();
     held_.clear();
+    lateAnswer_.reset();
     lineFree_ = Clock::now();
 }
 
@@ -298,6 +300,16 @@ bool Simulator::FaultActive(FaultKind kind) const {
 void Simulator::OnByte(std::uint8_t byte, Clock::time_point now) {
     // A lost byte reaches neither the cable's loop-back nor the radio.
     if (state_ == State::Booting && (byte == '@' || byte == '0') && Counted(FaultKind::AnswerLost)) return;
+    // Bytes behind an answer still in the line: the program purged it.
+    lateAnswer_.reset();
+    if (state_ == State::Booting && (byte == '@' || byte == '0') && Counted(FaultKind::AnswerTakenLate)) {
+        double delayMs = 0.0;
+        for (const Fault& f : faults_)
+            if (f.kind == FaultKind::AnswerTakenLate) delayMs = f.delayMs;
+        lateAnswer_ = LateAnswer{byte, now + std::chrono::duration_cast<Clock::duration>(
+                                                  std::chrono::duration<double, std::milli>(delayMs))};
+        return;
+    }
     if (!frame_.empty() && now - lastByte_ > kResyncGap) frame_.clear();
     lastByte_ = now;
     const bool frameStart = state_ == State::Programming && frame_.empty();
@@ -498,6 +510,15 @@ void Simulator::Serve() {
                 wake = std::min(wake, nextBeacon_);
             }
             if (state_ == State::Rebooting) wake = std::min(wake, rebootEnd_);
+            if (lateAnswer_) {
+                if (now >= lateAnswer_->due) {
+                    const std::uint8_t answer = lateAnswer_->byte;
+                    lateAnswer_.reset();
+                    OnByte(answer, now);
+                } else {
+                    wake = std::min(wake, lateAnswer_->due);
+                }
+            }
             ReleaseHeld(Clock::now());
             if (portHeld_)
                 Flush(Clock::now());

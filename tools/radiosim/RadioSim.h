@@ -38,6 +38,10 @@ enum class FaultKind {
     AnswerLost,      // the handshake answer never reaches the radio: it beacons on
     BeaconAhead,     // a beacon goes out just as the beaconing radio hears a byte: the cable
                      // returns it ahead of that byte's echo (counted per byte heard while beaconing)
+    AnswerTakenLate,  // the handshake answer waits delayMs in the line before the radio takes it
+                      // (and the cable returns it), the radio beaconing on; the program's next bytes
+                      // before then find it thrown away, as a purge of its output throws away what
+                      // the radio has not taken yet (counted per handshake answer)
 };
 
 struct Fault {
@@ -45,7 +49,7 @@ struct Fault {
     int fromFrame = 0;         // the first matching frame (or handshake answer) it applies to (0-based)
     int count = -1;            // how many matching frames; -1 = all from then on
     std::uint8_t command = 0;  // only frames of this command; 0 = any
-    double delayMs = 0.0;      // DelayedReply
+    double delayMs = 0.0;      // DelayedReply, AnswerTakenLate
     std::vector<std::uint8_t> bytes{};  // Replaced
 };
 
@@ -217,6 +221,12 @@ class Simulator {
         Clock::time_point due;
     };
     std::vector<Held> held_;
+    // A handshake answer still in the line (AnswerTakenLate).
+    struct LateAnswer {
+        std::uint8_t byte;
+        Clock::time_point due;
+    };
+    std::optional<LateAnswer> lateAnswer_;
 };
 
 // An image that identifies as a radio of the series: model `index` 0
