@@ -24,7 +24,9 @@ std::string PortOpenAdvice(const std::string& port, int error) {
         case ENOENT:
         case ENODEV:
         case ENXIO:
-            return port + " does not exist.\nPlug in the programming cable, or choose its port under File > Configure.";
+            return port +
+                   " does not exist.\nPlug in the programming cable, or choose its port under File > "
+                   "Configure.";
         case EACCES:
         case EPERM: {
             const std::string group = OwningGroup(port);
