@@ -163,15 +163,29 @@ TEST_F(Runner, AHandshakeAnswerLostOnTheLineIsGivenAgain) {
     }
 }
 
-// A beacon that goes out while the first model probe does comes back with
-// the probe's echo: the radio is beaconing, not connected, so that beacon is
-// answered in the first window, as if the probe had gone unanswered.
-TEST_F(Runner, ABeaconInTheProbesEchoIsAnsweredInTheFirstWindow) {
-    for (const int byte : {0, 3}) {  // ahead of the echo, within it
-        SCOPED_TRACE(byte);
+// Beacons that cross the first exchanges: the radio was beaconing, so each
+// upload still answers a beacon in its first window, with one handshake.
+// - A beacon that goes out while the first model probe does comes back with
+//   the probe's echo: the radio is not connected, as if the probe had gone
+//   unanswered.
+// - The radio takes the handshake answer in only a while after it was sent,
+//   beaconing on meanwhile: a beacon comes back where the answer's echo was
+//   expected. The next request purges what has not left yet; the answer
+//   must have left before, or the radio never hears it.
+TEST_F(Runner, BeaconsCrossingTheProbeOrTheAnswerLeaveOneHandshakeInTheFirstWindow) {
+    const struct {
+        const char* name;
+        RadioSim::Fault fault;
+    } cases[] = {
+        {"a beacon ahead of the probe's echo", {RadioSim::FaultKind::BeaconAhead, 0, 1}},
+        {"a beacon within the probe's echo", {RadioSim::FaultKind::BeaconAhead, 3, 1}},
+        {"the answer taken 150 ms late", {RadioSim::FaultKind::AnswerTakenLate, 0, 1, 0, 150.0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         sim.PowerOn();
         sim.ClearLog();
-        sim.SetFaults({{RadioSim::FaultKind::BeaconAhead, byte, 1}});
+        sim.SetFaults({c.fault});
         CloneImage image;
         RecordingView view;
         EXPECT_TRUE(RunOp(0, image, view));
@@ -179,21 +193,6 @@ TEST_F(Runner, ABeaconInTheProbesEchoIsAnsweredInTheFirstWindow) {
         EXPECT_EQ(view.states, (std::vector<int>{10, 0, 3, 3}));
         EXPECT_EQ(Handshakes(sim.Log()), 1);
     }
-}
-
-// The radio takes the handshake answer in only a while after it was sent,
-// beaconing on meanwhile: a beacon comes back where the answer's echo was
-// expected. The next request purges what has not left yet; the answer must
-// have left before, or the radio never hears it and the runner needs a
-// second window.
-TEST_F(Runner, AnAnswerTheRadioTakesLateIsWaitedForPastTheBeacons) {
-    sim.SetFaults({{RadioSim::FaultKind::AnswerTakenLate, 0, 1, 0, 150.0}});
-    CloneImage image;
-    RecordingView view;
-    EXPECT_TRUE(RunOp(0, image, view));
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(view.states, (std::vector<int>{10, 0, 3, 3}));
-    EXPECT_EQ(Handshakes(sim.Log()), 1);
 }
 
 class Command : public ::testing::Test {
