@@ -227,9 +227,9 @@ class ShipModeWin : public ::testing::Test {
             char row[96];
             for (std::size_t i = heard.size() > 40 ? heard.size() - 40 : 0; i < heard.size(); ++i) {
                 const RadioSim::Record& r = heard[i];
-                const bool frame = r.kind == RadioSim::Record::Kind::Frame;
+                const bool isFrame = r.kind == RadioSim::Record::Kind::Frame;
                 std::snprintf(row, sizeof row, "\n  %9.1f ms %s %02X %04X%s%s", r.atMs,
-                              frame ? "frame" : "answer", r.command, r.address,
+                              isFrame ? "frame" : "answer", r.command, r.address,
                               r.answered ? "" : " unanswered", r.spoilt ? " spoilt" : "");
                 text += row;
             }
