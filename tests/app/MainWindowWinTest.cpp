@@ -153,7 +153,8 @@ class MainWindowTest : public ::testing::Test {
         YieldToEvents();
         frame->AfterShow();
         RealInput::WaitFor([this] { return frame->IsSetUp(); });
-        YieldToEvents();
+        // A relayout the show queued lands before a test measures the panes.
+        WaitToolkitLayout(frame);
     }
     void Command(int id) { frame->RunCommand(id); }
     wxMenuItem* Item(int id) const { return frame->GetMenuBar()->FindItem(WxCommandId(id)); }

@@ -83,11 +83,52 @@ inline bool WaitActive(wxTopLevelWindow& top, int ms = kHangGuardMs,
     return true;
 }
 
-// Shows a top-level window and waits until it is mapped at its size and
-// active.
+// Waits until the window manager manages `top` (it marks a window it
+// manages with WM_STATE) and the program has handled what the server sent
+// before. wx sizes a new top-level window from a guess of the manager's frame
+// and corrects the size when the manager names the frame (_NET_FRAME_EXTENTS,
+// here 1, 1, 20, 5 pixels); a guess left over from an earlier window, or a
+// name the manager corrects while it takes the window on, moves the window's
+// size by the frame's border after the test may have measured it.
+inline bool WaitManaged(wxTopLevelWindow& top, int ms = kHangGuardMs,
+                        const std::source_location& where = std::source_location::current()) {
+    wxStopWatch watch;
+    const GdkAtom state = gdk_atom_intern_static_string("WM_STATE");
+    auto managed = [&top, state] {
+        GtkWidget* widget = top.GetHandle();
+        GdkWindow* gdk = widget ? gtk_widget_get_window(widget) : nullptr;
+        if (!gdk) return false;
+        GdkAtom type;
+        gint format = 0, length = 0;
+        guchar* data = nullptr;
+        const bool marked = gdk_property_get(gdk, state, GDK_NONE, 0, 2, FALSE, &type, &format, &length, &data) &&
+                            length > 0;  // asks the server
+        g_free(data);
+        return marked;
+    };
+    while (!managed()) {
+        if (watch.Time() > ms) {
+            ReportRanOut("WaitManaged", ms, where);
+            return false;
+        }
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    gdk_display_sync(gdk_window_get_display(gtk_widget_get_window(top.GetHandle())));
+    while (gdk_events_pending() && watch.Time() <= ms) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    }
+    return true;
+}
+
+// Shows a top-level window and waits until the window manager manages it,
+// and it is laid out at its size and active.
 inline void ShowAndWaitMapped(wxWindow* top, int ms = kHangGuardMs,
                               const std::source_location& where = std::source_location::current()) {
     top->Show();
+    if (auto* window = dynamic_cast<wxTopLevelWindow*>(top)) WaitManaged(*window, ms, where);
     WaitLaidOut(top, ms, where);
     if (auto* window = dynamic_cast<wxTopLevelWindow*>(top)) WaitActive(*window, ms, where);
 }
