@@ -58,17 +58,7 @@ inline void Pump(int rounds) {
 // something does not happen names its own, short limit.
 inline bool WaitFor(const std::function<bool()>& done, int ms = kHangGuardMs,
                     const std::source_location& where = std::source_location::current()) {
-    wxStopWatch watch;
-    while (!done()) {
-        if (watch.Time() > ms) {
-            ReportRanOut("WaitFor", ms, where);
-            return false;
-        }
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-    return true;
+    return PumpUntil(done, "WaitFor", ms, where);
 }
 
 // Resizes a top-level window without menu or tool bar and waits until the

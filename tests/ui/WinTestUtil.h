@@ -10,6 +10,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <source_location>
 #include <string>
@@ -34,6 +35,23 @@ inline void ReportRanOut(const char* wait, int ms, const std::source_location& w
     if (ms < kHangGuardMs) return;
     std::fprintf(stderr, "%s:%u: %s waited %d ms for what never came\n", where.file_name(),
                  static_cast<unsigned>(where.line()), wait, ms);
+}
+
+// Runs events until `done` holds; answers whether it did. `wait` names the
+// wait on the test's output when it ran out (ReportRanOut).
+inline bool PumpUntil(const std::function<bool()>& done, const char* wait, int ms,
+                      const std::source_location& where) {
+    wxStopWatch watch;
+    while (!done()) {
+        if (watch.Time() > ms) {
+            ReportRanOut(wait, ms, where);
+            return false;
+        }
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    return true;
 }
 
 // Waits until a shown window has its real size: until the window manager
@@ -106,15 +124,7 @@ inline bool WaitManaged(wxTopLevelWindow& top, int ms = kHangGuardMs,
         g_free(data);
         return marked;
     };
-    while (!managed()) {
-        if (watch.Time() > ms) {
-            ReportRanOut("WaitManaged", ms, where);
-            return false;
-        }
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
+    if (!PumpUntil(managed, "WaitManaged", ms, where)) return false;
     gdk_display_sync(gdk_window_get_display(gtk_widget_get_window(top.GetHandle())));
     while (gdk_events_pending() && watch.Time() <= ms) {
         wxTheApp->ProcessPendingEvents();
