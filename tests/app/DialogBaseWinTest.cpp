@@ -193,12 +193,11 @@ class DialogBase : public ::testing::Test {
     // a real Escape. False when none came.
     bool CheckOpened(const std::string& what, const std::function<void()>& open) {
         bool seen = false;
-        RealInput::WhenModal<wxDialog>(
+        const auto watch = RealInput::WhenModal<wxDialog>(
             [&](wxDialog& dialog) {
                 seen = true;
                 Check(dialog, what);
-            },
-            8000);
+            });
         open();
         RealInput::Settle(30);
         return seen;
@@ -385,7 +384,7 @@ TEST_F(DialogBase, HelpFromAModalDialogTakesInputAndClosesWhileTheDialogIsOpen) 
             RealInput::Key(WXK_ESCAPE);
             RealInput::WaitFor([&] { return !dialog.IsModal(); });
         };
-        RealInput::WhenModal<CFileLanguageDlg>([&](CFileLanguageDlg& dialog) {
+        const auto watch = RealInput::WhenModal<CFileLanguageDlg>([&](CFileLanguageDlg& dialog) {
             work(dialog);
             // A step that failed leaves the dialog open: never wait for ever.
             if (CHelpViewer::Current()) CHelpViewer::Current()->Destroy();
@@ -408,7 +407,7 @@ TEST_F(DialogBase, EscapeInADialogWhoseHelpWindowIsOpenCancelsTheDialog) {
     const UiHooks::Hooks saved = UiHooks::Current();
     Help::InstallHelpHooks();
     bool helpOpened = false, helpOpenAfter = false;
-    RealInput::WhenModal<CFileLanguageDlg>([&](CFileLanguageDlg& dialog) {
+    const auto watch = RealInput::WhenModal<CFileLanguageDlg>([&](CFileLanguageDlg& dialog) {
         [&] {
             ASSERT_TRUE(RealInput::WaitFor([&] { return dialog.IsShownOnScreen(); }));
             RealInput::Settle(150);

@@ -56,7 +56,7 @@ TEST_F(DocumentChoicesWin, Mdc1200CommonShowsAndSetsTheDocumentsOverWriteChoice)
         frame->Document().Choices().mdc1200OverWrite = step.before;
         std::array<int, 2> shown{-1, -1};
         bool confirmed = false;
-        RealInput::WhenModal<SettingsDlg>(
+        const auto watch = RealInput::WhenModal<SettingsDlg>(
             [&](SettingsDlg& dialog) {
                 WaitActive(dialog);
                 for (std::size_t page = 0; page < 2; ++page)
@@ -66,8 +66,7 @@ TEST_F(DocumentChoicesWin, Mdc1200CommonShowsAndSetsTheDocumentsOverWriteChoice)
                 RealInput::Click(dialog.FindWindow(SettingsDlg::IDC_OK));
                 confirmed = RealInput::WaitFor([&] { return !dialog.IsModal(); });
                 if (!confirmed) dialog.EndModal(wxID_CANCEL);
-            },
-            10000);
+            });
         ASSERT_TRUE(OpenMdc1200Common()) << step.name;
         ASSERT_TRUE(RealInput::WaitFor([&] { return confirmed; }, 10000)) << step.name;
         EXPECT_EQ(shown, (std::array<int, 2>{step.before[0], step.before[1]})) << step.name;

@@ -74,10 +74,10 @@ class FileConvWin : public ::testing::Test {
 
 TEST_F(FileConvWin, SignalingKeptTakesChannelsFromTheTargetDefault) {
     bool returned = false;
-    WhenModal<CFileConvModelDlg>([&](CFileConvModelDlg& model) {
+    const auto modelStep = WhenModal<CFileConvModelDlg>([&](CFileConvModelDlg& model) {
         ChooseZT640(model);
         // Step 2, first visit: no box checked keeps OK disabled; Return goes back.
-        WhenModal<CFileConvDataDlg>([&](CFileConvDataDlg& data) {
+        const auto dataStep = WhenModal<CFileConvDataDlg>([&](CFileConvDataDlg& data) {
             Settle();
             EXPECT_FALSE(data.FindWindow(wxID_OK)->IsEnabled());
             EXPECT_TRUE(data.Box(CFileConvDataDlg::IDC_CHANNELS)->IsEnabled());
@@ -89,7 +89,7 @@ TEST_F(FileConvWin, SignalingKeptTakesChannelsFromTheTargetDefault) {
         EXPECT_TRUE(model.IsModal());
         EXPECT_EQ(model.ChosenText(CFileConvModelDlg::IDC_DISPLAY), "LCD") << "the choice survives Return";
         // Second visit: only "Signaling Settings".
-        WhenModal<CFileConvDataDlg>([&](CFileConvDataDlg& data) {
+        const auto dataStepAgain = WhenModal<CFileConvDataDlg>([&](CFileConvDataDlg& data) {
             Settle();
             EXPECT_EQ(data.ChangeLevel(), 1);
             Click(data.Box(CFileConvDataDlg::IDC_SIGNALING));
@@ -122,9 +122,9 @@ TEST_F(FileConvWin, SignalingKeptTakesChannelsFromTheTargetDefault) {
 
 TEST_F(FileConvWin, CancelAndAMissingDefaultLeaveTheImage) {
     // Cancel in step 2 ends the conversion.
-    WhenModal<CFileConvModelDlg>([&](CFileConvModelDlg& model) {
+    const auto modelStep = WhenModal<CFileConvModelDlg>([&](CFileConvModelDlg& model) {
         ChooseZT640(model);
-        WhenModal<CFileConvDataDlg>([&](CFileConvDataDlg& data) {
+        const auto dataStep = WhenModal<CFileConvDataDlg>([&](CFileConvDataDlg& data) {
             Settle();
             Click(data.Box(CFileConvDataDlg::IDC_COMMON));
             Click(data.FindWindow(wxID_CANCEL));
@@ -137,7 +137,7 @@ TEST_F(FileConvWin, CancelAndAMissingDefaultLeaveTheImage) {
     // No default data file for the chosen variant: "File Not Found", Cancel.
     std::filesystem::remove(dir.path() / Model::VariantTable[kVariant640ua].fileName);
     messages.Clear();
-    WhenModal<CFileConvModelDlg>([&](CFileConvModelDlg& model) {
+    const auto modelStepAgain = WhenModal<CFileConvModelDlg>([&](CFileConvModelDlg& model) {
         ChooseZT640(model);
         Click(model.FindWindow(wxID_OK));
     });
@@ -147,11 +147,11 @@ TEST_F(FileConvWin, CancelAndAMissingDefaultLeaveTheImage) {
 }
 
 TEST_F(FileConvWin, ANewBandDisablesTheChannelBox) {
-    WhenModal<CFileConvModelDlg>([&](CFileConvModelDlg& model) {
+    const auto modelStep = WhenModal<CFileConvModelDlg>([&](CFileConvModelDlg& model) {
         Settle();
         wxChoice* band = model.Combo(CFileConvModelDlg::IDC_BAND);
         ASSERT_TRUE(PickRow(band, band->FindString("VHF")));
-        WhenModal<CFileConvDataDlg>([&](CFileConvDataDlg& data) {
+        const auto dataStep = WhenModal<CFileConvDataDlg>([&](CFileConvDataDlg& data) {
             Settle();
             EXPECT_EQ(data.ChangeLevel(), 3);
             EXPECT_FALSE(data.Box(CFileConvDataDlg::IDC_CHANNELS)->IsEnabled());
@@ -172,7 +172,7 @@ TEST_F(FileConvWin, F1AsksForTheFocusedControlsTopic) {
     std::vector<int> asked;
     hooks.hasHelpTopic = [](int rid) { return rid == MakeRID(0, 616, 2101); };
     hooks.openHelp = [&asked](wxWindow*, int rid) { asked.push_back(rid); };
-    WhenModal<CFileConvModelDlg>([&](CFileConvModelDlg& model) {
+    const auto modelStep = WhenModal<CFileConvModelDlg>([&](CFileConvModelDlg& model) {
         Settle();
         ASSERT_TRUE(Focus(model.Combo(CFileConvModelDlg::IDC_BAND)));
         Key(WXK_F1);
@@ -192,10 +192,10 @@ TEST_F(FileConvWin, AnUntouchedDisplayChoiceKeepsTheImagesSelectorNibble) {
     // the combo shows the display type and, left so, writes nothing new.
     CloneImage working = defaults;
     ASSERT_EQ(working[0x2407], 0xF2);
-    WhenModal<CFileConvModelDlg>([&](CFileConvModelDlg& model) {
+    const auto modelStep = WhenModal<CFileConvModelDlg>([&](CFileConvModelDlg& model) {
         Settle();
         EXPECT_EQ(model.ChosenText(CFileConvModelDlg::IDC_DISPLAY), "LCD");
-        WhenModal<CFileConvDataDlg>([&](CFileConvDataDlg& data) {
+        const auto dataStep = WhenModal<CFileConvDataDlg>([&](CFileConvDataDlg& data) {
             Settle();
             Click(data.Box(CFileConvDataDlg::IDC_COMMON));
             Click(data.FindWindow(wxID_OK));

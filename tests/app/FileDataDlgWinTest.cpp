@@ -33,7 +33,7 @@ class FileDataWin : public ::testing::Test {
     // Runs the editor on `image` through its command; `user` acts on it.
     bool Run(const std::function<void(CFileDataDlg&)>& user) {
         bool acted = false;
-        WhenModal<CFileDataDlg>([&](CFileDataDlg& dialog) {
+        const auto watch = WhenModal<CFileDataDlg>([&](CFileDataDlg& dialog) {
             Settle();
             user(dialog);
             acted = true;
@@ -128,7 +128,7 @@ TEST_F(FileDataWin, JumpPlacesAnAddressAndRefusesOneOutsideTheDump) {
         CVSFlexGrid& grid = dialog.Grid();
         bool stayedOpen = false;
         // An address outside the shown areas leaves the jump dialog open.
-        WhenModal<CFileDataJumpDlg>([&](CFileDataJumpDlg& jump) {
+        const auto jumpOutside = WhenModal<CFileDataJumpDlg>([&](CFileDataJumpDlg& jump) {
             Settle();
             Click(&jump.AddressMode());
             EXPECT_FALSE(jump.Area().IsEnabled());
@@ -144,7 +144,7 @@ TEST_F(FileDataWin, JumpPlacesAnAddressAndRefusesOneOutsideTheDump) {
         EXPECT_EQ(grid.GetRow(), 1);
 
         // Ctrl+G: the typed address is remembered; 2D012 is row 65, byte 2.
-        WhenModal<CFileDataJumpDlg>([&](CFileDataJumpDlg& jump) {
+        const auto jumpTyped = WhenModal<CFileDataJumpDlg>([&](CFileDataJumpDlg& jump) {
             Settle();
             EXPECT_TRUE(jump.AddressMode().GetValue());
             EXPECT_EQ(jump.Address().GetText(), "30000");
@@ -161,7 +161,7 @@ TEST_F(FileDataWin, JumpPlacesAnAddressAndRefusesOneOutsideTheDump) {
         EXPECT_EQ(grid.GetFirstFullyVisibleRow(), 1 + 65);
 
         // An area of the list: the block-8 flash area.
-        WhenModal<CFileDataJumpDlg>([&](CFileDataJumpDlg& jump) {
+        const auto jumpToArea = WhenModal<CFileDataJumpDlg>([&](CFileDataJumpDlg& jump) {
             Settle();
             Click(&jump.SelectBlock());
             EXPECT_FALSE(jump.Address().IsEnabled());

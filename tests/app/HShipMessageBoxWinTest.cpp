@@ -78,7 +78,7 @@ TEST_F(HShipMessageBoxWin, EachResultKindHasItsColourAndItsOwnPicture) {
 
 TEST_F(HShipMessageBoxWin, OkAndCancelAnswerWhileNothingIsProcessed) {
     for (const int button : {wxID_OK, wxID_CANCEL}) {
-        WhenModal<HShipMessageBox>([button](HShipMessageBox& box) { Click(box.FindWindow(button)); });
+        const auto watch = WhenModal<HShipMessageBox>([button](HShipMessageBox& box) { Click(box.FindWindow(button)); });
         HShipMessageBox box(frame.frame, "", "Time Out Error", WatchFile());
         EXPECT_EQ(box.ShowModal(), button);
     }

@@ -25,7 +25,7 @@ class ItemVisibleWin : public ::testing::Test {
 
     // Runs the dialog on `columns`; `user` acts on it.
     int Run(std::vector<CItemVisible::Column>& columns, const std::function<void(CItemVisible&)>& user) {
-        WhenModal<CItemVisible>([&](CItemVisible& dialog) {
+        const auto watch = WhenModal<CItemVisible>([&](CItemVisible& dialog) {
             Settle();
             user(dialog);
             if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);

@@ -126,7 +126,7 @@ class LanguageAppWinTest : public ::testing::Test {
         // it does: on a loaded display a click sent earlier was lost, and the
         // dialog waited for ever. A dialog that never gets there is closed,
         // and the test fails instead.
-        RealInput::WhenModal<CFileLanguageDlg>(
+        const auto watch = RealInput::WhenModal<CFileLanguageDlg>(
             [&](CFileLanguageDlg& dialog) {
                 WaitActive(dialog);
                 RealInput::Click(dialog.FindWindow(CFileLanguageDlg::IDC_SELECT_FILE));
@@ -138,8 +138,7 @@ class LanguageAppWinTest : public ::testing::Test {
                     confirmed = RealInput::WaitFor([&] { return !dialog.IsModal(); });
                 }
                 if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
-            },
-            kHangGuardMs);
+            });
         frame->RunCommand(Cmd::Language);
         Yield();
         CLanguageFileDialog::Substitute() = nullptr;
@@ -637,7 +636,7 @@ TEST_F(LanguageAppWinTest, OkAndCancelTranslateUnderTheirTemplateIds) {
     };
     for (const KeyCase& k : {KeyCase{WXK_ESCAPE, wxID_CANCEL, -7}, KeyCase{WXK_RETURN, wxID_OK, 1}}) {
         std::string okShown;
-        RealInput::WhenModal<CPopupDlg>([&](CPopupDlg& popup) {
+        const auto watch = RealInput::WhenModal<CPopupDlg>([&](CPopupDlg& popup) {
             okShown = popup.FindWindow(wxID_OK)->GetLabel().utf8_string();
             ASSERT_TRUE(RealInput::PickRow(popup.List(), 1));
             RealInput::Key(k.key);

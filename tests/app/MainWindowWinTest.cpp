@@ -734,14 +734,13 @@ TEST_F(MainWindowTest, NewForgetsTheMdc1200OverwriteChoice) {
     frame->Document().Choices().mdc1200OverWrite = {true, true};
     messages.QueueAnswer(MsgAnswer::No);  // the default image counts as modified
     bool closed = false;
-    RealInput::WhenModal<CFileNewDlg>(
+    const auto watch = RealInput::WhenModal<CFileNewDlg>(
         [&](CFileNewDlg& dialog) {
             WaitActive(dialog);
             RealInput::Click(dialog.FindWindow(wxID_OK));
             closed = RealInput::WaitFor([&] { return !dialog.IsModal(); });
             if (!closed) dialog.EndModal(wxID_CANCEL);
-        },
-        10000);
+        });
     ASSERT_TRUE(RealInput::MenuCommand(frame, 'F', 'n'));
     ASSERT_TRUE(RealInput::WaitFor([&] { return closed; }));
     EXPECT_EQ(frame->Document().PathName(), "") << "New did not run";
@@ -942,7 +941,7 @@ TEST_F(MainWindowTest, PasswordPromptAnswersEnterWithOkAndEscapeWithCancel) {
     } cases[] = {{WXK_RETURN, wxID_OK, "ab12"}, {WXK_NUMPAD_ENTER, wxID_OK, "987654"}, {WXK_ESCAPE, wxID_CANCEL, ""}};
     for (const auto& c : cases) {
         bool answered = false;
-        RealInput::WhenModal<CPassInput2Dlg>(
+        const auto watch = RealInput::WhenModal<CPassInput2Dlg>(
             [&](CPassInput2Dlg& prompt) {
                 WaitActive(prompt);
                 RealInput::WaitFor([&] { return prompt.Edit()->HasFocus(); });
@@ -950,8 +949,7 @@ TEST_F(MainWindowTest, PasswordPromptAnswersEnterWithOkAndEscapeWithCancel) {
                 RealInput::Key(c.key);
                 answered = RealInput::WaitFor([&] { return !prompt.IsModal(); });
                 if (!answered) prompt.EndModal(wxID_ABORT);
-            },
-            10000);
+            });
         CPassInput2Dlg prompt(frame, CPassInput2Dlg::ProgrammingPassword);
         const int answer = prompt.ShowModal();
         EXPECT_TRUE(answered) << "key " << c.key << " left the prompt open";

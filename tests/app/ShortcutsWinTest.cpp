@@ -203,7 +203,7 @@ TEST_F(ShortcutTest, EnterInTheAboutBoxAnswersOkNotTheLink) {
     std::string firstFocusKind = "nothing";
     int result = 0;
     bool answered = false;
-    RealInput::WhenModal<CAbout>(
+    const auto watch = RealInput::WhenModal<CAbout>(
         [&](CAbout& about) {
             about.FindWindow(CAbout::IDC_LINK)->Bind(wxEVT_HYPERLINK, [&](wxHyperlinkEvent&) { ++linkActivations; });
             WaitActive(about);
@@ -217,8 +217,7 @@ TEST_F(ShortcutTest, EnterInTheAboutBoxAnswersOkNotTheLink) {
             if (about.IsModal()) about.EndModal(wxID_ABORT);
             result = about.GetReturnCode();
             answered = true;
-        },
-        10000);
+        });
     ASSERT_TRUE(RealInput::MenuCommand(frame, 'H', 'a'));
     ASSERT_TRUE(RealInput::WaitFor([&] { return answered; }));
     EXPECT_EQ(firstFocus, wxID_OK) << "the first focus is on a " << firstFocusKind;
@@ -245,7 +244,7 @@ TEST_F(ShortcutTest, TheAboutLinkOpensTheBrowserOrSaysWhyNot) {
         ScriptedMessageService messages;
         ScopedMessageService scoped(messages);
         bool closed = false;
-        RealInput::WhenModal<CAbout>(
+        const auto watch = RealInput::WhenModal<CAbout>(
             [&](CAbout& about) {
                 WaitActive(about);
                 RealInput::Click(about.FindWindow(CAbout::IDC_LINK));
@@ -253,8 +252,7 @@ TEST_F(ShortcutTest, TheAboutLinkOpensTheBrowserOrSaysWhyNot) {
                 RealInput::Key(WXK_ESCAPE);
                 closed = RealInput::WaitFor([&] { return !about.IsModal(); });
                 if (!closed) about.EndModal(wxID_ABORT);
-            },
-            10000);
+            });
         ASSERT_TRUE(RealInput::MenuCommand(frame, 'H', 'a'));
         ASSERT_TRUE(RealInput::WaitFor([&] { return closed; }));
         EXPECT_EQ(opened, std::vector<std::string>{CAbout::LinkAddress});

@@ -274,15 +274,14 @@ TEST_F(InputFixture, AnEditInProgressIsStoredBeforeACellDialogOpens) {
     ASSERT_NE(Editor(), nullptr) << "the typed digit opens the editor";
     CloneImage atOpen;
     bool seen = false;
-    RealInput::WhenModal<CChSetupPopup>(
+    const auto watch = RealInput::WhenModal<CChSetupPopup>(
         [&](CChSetupPopup& dialog) {
             seen = true;
             atOpen = image;
             WaitActive(dialog);
             RealInput::Key(WXK_ESCAPE);
             if (!RealInput::WaitFor([&] { return !dialog.IsModal(); })) dialog.EndModal(wxID_CANCEL);
-        },
-        10000);
+        });
     RealInput::ClickCell(Grid(), 2, Col::Vox, wxMOUSE_BTN_LEFT, true);
     ASSERT_TRUE(RealInput::WaitFor([&] { return seen; }));
     RealInput::Settle();

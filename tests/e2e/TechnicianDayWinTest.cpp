@@ -309,7 +309,7 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
     took("start");
 
     // ---- File > Configure: the simulator's port, typed ---------------------
-    RealInput::WhenModal<CFileConfigDlg>([&](CFileConfigDlg& dialog) {
+    const auto configure = RealInput::WhenModal<CFileConfigDlg>([&](CFileConfigDlg& dialog) {
         ASSERT_TRUE(RealInput::Focus(dialog.PortBox()));
         dialog.PortBox()->SelectAll();
         RealInput::Type(sim.PortPath());
@@ -333,7 +333,7 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
     took("channel edit");
 
     // ---- Common > Password: a programming password, OK ---------------------
-    RealInput::WhenModal<SettingsDlg>([&](SettingsDlg& dialog) {
+    const auto passwordDialog = RealInput::WhenModal<SettingsDlg>([&](SettingsDlg& dialog) {
         auto* onOff = dynamic_cast<wxChoice*>(dialog.Control(CPasswordPage2Dlg::IDC_ON_OFF));
         ASSERT_NE(onOff, nullptr);
         // Switched on, the password is warned about in a box of its own.

@@ -144,7 +144,7 @@ TEST_F(EmergencyWin, NoPriorityChannelBoxIsDrawnAndEnterClosesIt) {
         std::string text;
         double black = 1, face = 0;
         bool closed = false;
-        RealInput::WhenModal<wxDialog>(
+        const auto watch = RealInput::WhenModal<wxDialog>(
             [&](wxDialog& box) {
                 if (!RealInput::WaitFor([&] { return box.IsShownOnScreen(); })) return;
                 RealInput::Settle(400);
@@ -154,8 +154,7 @@ TEST_F(EmergencyWin, NoPriorityChannelBoxIsDrawnAndEnterClosesIt) {
                 wxUIActionSimulator().Char(WXK_RETURN);
                 closed = RealInput::WaitFor([&] { return !box.IsModal(); });
                 if (!closed) box.EndModal(wxID_OK);
-            },
-            8000);
+            });
         if (mouse) {
             Click(revert);  // opens the list on "Start CH"
             RealInput::Settle(400);

@@ -88,7 +88,7 @@ TEST(MessageBox, EscapeAndTheCloseBoxGiveTheCautiousAnswer) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << gesture.name << " style " << c.style);
             bool sent = false;
-            RealInput::WhenModal<wxDialog>([&](wxDialog& box) {
+            const auto watch = RealInput::WhenModal<wxDialog>([&](wxDialog& box) {
                 WaitActive(box);
                 wxUIActionSimulator().Char(gesture.key, gesture.modifiers);
                 sent = true;

@@ -327,7 +327,7 @@ TEST(ListPopup, AValueTheListDoesNotHoldLeavesNothingChosenAsTheListTakesTheKeyb
     const ST_DISPDATA list[] = {{10, "67.0", ""}, {11, "71.9", ""}, {-1, "", ""}};
     CPopupDlg popup(frame.frame, "Sub Audio", list, 99);
     bool noneChosen = false, okOff = false;
-    RealInput::WhenModal<CPopupDlg>([&](CPopupDlg& shown) {
+    const auto watch = RealInput::WhenModal<CPopupDlg>([&](CPopupDlg& shown) {
         RealInput::Focus(shown.List());
         RealInput::Settle();
         noneChosen = shown.List()->GetSelection() == wxNOT_FOUND;

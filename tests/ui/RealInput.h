@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <source_location>
 #include <string>
 #include <typeinfo>
@@ -487,31 +488,44 @@ inline bool PickRow(wxControlWithItems* box, int target) {
     return box->GetSelection() == target;
 }
 
+// Keeps a WhenModal watch going while it lives.
+class ModalWatch {
+  public:
+    explicit ModalWatch(std::unique_ptr<wxTimer> timer) : timer_(std::move(timer)) {}
+    ModalWatch(ModalWatch&&) = default;
+    ModalWatch& operator=(ModalWatch&&) = default;
+    ~ModalWatch() {
+        if (timer_) timer_->Stop();
+    }
+
+  private:
+    std::unique_ptr<wxTimer> timer_;
+};
+
 // Answers a modal dialog that a click or key is about to open: a timer looks
 // for the first shown modal window of type T and runs `act` on it (inside
-// the dialog's own modal loop); it gives up after `ms`.
+// the dialog's own modal loop), once. The watch lasts as long as the handle
+// it returns: keep the handle over the action that opens the dialog. (A
+// watch that gave up after a fixed time left a dialog that came late, when a
+// loaded machine had the menu key pressed again, open with nobody to answer
+// it, and the test program waiting in its modal loop.)
 template <class T>
-void WhenModal(std::function<void(T&)> act, int ms = 5000) {
+[[nodiscard]] ModalWatch WhenModal(std::function<void(T&)> act) {
     struct Watch : wxTimer {
         std::function<void(T&)> act;
-        wxStopWatch age;
-        int limit;
-        Watch(std::function<void(T&)> a, int m) : act(std::move(a)), limit(m) {}
+        explicit Watch(std::function<void(T&)> a) : act(std::move(a)) {}
         void Notify() override {
             for (wxWindow* w : wxTopLevelWindows)
                 if (auto* dialog = dynamic_cast<T*>(w); dialog && dialog->IsShown() && dialog->IsModal()) {
                     Stop();
                     act(*dialog);
-                    wxTheApp->CallAfter([this] { delete this; });
                     return;
                 }
-            if (age.Time() > limit) {
-                Stop();
-                wxTheApp->CallAfter([this] { delete this; });
-            }
         }
     };
-    (new Watch(std::move(act), ms))->Start(30);
+    auto watch = std::make_unique<Watch>(std::move(act));
+    watch->Start(30);
+    return ModalWatch(std::move(watch));
 }
 
 }  // namespace RealInput
