@@ -180,6 +180,7 @@ TEST_F(Runner, BeaconsCrossingTheProbeOrTheAnswerLeaveOneHandshakeInTheFirstWind
         {"a beacon ahead of the probe's echo", {RadioSim::FaultKind::BeaconAhead, 0, 1}},
         {"a beacon within the probe's echo", {RadioSim::FaultKind::BeaconAhead, 3, 1}},
         {"the answer taken 150 ms late", {RadioSim::FaultKind::AnswerTakenLate, 0, 1, 0, 150.0}},
+        {"every answer taken 150 ms late", {RadioSim::FaultKind::AnswerTakenLate, 0, -1, 0, 150.0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

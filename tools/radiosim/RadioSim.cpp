@@ -310,6 +310,10 @@ void Simulator::OnByte(std::uint8_t byte, Clock::time_point now) {
                                                   std::chrono::duration<double, std::milli>(delayMs))};
         return;
     }
+    TakeByte(byte, now);
+}
+
+void Simulator::TakeByte(std::uint8_t byte, Clock::time_point now) {
     if (!frame_.empty() && now - lastByte_ > kResyncGap) frame_.clear();
     lastByte_ = now;
     const bool frameStart = state_ == State::Programming && frame_.empty();
@@ -514,7 +518,8 @@ void Simulator::Serve() {
                 if (now >= lateAnswer_->due) {
                     const std::uint8_t answer = lateAnswer_->byte;
                     lateAnswer_.reset();
-                    OnByte(answer, now);
+                    // Past the line's faults: those were counted when it was sent.
+                    TakeByte(answer, now);
                 } else {
                     wake = std::min(wake, lateAnswer_->due);
                 }

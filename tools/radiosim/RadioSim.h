@@ -153,6 +153,8 @@ class Simulator {
     void OnAlignCommand(std::uint8_t command, const std::uint8_t* payload, std::size_t size);
     std::vector<std::uint8_t> StatusBytes() const;
     void OnByte(std::uint8_t byte, Clock::time_point now);
+    // The radio (and the cable's loop-back) takes a byte the line let through.
+    void TakeByte(std::uint8_t byte, Clock::time_point now);
     void OnFrame(Clock::time_point now);
     bool FaultActive(FaultKind kind) const;  // among this frame's faults
     // Counts one more matching frame (or answer) for fault `index`; true
