@@ -17,6 +17,7 @@
 #include "image/ItemsChannel.h"
 #include "image/ToneRegisters.h"
 #include "language/Language.h"
+#include "settings/FrontPanel.h"
 #include "tone/FiveToneViews.h"
 #include "tone/TwoToneViews.h"
 #include "ui/HelpKeys.h"
@@ -103,6 +104,15 @@ const std::vector<Derived>& DerivedPlaces() {
         // The 2-Tone System's OK after edits copies each system's call code
         // into the header.
         {{404}, {}, {}, TwoToneViews::CopyCallCodesToHeader},
+        // Front Panel's OK after edits, in one-group mode on newer firmware,
+        // takes the configured groups' priority channels, group kinds and
+        // Group Scan flags away; enabling the mode resets the selections it
+        // makes unavailable.
+        {{355, 356, 357}, {}, {}, FrontPanelRules::OneGroupCleanUp},
+        {{},
+         {MakeRID(0, CFrontPanelPage1Dlg::IDD, CFrontPanelPage1Dlg::IDC_ONE_GROUP_MODE)},
+         {},
+         CloneImageOps::ResetUnavailableSelections},
     };
     return table;
 }
