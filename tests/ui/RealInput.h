@@ -179,7 +179,7 @@ inline wxPoint CellCentre(wxGrid& grid, int row, int col) {
 }
 
 // Notes whether the program has read an event of one of `types`, in any of
-// its windows (or only in `on`), since it was made.
+// its windows (or only in `on` and its children), since it was made.
 class Arrival : public wxEventFilter {
   public:
     explicit Arrival(std::vector<wxEventType> types, wxWindow* on = nullptr) : types_(std::move(types)), on_(on) {
@@ -189,7 +189,7 @@ class Arrival : public wxEventFilter {
     Arrival(const Arrival&) = delete;
     Arrival& operator=(const Arrival&) = delete;
     int FilterEvent(wxEvent& event) override {
-        if (on_ && event.GetEventObject() != on_) return Event_Skip;
+        if (on_ && !Inside(dynamic_cast<wxWindow*>(event.GetEventObject()))) return Event_Skip;
         for (const wxEventType type : types_)
             if (event.GetEventType() == type) seen_ = true;
         return Event_Skip;
@@ -197,6 +197,13 @@ class Arrival : public wxEventFilter {
     bool Seen() const { return seen_; }
 
   private:
+    // `on_` or one of its child windows (a grid reads clicks in its own).
+    bool Inside(wxWindow* window) const {
+        for (; window; window = window->IsTopLevel() ? nullptr : window->GetParent())
+            if (window == on_) return true;
+        return false;
+    }
+
     std::vector<wxEventType> types_;
     wxWindow* on_;
     bool seen_ = false;
@@ -205,22 +212,48 @@ class Arrival : public wxEventFilter {
 // A click (or a double click) on a grid cell. Each simulator has a
 // connection of its own to the X server, and on a loaded machine the
 // program may read a click only after a key sent later on another
-// connection: so the click has arrived before the next input is sent.
-inline void ClickCell(wxGrid& grid, int row, int col, int button = wxMOUSE_BTN_LEFT, bool twice = false) {
+// connection: so the click has arrived before the next input is sent. A
+// click the grid has not read after a while is sent again, as SentClick
+// does (below), only once the program has handled all the server sent
+// before and the grid has still not seen its press.
+inline void ClickCell(wxGrid& grid, int row, int col, int button = wxMOUSE_BTN_LEFT, bool twice = false,
+                      const std::source_location& where = std::source_location::current()) {
+    constexpr long kResendMs = 3000;
     const wxEventType press = button == wxMOUSE_BTN_RIGHT ? (twice ? wxEVT_RIGHT_DCLICK : wxEVT_RIGHT_DOWN)
                                                           : (twice ? wxEVT_LEFT_DCLICK : wxEVT_LEFT_DOWN);
-    Arrival arrived({press});
-    const wxPoint p = CellCentre(grid, row, col);
-    {
-        wxUIActionSimulator sim;
-        sim.MouseMove(p);
-        Settle(50);
-        if (twice)
-            sim.MouseDblClick(button);
-        else
-            sim.MouseClick(button);
-    }  // the connection's close sends the release
-    WaitFor([&arrived] { return arrived.Seen(); }, kHangGuardMs);
+    Arrival arrived({press}, &grid);
+    wxStopWatch since;
+    bool synced = false;
+    auto send = [&] {
+        const wxPoint p = CellCentre(grid, row, col);
+        {
+            wxUIActionSimulator sim;
+            sim.MouseMove(p);
+            Settle(50);
+            if (twice)
+                sim.MouseDblClick(button);
+            else
+                sim.MouseClick(button);
+        }  // the connection's close sends the release
+        synced = false;
+        since.Start();
+    };
+    send();
+    PumpUntil(
+        [&] {
+            if (arrived.Seen()) return true;
+            if (since.Time() <= kResendMs) return false;
+            if (!synced) {
+                gdk_display_sync(gdk_display_get_default());
+                synced = true;
+                return false;
+            }
+            if (gdk_events_pending()) return false;
+            std::fprintf(stderr, "click on grid cell %d,%d not read in %ld ms: sent again\n", row, col, kResendMs);
+            send();
+            return false;
+        },
+        "ClickCell", kHangGuardMs, where);
     Settle();
 }
 
@@ -518,6 +551,10 @@ template <class T>
             for (wxWindow* w : wxTopLevelWindows)
                 if (auto* dialog = dynamic_cast<T*>(w); dialog && dialog->IsShown() && dialog->IsModal()) {
                     Stop();
+                    // Input goes where the dialog is once the window manager
+                    // has placed it, and keys to it once it is active.
+                    WaitManaged(*dialog);
+                    WaitActive(*dialog);
                     act(*dialog);
                     return;
                 }
