@@ -257,6 +257,23 @@ TEST_F(ProgressDialog, TheCloseBoxEnterAndEscapeDoNotStopAWrite) {
     EXPECT_EQ(messages.Last().text, "Download is Completed!");
 }
 
+// The session ending closes every window without a veto: the write goes on
+// to its end without the dialog, and the operation returns.
+TEST_F(ProgressDialog, AWriteWhoseDialogIsClosedWithoutAVetoStillEnds) {
+    CloneImage image = UserImage();
+    int closes = 0;
+    EXPECT_TRUE(Run(1, image, [&](CUploadDownload& d) {
+        if (!d.ProgressBar()->IsShown() || closes > 0) return;
+        ++closes;
+        static_cast<wxWindow&>(d).Close(true);
+    })) << LinkLog();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(messages.Count(), 0u);
+    const CloneImage memory = sim.Memory();
+    for (std::size_t i = CloneImage::HeaderSize; i < CloneImage::TrailerOffset; ++i)
+        ASSERT_EQ(memory[i], image[i]) << i;
+}
+
 TEST_F(ProgressDialog, EscapeAndEnterLeaveAnUploadRunning) {
     // No answer is lost here: room for one held back on a loaded machine,
     // where this upload once failed.

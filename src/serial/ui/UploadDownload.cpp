@@ -145,6 +145,14 @@ void CUploadDownload::SetResultDetail(const std::string& detail) {
     OnUiThread([this, detail] { resultDetail_ = detail; });
 }
 
+int CUploadDownload::PendingSteps() {
+    // A dialog closed from outside while the worker writes (the session
+    // ending closes it without a veto) draws no more steps, and the worker
+    // that waited for them would keep the program waiting for it for ever.
+    std::lock_guard lock(mutex_);
+    return ended_ ? 0 : steps_.Pending();
+}
+
 void CUploadDownload::ShowCancel(bool show) {
     OnUiThread([this, show] {
         cancel_->Show(show);

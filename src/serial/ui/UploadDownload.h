@@ -70,7 +70,8 @@ class CUploadDownload : public AppDialog, public OperationView {
     void FinishSteps() override;
     void AbandonSteps() override;
     void Close() override;
-    int PendingSteps() override { return steps_.Pending(); }
+    // None once the dialog has ended: only its timer draws them.
+    int PendingSteps() override;
 
     // Shows the result's message box; the answer, 0 for ids below 1 or when
     // the table has no text for the id.
