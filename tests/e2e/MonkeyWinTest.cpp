@@ -303,9 +303,13 @@ class ProgramFixture : public ::testing::TestWithParam<Case> {
     void Prepare(int serviceMode) {
         fs::create_directories(program);
         const fs::path shipped = fs::path(BuildPaths::ProgramExe()).parent_path();
+        // Not the settings a run of the built program left beside it (a
+        // port it chose is no port of the monkey's).
+        const fs::path settings = fs::path(BuildPaths::ProgramExe()).stem().string() + ".xml";
         for (const auto& entry : fs::directory_iterator(shipped))
-            if (entry.path().extension() == ".PDX" || entry.path().extension() == ".chm" ||
-                entry.path().extension() == ".xml")
+            if ((entry.path().extension() == ".PDX" || entry.path().extension() == ".chm" ||
+                 entry.path().extension() == ".xml") &&
+                entry.path().filename() != settings)
                 fs::copy_file(entry.path(), program / entry.path().filename());
         fs::copy(shipped / "Alignment Data", program / "Alignment Data", fs::copy_options::recursive);
         SetProfilePath(program / "pardex.xml");
