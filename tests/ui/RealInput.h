@@ -209,21 +209,49 @@ class Arrival : public wxEventFilter {
     bool seen_ = false;
 };
 
+// Tells when an input the program has not read may be sent again: once
+// kResendMs have passed since it was sent, a round trip to the X server has
+// brought in all the server sent us before, and the program has handled
+// that. An input that was only slow must not be sent twice: on a button that
+// toggles (a transmitter's PTT) the second click undoes the first.
+class ResendGate {
+  public:
+    static constexpr long kResendMs = 3000;
+
+    void Sent() {
+        since_.Start();
+        synced_ = false;
+    }
+    // Look again at what the program has read first while this says false.
+    bool Overdue() {
+        if (since_.Time() <= kResendMs) return false;
+        if (!synced_) {
+            // Whatever the server sent us before this lands in our queue;
+            // the event loop hands it to the program before the next look.
+            gdk_display_sync(gdk_display_get_default());
+            synced_ = true;
+            return false;
+        }
+        return !gdk_events_pending();
+    }
+
+  private:
+    wxStopWatch since_;
+    bool synced_ = false;
+};
+
 // A click (or a double click) on a grid cell. Each simulator has a
 // connection of its own to the X server, and on a loaded machine the
 // program may read a click only after a key sent later on another
 // connection: so the click has arrived before the next input is sent. A
-// click the grid has not read after a while is sent again, as SentClick
-// does (below), only once the program has handled all the server sent
-// before and the grid has still not seen its press.
+// click the grid has not read is sent again where the cell is then, once
+// the gate says so and the grid has still not seen its press.
 inline void ClickCell(wxGrid& grid, int row, int col, int button = wxMOUSE_BTN_LEFT, bool twice = false,
                       const std::source_location& where = std::source_location::current()) {
-    constexpr long kResendMs = 3000;
     const wxEventType press = button == wxMOUSE_BTN_RIGHT ? (twice ? wxEVT_RIGHT_DCLICK : wxEVT_RIGHT_DOWN)
                                                           : (twice ? wxEVT_LEFT_DCLICK : wxEVT_LEFT_DOWN);
     Arrival arrived({press}, &grid);
-    wxStopWatch since;
-    bool synced = false;
+    ResendGate gate;
     auto send = [&] {
         const wxPoint p = CellCentre(grid, row, col);
         {
@@ -235,21 +263,15 @@ inline void ClickCell(wxGrid& grid, int row, int col, int button = wxMOUSE_BTN_L
             else
                 sim.MouseClick(button);
         }  // the connection's close sends the release
-        synced = false;
-        since.Start();
+        gate.Sent();
     };
     send();
     PumpUntil(
         [&] {
             if (arrived.Seen()) return true;
-            if (since.Time() <= kResendMs) return false;
-            if (!synced) {
-                gdk_display_sync(gdk_display_get_default());
-                synced = true;
-                return false;
-            }
-            if (gdk_events_pending()) return false;
-            std::fprintf(stderr, "click on grid cell %d,%d not read in %ld ms: sent again\n", row, col, kResendMs);
+            if (!gate.Overdue()) return false;
+            std::fprintf(stderr, "click on grid cell %d,%d not read in %ld ms: sent again\n", row, col,
+                         ResendGate::kResendMs);
             send();
             return false;
         },
@@ -270,16 +292,13 @@ inline bool ActsOnRelease(wxWindow* window) {
 // did is looked at only once Arrived() says the program has read it. On a
 // loaded display a click now and then goes astray (sent while the window
 // manager still placed the dialog, or while another window held the
-// pointer): one not read within kResendMs is sent again where the window is
-// then, but only once a round trip to the X server has brought in all it
-// sent us and the program has handled that and still not seen the press on
-// the window. A click that was only slow must not be sent twice: on a button
-// that toggles (a transmitter's PTT) the second click undoes the first. A
-// press read without its release (the toolkit may take the release itself)
-// counts as read. Arrived() does not yield; Wait() does.
+// pointer): one not read is sent again where the window is then, once the
+// gate says so and the program has still not seen the press on the window.
+// A press read without its release (the toolkit may take the release
+// itself) counts as read. Arrived() does not yield; Wait() does.
 class SentClick {
   public:
-    static constexpr long kResendMs = 3000;
+    static constexpr long kResendMs = ResendGate::kResendMs;
 
     explicit SentClick(wxWindow* window, int x = -1)
         : target_(window), x_(x), checked_(ActsOnRelease(window)), pressed_({wxEVT_LEFT_DOWN}, window) {
@@ -289,15 +308,7 @@ class SentClick {
         if (!checked_ || released_.Seen()) return true;
         // Gone or hidden: the click closed its dialog.
         if (!target_ || !target_->IsShownOnScreen()) return true;
-        if (since_.Time() <= kResendMs) return false;
-        if (!synced_) {
-            // Whatever the server sent us before this lands in our queue;
-            // the event loop hands it to the program before the next look.
-            gdk_display_sync(gdk_display_get_default());
-            synced_ = true;
-            return false;
-        }
-        if (gdk_events_pending()) return false;
+        if (!gate_.Overdue()) return false;
         if (pressed_.Seen()) {
             std::fprintf(stderr, "click on a %s: press read, release not seen\n", typeid(*target_.get()).name());
             return true;
@@ -321,8 +332,7 @@ class SentClick {
         sim.MouseMove(r.GetLeft() + (x_ < 0 ? r.GetWidth() / 2 : x_), r.GetTop() + r.GetHeight() / 2);
         sim.MouseClick();
         ++sends_;
-        synced_ = false;
-        since_.Start();
+        gate_.Sent();
     }
 
     wxWeakRef<wxWindow> target_;
@@ -330,8 +340,7 @@ class SentClick {
     bool checked_;
     Arrival released_{{wxEVT_LEFT_UP}};
     Arrival pressed_;
-    wxStopWatch since_;
-    bool synced_ = false;
+    ResendGate gate_;
     int sends_ = 0;
 };
 
