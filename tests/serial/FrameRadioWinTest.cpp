@@ -81,7 +81,8 @@ class FrameRadio : public ::testing::Test {
         Screens::ClearAll();
         RegisterScreens();
         Screens::RadioLink link = Screens::Radio();
-        link.timing = FastTiming();
+        // No test here waits a page answer out.
+        link.timing = FastTiming(kSureAnswerRoomMs, kSureAnswerRoomMs);
         Screens::RegisterRadioLink(link);
 
         frame = new CMainFrame(&recent, {program}, program);

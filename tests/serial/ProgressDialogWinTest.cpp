@@ -119,7 +119,7 @@ class ProgressDialog : public ::testing::Test {
     ScriptedMessageService messages;
     ScopedMessageService scopedMessages{messages};
     RadioSim::Simulator sim{FastSimOptions()};
-    LinkTiming timing = FastTiming();
+    LinkTiming timing = FastTiming(kSureAnswerRoomMs, kSureAnswerRoomMs);  // no page answer waited out
     wxFrame* frame = nullptr;
     int result = -1;
     std::string title;

@@ -39,22 +39,26 @@ inline constexpr double kLoadRoomMs = 200.0;
 
 // The budget floor and the budgets of the word transfers, the alignment
 // commands and every echo no shorter than `roomMs`; the page reads and the
-// page write acknowledgement no shorter than kLoadRoomMs, as every recovery
-// and every radio that does not answer its model probe yet waits one out.
-// The beacon reads and the power-on windows stay as they are.
-inline LinkTiming RoomForLoad(LinkTiming t, double roomMs = kSureAnswerRoomMs) {
+// page write acknowledgement no shorter than `pageRoomMs` (at most `roomMs`):
+// kLoadRoomMs by default, as every recovery and every radio that does not
+// answer its model probe yet waits one out. Tests that wait none out give
+// the pages the whole room: a page answer of the sanitizer build beside
+// stress-ng once came after more than 200 ms. The beacon reads and the
+// power-on windows stay as they are.
+inline LinkTiming RoomForLoad(LinkTiming t, double roomMs = kSureAnswerRoomMs,
+                              double pageRoomMs = kLoadRoomMs) {
     if (t.budgetFloorMs < roomMs) t.budgetFloorMs = roomMs;
     for (double* budget : {&t.eepromReadReplyMs, &t.eepromWriteReplyMs, &t.shortCommandMs, &t.handshakeEchoMs})
         if (*budget < roomMs) *budget = roomMs;
-    const double pageRoomMs = std::min(roomMs, kLoadRoomMs);
+    pageRoomMs = std::min(roomMs, pageRoomMs);
     for (double* budget : {&t.flashReadReplyMs, &t.flashWriteAckMs})
         if (*budget < pageRoomMs) *budget = pageRoomMs;
     return t;
 }
 
 // Every wait scaled down; budgets stay long enough for a loaded machine.
-inline LinkTiming FastTiming(double roomMs = kSureAnswerRoomMs) {
-    LinkTiming t = RoomForLoad(LinkTiming::Scaled(0.02, 50.0), roomMs);
+inline LinkTiming FastTiming(double roomMs = kSureAnswerRoomMs, double pageRoomMs = kLoadRoomMs) {
+    LinkTiming t = RoomForLoad(LinkTiming::Scaled(0.02, 50.0), roomMs, pageRoomMs);
     t.charTimeoutMs = 0.3;
     t.firstWindowMs = 400.0;
     t.retryWindowMs = 500.0;

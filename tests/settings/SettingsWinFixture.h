@@ -110,7 +110,9 @@ class SettingsWin : public ::testing::Test {
         RealInput::SentClick(window).Wait();
         Settle();
     }
-    // Clicks the tab of `page` where the notebook says it is.
+    // Clicks the tab of `page` where the notebook says it is, and waits until
+    // it is in front. A click that went astray on a loaded display is sent
+    // again (a second click on a tab changes nothing more).
     void ClickTab(std::size_t page) {
         wxNotebook* tabs = dialog->Tabs();
         ASSERT_NE(tabs, nullptr);
@@ -118,10 +120,19 @@ class SettingsWin : public ::testing::Test {
         for (int y = 2; y < 60 && y < size.y; y += 4)
             for (int x = 2; x < size.x; x += 6)
                 if (tabs->HitTest(wxPoint(x, y)) == static_cast<int>(page)) {
-                    sim.MouseMove(tabs->ClientToScreen(wxPoint(x + 4, y + 4)));
-                    Settle();
-                    sim.MouseClick();
-                    Settle();
+                    RealInput::ResendGate gate;
+                    auto send = [&] {
+                        sim.MouseMove(tabs->ClientToScreen(wxPoint(x + 4, y + 4)));
+                        Settle();
+                        sim.MouseClick();
+                        gate.Sent();
+                    };
+                    send();
+                    RealInput::WaitFor([&] {
+                        if (tabs->GetSelection() == static_cast<int>(page)) return true;
+                        if (gate.Overdue()) send();
+                        return false;
+                    });
                     ASSERT_EQ(tabs->GetSelection(), static_cast<int>(page));
                     return;
                 }
