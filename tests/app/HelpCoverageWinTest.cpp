@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "HelpCensus.h"
@@ -1251,9 +1252,12 @@ TEST_F(HelpCoverageTest, TheHelpPaneFollowsTheFocusThroughTheChannelGrid) {
     ASSERT_TRUE(RealInput::WaitFor([&] { return help->IsShownOnScreen(); }));
 
     using Clock = std::chrono::steady_clock;
-    Clock::time_point painted{};
-    help->View()->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-        painted = Clock::now();
+    // The view paints on after the test, while the fixture takes the window
+    // down: the handler keeps what it writes alive itself.
+    const auto paintedAt = std::make_shared<Clock::time_point>();
+    Clock::time_point& painted = *paintedAt;
+    help->View()->Bind(wxEVT_PAINT, [paintedAt](wxPaintEvent& event) {
+        *paintedAt = Clock::now();
         event.Skip();
     });
     RealInput::ClickCell(*grid, grid->GetFixedRows(), 0);

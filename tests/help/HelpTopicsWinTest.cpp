@@ -195,10 +195,13 @@ TEST_F(HelpPaneTest, TheFirstPageIsLaidOutAtOnceAndFirstDrawnAtItsSection) {
     const int wideAt = ViewStart(*view);
     EXPECT_GT(wideAt, 0);
     EXPECT_EQ(wideAt, OpenedAt(frame_.frame, view->GetSize(), url));
-    int drawnAt = -1;
-    view->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    // The view paints on after the test, while the fixture takes the window
+    // down: the handler keeps what it writes alive itself.
+    const auto drawn = std::make_shared<int>(-1);
+    int& drawnAt = *drawn;
+    view->Bind(wxEVT_PAINT, [drawn, view](wxPaintEvent& event) {
         event.Skip();
-        if (drawnAt < 0) drawnAt = ViewStart(*view);
+        if (*drawn < 0) *drawn = ViewStart(*view);
     });
     // Narrower before it is drawn: the text above the section takes more
     // lines.
