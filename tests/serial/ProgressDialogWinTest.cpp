@@ -257,8 +257,8 @@ TEST_F(ProgressDialog, TheCloseBoxEnterAndEscapeDoNotStopAWrite) {
     EXPECT_EQ(messages.Last().text, "Download is Completed!");
 }
 
-// The session ending closes every window without a veto: the write goes on
-// to its end without the dialog, and the operation returns.
+// A close that may not be vetoed ends the dialog while it writes: the write
+// goes on to its end without the dialog, and the operation returns.
 TEST_F(ProgressDialog, AWriteWhoseDialogIsClosedWithoutAVetoStillEnds) {
     CloneImage image = UserImage();
     int closes = 0;

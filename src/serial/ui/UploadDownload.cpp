@@ -146,9 +146,9 @@ void CUploadDownload::SetResultDetail(const std::string& detail) {
 }
 
 int CUploadDownload::PendingSteps() {
-    // A dialog closed from outside while the worker writes (the session
-    // ending closes it without a veto) draws no more steps, and the worker
-    // that waited for them would keep the program waiting for it for ever.
+    // A dialog closed without a veto while the worker writes draws no more
+    // steps, and the worker that waited for them would keep the program
+    // waiting for it for ever.
     std::lock_guard lock(mutex_);
     return ended_ ? 0 : steps_.Pending();
 }
