@@ -239,6 +239,28 @@ void PrepareFirstShow(wxWindow& topLevel) {
     gtk_widget_set_allocation(widget, &allocation);
 }
 
+namespace {
+// Runs after GTK's own handling of the bar title's activation.
+void CloseBarIfDropDownStayedShut(GtkMenuItem* title, gpointer) {
+    GtkWidget* dropDown = gtk_menu_item_get_submenu(title);
+    GtkWidget* shell = gtk_widget_get_parent(GTK_WIDGET(title));
+    if (!dropDown || gtk_widget_get_visible(dropDown) || !GTK_IS_MENU_SHELL(shell)) return;
+    // Deselecting the title takes the drop-down down with its grab.
+    gtk_menu_shell_deactivate(GTK_MENU_SHELL(shell));
+}
+}  // namespace
+
+void KeepBarUsableWhenADropDownCannotOpen(wxMenuBar& bar) {
+    for (std::size_t i = 0; i < bar.GetMenuCount(); ++i) {
+        wxMenu* menu = bar.GetMenu(i);
+        if (!menu || !menu->m_menu || !menu->m_owner) continue;
+        // GTK's grab on a menu whose window was never made complains, and
+        // then loses every event sent to it.
+        gtk_widget_realize(gtk_widget_get_toplevel(menu->m_menu));
+        g_signal_connect(menu->m_owner, "activate-item", G_CALLBACK(CloseBarIfDropDownStayedShut), nullptr);
+    }
+}
+
 wxSize LeastToolkitSize(wxWindow& window) {
     GtkWidget* widget = window.GetHandle();
     if (!widget) return wxSize(0, 0);

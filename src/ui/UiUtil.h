@@ -16,6 +16,7 @@
 
 class wxItemContainer;
 class wxMenu;
+class wxMenuBar;
 class wxPoint;
 class wxSize;
 class wxListBox;
@@ -112,6 +113,17 @@ wxFont WithFace(const wxFont& font, std::string_view face);
 // while it learns the size of the window manager's frame, and a tool bar or
 // menu bar laid out at that width makes GTK complain.
 void PrepareFirstShow(wxWindow& topLevel);
+
+// Keeps the window taking input when a drop-down of `bar` cannot open. GTK
+// opens a drop-down from the keyboard (Alt and its letter) by selecting its
+// first entry even when the drop-down never came up: its pointer grab fails
+// while another program holds the pointer (a drag elsewhere, a window manager
+// slow to let a click go). GTK then holds its grab on a menu that is not on the
+// screen, and every key and click after goes to it. Each drop-down's window
+// exists from the start, and a drop-down that did not come up closes the bar
+// again, as a press on the bar's letter that came too early. Called again for
+// each new bar.
+void KeepBarUsableWhenADropDownCannotOpen(wxMenuBar& bar);
 
 // The smallest size GTK can lay `window` out at: a window with scroll bars
 // needs room for both bars, and below that GTK complains at every layout.

@@ -27,6 +27,7 @@
 #include <sstream>
 
 #include "ui/WinTestUtil.h"
+#include "XPointerHold.h"
 #include "Fixtures.h"
 #include "MenuTexts.h"
 #include "app/AppState.h"
@@ -442,6 +443,44 @@ TEST_F(MainWindowTest, TheEditMenuIsCurrentWhenAltOpensItBeforeAnyIdleTime) {
     ASSERT_TRUE(RealInput::AltOpensMenuThenEscape('E', [&] { return opened; })) << "the bar did not open";
     RealInput::Settle(600);
     EXPECT_TRUE(hadChannelEntries) << "Edit opened with the entries of the focus before";
+}
+
+namespace {
+// Whether a key with Alt has reached the program (its first handler).
+class AltKeySeen : public wxEventFilter {
+  public:
+    AltKeySeen() { wxEvtHandler::AddFilter(this); }
+    ~AltKeySeen() override { wxEvtHandler::RemoveFilter(this); }
+    AltKeySeen(const AltKeySeen&) = delete;
+    AltKeySeen& operator=(const AltKeySeen&) = delete;
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_CHAR_HOOK && static_cast<wxKeyEvent&>(event).AltDown()) seen = true;
+        return Event_Skip;
+    }
+    bool seen = false;
+};
+}  // namespace
+
+// Another program holds the pointer as Alt+E comes, so the drop-down's grab
+// fails and it cannot open: the window goes on taking keys (GTK left its
+// grab on the drop-down that never showed, and every key after went there),
+// and the bar opens once the pointer is free.
+TEST_F(MainWindowTest, ADropDownThatCannotOpenLeavesTheWindowTakingKeys) {
+    Open(true);
+    {
+        const PointerHeldElsewhere held;
+        ASSERT_TRUE(held.Held()) << "no other client could take the pointer";
+        AltKeySeen key;
+        RealInput::Key('E', wxMOD_ALT);
+        ASSERT_TRUE(RealInput::WaitFor([&] { return key.seen; })) << "Alt+E never reached the program";
+        RealInput::Settle();
+        EXPECT_EQ(gtk_grab_get_current(), nullptr) << "a grab is left on a drop-down that is not on the screen";
+    }
+    bool opened = false;
+    RealInput::MenuOpenWatch watch([&](wxMenuEvent& event) {
+        if (event.GetMenu() == frame->GetMenuBar()->GetMenu(DropDown::Edit)) opened = true;
+    });
+    EXPECT_TRUE(RealInput::AltOpensMenuThenEscape('E', [&] { return opened; })) << "the bar takes no keys";
 }
 
 namespace {
