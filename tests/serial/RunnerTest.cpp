@@ -110,7 +110,8 @@ TEST_F(Runner, ALineErrorOnTheModelProbeAsksTheConnectedRadioAgain) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const LinkTiming t = FastTiming(c.replyRoomMs);
+        // The probe reads a page: its reply gets the same room.
+        const LinkTiming t = FastTiming(c.replyRoomMs, c.replyRoomMs);
         RadioSim::Simulator radio(FastSimOptions());
         radio.LoadImage(RadioSim::MakeRadioImage(0));
         ASSERT_TRUE(radio.Start());
