@@ -20,6 +20,7 @@
 #include <wx/tglbtn.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -251,14 +252,18 @@ void CloseBarIfDropDownStayedShut(GtkMenuItem* title, gpointer) {
 }  // namespace
 
 void KeepBarUsableWhenADropDownCannotOpen(wxMenuBar& bar) {
-    for (std::size_t i = 0; i < bar.GetMenuCount(); ++i) {
-        wxMenu* menu = bar.GetMenu(i);
-        if (!menu || !menu->m_menu || !menu->m_owner) continue;
-        // GTK's grab on a menu whose window was never made complains, and
-        // then loses every event sent to it.
-        gtk_widget_realize(gtk_widget_get_toplevel(menu->m_menu));
-        g_signal_connect(menu->m_owner, "activate-item", G_CALLBACK(CloseBarIfDropDownStayedShut), nullptr);
-    }
+    for (std::size_t i = 0; i < bar.GetMenuCount(); ++i)
+        if (wxMenu* menu = bar.GetMenu(i); menu && menu->m_owner)
+            g_signal_connect(menu->m_owner, "activate-item", G_CALLBACK(CloseBarIfDropDownStayedShut), nullptr);
+    // GTK's grab on a menu whose window was never made complains, and then
+    // loses every event sent to it. The windows are made once the program is
+    // idle, off the way to its first paint.
+    wxTheApp->CallAfter([kept = wxWeakRef<wxMenuBar>(&bar)] {
+        if (!kept) return;
+        for (std::size_t i = 0; i < kept->GetMenuCount(); ++i)
+            if (wxMenu* menu = kept->GetMenu(i); menu && menu->m_menu)
+                gtk_widget_realize(gtk_widget_get_toplevel(menu->m_menu));
+    });
 }
 
 wxSize LeastToolkitSize(wxWindow& window) {
