@@ -89,10 +89,12 @@ function(zt_add_test_suite)
   zt_test_compile_options(${T_NAME})
   if(T_GUI)
     set(label gui)
-    # The display's keyboard controls, set and checked by tests/ui/WxTestApp.cpp.
+    # The display's keyboard controls, set and checked by tests/ui/WxTestApp.cpp,
+    # and another client's hold on the pointer (tests/ui/PointerHold.h).
     if(NOT TARGET zt_test_display)
       find_package(X11 REQUIRED)
-      add_library(zt_test_display STATIC "${PROJECT_SOURCE_DIR}/tests/ui/DisplayKeyboard.cpp")
+      add_library(zt_test_display STATIC "${PROJECT_SOURCE_DIR}/tests/ui/DisplayKeyboard.cpp"
+                                         "${PROJECT_SOURCE_DIR}/tests/ui/PointerHold.cpp")
       target_link_libraries(zt_test_display PRIVATE X11::X11 X11::Xi)
     endif()
     target_link_libraries(${T_NAME} PRIVATE zt_test_display)

@@ -83,6 +83,7 @@ bool CCloneEditorApp::OnInit() {
 
     UiUtil::StartFontSetup();
     CheckMarks::UsePrerendered();
+    UiUtil::GuardMenusThatCannotOpen();
     AppState::ServiceMode() = modes.serviceMode;
     AppState::AppMode() = modes.appMode;
     SetHost(&host_);

@@ -26,7 +26,6 @@
 #include "ui/MessageService.h"
 #include "ui/PaneFramework.h"
 #include "ui/UiHooks.h"
-#include "ui/UiUtil.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/WindowPlacement.h"
 
@@ -169,7 +168,6 @@ void CMainFrame::BuildMenus() {
         }
     }
     SetMenuBar(bar);
-    UiUtil::KeepBarUsableWhenADropDownCannotOpen(*bar);
     // The other drop-downs are filled at the first idle (KeepMenusCurrent),
     // for the context the window has then: filling them now would be undone
     // there as soon as the grid exists.

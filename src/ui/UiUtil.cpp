@@ -20,7 +20,6 @@
 #include <wx/tglbtn.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
-#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -241,29 +240,41 @@ void PrepareFirstShow(wxWindow& topLevel) {
 }
 
 namespace {
-// Runs after GTK's own handling of the bar title's activation.
-void CloseBarIfDropDownStayedShut(GtkMenuItem* title, gpointer) {
-    GtkWidget* dropDown = gtk_menu_item_get_submenu(title);
-    GtkWidget* shell = gtk_widget_get_parent(GTK_WIDGET(title));
-    if (!dropDown || gtk_widget_get_visible(dropDown) || !GTK_IS_MENU_SHELL(shell)) return;
-    // Deselecting the title takes the drop-down down with its grab.
-    gtk_menu_shell_deactivate(GTK_MENU_SHELL(shell));
+void (*toolkitSelectItem)(GtkMenuShell*, GtkWidget*) = nullptr;
+
+// GTK says a menu is on the screen by its being visible.
+void SelectItemOnScreen(GtkMenuShell* shell, GtkWidget* item) {
+    if (gtk_widget_get_visible(GTK_WIDGET(shell))) {
+        toolkitSelectItem(shell, item);
+        return;
+    }
+    // A drop-down of the bar that did not come up closes the bar again, as a
+    // press on the bar's letter that came too early.
+    GtkWidget* title = gtk_menu_get_attach_widget(GTK_MENU(shell));
+    GtkWidget* bar = title ? gtk_widget_get_parent(title) : nullptr;
+    if (bar && GTK_IS_MENU_BAR(bar)) gtk_menu_shell_deactivate(GTK_MENU_SHELL(bar));
+}
+
+// The menu classes made so far copied the selection of their parent class
+// (a choice's list is one); the later ones copy it from here.
+void GuardSelection(GType type) {
+    if (auto* menuClass = static_cast<GtkMenuShellClass*>(g_type_class_peek(type));
+        menuClass && menuClass->select_item == toolkitSelectItem)
+        menuClass->select_item = SelectItemOnScreen;
+    guint count = 0;
+    GType* children = g_type_children(type, &count);
+    for (guint i = 0; i < count; ++i) GuardSelection(children[i]);
+    g_free(children);
 }
 }  // namespace
 
-void KeepBarUsableWhenADropDownCannotOpen(wxMenuBar& bar) {
-    for (std::size_t i = 0; i < bar.GetMenuCount(); ++i)
-        if (wxMenu* menu = bar.GetMenu(i); menu && menu->m_owner)
-            g_signal_connect(menu->m_owner, "activate-item", G_CALLBACK(CloseBarIfDropDownStayedShut), nullptr);
-    // GTK's grab on a menu whose window was never made complains, and then
-    // loses every event sent to it. The windows are made once the program is
-    // idle, off the way to its first paint.
-    wxTheApp->CallAfter([kept = wxWeakRef<wxMenuBar>(&bar)] {
-        if (!kept) return;
-        for (std::size_t i = 0; i < kept->GetMenuCount(); ++i)
-            if (wxMenu* menu = kept->GetMenu(i); menu && menu->m_menu)
-                gtk_widget_realize(gtk_widget_get_toplevel(menu->m_menu));
-    });
+void GuardMenusThatCannotOpen() {
+    auto* menuClass = static_cast<GtkMenuShellClass*>(g_type_class_ref(GTK_TYPE_MENU));
+    if (menuClass->select_item != SelectItemOnScreen) {
+        toolkitSelectItem = menuClass->select_item;
+        GuardSelection(GTK_TYPE_MENU);
+    }
+    g_type_class_unref(menuClass);
 }
 
 wxSize LeastToolkitSize(wxWindow& window) {

@@ -16,7 +16,6 @@
 
 class wxItemContainer;
 class wxMenu;
-class wxMenuBar;
 class wxPoint;
 class wxSize;
 class wxListBox;
@@ -114,16 +113,16 @@ wxFont WithFace(const wxFont& font, std::string_view face);
 // menu bar laid out at that width makes GTK complain.
 void PrepareFirstShow(wxWindow& topLevel);
 
-// Keeps the window taking input when a drop-down of `bar` cannot open. GTK
-// opens a drop-down from the keyboard (Alt and its letter) by selecting its
-// first entry even when the drop-down never came up: its pointer grab fails
-// while another program holds the pointer (a drag elsewhere, a window manager
-// slow to let a click go). GTK then holds its grab on a menu that is not on the
-// screen, and every key and click after goes to it. Each drop-down's window
-// exists from the start, and a drop-down that did not come up closes the bar
-// again, as a press on the bar's letter that came too early. Called again for
-// each new bar.
-void KeepBarUsableWhenADropDownCannotOpen(wxMenuBar& bar);
+// A menu GTK could not put on the screen gets no entry selected. GTK opens a
+// menu (a drop-down of the menu bar from the keyboard, a choice's list) by
+// showing it and then selecting an entry, without looking whether it came up:
+// it does not while another program holds the pointer (a drag elsewhere, a
+// window manager slow to let a click go), and an entry selected in a menu that
+// is not on the screen gives that menu GTK's grab: GTK complains, and every
+// key and click after goes to the menu, so the window takes no input any more.
+// A drop-down of the bar that did not come up closes the bar again. Once, as
+// the toolkit starts.
+void GuardMenusThatCannotOpen();
 
 // The smallest size GTK can lay `window` out at: a window with scroll bars
 // needs room for both bars, and below that GTK complains at every layout.

@@ -27,7 +27,7 @@
 #include <sstream>
 
 #include "ui/WinTestUtil.h"
-#include "XPointerHold.h"
+#include "ui/PointerHold.h"
 #include "Fixtures.h"
 #include "MenuTexts.h"
 #include "app/AppState.h"
@@ -445,22 +445,6 @@ TEST_F(MainWindowTest, TheEditMenuIsCurrentWhenAltOpensItBeforeAnyIdleTime) {
     EXPECT_TRUE(hadChannelEntries) << "Edit opened with the entries of the focus before";
 }
 
-namespace {
-// Whether a key with Alt has reached the program (its first handler).
-class AltKeySeen : public wxEventFilter {
-  public:
-    AltKeySeen() { wxEvtHandler::AddFilter(this); }
-    ~AltKeySeen() override { wxEvtHandler::RemoveFilter(this); }
-    AltKeySeen(const AltKeySeen&) = delete;
-    AltKeySeen& operator=(const AltKeySeen&) = delete;
-    int FilterEvent(wxEvent& event) override {
-        if (event.GetEventType() == wxEVT_CHAR_HOOK && static_cast<wxKeyEvent&>(event).AltDown()) seen = true;
-        return Event_Skip;
-    }
-    bool seen = false;
-};
-}  // namespace
-
 // Another program holds the pointer as Alt+E comes, so the drop-down's grab
 // fails and it cannot open: the window goes on taking keys (GTK left its
 // grab on the drop-down that never showed, and every key after went there),
@@ -470,9 +454,9 @@ TEST_F(MainWindowTest, ADropDownThatCannotOpenLeavesTheWindowTakingKeys) {
     {
         const PointerHeldElsewhere held;
         ASSERT_TRUE(held.Held()) << "no other client could take the pointer";
-        AltKeySeen key;
+        const RealInput::AltKeySeen key;
         RealInput::Key('E', wxMOD_ALT);
-        ASSERT_TRUE(RealInput::WaitFor([&] { return key.seen; })) << "Alt+E never reached the program";
+        ASSERT_TRUE(RealInput::WaitFor([&] { return key.Seen(); })) << "Alt+E never reached the program";
         RealInput::Settle();
         EXPECT_EQ(gtk_grab_get_current(), nullptr) << "a grab is left on a drop-down that is not on the screen";
     }

@@ -8,6 +8,7 @@
 #include <wx/sizer.h>
 
 #include "RealInput.h"
+#include "PointerHold.h"
 #include "WinTestUtil.h"
 #include "ui/ListChoice.h"
 
@@ -132,6 +133,30 @@ TEST(ListChoiceWin, AClickOrOpenListDropsDownEveryRow) {
     EXPECT_EQ(ToolkitRows(*lists.first), 256);
     RealInput::Key(WXK_ESCAPE);
     ASSERT_TRUE(RealInput::WaitFor([&] { return !PopupShown(*lists.first); }));
+}
+
+// Another program holds the pointer as Alt+Down asks for the list, so it
+// cannot drop down: the dialog goes on taking keys (GTK selected a row of the
+// list that never showed, which took its grab and every key after), and the
+// list drops down once the pointer is free.
+TEST(ListChoiceWin, AListThatCannotDropDownLeavesTheWindowTakingKeys) {
+    Lists lists;
+    ASSERT_TRUE(RealInput::Focus(lists.second));
+    {
+        const PointerHeldElsewhere held;
+        ASSERT_TRUE(held.Held()) << "no other client could take the pointer";
+        const RealInput::AltKeySeen key;
+        RealInput::Key(WXK_DOWN, wxMOD_ALT);
+        ASSERT_TRUE(RealInput::WaitFor([&] { return key.Seen(); })) << "Alt+Down never reached the program";
+        RealInput::Settle();
+        EXPECT_FALSE(PopupShown(*lists.second));
+        EXPECT_EQ(gtk_grab_get_current(), nullptr) << "a grab is left on a list that is not on the screen";
+    }
+    RealInput::Key(WXK_DOWN, wxMOD_ALT);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return PopupShown(*lists.second); })) << "the list takes no keys";
+    RealInput::Key(WXK_ESCAPE);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return !PopupShown(*lists.second); }));
+    EXPECT_EQ(lists.second->GetSelection(), 200);
 }
 
 // The size a list asks for before it is filled is kept for lists to come; it

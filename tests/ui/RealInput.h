@@ -392,6 +392,24 @@ class KeysWhenMenuOpens : public wxEventFilter {
     bool opened_ = false;
 };
 
+// Whether a key pressed with Alt has reached the program, at the first
+// handler it meets; once the events queued with it are handled, so is it.
+class AltKeySeen : public wxEventFilter {
+  public:
+    AltKeySeen() { wxEvtHandler::AddFilter(this); }
+    ~AltKeySeen() override { wxEvtHandler::RemoveFilter(this); }
+    AltKeySeen(const AltKeySeen&) = delete;
+    AltKeySeen& operator=(const AltKeySeen&) = delete;
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_CHAR_HOOK && static_cast<wxKeyEvent&>(event).AltDown()) seen_ = true;
+        return Event_Skip;
+    }
+    bool Seen() const { return seen_; }
+
+  private:
+    bool seen_ = false;
+};
+
 // Calls `seen` with each menu opening, before any handler of the opening
 // runs.
 class MenuOpenWatch : public wxEventFilter {

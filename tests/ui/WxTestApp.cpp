@@ -20,6 +20,7 @@
 #include "WindowsReport.h"
 #include "ui/CheckMarks.h"
 #include "ui/ToolkitDiagnostics.h"
+#include "ui/UiUtil.h"
 
 namespace {
 // A window test that dies names where: a crash that comes only on a loaded
@@ -110,8 +111,10 @@ class WxEnvironment : public ::testing::Environment {
         DisplayKeyboard::SetRepeat(false);
         install();
         wxTheApp->CallOnInit();
-        // The check marks the program draws (it sets them up as it starts).
+        // The check marks the program draws and its guard on menus (it sets
+        // them up as it starts).
         CheckMarks::UsePrerendered();
+        UiUtil::GuardMenusThatCannotOpen();
     }
     void TearDown() override {
         // A keyboard left repeating fails the program, which names it and

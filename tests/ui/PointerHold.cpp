@@ -1,4 +1,4 @@
-#include "XPointerHold.h"
+#include "PointerHold.h"
 
 #include <X11/Xlib.h>
 
