@@ -37,16 +37,20 @@ inline constexpr double kSureAnswerRoomMs = 1000.0;
 // a back-off as long as the reply budget.
 inline constexpr double kLoadRoomMs = 200.0;
 
+// The room of the page answers where a test does not say: most operations
+// wait one out by design (every recovery, every radio that does not answer
+// its model probe yet), so it costs at each of them; on two processors
+// beside stress-ng the model probe's page answer came after more than
+// 200 ms now and then, and the operation then went back to the beacons.
+inline constexpr double kPageRoomMs = 400.0;
+
 // The budget floor and the budgets of the word transfers, the alignment
 // commands and every echo no shorter than `roomMs`; the page reads and the
 // page write acknowledgement no shorter than `pageRoomMs` (at most `roomMs`):
-// kLoadRoomMs by default, as every recovery and every radio that does not
-// answer its model probe yet waits one out. Tests that wait none out give
-// the pages the whole room: a page answer of the sanitizer build beside
-// stress-ng once came after more than 200 ms. The beacon reads and the
-// power-on windows stay as they are.
+// kPageRoomMs by default. Tests that wait none out give the pages the whole
+// room. The beacon reads and the power-on windows stay as they are.
 inline LinkTiming RoomForLoad(LinkTiming t, double roomMs = kSureAnswerRoomMs,
-                              double pageRoomMs = kLoadRoomMs) {
+                              double pageRoomMs = kPageRoomMs) {
     if (t.budgetFloorMs < roomMs) t.budgetFloorMs = roomMs;
     for (double* budget : {&t.eepromReadReplyMs, &t.eepromWriteReplyMs, &t.shortCommandMs, &t.handshakeEchoMs})
         if (*budget < roomMs) *budget = roomMs;
@@ -57,7 +61,7 @@ inline LinkTiming RoomForLoad(LinkTiming t, double roomMs = kSureAnswerRoomMs,
 }
 
 // Every wait scaled down; budgets stay long enough for a loaded machine.
-inline LinkTiming FastTiming(double roomMs = kSureAnswerRoomMs, double pageRoomMs = kLoadRoomMs) {
+inline LinkTiming FastTiming(double roomMs = kSureAnswerRoomMs, double pageRoomMs = kPageRoomMs) {
     LinkTiming t = RoomForLoad(LinkTiming::Scaled(0.02, 50.0), roomMs, pageRoomMs);
     t.charTimeoutMs = 0.3;
     t.firstWindowMs = 400.0;
