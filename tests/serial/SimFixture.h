@@ -37,11 +37,11 @@ inline constexpr double kSureAnswerRoomMs = 1000.0;
 // a back-off as long as the reply budget.
 inline constexpr double kLoadRoomMs = 200.0;
 
-// The room of the page answers where a test does not say: most operations
-// wait one out by design (every recovery, every radio that does not answer
-// its model probe yet), so it costs at each of them; on two processors
-// beside stress-ng the model probe's page answer came after more than
-// 200 ms now and then, and the operation then went back to the beacons.
+// The room of the page answers where a test does not say. Many tests wait
+// page answers out (every recovery, every radio that does not answer its
+// model probe yet, and others) and pay it at each; on two processors beside
+// stress-ng the model probe's page answer came after more than 200 ms now
+// and then, and the operation then went back to the beacons.
 inline constexpr double kPageRoomMs = 400.0;
 
 // The budget floor and the budgets of the word transfers, the alignment
