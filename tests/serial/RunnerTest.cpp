@@ -93,8 +93,10 @@ TEST_F(Runner, ALineErrorOnTheModelProbeAsksTheConnectedRadioAgain) {
     // reply gets room for a loaded machine, where a late refusal would count
     // as no answer at all and rightly send the runner back to the beacons.
     // The room is every budget, and the reply's is also the pause after a
-    // spoilt echo; a radio that refuses every probe is at last asked once
-    // more and waits that reply out: there it stays short.
+    // spoilt echo. A radio that refuses or spoils every probe is at last
+    // asked once more and waits that reply out (the room and about 40 ms in
+    // all): there the room is the pages' one, which keeps a waited-out
+    // power-on window (500 ms) over the limit below.
     const struct {
         const char* name;
         RadioSim::Fault fault;
@@ -104,9 +106,9 @@ TEST_F(Runner, ALineErrorOnTheModelProbeAsksTheConnectedRadioAgain) {
         {"probe refused once", {FaultKind::Nak, 0, 1, kF6}, 0, kSureAnswerRoomMs},
         {"probe reply spoilt once", {FaultKind::BadChecksum, 0, 1, kF6}, 0, kSureAnswerRoomMs},
         {"probe echo spoilt twice", {FaultKind::EchoCorrupted, 0, 2, kF6}, 0, kSureAnswerRoomMs},
-        {"probe always refused", {FaultKind::Nak, 0, -1, kF6}, CommResult::CommunicationError, kLoadRoomMs},
+        {"probe always refused", {FaultKind::Nak, 0, -1, kF6}, CommResult::CommunicationError, kPageRoomMs},
         {"probe reply always spoilt", {FaultKind::BadChecksum, 0, -1, kF6}, CommResult::CommunicationError,
-         kLoadRoomMs},
+         kPageRoomMs},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -32,9 +32,9 @@
 // budget.
 inline constexpr double kSureAnswerRoomMs = 1000.0;
 
-// A short room, for the few tests whose limits are set for it: the radio
-// that refuses every model probe is asked again and again, each time after
-// a back-off as long as the reply budget.
+// A short room, for the few tests whose limits are set for it: a fault
+// test's lost echoes and replies, and an alignment's dead radio, are waited
+// out at their budgets again and again.
 inline constexpr double kLoadRoomMs = 200.0;
 
 // The room of the page answers where a test does not say. Many tests wait
