@@ -147,6 +147,11 @@ TEST_F(ToneSystemWin, HelpButtonTogglesTheHelpPaneAndTheWindowKeepsItsMinimum) {
                 return current;
             };
             ASSERT_NE(window.HelpTopics(), nullptr);
+            // The rows are measured at the window's own size: on a loaded
+            // display the window manager names its frame late, and the window
+            // may lose the frame's height after it came up.
+            WaitManaged(window);
+            WaitLaidOut(&window);
             EXPECT_FALSE(window.HelpVisible());
             EXPECT_FALSE(window.HelpTopics()->IsShownOnScreen());
             const int middle = row(CDialogDmy::MiddleRow);
