@@ -49,10 +49,15 @@ inline constexpr double kPageRoomMs = 400.0;
 // page write acknowledgement no shorter than `pageRoomMs` (at most `roomMs`):
 // kPageRoomMs by default. Tests that wait none out give the pages the whole
 // room. The beacon reads and the power-on windows stay as they are.
+// The drain's limit gets the room too: a drain ends at the first silent read,
+// but a beaconing radio's next beacon is always in when the reading thread
+// was held off for a beacon interval, and on two processors beside stress-ng
+// it was held off so at every read for the scaled-down 50 ms.
 inline LinkTiming RoomForLoad(LinkTiming t, double roomMs = kSureAnswerRoomMs,
                               double pageRoomMs = kPageRoomMs) {
     if (t.budgetFloorMs < roomMs) t.budgetFloorMs = roomMs;
-    for (double* budget : {&t.eepromReadReplyMs, &t.eepromWriteReplyMs, &t.shortCommandMs, &t.handshakeEchoMs})
+    for (double* budget : {&t.eepromReadReplyMs, &t.eepromWriteReplyMs, &t.shortCommandMs, &t.handshakeEchoMs,
+                           &t.drainLimitMs})
         if (*budget < roomMs) *budget = roomMs;
     pageRoomMs = std::min(roomMs, pageRoomMs);
     for (double* budget : {&t.flashReadReplyMs, &t.flashWriteAckMs})
