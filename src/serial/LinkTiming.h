@@ -34,7 +34,8 @@ struct LinkTiming {
     double afterHandshakeMs = 1500.0;  // the radio settles before word 0 is read
     double pendingPollMs = 10.0;       // waiting for the progress bar to catch up
     double pumpIntervalMs = 200.0;     // the pump of a long read
-    // Lower bound of the budgets computed per frame (the echo budget).
+    // Lower bound of the budgets computed per frame (the echo budget, the
+    // 0x3E acknowledgement).
     double budgetFloorMs = 0.0;
 
     // An echo or reply budget of `ms`, no shorter than the floor.

@@ -150,7 +150,7 @@ bool PXComCommandRetry::Command3DOffRetry() {
 
 bool PXComCommandRetry::Command3ERetry(std::uint16_t value, std::uint16_t count,
                                        const std::function<void()>& pump) {
-    const double wait = (count * 5.0 + 250.0) * Timing().longCommandUnitMs;
+    const double wait = Timing().Budget((count * 5.0 + 250.0) * Timing().longCommandUnitMs);
     return ShortCommand(0x3E,
                         {static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value & 0xFF),
                          static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count & 0xFF)},
