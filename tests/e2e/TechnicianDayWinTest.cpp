@@ -21,7 +21,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "RadioSim.h"
@@ -152,7 +154,33 @@ class Desk {
     std::vector<std::string> texts_;
 };
 
-// The offsets where two images differ, as ranges, for messages.
+// The program's host, keeping the link's log lines (written by the
+// operations' worker thread) with their time since the step began, so that a
+// step that fails under load says which wait ran out and what was retried.
+class DayHost : public ProgramHost {
+  public:
+    using ProgramHost::ProgramHost;
+    void Log(std::string_view line) override {
+        const std::lock_guard lock(mutex_);
+        char at[24];
+        std::snprintf(at, sizeof at, "%8.1f ms  ", std::chrono::duration<double, std::milli>(Clock::now() - since_).count());
+        lines_.push_back(at + std::string(line));
+    }
+    // The lines since the last call; the time counts from now on.
+    std::vector<std::string> Take() {
+        const std::lock_guard lock(mutex_);
+        std::vector<std::string> out;
+        out.swap(lines_);
+        since_ = Clock::now();
+        return out;
+    }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+    Clock::time_point since_ = Clock::now();
+};
 
 class TechnicianDay : public ::testing::Test {
   protected:
@@ -175,6 +203,7 @@ class TechnicianDay : public ::testing::Test {
         Screens::RegisterRadioLink(link);
     }
     void TearDown() override {
+        if (HasFailure() && !linkLogShown) ShowLinkLog();
         if (frame) frame->Destroy();
         RealInput::Settle();
         Screens::ClearAll();
@@ -219,9 +248,18 @@ class TechnicianDay : public ::testing::Test {
         return id;
     }
 
+    // The link's log of the step that ran last.
+    void ShowLinkLog() {
+        std::string text = "the link's log of this step:";
+        for (const std::string& line : host.Take()) text += "\n  " + line;
+        std::printf("%s\n", text.c_str());
+        linkLogShown = true;
+    }
+
     TempDir dir;
     fs::path program = dir.path() / "bin";
-    ProgramHost host{program};
+    DayHost host{program};
+    bool linkLogShown = false;
     CVondelRecentFileList recent;
     CMainFrame* frame = nullptr;
     RadioSim::Simulator sim;
@@ -283,6 +321,11 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
         const auto now = Clock::now();
         std::printf("[ %-24s ] %5.1f s\n", step, std::chrono::duration<double>(now - stepStart).count());
         stepStart = now;
+        // The first step that failed shows what the link went through.
+        if (HasFailure() && !linkLogShown)
+            ShowLinkLog();
+        else
+            host.Take();
     };
 
     // The bench radio holds the default data file the program starts on,
