@@ -178,7 +178,7 @@ void WatcherThread() {
                                int held = Held;
                                if (!exists) WatcherState().compare_exchange_strong(held, Idle);
                                return exists && WatcherState() == Idle && frame && frame->IsEnabled() &&
-                                      !Modals().Any();
+                                      !ModalWindowOpen();
                            }).value_or(false);
         if (!found) continue;
         WatcherState() = Processing;
@@ -336,6 +336,10 @@ std::optional<int> OnResult(wxWindow* owner, int resultId, std::string& text) {
 std::atomic<int>& WatcherState() {
     static std::atomic<int> state{Stopped};
     return state;
+}
+
+bool ModalWindowOpen() {
+    return Modals().Any();
 }
 
 std::atomic<int>& SequenceFlag() {

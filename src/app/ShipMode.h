@@ -23,6 +23,9 @@ namespace ShipMode {
 // until it is gone.
 enum WatcherStates : int { Stopped = 0, Idle = 1, Processing = 2, Held = 3 };
 std::atomic<int>& WatcherState();
+// Whether a modal dialog or message box is open (on the user-interface
+// thread): the watcher takes no file while one is.
+bool ModalWindowOpen();
 // 1 while the command sequence runs; a Cancel of its dialogs clears it.
 std::atomic<int>& SequenceFlag();
 

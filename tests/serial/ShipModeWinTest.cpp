@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 #include "ui/WinTestUtil.h"
 #include "SimFixture.h"
@@ -204,7 +205,10 @@ class ShipModeWin : public ::testing::Test {
         ShipMode::WatchInterval() = std::chrono::milliseconds(100);
         Screens::ClearAll();
         RegisterScreens();
-        ShipMode::Register([this] { return frame; });
+        ShipMode::Register([this] {
+            ++framesAsked;
+            return frame;
+        });
         Screens::RadioLink link = Screens::Radio();
         link.timing = FastTiming();
         Screens::RegisterRadioLink(link);
@@ -253,9 +257,29 @@ class ShipModeWin : public ::testing::Test {
         AwaitProcessed();
     }
     void AwaitProcessed() {
-        ASSERT_TRUE(RealInput::WaitFor([&] { return !fs::exists(info / "Model_info.txt"); }, 10000));
-        ASSERT_TRUE(RealInput::WaitFor([] { return ShipMode::WatcherState() == ShipMode::Idle; }, 20000));
+        const int asked = framesAsked;
+        ASSERT_TRUE(RealInput::WaitFor([&] { return !fs::exists(info / "Model_info.txt"); }, 10000))
+            << WhatTheWatcherSees(asked);
+        ASSERT_TRUE(RealInput::WaitFor([] { return ShipMode::WatcherState() == ShipMode::Idle; }, 20000))
+            << WhatTheWatcherSees(asked);
         RealInput::Settle(700);  // the power marker follows half a second after a write
+    }
+    // What the watcher looks at before it takes a file, and how often the
+    // ship mode asked for the main window since `asked` (the watcher does at
+    // every look).
+    std::string WhatTheWatcherSees(int asked) const {
+        std::string text = "the main window was asked for " + std::to_string(framesAsked - asked) +
+                           " times; the watcher is in state " + std::to_string(ShipMode::WatcherState().load()) +
+                           ", the main window " + (frame->IsEnabled() ? "enabled" : "disabled") +
+                           (frame->IsIconized() ? ", iconized" : "") +
+                           (ShipMode::ModalWindowOpen() ? ", a modal window open" : ", no modal window open") +
+                           "; top-level windows:";
+        for (wxWindow* w : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<wxDialog*>(w);
+            text += std::string("\n  ") + typeid(*w).name() + " \"" + w->GetLabel().utf8_string() + "\"" +
+                    (w->IsShown() ? " shown" : " hidden") + (dialog && dialog->IsModal() ? " modal" : "");
+        }
+        return text;
     }
     std::string Line(const std::string& data, const std::string& identity) const {
         return ProgramVersionText() + ",\"" + data + "\"," + identity + ",x,LINE-7";
@@ -286,6 +310,7 @@ class ShipModeWin : public ::testing::Test {
     ScopedMessageService scopedMessages{messages};
     CVondelRecentFileList recent;
     CMainFrame* frame = nullptr;
+    std::atomic<int> framesAsked{0};
     LineOperator line;
     bool lineSequence = false;
     std::unique_ptr<LineClicks> clicks;
