@@ -258,9 +258,9 @@ class ShipModeWin : public ::testing::Test {
     }
     void AwaitProcessed() {
         const int asked = framesAsked;
-        ASSERT_TRUE(RealInput::WaitFor([&] { return !fs::exists(info / "Model_info.txt"); }, 10000))
+        ASSERT_TRUE(RealInput::WaitFor([&] { return !fs::exists(info / "Model_info.txt"); }))
             << WhatTheWatcherSees(asked);
-        ASSERT_TRUE(RealInput::WaitFor([] { return ShipMode::WatcherState() == ShipMode::Idle; }, 20000))
+        ASSERT_TRUE(RealInput::WaitFor([] { return ShipMode::WatcherState() == ShipMode::Idle; }))
             << WhatTheWatcherSees(asked);
         RealInput::Settle(700);  // the power marker follows half a second after a write
     }
@@ -360,11 +360,11 @@ TEST_F(ShipModeWin, AModelInformationFileThatCannotBeDeletedStopsTheLine) {
             GTEST_SKIP() << "the file system cannot keep a file from being deleted";
         }
         frame->Enable();
-        ASSERT_TRUE(RealInput::WaitFor([] { return ShipMode::WatcherState() == ShipMode::Held; }, 20000))
+        ASSERT_TRUE(RealInput::WaitFor([] { return ShipMode::WatcherState() == ShipMode::Held; }))
             << ResultText();
         // The watcher looks on and leaves the file alone.
         const int held = looks;
-        ASSERT_TRUE(RealInput::WaitFor([&] { return looks >= held + 3; }, 20000));
+        ASSERT_TRUE(RealInput::WaitFor([&] { return looks >= held + 3; }));
         EXPECT_EQ(ShipMode::WatcherState(), ShipMode::Held);
         EXPECT_TRUE(fs::exists(file));
         EXPECT_EQ(ResultText(), "24AC34BEEF,LINE-7,F,0011,Model_Info.txt not deleted");
@@ -377,7 +377,7 @@ TEST_F(ShipModeWin, AModelInformationFileThatCannotBeDeletedStopsTheLine) {
     }
     // Once someone has removed the file the line goes on.
     fs::remove(file);
-    ASSERT_TRUE(RealInput::WaitFor([] { return ShipMode::WatcherState() == ShipMode::Idle; }, 20000));
+    ASSERT_TRUE(RealInput::WaitFor([] { return ShipMode::WatcherState() == ShipMode::Idle; }));
     Drop(Line(dataFile.string(), "24AD34BEEF"));
     EXPECT_EQ(ResultText().rfind("24AD34BEEF,LINE-7,P,", 0), 0u) << ResultText();
     EXPECT_EQ(sim.Memory()[0x250F], 0x34);
