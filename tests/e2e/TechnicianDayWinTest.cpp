@@ -163,7 +163,8 @@ class DayHost : public ProgramHost {
     void Log(std::string_view line) override {
         const std::lock_guard lock(mutex_);
         char at[24];
-        std::snprintf(at, sizeof at, "%8.1f ms  ", std::chrono::duration<double, std::milli>(Clock::now() - since_).count());
+        std::snprintf(at, sizeof at, "%8.1f ms  ",
+                      std::chrono::duration<double, std::milli>(Clock::now() - since_).count());
         lines_.push_back(at + std::string(line));
     }
     // The lines since the last call; the time counts from now on.

@@ -269,8 +269,9 @@ class ShipModeWin : public ::testing::Test {
     // every look).
     std::string WhatTheWatcherSees(int asked) const {
         std::string text = "the main window was asked for " + std::to_string(framesAsked - asked) +
-                           " times; the watcher is in state " + std::to_string(ShipMode::WatcherState().load()) +
-                           ", the main window " + (frame->IsEnabled() ? "enabled" : "disabled") +
+                           " times; the watcher is in state " +
+                           std::to_string(ShipMode::WatcherState().load()) + ", the main window " +
+                           (frame->IsEnabled() ? "enabled" : "disabled") +
                            (frame->IsIconized() ? ", iconized" : "") +
                            (ShipMode::ModalWindowOpen() ? ", a modal window open" : ", no modal window open") +
                            "; top-level windows:";
