@@ -396,9 +396,9 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
     wxStatusBar* status = GetStatusBar();
     if (!status) return;
     // The lock keys, as the indicators of the status bar show them.
-    const wxKeyCode keys[] = {WXK_CAPITAL, WXK_NUMLOCK, WXK_SCROLL};
+    const UiUtil::LockKeys keys = UiUtil::LockKeyState();
     std::string now;
-    for (int i = 0; i < 3; ++i) now += wxGetKeyState(keys[i]) ? '1' : '0';
+    for (const bool on : {keys.caps, keys.num, keys.scroll}) now += on ? '1' : '0';
     if (now == statusKeys_) return;
     statusKeys_ = now;
     for (int i = 0; i < 3; ++i) status->SetStatusText(now[i] == '1' ? kIndicators[i] : "", PaneCaps + i);

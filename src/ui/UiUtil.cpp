@@ -425,6 +425,14 @@ void StartFontSetup() {
     pango_cairo_font_map_get_default();
 }
 
+LockKeys LockKeyState() {
+    GdkDisplay* display = gdk_display_get_default();
+    GdkKeymap* keymap = display ? gdk_keymap_get_for_display(display) : nullptr;
+    if (!keymap) return {};
+    return {gdk_keymap_get_caps_lock_state(keymap) != FALSE, gdk_keymap_get_num_lock_state(keymap) != FALSE,
+            gdk_keymap_get_scroll_lock_state(keymap) != FALSE};
+}
+
 }  // namespace UiUtil
 
 namespace Clipboard {

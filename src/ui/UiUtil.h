@@ -171,6 +171,17 @@ void WhenOnScreen(wxTopLevelWindow& window, std::function<void()> action);
 // are built instead of when the first text is measured.
 void StartFontSetup();
 
+// Whether Caps Lock, Num Lock and Scroll Lock are on, as the toolkit last
+// heard from the display: it follows the keyboard's state as it changes, so
+// asking costs no round trip to the display server (asking the server, at
+// every idle moment of the main window, made each one wait for the server).
+struct LockKeys {
+    bool caps = false;
+    bool num = false;
+    bool scroll = false;
+};
+LockKeys LockKeyState();
+
 }  // namespace UiUtil
 
 namespace Clipboard {

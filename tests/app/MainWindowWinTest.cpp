@@ -289,6 +289,27 @@ TEST_F(MainWindowTest, PortLabelFollowsPortCableAndBaudRate) {
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), "ttyUSB1 (QLV-10) / 230400bps");
 }
 
+// The lock indicators follow the keyboard: a real Caps Lock or Num Lock press
+// switches its indicator, a second press switches it back (and leaves the
+// display's keyboard as the next test on it expects).
+TEST_F(MainWindowTest, LockIndicatorsFollowTheKeyboard) {
+    Open();
+    wxStatusBar* status = frame->GetStatusBar();
+    struct Case {
+        int key;
+        int pane;
+        const char* text;
+    };
+    for (const Case& c : {Case{WXK_CAPITAL, 2, "CAP"}, Case{WXK_NUMLOCK, 3, "NUM"}}) {
+        const wxString before = status->GetStatusText(c.pane);
+        const wxString toggled = before.empty() ? wxString(c.text) : wxString();
+        RealInput::Key(c.key);
+        EXPECT_TRUE(RealInput::WaitFor([&] { return status->GetStatusText(c.pane) == toggled; })) << c.text;
+        RealInput::Key(c.key);
+        EXPECT_TRUE(RealInput::WaitFor([&] { return status->GetStatusText(c.pane) == before; })) << c.text;
+    }
+}
+
 // A rendered drop-down against the model it was rendered from.
 void ExpectRendered(const wxMenu& menu, const MenuModel& model) {
     ASSERT_EQ(menu.GetMenuItemCount(), model.size());

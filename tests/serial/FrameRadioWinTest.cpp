@@ -8,6 +8,8 @@
 #include <wx/modalhook.h>
 #include <wx/textctrl.h>
 
+#include <iostream>
+
 #include "ui/WinTestUtil.h"
 #include "SimFixture.h"
 #include "app/AppState.h"
@@ -94,6 +96,9 @@ class FrameRadio : public ::testing::Test {
         wxTheApp->Yield(true);
     }
     void TearDown() override {
+        // A read or write that failed on a busy machine only is read from the
+        // link's log and from what the radio heard last.
+        if (HasFailure()) std::cout << LinkReport(host.log, &sim) << std::endl;
         frame->Destroy();
         wxTheApp->ProcessIdle();
         Screens::ClearAll();

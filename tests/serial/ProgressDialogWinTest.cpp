@@ -109,11 +109,7 @@ class ProgressDialog : public ::testing::Test {
     }
 
     // What the link logged: names the exchange that failed.
-    std::string LinkLog() const {
-        std::string text = "the link's log:\n";
-        for (const auto& line : host.log) text += line + "\n";
-        return text;
-    }
+    std::string LinkLog() const { return LinkReport(host.log) + "\n"; }
 
     TestHost host;
     ScriptedMessageService messages;

@@ -16,7 +16,6 @@
 #include <wx/msgdlg.h>
 
 #include <atomic>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -223,22 +222,7 @@ class ShipModeWin : public ::testing::Test {
     void TearDown() override {
         // A line that failed on a busy machine only is read from the link's
         // log and from what the radio heard last.
-        if (HasFailure()) {
-            std::string text = "the link's log:";
-            for (const std::string& entry : host.log) text += "\n  " + entry;
-            text += "\nthe radio heard last:";
-            const auto heard = sim.Log();
-            char row[96];
-            for (std::size_t i = heard.size() > 40 ? heard.size() - 40 : 0; i < heard.size(); ++i) {
-                const RadioSim::Record& r = heard[i];
-                const bool isFrame = r.kind == RadioSim::Record::Kind::Frame;
-                std::snprintf(row, sizeof row, "\n  %9.1f ms %s %02X %04X%s%s", r.atMs,
-                              isFrame ? "frame" : "answer", r.command, r.address,
-                              r.answered ? "" : " unanswered", r.spoilt ? " spoilt" : "");
-                text += row;
-            }
-            std::cout << text << std::endl;
-        }
+        if (HasFailure()) std::cout << LinkReport(host.log, &sim) << std::endl;
         clicks.reset();
         ShipMode::StopAll();
         frame->Destroy();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <iostream>
@@ -79,6 +80,27 @@ inline RadioSim::Options FastSimOptions() {
     o.beaconIntervalMs = 20.0;
     o.rebootMs = 20.0;
     return o;
+}
+
+// What a radio test that failed on a busy machine only prints, to be read
+// from its output: the link's own log (which wait ran out, what was retried)
+// and, given the simulated radio, the last exchanges it heard.
+inline std::string LinkReport(const std::vector<std::string>& linkLog,
+                              const RadioSim::Simulator* radio = nullptr) {
+    std::string text = "the link's log:";
+    for (const std::string& line : linkLog) text += "\n  " + line;
+    if (!radio) return text;
+    text += "\nthe radio heard last:";
+    const auto heard = radio->Log();
+    char row[96];
+    for (std::size_t i = heard.size() > 40 ? heard.size() - 40 : 0; i < heard.size(); ++i) {
+        const RadioSim::Record& r = heard[i];
+        const bool isFrame = r.kind == RadioSim::Record::Kind::Frame;
+        std::snprintf(row, sizeof row, "\n  %9.1f ms %s %02X %04X%s%s", r.atMs, isFrame ? "frame" : "answer",
+                      r.command, r.address, r.answered ? "" : " unanswered", r.spoilt ? " spoilt" : "");
+        text += row;
+    }
+    return text;
 }
 
 // Records every call of the worker; answers password prompts from a script.
@@ -187,10 +209,7 @@ class RadioLinkTest : public ::testing::Test {
     // A link test that fails on a busy machine only must be read from its
     // output: the link's own log says which wait ran out and what was retried.
     void TearDown() override {
-        if (!HasFailure()) return;
-        std::string text = "the link's log:";
-        for (const std::string& line : host.log) text += "\n  " + line;
-        std::cout << text << std::endl;
+        if (HasFailure()) std::cout << LinkReport(host.log, &sim) << std::endl;
     }
 
     // Runs one operation against the simulator; returns Run's answer.
