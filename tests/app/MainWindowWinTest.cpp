@@ -53,6 +53,7 @@
 #include "ui/MessageService.h"
 #include "ui/PaneFramework.h"
 #include "ui/RealInput.h"
+#include "ui/UiUtil.h"
 #include "ui/UiHooks.h"
 #include "ui/VSFlexGrid.h"
 
@@ -290,11 +291,21 @@ TEST_F(MainWindowTest, PortLabelFollowsPortCableAndBaudRate) {
 }
 
 // The lock indicators follow the keyboard: a real Caps Lock or Num Lock press
-// switches its indicator, a second press switches it back (and leaves the
-// display's keyboard as the next test on it expects).
+// switches its indicator, a second press switches it back.
 TEST_F(MainWindowTest, LockIndicatorsFollowTheKeyboard) {
     Open();
     wxStatusBar* status = frame->GetStatusBar();
+    // Whatever happens below, the display's keyboard is left as it was: the
+    // next test on this display types text.
+    const UiUtil::LockKeys start = UiUtil::LockKeyState();
+    struct Restore {
+        UiUtil::LockKeys start;
+        ~Restore() {
+            const UiUtil::LockKeys now = UiUtil::LockKeyState();
+            if (now.caps != start.caps) RealInput::Key(WXK_CAPITAL);
+            if (now.num != start.num) RealInput::Key(WXK_NUMLOCK);
+        }
+    } restore{start};
     struct Case {
         int key;
         int pane;
