@@ -436,7 +436,7 @@ TEST_F(ProgressDialog, MidTransferPicture) {
     EXPECT_FALSE(runner.Run(OperationRequest(RadioOperation::Upload, image), dialog));
     ticker.Stop();
     EXPECT_TRUE(taken);
-    EXPECT_EQ(runner.Result(), 0) << LinkLog();
+    EXPECT_EQ(runner.Result(), 0) << LinkReport(host.log, &slow);
     EXPECT_EQ(messages.Count(), 0u) << messages.Last().text;
     EXPECT_EQ(image, before);
 }
