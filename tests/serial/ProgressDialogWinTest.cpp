@@ -396,10 +396,15 @@ TEST_F(ProgressDialog, MidTransferPicture) {
     RadioSim::Simulator slow(paced);
     slow.LoadImage(RadioSim::MakeRadioImage(0));
     ASSERT_TRUE(slow.Start());
-    // The link's own budgets (with room for a loaded machine: no answer is
-    // lost here), with short pauses: no need to sit out the radio's settling
-    // time.
-    LinkTiming real = RoomForLoad(LinkTiming{}, kSureAnswerRoomMs);
+    // The link's own budgets, with short pauses: no need to sit out the
+    // radio's settling time. No answer is lost here, so every echo and word
+    // reply gets the hang guard's room: on a machine busy on every processor
+    // the radio's thread was once held off for over four seconds. The page
+    // room stays short: before the handshake the model probe's page read
+    // collects beacons until its budget ends (2 s: 100 of them), and a
+    // budget long enough to fill the page with them would read as a spoilt
+    // reply rather than a radio still waiting for its handshake.
+    LinkTiming real = RoomForLoad(LinkTiming{}, kHangGuardMs, 2000.0);
     real.afterHandshakeMs = 100.0;
     real.preReadPauseMs = 0.5;
     PXCommunicationEvent runner(slow.PortPath(), 230400, real);
