@@ -263,6 +263,22 @@ void FitPagePrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, 
     *selPageTo = 0;
 }
 
+// The toolkit's preview window, shown at once. The toolkit may hold a new
+// window back until the window manager has told it the size of the window's
+// frame; a preview opened after another was closed then came up as a strip as
+// high as its button bar, with no room for the page (the window is narrower
+// than its buttons need, and the toolkit lost the size it was given), and the
+// page number was written into a status bar not yet given a size, which the
+// drawing library reported on standard error.
+class PreviewWindow : public wxPreviewFrame {
+  public:
+    using wxPreviewFrame::wxPreviewFrame;
+    void ShowNow() {
+        m_deferShow = false;
+        Show(true);
+    }
+};
+
 // The engine makes its printouts as FitPagePrintout of the text it is given.
 class FitPageEasyPrinting : public wxHtmlEasyPrinting {
   public:
@@ -275,6 +291,21 @@ class FitPageEasyPrinting : public wxHtmlEasyPrinting {
   protected:
     wxHtmlPrintout* CreatePrintout() override {
         return new FitPagePrintout(GetName(), html_, fontName_, GetPageSetupData());
+    }
+    // As the engine's own, but its window is shown at once.
+    bool DoPreview(wxHtmlPrintout* printout1, wxHtmlPrintout* printout2) override {
+        wxPrintDialogData data(*GetPrintData());
+        auto* preview = new wxPrintPreview(printout1, printout2, &data);
+        if (!preview->IsOk()) {
+            delete preview;
+            return false;
+        }
+        auto* frame = new PreviewWindow(preview, GetParentWindow(), GetName() + _(" Preview"), wxPoint(100, 100),
+                                        wxSize(650, 500));
+        frame->Centre(wxBOTH);
+        frame->Initialize();
+        frame->ShowNow();
+        return true;
     }
 
   private:

@@ -16,8 +16,11 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -147,23 +150,26 @@ int DarkPixels(const wxBitmap& bitmap) {
     return dark;
 }
 
-// What the preview's status bar said when its page canvas was first painted.
+// What the preview's status bar said, and the size of its page canvas, when
+// the canvas was first painted.
 class FirstPreviewPaint : public wxEventFilter {
   public:
     FirstPreviewPaint() { wxEvtHandler::AddFilter(this); }
     ~FirstPreviewPaint() override { wxEvtHandler::RemoveFilter(this); }
     int FilterEvent(wxEvent& event) override {
         if (event.GetEventType() != wxEVT_PAINT || seen) return Event_Skip;
-        auto* canvas = dynamic_cast<wxPreviewCanvas*>(event.GetEventObject());
-        auto* preview = canvas ? dynamic_cast<wxPreviewFrame*>(canvas->GetParent()) : nullptr;
+        auto* pages = dynamic_cast<wxPreviewCanvas*>(event.GetEventObject());
+        auto* preview = pages ? dynamic_cast<wxPreviewFrame*>(pages->GetParent()) : nullptr;
         if (!preview) return Event_Skip;
         seen = true;
         status = preview->GetStatusBar() ? preview->GetStatusBar()->GetStatusText() : "no status bar";
+        canvas = pages->GetSize();
         return Event_Skip;
     }
 
     bool seen = false;
     wxString status;
+    wxSize canvas;
 };
 
 TEST_F(HtmlPrinterWinTest, PreviewOpensWithTheDocumentsPages) {
@@ -189,6 +195,75 @@ TEST_F(HtmlPrinterWinTest, PreviewOpensWithTheDocumentsPages) {
     EXPECT_EQ(messages.Count(), 0u);
     EXPECT_EQ(ProgressWindow(), nullptr);
     preview->Close(true);
+}
+
+// What the program writes to its standard error meanwhile: the drawing
+// library reports a bad call there, not to the toolkit's log.
+class StandardError {
+  public:
+    StandardError() : file_(std::tmpfile()) {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        if (file_) ::dup2(::fileno(file_), STDERR_FILENO);
+    }
+    ~StandardError() {
+        Restore();
+        if (file_) std::fclose(file_);
+    }
+    StandardError(const StandardError&) = delete;
+    StandardError& operator=(const StandardError&) = delete;
+
+    std::string Text() {
+        Restore();
+        std::string text;
+        if (!file_) return text;
+        std::rewind(file_);
+        char chunk[4096];
+        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file_)) > 0;) text.append(chunk, n);
+        return text;
+    }
+
+  private:
+    void Restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    std::FILE* file_;
+    int saved_ = -1;
+};
+
+// A preview opened after others were closed, from a main window opened after
+// another was closed, comes up whole: its page painted in the room the window
+// asked for. It came up as a strip as high as its button bar, with no room for
+// the page, and wrote its page number into a status bar not yet given a size,
+// which the drawing library reported on standard error.
+TEST_F(HtmlPrinterWinTest, PreviewsOpenedOneAfterAnotherComeUpWhole) {
+    StandardError output;
+    for (int round = 0; round < 3; ++round) {
+        wxWeakRef<wxFrame> parent(new wxFrame(nullptr, wxID_ANY, "main"));
+        ShowAndWaitMapped(parent);
+        for (int i = 0; i < 3; ++i) {
+            FirstPreviewPaint firstPaint;
+            printer.PrintPreview(parent, image);
+            wxWeakRef<wxPreviewFrame> preview;
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* p = dynamic_cast<wxPreviewFrame*>(w); p && !p->IsBeingDeleted()) preview = p;
+            ASSERT_TRUE(preview) << (messages.Count() ? messages.Last().text : "no message");
+            ASSERT_TRUE(RealInput::WaitFor([&] { return firstPaint.seen; }))
+                << "preview " << round * 3 + i + 1 << " was never painted; its size " << preview->GetSize().x << "x"
+                << preview->GetSize().y;
+            EXPECT_GE(firstPaint.canvas.y, 300) << "preview " << round * 3 + i + 1;
+            preview->Close(true);
+            ASSERT_TRUE(RealInput::WaitFor([&] { return !preview; }));
+        }
+        parent->Destroy();
+        ASSERT_TRUE(RealInput::WaitFor([&] { return !parent; }));
+    }
+    const std::string text = output.Text();
+    EXPECT_EQ(text.find("Invalid rectangle"), std::string::npos) << text;
 }
 
 // The preview takes the keyboard as it opens: Page Down and End turn the
