@@ -566,11 +566,15 @@ bool CMainFrame::RunDialogCommand(int commandId, int screenId, bool showsInPanes
     wxWeakRef<wxWindow> focus(FindFocus());
     const CloneImage opened = doc_->Image();
     CloneImage working = opened;
+    // The dialog's check boxes that the image does not hold (Over Write,
+    // Serial Write Check) go back with its image or not at all.
+    ImageChoices choices = doc_->Choices();
     bool ok = false;
-    if (Screens::RunDialog(screenId, this, working, doc_->Choices())) {
+    if (Screens::RunDialog(screenId, this, working, choices)) {
         const CCloneEditorDoc::ChangeScope command(*doc_);
         ok = PutBackWorkingCopy(*doc_, opened, working,
                                 showsInPanes ? DocumentChange::Image : DocumentChange::SignallingData);
+        if (ok) doc_->Choices() = choices;
         // A converted image is no longer the file's.
         if (ok && commandId == Cmd::FileConvert) doc_->ClearPath();
     }

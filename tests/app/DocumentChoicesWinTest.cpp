@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 
+#include <functional>
+#include <utility>
+
 #include "MainFrameFixture.h"
 #include "image/Model.h"
+#include "settings/PowerSaving.h"
 #include "settings/SettingsDlg.h"
 #include "signalling/Mdc1200Settings.h"
 #include "ui/MessageService.h"
@@ -30,6 +34,16 @@ class DocumentChoicesWin : public MainFrameFixture {
         });
         RealInput::Key('s', wxMOD_ALT);
         return RealInput::WaitFor([&] { return menusOpened >= 2; }, 10000);
+    }
+    // Common > Power Saving, by the menus' letters.
+    bool OpenPowerSaving() {
+        if (!RealInput::Focus(frame)) return false;
+        bool sent = false;
+        RealInput::KeysWhenMenuOpens keys([&](wxUIActionSimulator& input) {
+            if (!std::exchange(sent, true)) input.Char('p');
+        });
+        RealInput::Key('c', wxMOD_ALT);
+        return RealInput::WaitFor([&] { return sent; }, 10000);
     }
 };
 
@@ -71,5 +85,52 @@ TEST_F(DocumentChoicesWin, Mdc1200CommonShowsAndSetsTheDocumentsOverWriteChoice)
         ASSERT_TRUE(RealInput::WaitFor([&] { return confirmed; }, 10000)) << step.name;
         EXPECT_EQ(shown, (std::array<int, 2>{step.before[0], step.before[1]})) << step.name;
         EXPECT_EQ(frame->Document().Choices().mdc1200OverWrite, step.after) << step.name;
+    }
+}
+
+// The image changes while a settings dialog is open (the next radio's data
+// arrive, and with them no choices): its OK is refused with a message, and
+// the check boxes the image does not hold go with it, whether the user
+// changed them (MDC1200 Common's Over Write) or they only show what the
+// dialog opened on (Power Saving's Over Write, hidden on these radios).
+TEST_F(DocumentChoicesWin, ARefusedOkKeepsNoChoiceOfTheDialog) {
+    OpenFrame();
+    ShowFrame({1000, 700});
+    ImageChoices overWrite;
+    overWrite.powerSavingOverWrite = true;
+    struct Case {
+        const char* name;
+        std::function<bool()> open;
+        ImageChoices atOpening;
+        int click;  // the check box the user clicks; 0 for none
+    } cases[] = {
+        {"Mdc1200CommonOverWrite", [this] { return OpenMdc1200Common(); }, {}, Common::IDC_OVER_WRITE},
+        {"PowerSavingOverWrite", [this] { return OpenPowerSaving(); }, overWrite, 0},
+    };
+    for (const Case& c : cases) {
+        frame->Document().Choices() = c.atOpening;
+        CloneImage next = frame->Document().Image();
+        next[0x250F] ^= 0xFF;  // the next radio's identity
+        messages.Clear();
+        bool clicked = c.click == 0, ended = false;
+        const auto watch = RealInput::WhenModal<SettingsDlg>([&](SettingsDlg& dialog) {
+            WaitActive(dialog);
+            frame->Document().ReplaceImage(next);
+            frame->Document().Choices() = ImageChoices{};
+            if (auto* box = c.click ? wxDynamicCast(dialog.Control(c.click, 0), wxCheckBox) : nullptr) {
+                RealInput::Click(box);
+                clicked = RealInput::WaitFor([&] { return box->GetValue(); });
+            }
+            RealInput::Click(dialog.FindWindow(SettingsDlg::IDC_OK));
+            ended = RealInput::WaitFor([&] { return !dialog.IsModal(); });
+            if (!ended) dialog.EndModal(wxID_CANCEL);
+        });
+        ASSERT_TRUE(c.open()) << c.name;
+        ASSERT_TRUE(RealInput::WaitFor([&] { return ended; }, 10000)) << c.name;
+        ASSERT_TRUE(clicked) << c.name << ": the check box did not take the click";
+        EXPECT_TRUE(frame->Document().Image() == next) << c.name;
+        ASSERT_EQ(messages.Count(), 1u) << c.name;
+        EXPECT_NE(messages.Last().text.find("The dialog's changes are not applied"), std::string::npos) << c.name;
+        EXPECT_TRUE(frame->Document().Choices() == ImageChoices{}) << c.name << ": a choice of the refused OK was kept";
     }
 }
