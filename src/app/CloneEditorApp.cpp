@@ -28,6 +28,7 @@
 #include "profile/SettingsFile.h"
 #include "ui/CheckMarks.h"
 #include "ui/PaneFramework.h"
+#include "ui/MessageService.h"
 #include "ui/ToolkitDiagnostics.h"
 #include "ui/UiUtil.h"
 
@@ -36,6 +37,8 @@ namespace {
 // Set by the start-up benchmark: the program reports the moments its window
 // is first idle and painted whole, and ends there.
 constexpr const char* kReportFirstIdle = "PARDEX_REPORT_FIRST_IDLE";
+
+constexpr int kRidRunningCopyDoesNotAnswer = 33420;
 
 std::vector<std::string> Arguments(const wxCmdLineArgsArray& argv, int argc) {
     std::vector<std::string> words;
@@ -76,8 +79,14 @@ bool CCloneEditorApp::OnInit() {
             exitAtOnce_ = true;
             return true;
         }
-        // The holder of the lock does not answer: it is hung or ending.
-        // Never end without a window: this start takes its place.
+        // The holder of the lock does not answer: it is stopped, hung, busy
+        // or ending. Never end without a word: the user learns so and
+        // chooses whether this start takes its place.
+        if (!AskToStartWithoutAnswer(settingsFolder / (name + ".xml"))) {
+            exitAtOnce_ = true;
+            exitCode_ = 1;
+            return true;
+        }
         instance_->TakeOver();
     }
 
@@ -131,8 +140,18 @@ bool CCloneEditorApp::OnInit() {
     return true;
 }
 
+bool CCloneEditorApp::AskToStartWithoutAnswer(const std::filesystem::path& settingsFile) {
+    // In the user's language: the settings name it.
+    SetProfilePath(settingsFile);
+    Lang::ApplyThreadLocale();
+    const long holder = instance_->HolderProcessId();
+    const std::string text =
+        FillMessage(GetRIDText(kRidRunningCopyDoesNotAnswer), {holder > 0 ? std::to_string(holder) : "?"});
+    return ShowMessage(text, {}, MsgStyle::YesNo | MsgStyle::IconWarning) == MsgAnswer::Yes;
+}
+
 int CCloneEditorApp::OnRun() {
-    if (exitAtOnce_) return 0;
+    if (exitAtOnce_) return exitCode_;
     return wxApp::OnRun();
 }
 

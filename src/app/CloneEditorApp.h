@@ -4,6 +4,7 @@
 // the main window on the start-up image.
 #include <wx/app.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,11 +43,15 @@ class CCloneEditorApp : public wxApp {
 
   private:
     void ReportFirstIdle();
+    // A second start whose running instance did not answer: says so and
+    // asks whether to start all the same (true).
+    bool AskToStartWithoutAnswer(const std::filesystem::path& settingsFile);
 
     AppHost host_;
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<CVondelRecentFileList> recent_;
     bool exitAtOnce_ = false;
+    int exitCode_ = 0;
 };
 
 wxDECLARE_APP(CCloneEditorApp);

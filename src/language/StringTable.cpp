@@ -110,6 +110,9 @@ constexpr StringTableRow kRows[] = {
     {33402, ": \"###\" cannot be stored; leave the code empty for no code."},
     {33403, "No port"},
     {33404, "Talvick ZT-610/640 Series Programming Information"},
+    {33420,
+     "Pardex is already running (process %s), but it does not answer.\nIt may be busy, stopped or hung: wait "
+     "for it or end it, then start Pardex again.\n\nStart Pardex anyway?"},
     {57344, "Pardex"},
     {57356, "F2 for Next CH   F5 for Previous CH"},
     {61204, "Now, preparing alignment... Please wait."},

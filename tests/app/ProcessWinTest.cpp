@@ -1,18 +1,24 @@
 // The built program as real processes: each test runs its own copy in a
 // private program folder (its own settings, lock and socket), finds its main
-// window on the X display by process id and ends the processes it started.
+// window on the X display by process id and ends the processes it started;
+// and the hand-over link between two instances of the program.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cctype>
 #include <cstdlib>
+#include <cstdio>
 #include <functional>
+#include <future>
+#include <memory>
 #include <thread>
 
 #include <wx/uiaction.h>
@@ -22,6 +28,8 @@
 #include "XWindowTitles.h"
 #include "image/TestHost.h"
 #include "BuildPaths.h"
+#include "app/SingleInstance.h"
+#include "ui/RealInput.h"
 #include "ShellCommand.h"
 
 extern char** environ;
@@ -228,35 +236,159 @@ TEST(Program, SecondStartHandsItsFileToTheFirstAndEnds) {
 }
 
 // A lock left by an instance that was killed names a process id that the
-// system may have given to another program since, and a hung instance does
-// not answer the hand-over: neither keeps the program from starting, and
-// the new instance holds the lock from then on.
+// system may have given to another program since: it never keeps the
+// program from starting, and the new instance holds the lock from then on.
 TEST(Program, AStaleLockNeverKeepsTheProgramFromStarting) {
+    ProgramCopy program;
+    const fs::path lock = program.dir.path() / ".pardex.lock";
+    // This test is a live process that is not the program, and holds no lock.
+    const std::string pid = std::to_string(::getpid());
+    Fixtures::WriteBytes(lock, pid + '\0');
+    const pid_t started = program.Start({}, program.dir.path());
+    ASSERT_GT(started, 0);
+    EXPECT_TRUE(program.WaitForTitle(started, "<none>" + kAppTitle, kProgramRoom));
+    EXPECT_EQ(Fixtures::ReadBytes(lock), std::to_string(started) + "\n");
+}
+
+namespace {
+
+// Listens on the hand-over's socket, takes every connection and never
+// answers, as anything else that took the socket's name might.
+class SilentListener {
+  public:
+    explicit SilentListener(const fs::path& path) {
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+        listening_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                     ::listen(fd_, 8) == 0;
+        if (listening_)
+            thread_ = std::thread([this] {
+                for (int taken; (taken = ::accept(fd_, nullptr, nullptr)) >= 0;) taken_.push_back(taken);
+            });
+    }
+    ~SilentListener() {
+        ::shutdown(fd_, SHUT_RDWR);  // ends the accept
+        if (thread_.joinable()) thread_.join();
+        for (int fd : taken_) ::close(fd);
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool Listening() const { return listening_; }
+
+  private:
+    int fd_ = -1;
+    bool listening_ = false;
+    std::vector<int> taken_;
+    std::thread thread_;
+};
+
+}  // namespace
+
+// A second start whose running copy holds the lock but never answers the
+// hand-over (stopped, hung, or something else on the socket) says so within
+// its patience and asks: No ends it (exit code 1) and leaves the running
+// copy its lock; Yes starts it in that copy's place.
+TEST(Program, ASecondStartWithoutAnAnswerSaysSoAndAsks) {
+    enum class Holder { StoppedCopy, SilentListener, LockOnly };
     const struct {
         const char* name;
-        bool locked;  // the lock file is locked by a process that never answers
-    } cases[] = {{"the process id of another program", false}, {"a holder that does not answer", true}};
+        Holder holder;
+        int key;  // the answer: Return for Yes, Escape for No
+    } cases[] = {
+        {"a copy of the program stopped, answered No", Holder::StoppedCopy, WXK_ESCAPE},
+        {"a listener that never answers, answered Yes", Holder::SilentListener, WXK_RETURN},
+        {"a holder of the lock without a listener, answered Yes", Holder::LockOnly, WXK_RETURN},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramCopy program;
         const fs::path lock = program.dir.path() / ".pardex.lock";
-        // This test is a live process that is not the program.
-        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        ASSERT_GE(fd, 0);
-        const std::string pid = std::to_string(::getpid());
-        ASSERT_EQ(::write(fd, pid.c_str(), pid.size() + 1), static_cast<ssize_t>(pid.size() + 1));
-        struct flock whole {};
-        whole.l_type = F_WRLCK;
-        whole.l_whence = SEEK_SET;
-        if (c.locked) {
-            ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &whole), 0);
+        pid_t holder = ::getpid();
+        int lockFd = -1;
+        std::unique_ptr<SilentListener> listener;
+        if (c.holder == Holder::StoppedCopy) {
+            holder = program.Start({}, program.dir.path());
+            ASSERT_GT(holder, 0);
+            ASSERT_TRUE(program.WaitForTitle(holder, "<none>" + kAppTitle, kProgramRoom));
+            ASSERT_EQ(::kill(holder, SIGSTOP), 0);
+        } else {
+            // This test holds the lock, as the running copy would.
+            lockFd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            ASSERT_GE(lockFd, 0);
+            const std::string pid = std::to_string(holder) + "\n";
+            ASSERT_EQ(::write(lockFd, pid.c_str(), pid.size()), static_cast<ssize_t>(pid.size()));
+            struct flock whole {};
+            whole.l_type = F_WRLCK;
+            whole.l_whence = SEEK_SET;
+            ASSERT_EQ(::fcntl(lockFd, F_OFD_SETLK, &whole), 0);
+            if (c.holder == Holder::SilentListener) {
+                listener = std::make_unique<SilentListener>(program.dir.path() / ".pardex.ipc");
+                ASSERT_TRUE(listener->Listening());
+            }
         }
-        const pid_t started = program.Start({}, program.dir.path());
-        ASSERT_GT(started, 0);
-        EXPECT_TRUE(program.WaitForTitle(started, "<none>" + kAppTitle, kProgramRoom));
-        EXPECT_EQ(Fixtures::ReadBytes(lock), std::to_string(started) + "\n");
-        ::close(fd);
+
+        const pid_t second = program.Start({}, program.dir.path());
+        ASSERT_GT(second, 0);
+        const auto asked = program.WaitForStack(
+            second,
+            [](const std::vector<StackedWindow>& windows) {
+                return windows.size() == 1 && windows[0].title == "Pardex" && windows[0].active;
+            },
+            kProgramRoom);
+        ASSERT_EQ(asked.size(), 1u) << "the second start asked nothing";
+        ASSERT_TRUE(asked[0].title == "Pardex" && asked[0].active) << asked[0].title;
+        wxUIActionSimulator().Char(c.key);
+        if (c.key == WXK_ESCAPE) {
+            EXPECT_EQ(program.Wait(second, kProgramRoom), 1);
+            EXPECT_EQ(Fixtures::ReadBytes(lock), std::to_string(holder) + "\n") << "the lock changed hands";
+        } else {
+            EXPECT_TRUE(program.WaitForTitle(second, "<none>" + kAppTitle, kProgramRoom));
+            EXPECT_EQ(Fixtures::ReadBytes(lock), std::to_string(second) + "\n");
+        }
+        if (c.holder == Holder::StoppedCopy) ::kill(holder, SIGCONT);
+        if (lockFd >= 0) ::close(lockFd);
     }
+}
+
+// The hand-over's link itself, with a patience of the test's choosing: the
+// sender's every wait ends within it, and the running instance's wait for a
+// sender's message ends within its own, so that a sender that says nothing
+// keeps no later one from handing over.
+TEST(HandOverLink, EveryWaitEndsWithinTheSendersPatience) {
+    TempDir folder;
+    SilentListener silent(folder.path() / ".pardex.ipc");
+    ASSERT_TRUE(silent.Listening());
+    SingleInstance second("pardex", folder.path());
+    auto sent = std::async(std::launch::async, [&] { return second.SendToRunning("a.PDX", 300); });
+    ASSERT_TRUE(RealInput::WaitFor([&] { return sent.wait_for(0s) == std::future_status::ready; }))
+        << "the sender still waits for an answer";
+    EXPECT_FALSE(sent.get());
+}
+
+TEST(HandOverLink, ASenderThatSaysNothingKeepsNoOtherFromHandingOver) {
+    TempDir folder;
+    SingleInstance running("pardex", folder.path());
+    ASSERT_FALSE(running.AnotherIsRunning());
+    std::vector<std::string> received;
+    ASSERT_TRUE(running.Listen([&](const std::string& path) { received.push_back(path); }));
+
+    // Connected, and never a byte.
+    const int mute = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", running.SocketPath().c_str());
+    ASSERT_EQ(::connect(mute, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    SingleInstance second("pardex", folder.path());
+    ASSERT_TRUE(second.AnotherIsRunning());
+    auto sent = std::async(std::launch::async,
+                           [&] { return second.SendToRunning("/data/radio.PDX", SingleInstance::DefaultPatienceMs); });
+    ASSERT_TRUE(RealInput::WaitFor([&] { return sent.wait_for(0s) == std::future_status::ready; }));
+    EXPECT_TRUE(sent.get()) << "the running instance did not answer after the silent sender";
+    EXPECT_TRUE(RealInput::WaitFor([&] { return !received.empty(); }));
+    EXPECT_EQ(received, std::vector<std::string>{"/data/radio.PDX"});
+    ::close(mute);
 }
 
 TEST(Program, ModeOptionsSetTheModeAndAWrongOneEndsAtOnce) {
