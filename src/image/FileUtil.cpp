@@ -227,10 +227,16 @@ int SaveImageFile(const CloneImage& image, const std::string& path) {
             return 0;
         }
         // The rename needs only the folder's permission: never replace a file
-        // that its owner did not let this user write.
+        // that its owner did not let this user write. Any other refusal (a
+        // read-only disk) says its own reason.
         if (::access(path.c_str(), W_OK) != 0) {
-            Host().Message(RidNone, "You have no permission to write this file.\nFile Name = ", path,
-                           MsgStyle::Ok | MsgStyle::IconError);
+            const int error = errno;
+            if (error == EACCES || error == EPERM)
+                Host().Message(RidNone, "You have no permission to write this file.\nFile Name = ", path,
+                               MsgStyle::Ok | MsgStyle::IconError);
+            else
+                Host().Message(RidWriteProblem, "Problem writing to file.\nFile Name = ",
+                               path + "\n" + WriteErrorText(error), MsgStyle::Ok | MsgStyle::IconError);
             return 0;
         }
     }

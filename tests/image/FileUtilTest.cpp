@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,6 +11,7 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <vector>
 
 #include "TestHost.h"
@@ -212,6 +215,79 @@ TEST_F(FileUtilTest, SaveFailuresNameTheFileAndTheReason) {
     chmod((dir / "locked").c_str(), 0755);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// What a save says for each cause the system gives: a full disk (or a full
+// quota) is never called read-only, nor a read-only disk a matter of
+// permission. The causes are met for real where the system lets a child
+// process mount small file systems of its own.
+TEST_F(FileUtilTest, SaveFailureTextsNameTheirCause) {
+    const struct {
+        int error;
+        const char* text;
+    } texts[] = {
+        {ENOSPC, "The disk is full."},
+        {EDQUOT, "The disk is full."},
+        {EROFS, "The disk is read-only."},
+        {EACCES, "You have no permission to write in this folder."},
+    };
+    for (const auto& t : texts) EXPECT_EQ(FileUtil::WriteErrorText(t.error), t.text) << t.error;
+
+    const std::string full = dir / "full", readOnly = dir / "readonly", results = dir / "results.txt";
+    std::filesystem::create_directory(full);
+    std::filesystem::create_directory(readOnly);
+    const struct {
+        const char* name;
+        std::string path;
+        std::string says;
+    } saves[] = {
+        {"a full disk", full + "/radio.PDX",
+         "Problem writing to file.\nFile Name = " + full + "/radio.PDX\nThe disk is full."},
+        {"a read-only disk, a new file", readOnly + "/new.PDX",
+         "Problem writing to file.\nFile Name = " + readOnly + "/new.PDX\nThe disk is read-only."},
+        {"a read-only disk, a file there", readOnly + "/there.PDX",
+         "Problem writing to file.\nFile Name = " + readOnly + "/there.PDX\nThe disk is read-only."},
+    };
+    constexpr int kNoMounts = 77;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A mount namespace of its own: as root, or as the root of a user
+        // namespace of its own.
+        const uid_t uid = geteuid();
+        const gid_t gid = getegid();
+        if (unshare(uid == 0 ? CLONE_NEWNS : CLONE_NEWNS | CLONE_NEWUSER) != 0) _exit(kNoMounts);
+        if (uid != 0) {
+            std::ofstream("/proc/self/setgroups") << "deny";
+            std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+            std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+        }
+        if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", full.c_str(), "tmpfs", 0, "size=16k") != 0 ||
+            mount("tmpfs", readOnly.c_str(), "tmpfs", 0, "size=64k") != 0)
+            _exit(kNoMounts);
+        WriteBytes(readOnly + "/there.PDX", CloneImage::Size, 5);
+        if (mount(nullptr, readOnly.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) _exit(kNoMounts);
+        std::ofstream out(results, std::ios::binary);
+        for (const auto& save : saves) {
+            host.messages.clear();
+            const int saved = FileUtil::SaveImageFile(Patterned(1), save.path);
+            out << saved << '\t' << (host.messages.empty() ? std::string() : host.messages[0].text) << '\f';
+        }
+        out.close();
+        _exit(out ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoMounts) GTEST_SKIP() << "this system lets no process mount a file system";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    std::istringstream said(ReadAll(results));
+    for (const auto& save : saves) {
+        std::string line;
+        ASSERT_TRUE(std::getline(said, line, '\f')) << save.name;
+        EXPECT_EQ(line, "0\t" + save.says) << save.name;
+    }
 }
 
 // A save killed while it writes leaves its hidden temporary file behind; the
