@@ -39,11 +39,24 @@ namespace {
 constexpr const char* kReportFirstIdle = "PARDEX_REPORT_FIRST_IDLE";
 
 constexpr int kRidRunningCopyDoesNotAnswer = 33420;
+constexpr int kRidSettingsReset = 33421;
 
 std::vector<std::string> Arguments(const wxCmdLineArgsArray& argv, int argc) {
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) words.emplace_back(argv[i].utf8_str());
     return words;
+}
+
+// A settings file that was refused left every setting at its default: the
+// user learns it once, over the main window, and where the old file is.
+void ReportSettingsReset(wxTopLevelWindow& mainWindow) {
+    const auto refusal = Profile().TakeRefusal();
+    if (!refusal) return;
+    std::string text = FillMessage(GetRIDText(kRidSettingsReset),
+                                   {Profile().Path().string(), refusal->why, refusal->keptAs.string()});
+    UiUtil::WhenOnScreen(mainWindow, [text = std::move(text)] {
+        ShowMessage(text, {}, MsgStyle::Ok | MsgStyle::IconWarning);
+    });
 }
 
 }  // namespace
@@ -132,6 +145,7 @@ bool CCloneEditorApp::OnInit() {
     MainFrame->Show(true);
     MainFrame->AfterShow();
     LanguageSetup::ReportStartupFailure(*MainFrame);
+    ReportSettingsReset(*MainFrame);
 
     instance_->Listen([](const std::string& path) {
         if (auto* frame = wxGetApp().MainFrame) frame->ReceiveHandOver(path);

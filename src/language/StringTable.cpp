@@ -113,6 +113,9 @@ constexpr StringTableRow kRows[] = {
     {33420,
      "Pardex is already running (process %s), but it does not answer.\nIt may be busy, stopped or hung: wait "
      "for it or end it, then start Pardex again.\n\nStart Pardex anyway?"},
+    {33421,
+     "The settings file %s could not be read: %s\nEvery setting (serial port, baud rate, language, window "
+     "layout) is back at its default.\nThe old file is kept as %s."},
     {57344, "Pardex"},
     {57356, "F2 for Next CH   F5 for Previous CH"},
     {61204, "Now, preparing alignment... Please wait."},

@@ -56,6 +56,10 @@ LoadState LoadDocument(const fs::path& path, wxXmlDocument& doc, std::string* ra
     return LoadState::Loaded;
 }
 
+std::string RefusalReason(const std::string& why) {
+    return why.empty() ? "It cannot be read as XML." : why;
+}
+
 bool LoadTemplate(wxXmlDocument& doc) {
     wxMemoryInputStream stream(SettingsFile::Template.data(), SettingsFile::Template.size());
     wxLogNull quiet;
@@ -187,7 +191,10 @@ const SettingsFile::Snapshot& SettingsFile::Current() const {
     fresh->path = path_;
     fresh->stamp = stamp;
     wxXmlDocument doc;
-    if (stamp.exists && LoadDocument(path_, doc) == LoadState::Loaded) {
+    std::string why;
+    const LoadState state = stamp.exists ? LoadDocument(path_, doc, nullptr, &why) : LoadState::Missing;
+    if (state == LoadState::Damaged && !refusal_) refusal_ = Refusal{RefusalReason(why), {}};
+    if (state == LoadState::Loaded) {
         ++loads_;
         for (wxXmlNode* section = doc.GetRoot()->GetChildren(); section; section = section->GetNext()) {
             if (section->GetType() != wxXML_ELEMENT_NODE) continue;
@@ -213,6 +220,18 @@ void SettingsFile::SetPath(std::filesystem::path path) {
 
 fs::path SettingsFile::BackupPath() const {
     return fs::path(path_.string() + ".bad");
+}
+
+std::optional<SettingsFile::Refusal> SettingsFile::TakeRefusal() {
+    std::lock_guard lock(mutex_);
+    std::optional<Refusal> taken = std::exchange(refusal_, std::nullopt);
+    if (!taken || !taken->keptAs.empty()) return taken;
+    // Not replaced yet: kept now, as the first write would keep it; where
+    // it cannot be copied, the refused file stays where it is, untouched.
+    std::error_code ec;
+    fs::copy_file(path_, BackupPath(), fs::copy_options::overwrite_existing, ec);
+    taken->keptAs = ec ? path_ : BackupPath();
+    return taken;
 }
 
 int SettingsFile::GetInt(std::string_view section, std::string_view entry, int defaultValue) const {
@@ -268,6 +287,8 @@ bool SettingsFile::WriteEntries(std::string_view section,
             std::error_code ec;
             fs::copy_file(path_, BackupPath(), fs::copy_options::overwrite_existing, ec);
             if (ec) return false;
+            if (!refusal_) refusal_ = Refusal{RefusalReason(why), {}};
+            refusal_->keptAs = BackupPath();
             Host().Log("Settings file " + path_.string() + " could not be parsed" + (why.empty() ? "" : " (" + why + ")") +
                        "; kept as " + BackupPath().string() + " and replaced by a new one.");
             if (!LoadTemplate(doc)) return false;

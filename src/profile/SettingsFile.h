@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +42,16 @@ class SettingsFile {
     // Where a damaged file is kept before it is replaced.
     std::filesystem::path BackupPath() const;
 
+    // A file refused as settings (not XML, too large, nested too deep): every
+    // value read from it was the default.
+    struct Refusal {
+        std::string why;                 // in words for the user
+        std::filesystem::path keptAs;    // where the refused file is now
+    };
+    // The refusal met since the last call, once; the refused file is kept
+    // (BackupPath()) by then. nullopt when every file met was read.
+    std::optional<Refusal> TakeRefusal();
+
     // How many times the file was parsed for a read (for tests and benchmarks).
     int Loads() const { return loads_; }
 
@@ -53,6 +64,7 @@ class SettingsFile {
     mutable std::mutex mutex_;
     mutable std::shared_ptr<Snapshot> snapshot_;
     mutable int loads_ = 0;
+    mutable std::optional<Refusal> refusal_;
 };
 
 // The program's settings file. The start-up names its path; until then (and

@@ -206,6 +206,48 @@ TEST(Program, AStartUpMessageShowsAboveTheMainWindowAndTakesTheKeys) {
     }
 }
 
+// A settings file the program refuses (not XML, nested too deep, too large)
+// leaves every setting at its default: the user is told so once the main
+// window is on screen, with the file kept as "pardex.xml.bad".
+TEST(Program, ARefusedSettingsFileIsReportedWithWhereItIsKept) {
+    std::string deep;
+    for (int i = 0; i < 12; ++i) deep += "<S" + std::to_string(i) + ">";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"not XML", "<?xml version=\"1.0\"?>\n<InitialFile><Configure><ComPort>3</Configure>"},
+        {"nested too deep", "<InitialFile>" + deep + "</InitialFile>"},
+        {"too large", "<InitialFile><Note>" + std::string((1u << 20) + 16, 'x') + "</Note></InitialFile>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramCopy program;
+        const fs::path settings = program.dir.path() / "pardex.xml";
+        Fixtures::WriteBytes(settings, c.bytes);
+        const pid_t pid = program.Start({}, program.dir.path());
+        ASSERT_GT(pid, 0);
+        const std::string main = "<none>" + kAppTitle;
+        const auto shown = program.WaitForStack(
+            pid,
+            [&](const std::vector<StackedWindow>& windows) {
+                return windows.size() == 2 && windows[0].title == main && windows[1].title == "Pardex" &&
+                       windows[1].active;
+            },
+            kProgramRoom);
+        std::string seen;
+        for (const auto& w : shown) seen += "\n  " + w.title + (w.active ? " (active)" : "");
+        ASSERT_EQ(shown.size(), 2u) << "bottom to top:" << seen;
+        ASSERT_EQ(shown[1].title, "Pardex") << "bottom to top:" << seen;
+        EXPECT_EQ(Fixtures::ReadBytes(program.dir.path() / "pardex.xml.bad"), c.bytes);
+        wxUIActionSimulator().Char(WXK_RETURN);
+        const auto after = program.WaitForStack(
+            pid, [&](const std::vector<StackedWindow>& windows) { return windows.size() == 1; }, kProgramRoom);
+        ASSERT_EQ(after.size(), 1u) << "Return left the message open";
+        EXPECT_EQ(after.front().title, main);
+    }
+}
+
 TEST(Program, SecondStartHandsItsFileToTheFirstAndEnds) {
     ProgramCopy program;
     const fs::path work = program.dir.path() / "work";

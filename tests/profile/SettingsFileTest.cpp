@@ -111,6 +111,21 @@ TEST_F(SettingsFileTest, DamagedFileIsKeptAsBackupBeforeTheTemplateReplacesIt) {
 // declaration said: a rewrite under a declaration the text cannot stand in
 // (another encoding, another XML version) lost every value while the write
 // reported success.
+// A refusal told before any write keeps the refused file all the same: the
+// user is told where it is, and it is there.
+TEST_F(SettingsFileTest, ARefusalToldBeforeAnyWriteKeepsTheFile) {
+    const std::string damaged = "<InitialFile><Configure><ComPort>3</Configure>";
+    WriteAll(path, damaged);
+    EXPECT_EQ(file.GetInt("Configure", "ComPort", 1), 1);
+    const auto refusal = file.TakeRefusal();
+    ASSERT_TRUE(refusal);
+    EXPECT_FALSE(refusal->why.empty());
+    EXPECT_EQ(refusal->keptAs, file.BackupPath());
+    EXPECT_EQ(ReadAll(file.BackupPath()), damaged);
+    EXPECT_EQ(ReadAll(path), damaged);
+    EXPECT_FALSE(file.TakeRefusal());
+}
+
 TEST_F(SettingsFileTest, AFileWithAnotherDeclarationIsRewrittenAsXml10InUtf8) {
     const std::string body =
         "\r\n<InitialFile>\r\n<MainScreen><Maximize>1</Maximize></MainScreen>\r\n"
@@ -242,7 +257,13 @@ TEST_F(SettingsFileTest, FilesNestedTooDeepOrTooLargeAreDamagedAndNeverParsed) {
         ASSERT_TRUE(file.WriteInt("MainScreen", "Y", 600));
         EXPECT_EQ(file.GetInt("MainScreen", "Y", 0), 600);
         EXPECT_EQ(std::filesystem::exists(file.BackupPath()), c.damaged);
+        // The refusal is told once, with its reason and where the file is.
+        const auto refusal = file.TakeRefusal();
+        EXPECT_FALSE(file.TakeRefusal());
+        ASSERT_EQ(refusal.has_value(), c.damaged);
         if (!c.damaged) continue;
+        EXPECT_NE(refusal->why.find(c.why), std::string::npos) << refusal->why;
+        EXPECT_EQ(refusal->keptAs, file.BackupPath());
         EXPECT_EQ(ReadAll(file.BackupPath()), c.text);
         ASSERT_EQ(host.log.size(), 1u);
         EXPECT_NE(host.log[0].find(c.why), std::string::npos) << host.log[0];
