@@ -2,6 +2,8 @@
 
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 #include "help/HelpTopics.h"
 #include "help/RelatedItemGrid.h"
 #include "language/Language.h"
@@ -12,6 +14,7 @@
 
 namespace {
 constexpr int kGridKeyBase = 4000, kControlKeyBase = 5000;
+constexpr int kRidFileNotRead = 33422;
 }
 
 // The grid's cells come from the view of the shown item; it has no action
@@ -79,6 +82,22 @@ void CRelatedItem::ShowForGridColumn(int dialogId, int column) {
 void CRelatedItem::ShowForRID(int dialogId, int controlKey, std::string_view elementName, int sub) {
     const int rid = MakeRID(sub, dialogId, controlKey);
     shown_ = file_ ? file_->ForRID(rid, elementName) : RelatedItem{};
+    // A file that is there but refused says so in place of the items it
+    // cannot give: a line of the message a row, each across both columns.
+    int messageRows = 0;
+    if (file_ && file_->Refused()) {
+        std::string said = FillMessage(GetRIDText(kRidFileNotRead), {file_->Path().filename().string()});
+        std::replace(said.begin(), said.end(), '\n', ',');
+        shown_ = {said, {}};
+        messageRows = static_cast<int>(std::count(said.begin(), said.end(), ',')) + 1;
+    }
+    if (grid_)
+        for (int row = 1; row <= RelatedRows; ++row) {
+            const int cols = row <= messageRows ? 2 : 1;
+            int rows = 1, spanned = 1;
+            grid_->GetCellSize(row, 0, &rows, &spanned);
+            if (spanned != cols) grid_->SetCellSize(row, 0, 1, cols);
+        }
     // Empty rows merge into one cell: the whole grid is drawn again.
     if (items_) items_->Show();
 }

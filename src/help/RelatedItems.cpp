@@ -69,9 +69,13 @@ bool RelatedItemsFile::Refresh() {
     const auto stamp = std::filesystem::last_write_time(path_, ec);
     const auto size = ec ? 0 : std::filesystem::file_size(path_, ec);
     if (known_ && !ec && stamp == stamp_ && size == size_) return document_ != nullptr;
-    if (known_ && ec && !document_) return false;
+    if (known_ && ec && !document_) {
+        refused_ = false;  // gone: nothing to read, nothing refused
+        return false;
+    }
     cache_.clear();
     document_.reset();
+    refused_ = false;
     known_ = true;
     stamp_ = stamp;
     size_ = size;
@@ -94,6 +98,7 @@ bool RelatedItemsFile::Refresh() {
             Help::Log("Related-items file \"" + path_.string() + "\" cannot be read" +
                       (checked.problem.empty() ? "." : ": " + checked.problem));
         failureLogged_ = true;
+        refused_ = true;
         return false;
     }
     failureLogged_ = false;

@@ -56,6 +56,9 @@ class RelatedItemsFile {
     RelatedItem ForRID(int rid, std::string_view elementName);
     // How many times the file has been parsed.
     int LoadCount() const { return loads_; }
+    // True while the file is there but could not be read (not XML, too
+    // large, nested too deep), as the last look at it found.
+    bool Refused() const { return refused_; }
 
   private:
     // Parses the file again when it changed on disk; false when there is
@@ -69,5 +72,6 @@ class RelatedItemsFile {
     std::uintmax_t size_ = 0;
     bool known_ = false;  // stamp_ and size_ describe the last look at the file
     bool failureLogged_ = false;
+    bool refused_ = false;
     int loads_ = 0;
 };

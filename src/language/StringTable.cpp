@@ -116,6 +116,7 @@ constexpr StringTableRow kRows[] = {
     {33421,
      "The settings file %s could not be read: %s\nEvery setting (serial port, baud rate, language, window "
      "layout) is back at its default.\nThe old file is kept as %s."},
+    {33422, "The file\n%s\ncould not be read."},
     {57344, "Pardex"},
     {57356, "F2 for Next CH   F5 for Previous CH"},
     {61204, "Now, preparing alignment... Please wait."},

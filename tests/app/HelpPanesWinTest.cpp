@@ -123,6 +123,41 @@ TEST_F(HelpPanesTest, AClickIntoAGridColumnFillsBothPanes) {
         << help->View()->ToText();
 }
 
+// A related-items file that is there but refused (here: not XML) leaves no
+// empty pane without a word: a click into a column says the file could not
+// be read, a line a row, over the empty value column.
+TEST_F(HelpPanesTest, ARefusedRelatedItemsFileIsSaidInThePane) {
+    std::ofstream(program / RelatedItemsFileName, std::ios::trunc) << "<RELATED><CH><NAME>Channel</CH>";
+    ASSERT_NO_FATAL_FAILURE(OpenFrame());
+    auto* related = dynamic_cast<CRelatedItem*>(frame->MainView()->RelatedPane());
+    CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
+    ASSERT_TRUE(related && grid);
+    RealInput::ClickCell(*grid, grid->GetFixedRows(), kRxColumn);
+    ASSERT_TRUE(WaitFor([&] { return grid->GetCol() == kRxColumn; })) << grid->GetCol();
+    EXPECT_TRUE(WaitFor([&] { return related->Grid()->GetTextMatrix(1, 0) == "The file"; }))
+        << related->Grid()->GetTextMatrix(1, 0);
+    EXPECT_EQ(related->Grid()->GetTextMatrix(2, 0), RelatedItemsFileName);
+    EXPECT_EQ(related->Grid()->GetTextMatrix(3, 0), "could not be read.");
+    for (int row = 1; row <= 3; ++row) {
+        int rows = 0, cols = 0;
+        related->Grid()->GetCellSize(row, 0, &rows, &cols);
+        EXPECT_EQ(cols, 2) << "row " << row << " does not run across the pane";
+    }
+
+    // Mended, the file gives its items again, a row each column.
+    const fs::path file = program / RelatedItemsFileName;
+    const auto stamp = fs::last_write_time(file);
+    std::ofstream(file, std::ios::trunc) << "<RELATED><CH><NAME>Channel</NAME><VALUE>1-128</VALUE></CH></RELATED>";
+    fs::last_write_time(file, stamp + std::chrono::seconds(2));
+    RealInput::ClickCell(*grid, grid->GetFixedRows(), 0);
+    EXPECT_TRUE(WaitFor([&] { return related->Grid()->GetTextMatrix(1, 0) == "Channel"; }))
+        << related->Grid()->GetTextMatrix(1, 0);
+    EXPECT_EQ(related->Grid()->GetTextMatrix(1, 1), "1-128");
+    int rows = 0, cols = 0;
+    related->Grid()->GetCellSize(1, 0, &rows, &cols);
+    EXPECT_EQ(cols, 1);
+}
+
 // A hidden related-items pane is built only when it is first shown, and then
 // shows the items of the column clicked while it was hidden.
 TEST_F(HelpPanesTest, AHiddenRelatedPaneIsBuiltWhenShownWithTheLastClickedColumn) {
