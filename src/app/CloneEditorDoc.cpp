@@ -1,6 +1,7 @@
 #include "app/CloneEditorDoc.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "app/AppState.h"
@@ -16,6 +17,7 @@
 #include "image/Model.h"
 #include "image/Modes.h"
 #include "profile/SettingsFile.h"
+#include "language/Language.h"
 #include "language/StringTable.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +29,9 @@ constexpr int kRidSwitchRadioOff = 114;
 constexpr int kRidNarrowbandCaution = 33025;
 constexpr int kRidSaveChangesTo = 33061;
 constexpr int kRidNoDefaultFile = 33304;
+constexpr int kRidNotOfTheSeries = 33423;
+constexpr int kRidNotSeriesModelCode = 33424;
+constexpr int kRidNotSeriesBand = 33425;
 
 constexpr const char* kCannotOpen = "The file cannot be opened.\nFile Name = ";
 constexpr const char* kDefaultDataFile =
@@ -127,6 +132,11 @@ int CCloneEditorDoc::LoadFile(const std::string& path, bool addToRecent) {
     CloneImage scratch;
     const int result = FileUtil::LoadImageFile(scratch, path);
     if (result != 1) return result;
+    return Adopt(scratch, path, addToRecent);
+}
+
+int CCloneEditorDoc::Adopt(const CloneImage& read, const std::string& path, bool addToRecent) {
+    CloneImage scratch = read;
     if (rules_.refreshGroupValid) rules_.refreshGroupValid(scratch);
     const ChangeScope load(*this);
     ReplaceImage(scratch);
@@ -136,14 +146,40 @@ int CCloneEditorDoc::LoadFile(const std::string& path, bool addToRecent) {
     return 1;
 }
 
+std::string CCloneEditorDoc::SeriesDoubts(const CloneImage& image) {
+    std::string doubts;
+    if (const std::uint32_t code = Model::ModelCode(image); !Model::IsSeriesModelCode(code)) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(code));
+        doubts += FillMessage(Host().Text(kRidNotSeriesModelCode, BuiltinText(kRidNotSeriesModelCode)), {hex});
+    }
+    if (!Model::IsSeriesBand(image)) {
+        if (!doubts.empty()) doubts += '\n';
+        doubts += FillMessage(Host().Text(kRidNotSeriesBand, BuiltinText(kRidNotSeriesBand)),
+                              {std::to_string(Model::BandType(image)), std::to_string(Model::FrequencyType(image))});
+    }
+    return doubts;
+}
+
 int CCloneEditorDoc::LoadFileReporting(const std::string& path, bool addToRecent) {
-    const int result = LoadFile(path, addToRecent);
-    if (result != 1) {
+    CloneImage read;
+    if (FileUtil::LoadImageFile(read, path) != 1) {
         std::string why = FileUtil::ReadProblem(path);
         if (why.empty()) why = "The file cannot be read.";
         Host().Message(FileUtil::RidNone, kCannotOpen, path + "\n" + why, MsgStyle::Ok | MsgStyle::IconError);
+        return 0;
     }
-    return result;
+    // Any 17,664 bytes read as an image: what shows that they belong to a
+    // radio of the series is checked, and a file that fails it is opened
+    // only on the user's word.
+    if (const std::string doubts = SeriesDoubts(read); !doubts.empty()) {
+        const std::string text =
+            FillMessage(Host().Text(kRidNotOfTheSeries, BuiltinText(kRidNotOfTheSeries)), {path, doubts});
+        const int answer = Host().Message(FileUtil::RidNone, text, "",
+                                          MsgStyle::YesNo | MsgStyle::IconWarning | MsgStyle::DefaultButton2);
+        if (answer != MsgAnswer::Yes) return 0;
+    }
+    return Adopt(read, path, addToRecent);
 }
 
 int CCloneEditorDoc::LoadDefault(const std::string& name) {

@@ -137,8 +137,14 @@ class CCloneEditorDoc {
 
     // 1 on success, else the reader's result; a failure changes nothing.
     int LoadFile(const std::string& path, bool addToRecent);
-    // LoadFile; a failure tells the user why.
+    // LoadFile for a file the user names; a failure tells the user why. A
+    // file whose model code or band is not the series' is loaded only when
+    // the user answers Yes to the warning that names what does not match.
     int LoadFileReporting(const std::string& path, bool addToRecent);
+    // Why `image` may not be a radio of the series, a line for each reason
+    // in the user's language; empty when its model code and band are the
+    // series'.
+    static std::string SeriesDoubts(const CloneImage& image);
     int LoadFileByName(const std::string& path, bool addToRecent) { return LoadFile(path, addToRecent); }
     // Shell open and recent files: 1 on success.
     int OpenDocument(const std::string& path);
@@ -189,6 +195,8 @@ class CCloneEditorDoc {
     RadioRoadState& Roads() { return roads_; }
 
   private:
+    // The image read from `path` becomes the document's.
+    int Adopt(const CloneImage& read, const std::string& path, bool addToRecent);
     int LoadDefault(const std::string& name);
     bool LoadStartupDefault();
     bool ProbeDefaultFiles() const;

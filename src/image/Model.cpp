@@ -76,6 +76,17 @@ bool IsSpecialVariant(const CloneImage& image) {
            BandType(image) * 32 + FrequencyType(image) == 0x83 && Byte2406High(image) == 5;
 }
 
+std::uint32_t ModelCode(const CloneImage& image) {
+    return ItemMap::ReadImageField(ItemMap::SystemItem::SerialWord, image) >> 16;
+}
+
+bool IsSeriesBand(const CloneImage& image) {
+    const int band = BandType(image), frequency = FrequencyType(image);
+    for (const auto& row : VariantTable)
+        if (row.bandType == band && row.frequencyType == frequency) return true;
+    return false;
+}
+
 int VariantCodeFromImage(const CloneImage& image) {
     const int values[6] = {ProductType(image),   Byte2401Low(image), BandType(image),
                            FrequencyType(image), KeypadType(image),  DisplayType(image)};

@@ -52,6 +52,18 @@ inline std::string GetDefaultFileName(int variantCode) {
     return DefaultDataFileName(variantCode, true);
 }
 
+// The model code of the series' radios: the upper 16 bits of the 32-bit
+// field at block 8, 0x106 (the radio reports it from flash page 8).
+inline constexpr std::uint32_t ModelCodeZT610 = 0x1128;
+inline constexpr std::uint32_t ModelCodeZT640 = 0x1127;
+std::uint32_t ModelCode(const CloneImage& image);
+inline bool IsSeriesModelCode(std::uint32_t code) {
+    return code == ModelCodeZT610 || code == ModelCodeZT640;
+}
+// True when the image's band type and frequency type are those of a variant
+// of the series (VHF, UHF A, UHF D).
+bool IsSeriesBand(const CloneImage& image);
+
 // The identifying items, read through the item map.
 int ProductType(const CloneImage& image);
 int Byte2401Low(const CloneImage& image);

@@ -117,6 +117,11 @@ constexpr StringTableRow kRows[] = {
      "The settings file %s could not be read: %s\nEvery setting (serial port, baud rate, language, window "
      "layout) is back at its default.\nThe old file is kept as %s."},
     {33422, "The file\n%s\ncould not be read."},
+    {33423, "The file %s may not hold the data of a ZT-610/640 Series radio:\n%s\n\nOpen it anyway?"},
+    {33424, "Its model code is %s; the radios of the series have 1128 (ZT-610) or 1127 (ZT-640)."},
+    {33425,
+     "Its frequency band (band type %s, frequency type %s) is none of the series' bands (VHF, UHF A, UHF "
+     "D)."},
     {57344, "Pardex"},
     {57356, "F2 for Next CH   F5 for Previous CH"},
     {61204, "Now, preparing alignment... Please wait."},

@@ -10,6 +10,7 @@
 #include "image/CloneImage.h"
 #include "image/ImageHost.h"
 #include "image/ItemMap.h"
+#include "image/Model.h"
 #include "serial/RadioFrame.h"
 #include "serial/RadioItems.h"
 
@@ -216,6 +217,10 @@ bool PXComCommand::PowerOnHandshake(int answerMode, double waitMs) {
 bool PXComCommand::SendEnd() {
     const auto frame = RadioFrame::Build(RadioFrame::EndCode, {});
     return CmdSend(frame.data(), static_cast<int>(frame.size()), 0.0);
+}
+
+bool PXComCommand::IsSeriesModelCode(std::uint32_t field) {
+    return Model::IsSeriesModelCode(field >> 16);
 }
 
 PXComCommand::ProbeResult PXComCommand::ProbeModel() {

@@ -53,10 +53,7 @@ class PXComCommand : public Serialport {
 
     // The two model codes of the series, in the upper 16 bits of the model
     // code field of flash page 8.
-    static bool IsSeriesModelCode(std::uint32_t field) {
-        const std::uint32_t code = field >> 16;
-        return code == 0x1127 || code == 0x1128;
-    }
+    static bool IsSeriesModelCode(std::uint32_t field);
 
   protected:
     const CancelFlag* CancelFor(bool cancellable) const { return cancellable ? &cancel_ : nullptr; }

@@ -181,6 +181,81 @@ TEST_F(DocumentTest, FailedOpenAndHandOverSayWhy) {
         EXPECT_EQ(m.text, "The file cannot be opened.\nFile Name = " + missing + "\nThe file does not exist.");
 }
 
+// Any 17,664 bytes read as an image; what the file says of its radio is
+// checked: a model code or a band that no radio of the series has is named
+// in a warning, and the file is opened only when the user answers Yes. The
+// command line, the hand-over and Open go the same way.
+TEST_F(DocumentTest, AFileNotOfTheSeriesOpensOnlyOnTheUsersWord) {
+    Fixtures::WriteDefaults(program, {5});
+    const auto withModel = [](CloneImage image, std::uint32_t code) {
+        image[0x2506] = static_cast<std::uint8_t>(code >> 8);
+        image[0x2507] = static_cast<std::uint8_t>(code);
+        return image;
+    };
+    const auto withBand = [](CloneImage image, std::uint8_t byte2402) {
+        image[0x2402] = byte2402;
+        return image;
+    };
+    CloneImage random;
+    std::uint32_t seed = 89;
+    for (std::size_t i = 0; i < CloneImage::Size; ++i)
+        random[i] = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+    random[0x2506] = 0x50;  // kept off the series' codes, whatever the seed
+    const CloneImage series = Fixtures::VariantImage(4, 1);
+    const std::string modelLine = "Its model code is 501A; the radios of the series have 1128 (ZT-610) or 1127 (ZT-640).";
+    const std::string bandLine =
+        "Its frequency band (band type 2, frequency type 10) is none of the series' bands (VHF, UHF A, UHF D).";
+    const struct {
+        const char* name;
+        CloneImage image;
+        std::string doubts;  // empty: opens without a word
+    } cases[] = {
+        {"the series' model code and band", series, ""},
+        {"a ZT-610 VHF file", Fixtures::VariantImage(0, 2), ""},
+        {"another model code", withModel(series, 0x501A), modelLine},
+        {"another band", withBand(series, 0x4A), bandLine},
+        {"both", withBand(withModel(series, 0x501A), 0x4A), modelLine + "\n" + bandLine},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CCloneEditorDoc::SeriesDoubts(c.image), c.doubts) << c.name;
+
+    const std::string path = (work / "random.PDX").string();
+    Fixtures::WriteImage(path, random);
+    ASSERT_EQ(CCloneEditorDoc::SeriesDoubts(random).rfind("Its model code is 50", 0), 0u);
+    const std::string warning = "The file " + path + " may not hold the data of a ZT-610/640 Series radio:\n" +
+                                CCloneEditorDoc::SeriesDoubts(random) + "\n\nOpen it anyway?";
+    const struct {
+        const char* name;
+        std::function<void(CCloneEditorDoc&)> open;
+    } roads[] = {
+        {"Open", [&](CCloneEditorDoc& doc) { view.openAnswers = {path}; doc.OnFileOpen(); }},
+        {"a recent file", [&](CCloneEditorDoc& doc) { doc.OpenDocument(path); }},
+        {"the hand-over", [&](CCloneEditorDoc& doc) { doc.HandOver(path, true); }},
+        {"the command line", [&](CCloneEditorDoc& doc) { doc.LoadStartupImage(path); }},
+    };
+    for (const auto& road : roads) {
+        for (const int answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+            SCOPED_TRACE(std::string(road.name) + (answer == MsgAnswer::Yes ? ", Yes" : ", No"));
+            auto doc = MakeDoc();
+            ASSERT_TRUE(doc.LoadStartupImage(""));
+            const CloneImage before = doc.Image();
+            host.messages.clear();
+            host.answers = {answer};
+            road.open(doc);
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].text, warning);
+            EXPECT_EQ(host.messages[0].style, MsgStyle::YesNo | MsgStyle::IconWarning | MsgStyle::DefaultButton2);
+            if (answer == MsgAnswer::Yes) {
+                EXPECT_TRUE(doc.Image() == random);
+                EXPECT_EQ(doc.PathName(), path);
+            } else {
+                // Refused as an unreadable file is: the start-up goes on with its default.
+                EXPECT_TRUE(doc.Image() == before);
+                EXPECT_EQ(doc.PathName(), "");
+            }
+        }
+    }
+}
+
 TEST_F(DocumentTest, DefaultDataFileIsUnmodifiedUntilEdited) {
     Fixtures::WriteDefaults(program, {0, 1, 2, 3, 4, 5});
     auto doc = MakeDoc();

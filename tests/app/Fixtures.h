@@ -1,7 +1,7 @@
 #pragma once
 // Data files for the shell's tests: small images that carry a variant's
-// identity, written where a test's program folder would hold the shipped
-// default data files.
+// identity (its model code and band among it), written where a test's
+// program folder would hold the shipped default data files.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +9,7 @@
 #include "image/CloneImage.h"
 #include "image/ItemDescriptor.h"
 #include "image/ItemMap.h"
+#include "image/ItemsSystem.h"
 #include "image/Model.h"
 
 namespace Fixtures {
@@ -27,6 +28,9 @@ inline CloneImage VariantImage(int code, std::uint8_t mark = 0) {
                           row.frequencyType, row.keypadType,  row.displayType};
     for (int i = 0; i < 6; ++i)
         ItemMap::WriteImageField(items[i], image, 0, 0, static_cast<std::uint32_t>(values[i]));
+    // The model code of the series, as the default data files carry it.
+    const std::uint32_t model = code < 3 ? Model::ModelCodeZT610 : Model::ModelCodeZT640;
+    ItemMap::WriteImageField(ItemMap::SystemItem::SerialWord, image, 0, 0, model << 16 | 0xFFFF);
     image[0x3FF] = mark;
     return image;
 }
