@@ -13,7 +13,6 @@ namespace HandOver {
 
 inline constexpr std::size_t MaxData = 500;
 inline constexpr std::uint32_t DataId = 0;
-inline constexpr const char* Topic = "OpenFile";
 
 // The message for `fileName` as given on the command line, made absolute
 // against `currentFolder`. A name that does not fit is sent as an empty name

@@ -1,12 +1,12 @@
 #pragma once
 // One running instance per program file: a lock held by the first instance
-// and a local socket over which a second start hands its file over. Every
-// wait of the hand-over ends within the sender's patience, whatever the
-// other side does (a stopped instance, or anything else on the socket). The lock
+// and a local socket over which a second start hands its file over. The lock
 // is the system's lock on the file ".<name>.lock", which goes with the
 // process that holds it, however that process ends: a lock file left behind
 // by an instance that was killed, naming a process id the system has given
-// to another program since, holds nothing.
+// to another program since, holds nothing. Every wait of the hand-over ends
+// within the sender's patience, whatever the other side does (a stopped
+// instance, or anything else listening on the socket).
 #include <sys/types.h>
 
 #include <filesystem>
