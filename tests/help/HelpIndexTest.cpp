@@ -2,6 +2,8 @@
 // hand-written page, and the index file the help window reads.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -44,6 +46,50 @@ TEST(HelpIndex, AHandWrittenPageGivesItsHeadingsThatHaveAnAnchor) {
     EXPECT_EQ(sections[1].keyword, "The \"baud\" rate");
     EXPECT_EQ(sections[1].target, "pardex/Help/RADIOOPS.htm#baud");
     EXPECT_EQ(sections[1].where, "Radio operations");
+}
+
+// A message of a table is found by its words: the row's anchor leads to it.
+TEST(HelpIndex, ATableRowWithAnAnchorGivesItsMessage) {
+    const std::string page =
+        "<h1>Messages</h1>\n<table>\n<tr><th>Message</th><th>Cause</th></tr>\n"
+        "<tr><td><a name=\"portopen\"></a>\"Port Open Error!\"</td><td>x</td></tr>\n"
+        "<tr><td>\"Time Out Error\"</td><td>no anchor</td></tr>\n"
+        "<tr><td><a name=\"ask\"></a>\"It starts to check the &quot;Error Code&quot;.\"</td><td>y</td></tr>\n"
+        "<tr><td><a name=\"two\"></a>\"Radio Information was broken.\nRadio Data Recovery Complete !\"</td></tr>\n"
+        "</table>\n<h2><a name=\"after\"></a>After the table</h2>\n";
+    const auto sections = HelpIndex::PageSections(page, "pardex/Help/MESSAGES.htm", "Messages");
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const auto& s : sections) found.emplace_back(s.keyword, s.target);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Port Open Error!", "pardex/Help/MESSAGES.htm#portopen"},
+        {"It starts to check the \"Error Code\".", "pardex/Help/MESSAGES.htm#ask"},
+        {"Radio Information was broken. Radio Data Recovery Complete !", "pardex/Help/MESSAGES.htm#two"},
+        {"After the table", "pardex/Help/MESSAGES.htm#after"},
+    };
+    EXPECT_EQ(found, expected);
+}
+
+// The rows of a table give one entry between them, or none for the channel
+// rows of an alignment window; a few numbered titles are each their own.
+TEST(HelpIndex, NumberedRowsOfATableShareOneKeyword) {
+    std::vector<std::string> titles;
+    for (int n = 1; n <= 16; ++n)
+        for (const char* row : {"CH %d", "CH %d, Data", "PTT, CH %d"}) {
+            char title[32];
+            std::snprintf(title, sizeof title, row, n);
+            titles.push_back(title);
+        }
+    for (int n = 1; n <= 8; ++n) titles.push_back("Decode Code " + std::to_string(n));
+    for (int n = 0; n <= 9; ++n) titles.push_back("2-Tone Table, tone " + std::to_string(n));
+    for (const char* range : {"1-32", "33-64", "65-96", "97-128", "129-160", "161-192", "193-224", "225-256"})
+        titles.push_back(std::string("Functions ") + range + ", names");
+    for (int n = 1; n <= 4; ++n) titles.push_back("ACC Control " + std::to_string(n));
+    titles.push_back("2-Tone Setting");
+    std::map<std::string, std::size_t> families;  // keyword -> rows
+    for (const auto& family : HelpIndex::NumberedRows(titles)) families[family.keyword] += family.titles.size();
+    const std::map<std::string, std::size_t> expected = {
+        {"", 48}, {"Decode Code", 8}, {"2-Tone Table, tone", 10}, {"Functions, names", 8}};
+    EXPECT_EQ(families, expected);
 }
 
 // One entry per name: the help window would merge entries of one name.

@@ -21,8 +21,9 @@ TEST(HelpMap, ProgramTableRows) {
         // not the group name tag of another window
         {MakeRID(0, 101, 2301), "pardex\\Main\\MAININFO.htm#c2301"},
         {MakeRID(0, 128, 2866), "pardex\\Help\\GETSTARTED.htm"},
-        {MakeRID(0, 174, 1013), "vondel\\Main\\LTR\\LTRGroup\\Zone\\LTRGroup.htm"},
-        {MakeRID(17, 614, 1013), "vondel\\Signal\\MDC\\Sys\\RELEASEANIDISP.htm"},
+        // windows of another series, which this program does not have
+        {MakeRID(0, 174, 1013), "pardex\\Help\\GETSTARTED.htm"},
+        {MakeRID(17, 614, 1013), "pardex\\Help\\GETSTARTED.htm"},
     };
     for (const auto& row : rows) {
         ASSERT_TRUE(map.Topic(row.rid)) << row.rid;

@@ -203,7 +203,7 @@ TEST_F(HelpViewerTest, TheProgramsWholeIndexIsListedAndFindsAKeyword) {
     ClickTab(viewer, 1);
     auto* list = dynamic_cast<wxListBox*>(Part(viewer, wxID_HTML_INDEXLIST));
     ASSERT_TRUE(list);
-    EXPECT_GT(list->GetCount(), 1000u);
+    EXPECT_GT(list->GetCount(), 500u);
     EXPECT_EQ(list->GetCount(), viewer->Browser()->GetData()->GetIndexArray().size());
 
     Open(MakeRID(0, 101, 2301));  // elsewhere first

@@ -57,11 +57,11 @@ TEST(HelpWords, PlaceSentenceNamesTheMemoryByteAndBits) {
          "record's lies 32 bytes on."},
         // a setting the radio keeps in several items
         {"E 0x100 1 0x01;E 0x101 1 0x02",
-         "Spread over 2 places of the radio's EEPROM: byte 0x100, bit 0 and byte 0x101, bit 1."},
+         "Kept in the radio's EEPROM at 2 places: byte 0x100, bit 0 and byte 0x101, bit 1."},
         {"E 0x100 1 0x01;P2 0x004 1 0xFF",
-         "Spread over 2 places of the radio's memory: EEPROM byte 0x100, bit 0 and flash page 2, byte 0x004."},
+         "Kept in the radio's memory at 2 places: EEPROM byte 0x100, bit 0 and flash page 2, byte 0x004."},
         {"P0 0x000 1 0x72 +64;P0 0x01A 1 0x3F +64;P0 0x01E 2 0xFFF0 +64",
-         "Spread over 3 places of the radio's flash memory: page 0, byte 0x000, bits 1 and 4-6, byte 0x01A, bits 0-5 "
+         "Kept in the radio's flash memory at 3 places: page 0, byte 0x000, bits 1 and 4-6, byte 0x01A, bits 0-5 "
          "and bytes 0x01E-0x01F, bits 4-15 for the first record; each further record's lies 64 bytes on."},
         // nothing known, or not a place: no sentence
         {"", ""},
@@ -139,6 +139,29 @@ TEST(HelpWords, ARangeTakesTheUnitItsLabelNames) {
     // brackets that hold no unit add nothing
     HelpWords::Control plain{2, "", "edit", "Ext MIC Gain2 (Flat)", "0..9", "", "", ""};
     EXPECT_EQ(HelpWords::Describe(plain), "Type \"Ext MIC Gain2 (Flat)\" as a number from 0 to 9.");
+}
+
+// A sentence that could only restate the label is left out: a button, a
+// box or an item the census knows nothing more of says what it does in its
+// note, or the section is thin (the shipped help file's check).
+TEST(HelpWords, NoSentenceOnlyRestatesTheLabel) {
+    const struct {
+        const char* kind;
+        const char* label;
+        const char* detail;
+        const char* said;
+    } cases[] = {
+        {"button", "Power Limit", "", ""},
+        {"edit", "CH 1, Data", "", ""},
+        {"static", "Unit", "", ""},
+        // what the census knows is said
+        {"edit", "Name", "text 8", "Type \"Name\", up to 8 characters."},
+        {"choice", "Unit", "dB|dBm", "Set \"Unit\" to one of \"dB\" or \"dBm\"."},
+    };
+    for (const auto& c : cases) {
+        HelpWords::Control control{12345, "", c.kind, c.label, c.detail, "", "", ""};
+        EXPECT_EQ(HelpWords::Describe(control), c.said) << c.kind << " " << c.label;
+    }
 }
 
 TEST(HelpWords, NotesByRidWinOverNotesByRangesWhichHoldOnlyControls) {

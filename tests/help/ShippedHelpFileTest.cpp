@@ -12,7 +12,12 @@
 #include <vector>
 #include <string>
 
+#include "HelpIndex.h"
 #include "HelpWords.h"
+#include "alignment/AlignmentFrame.h"
+#include "alignment/AlignmentMain.h"
+#include "alignment/SinglePoint.h"
+#include "channel/ChannelPopupsRules.h"
 #include "help/ChmFile.h"
 #include "help/HelpMap.h"
 #include "help/RelatedItems.h"
@@ -110,55 +115,69 @@ std::string PlainText(std::string html) {
     return html;
 }
 
-// Every section of every window's topic says more than the sentence of its
-// control's kind and the place the radio keeps it: what the control does,
-// its values, default or restrictions. The generator writes the kind's
-// sentence; the rest comes from the notes and the census.
-TEST(ShippedHelpFile, EverySectionSaysMoreThanTheSentenceOfItsKind) {
+// One section of a window's topic: its title, its text and the line of
+// the radio's addresses after it.
+struct Section {
+    std::string title, text, kept;
+};
+
+// The section of every control of every screen, by RID, from the shipped file.
+std::map<int, Section> ControlSections() {
+    std::map<int, Section> found;
     const auto file = ShippedHelp();
-    ASSERT_TRUE(file);
+    if (!file) return found;
     std::map<int, std::string> topics;  // dialog -> page
     for (const auto& row : HelpDataRows("screens.tsv")) {
         std::string page = row[1];
         std::replace(page.begin(), page.end(), '\\', '/');
         topics[std::stoi(row[0])] = page;
     }
+    static const std::regex heading(
+        "<h3><a name=\"([^\"]+)\"></a>(.*?)</h3>\n<p>(.*?)</p>\n(?:<p class=\"kept\">(.*?)</p>\n)?");
+    std::map<std::string, std::map<std::string, Section>> pages;
+    for (const auto& row : HelpDataRows("controls.tsv")) {
+        if (row[2] == "alias") continue;
+        const int rid = std::stoi(row[0]), dialog = HelpWords::DialogOf(rid);
+        const std::string page =
+            topics.count(dialog) ? topics[dialog] : "pardex/Other/Screen" + std::to_string(dialog) + ".htm";
+        if (!pages.count(page)) {
+            auto& sections = pages[page];
+            if (const auto text = file->Read(page))
+                for (auto it = std::sregex_iterator(text->begin(), text->end(), heading); it != std::sregex_iterator();
+                     ++it)
+                    sections[(*it)[1]] = {PlainText((*it)[2]), PlainText((*it)[3]), PlainText((*it)[4])};
+        }
+        std::string anchor = "c" + std::to_string(HelpWords::ControlOf(rid));
+        if (HelpWords::SubOf(rid)) anchor += "_" + std::to_string(HelpWords::SubOf(rid));
+        if (const auto section = pages[page].find(anchor); section != pages[page].end()) found[rid] = section->second;
+    }
+    return found;
+}
+
+// Every section of every window's topic says more than the sentence of its
+// control's kind and the place the radio keeps it: what the control does,
+// its values, default or restrictions. The generator writes the kind's
+// sentence; the rest comes from the notes and the census.
+TEST(ShippedHelpFile, EverySectionSaysMoreThanTheSentenceOfItsKind) {
     const auto controls = HelpDataRows("controls.tsv");
     ASSERT_GT(controls.size(), 1000u);
-    static const std::regex heading("<h3><a name=\"([^\"]+)\"></a>(.*?)</h3>\n<p>(.*?)</p>");
-    std::map<std::string, std::map<std::string, std::pair<std::string, std::string>>> sections;
+    const auto sections = ControlSections();
     int checked = 0;
     std::vector<std::string> thin;
     for (const auto& row : controls) {
         HelpWords::Control c{std::stoi(row[0]), row[1], row[2], row[3], row[4], row[5], row[6], row[7]};
         if (c.kind == "alias") continue;
-        const int dialog = HelpWords::DialogOf(c.rid);
-        const std::string page =
-            topics.count(dialog) ? topics[dialog] : "pardex/Other/Screen" + std::to_string(dialog) + ".htm";
-        if (!sections.count(page)) {
-            const auto text = file->Read(page);
-            ASSERT_TRUE(text) << page;
-            auto& found = sections[page];
-            for (auto it = std::sregex_iterator(text->begin(), text->end(), heading); it != std::sregex_iterator(); ++it)
-                found[(*it)[1]] = {PlainText((*it)[2]), PlainText((*it)[3])};
-        }
-        std::string anchor = "c" + std::to_string(HelpWords::ControlOf(c.rid));
-        if (HelpWords::SubOf(c.rid)) anchor += "_" + std::to_string(HelpWords::SubOf(c.rid));
-        const auto section = sections[page].find(anchor);
-        ASSERT_NE(section, sections[page].end()) << page << "#" << anchor;
-        const auto& [title, text] = section->second;
-        // What is left once the kind's sentence and the place are taken out.
+        const auto section = sections.find(c.rid);
+        ASSERT_NE(section, sections.end()) << c.rid << " " << c.label << " has no section";
+        const auto& [title, text, kept] = section->second;
+        // What is left once the kind's sentence is taken out.
         HelpWords::Control named = c;
         named.label = title;
         std::string own = text;
-        std::vector<std::string> generics{HelpWords::Describe(named)};
-        for (const char* record : {"channel", "group", "record"})
-            generics.push_back(HelpWords::PlaceSentence(c.place, record));
-        for (const std::string& generic : generics)
-            if (const auto at = generic.empty() ? std::string::npos : own.find(generic); at != std::string::npos)
-                own.erase(at, generic.size());
+        if (const std::string generic = HelpWords::Describe(named); !generic.empty())
+            if (const auto at = own.find(generic); at != std::string::npos) own.erase(at, generic.size());
         own = std::regex_replace(own, std::regex("^\\s+|\\s+$"), "");
-        if (own.size() < 20) thin.push_back(page + "#" + anchor + " (" + title + "): " + text);
+        if (own.size() < 20) thin.push_back(std::to_string(c.rid) + " (" + title + "): " + text);
         ++checked;
     }
     std::string shown;
@@ -167,15 +186,109 @@ TEST(ShippedHelpFile, EverySectionSaysMoreThanTheSentenceOfItsKind) {
     EXPECT_GT(checked, 1500);
 }
 
+// A section ends with what the control does, not with a sentence that fits
+// any control of its kind; the radio's bytes and bits stand only in the line
+// "Kept in the radio's ..." after it, for the service technician.
+TEST(ShippedHelpFile, NoSectionEndsWithATemplateOrNamesAddressesInItsText) {
+    const auto sections = ControlSections();
+    ASSERT_GT(sections.size(), 1500u);
+    // The sentences that say nothing a label does not (with its words quoted).
+    static const std::regex templates[] = {
+        std::regex("Type \"[^\"]*\" into the box\\.$"),
+        std::regex("Click \"[^\"]*\" to carry out this step of the window\\.$"),
+        std::regex("The item \"[^\"]*\" of this window\\.$"),
+        std::regex("Each row of the grid has a cell for \"[^\"]*\"\\.$"),
+    };
+    static const std::regex address("\\b0x[0-9A-Fa-f]+\\b|\\bbytes? (0x)?[0-9]|\\bbits? [0-9]|Kept in the radio");
+    std::vector<std::string> templated, addressed, keptWrong;
+    for (const auto& [rid, section] : sections) {
+        const std::string text = std::regex_replace(section.text, std::regex("\\s+$"), "");
+        const std::string where = std::to_string(rid) + " (" + section.title + "): " + text;
+        for (const auto& sentence : templates)
+            if (std::regex_search(text, sentence)) templated.push_back(where);
+        if (std::regex_search(text, address)) addressed.push_back(where);
+        if (!section.kept.empty() && section.kept.rfind("Kept in the radio's ", 0) != 0) keptWrong.push_back(where);
+    }
+    auto shown = [](const std::vector<std::string>& list) {
+        std::string text;
+        for (std::size_t i = 0; i < list.size() && i < 10; ++i) text += "\n  " + list[i];
+        return text;
+    };
+    EXPECT_TRUE(templated.empty()) << templated.size() << " sections end with a template:" << shown(templated);
+    EXPECT_TRUE(addressed.empty()) << addressed.size() << " sections name addresses in their text:"
+                                   << shown(addressed);
+    EXPECT_TRUE(keptWrong.empty()) << shown(keptWrong);
+    // Nor do the hand-written topics.
+    const auto file = ShippedHelp();
+    for (const auto& row : HelpDataRows("topics.tsv")) {
+        const auto page = file->Read("pardex/Help/" + row[0]);
+        ASSERT_TRUE(page) << row[0];
+        std::smatch found;
+        const std::string text = PlainText(*page);
+        EXPECT_FALSE(std::regex_search(text, found, std::regex("\\b0x[0-9A-Fa-f]+\\b|\\bbytes? (0x)?[0-9]|\\bbits? [0-9]")))
+            << row[0] << ": " << found.str();
+    }
+}
+
+// Each button of the alignment window says what it does, as the program
+// does it: the window it opens by that window's name, or that it opens
+// nothing; no one sentence serves them all.
+TEST(ShippedHelpFile, EachAlignmentButtonSaysWhatItOpens) {
+    using AlignmentMain::Action;
+    const auto sections = ControlSections();
+    int buttons = 0;
+    for (const AlignmentMain::Button& button : AlignmentMain::Buttons) {
+        const auto section = sections.find(MakeRID(0, AlignmentMain::IDD, button.id));
+        ASSERT_NE(section, sections.end()) << button.text;
+        const std::string& text = section->second.text;
+        std::string window;
+        switch (button.action) {
+            case Action::RxTune: window = AlignmentFrame::RxTune().title; break;
+            case Action::Squelch: window = "SQL Alignment"; break;
+            case Action::TxPower: window = AlignmentFrame::TxPower(button.kind, false).title; break;
+            case Action::MaxDev: window = AlignmentFrame::MaxDev(button.kind).title; break;
+            case Action::CtcssDev: window = AlignmentFrame::Ctcss(button.kind).title; break;
+            case Action::DcsDev: window = AlignmentFrame::Dcs(button.kind).title; break;
+            case Action::Frequency: window = SinglePoint::For(SinglePoint::Kind::Frequency).title; break;
+            case Action::SeqTone: window = SinglePoint::For(SinglePoint::Kind::SeqTone).title; break;
+            case Action::Dtmf: window = SinglePoint::For(SinglePoint::Kind::Dtmf).title; break;
+            case Action::None:
+            case Action::NoSpecification: break;
+        }
+        if (!window.empty()) {
+            EXPECT_NE(text.find("Opens " + window), std::string::npos) << button.text << ": " << text;
+        } else {
+            EXPECT_EQ(text.find("Opens"), std::string::npos) << button.text << " opens no window: " << text;
+            if (button.action == Action::NoSpecification)
+                EXPECT_NE(text.find(AlignmentMain::TextNoSpecification), std::string::npos) << text;
+            else
+                EXPECT_NE(text.find("greyed"), std::string::npos) << button.text << ": " << text;
+        }
+        ++buttons;
+    }
+    EXPECT_EQ(buttons, 22);
+}
+
+// Results of the table that no operation of this program reports: 3 (line
+// failures report 6, of the same text), 19 (the recovery has no password
+// repair), 26 (a mended hardware page ends with 33) and 34 to 37 (the return
+// of the alignment to its default, which no menu offers).
+constexpr int kResultsNeverGiven[] = {3, 19, 26, 34, 35, 36, 37};
+
+// A result's message as its message box shows it, on one line, quoted.
+std::string SaidMessage(const CommResult::Row& result) {
+    return "\"" + std::regex_replace(std::string(result.message), std::regex("\n"), " ") + "\"";
+}
+
 // The help's table of the radio operations' messages holds every result the
 // operations report, in the words of the message box, with its cause and
-// what to do.
-TEST(ShippedHelpFile, TheMessagesTopicExplainsEveryResultOfTheRadioOperations) {
+// what to do, and no message the program never gives.
+TEST(ShippedHelpFile, TheMessagesTopicExplainsEveryResultTheProgramGives) {
     const auto file = ShippedHelp();
     ASSERT_TRUE(file);
     const auto page = file->Read("pardex/Help/MESSAGES.htm");
     ASSERT_TRUE(page);
-    // Each row of the table: its cells' plain text, lines joined.
+    // Each row of the table by its message: its cells' plain text, lines joined.
     std::map<std::string, std::vector<std::string>> rows;
     static const std::regex row("<tr>([\\s\\S]*?)</tr>"), cell("<td[^>]*>([\\s\\S]*?)</td>");
     for (auto r = std::sregex_iterator(page->begin(), page->end(), row); r != std::sregex_iterator(); ++r) {
@@ -183,21 +296,119 @@ TEST(ShippedHelpFile, TheMessagesTopicExplainsEveryResultOfTheRadioOperations) {
         std::vector<std::string> cells;
         for (auto c = std::sregex_iterator(html.begin(), html.end(), cell); c != std::sregex_iterator(); ++c)
             cells.push_back(std::regex_replace(PlainText((*c)[1]), std::regex("\\s+"), " "));
-        if (cells.size() >= 2) rows[cells[0]] = cells;
+        if (!cells.empty()) rows[cells[0]] = cells;
+    }
+    std::set<std::string> given;
+    for (const CommResult::Row& result : CommResult::Table)
+        if (std::find(std::begin(kResultsNeverGiven), std::end(kResultsNeverGiven), result.id) ==
+            std::end(kResultsNeverGiven))
+            given.insert(SaidMessage(result));
+    for (const CommResult::Row& result : CommResult::Table) {
+        const std::string said = SaidMessage(result);
+        const auto it = rows.find(said);
+        if (!given.count(said)) {
+            EXPECT_EQ(it, rows.end()) << "the program never gives result " << result.id << ": " << said;
+            continue;
+        }
+        ASSERT_NE(it, rows.end()) << "no row for result " << result.id << ": " << said;
+        ASSERT_EQ(it->second.size(), 3u) << said;
+        EXPECT_GT(it->second[1].size(), 10u) << said;
+        EXPECT_FALSE(it->second[2].empty()) << said;
+        EXPECT_EQ(it->second[1].find("row "), std::string::npos) << said << ": a cause says what happened";
+    }
+    EXPECT_EQ(rows.size(), given.size());
+}
+
+// The entries of the help file's index: name and target.
+std::vector<std::pair<std::string, std::string>> IndexEntries(const ChmFile& file) {
+    const auto hhk = file.Read(file.Project().index);
+    std::vector<std::pair<std::string, std::string>> entries;
+    if (!hhk) return entries;
+    static const std::regex entry(R"re(<param name="Name" value="([^"]*)"><param name="Local" value="([^"]*)">)re");
+    for (auto it = std::sregex_iterator(hhk->begin(), hhk->end(), entry); it != std::sregex_iterator(); ++it)
+        entries.emplace_back(PlainText((*it)[1]), (*it)[2]);
+    return entries;
+}
+
+// The index holds the words a technician looks for, each leading to a
+// section that speaks of it, and every message the radio operations give,
+// leading to its row of the table of messages; not a row per alignment
+// point.
+TEST(ShippedHelpFile, TheIndexFindsTheTechniciansWordsAndEveryMessage) {
+    const auto file = ShippedHelp();
+    ASSERT_TRUE(file);
+    const auto entries = IndexEntries(*file);
+    ASSERT_GT(entries.size(), 300u);
+    // The text of the section an entry leads to (the whole page when the
+    // target names none), from its anchor to the next heading, or the row
+    // of a table an anchor in it leads to.
+    auto target = [&](const std::string& local) {
+        const auto hash = local.find('#');
+        const auto page = file->Read(NormalizeInnerPath(local.substr(0, hash)));
+        if (!page) return std::string();
+        if (hash == std::string::npos) return PlainText(*page);
+        const auto at = page->find("name=\"" + local.substr(hash + 1) + "\"");
+        if (at == std::string::npos) return std::string();
+        const auto rowOpen = page->rfind("<tr", at), rowClose = page->rfind("</tr>", at);
+        const bool inRow = rowOpen != std::string::npos && (rowClose == std::string::npos || rowClose < rowOpen);
+        const auto next = inRow ? page->find("</tr>", at) : page->find("<h", page->find("</", at));
+        const std::string html = page->substr(at, next == std::string::npos ? std::string::npos : next - at);
+        return std::regex_replace(PlainText(html), std::regex("\\s+"), " ");
+    };
+    for (const char* word : {"dialout", "permission", "cable", "Port Open", "baud", "CTCSS", "DCS", "password",
+                             "backup", "split", "offset"}) {
+        int found = 0, answered = 0;
+        for (const auto& [name, local] : entries) {
+            if (Lower(name).find(Lower(word)) == std::string::npos) continue;
+            ++found;
+            if (Lower(target(local)).find(Lower(word)) != std::string::npos) ++answered;
+        }
+        EXPECT_GT(found, 0) << "no index entry for \"" << word << "\"";
+        EXPECT_GT(answered, 0) << "no entry for \"" << word << "\" leads to a section that names it";
     }
     for (const CommResult::Row& result : CommResult::Table) {
-        const std::string said = "\"" + std::regex_replace(std::string(result.message), std::regex("\n"), " ") + "\"";
-        const auto it = rows.find(std::to_string(result.id));
-        ASSERT_NE(it, rows.end()) << "no row for result " << result.id << ": " << said;
-        EXPECT_EQ(it->second[1], said) << result.id;
-        // A row of its own has a cause and a remedy; the rows a cell spans share them.
-        if (it->second.size() > 2) {
-            ASSERT_EQ(it->second.size(), 4u) << said;
-            EXPECT_GT(it->second[2].size(), 10u) << said;
-            EXPECT_FALSE(it->second[3].empty()) << said;
-        }
+        if (std::find(std::begin(kResultsNeverGiven), std::end(kResultsNeverGiven), result.id) !=
+            std::end(kResultsNeverGiven))
+            continue;
+        const std::string said = SaidMessage(result);
+        const std::string message = said.substr(1, said.size() - 2);
+        const auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == message; });
+        ASSERT_NE(it, entries.end()) << "no index entry for result " << result.id << ": " << said;
+        EXPECT_EQ(it->second.rfind("pardex\\Help\\MESSAGES.htm#", 0), 0u) << said << ": " << it->second;
+        EXPECT_NE(target(it->second).find(said), std::string::npos) << said << " is not where " << it->second << " leads";
     }
-    EXPECT_EQ(rows.size(), std::size(CommResult::Table));
+    // The rows of the alignment windows are found by the window's name.
+    for (const auto& [name, local] : entries)
+        EXPECT_FALSE(std::regex_search(name, std::regex("\\bCH [0-9]+\\b"))) << name;
+}
+
+// The list of the CTCSS tones and DCS codes that the sub-audio cells offer
+// is the program's own.
+TEST(ShippedHelpFile, TheToneTableListsTheTonesAndCodesTheProgramOffers) {
+    const auto file = ShippedHelp();
+    ASSERT_TRUE(file);
+    const auto page = file->Read("pardex/Help/TONES.htm");
+    ASSERT_TRUE(page);
+    auto listed = [&](const std::string& anchor) {
+        // The cells of the table after the anchor.
+        const auto at = page->find("name=\"" + anchor + "\"");
+        const auto end = page->find("</table>", at);
+        std::vector<std::string> cells;
+        if (at == std::string::npos || end == std::string::npos) return cells;
+        const std::string table = page->substr(at, end - at);
+        static const std::regex cell("<td[^>]*>([^<]*)</td>");
+        for (auto it = std::sregex_iterator(table.begin(), table.end(), cell); it != std::sregex_iterator(); ++it)
+            cells.push_back((*it)[1]);
+        return cells;
+    };
+    std::vector<int> tones(ChannelPopups::CtcssTones.begin(), ChannelPopups::CtcssTones.end());
+    std::sort(tones.begin(), tones.end());
+    std::vector<std::string> expected;
+    for (int tone : tones) expected.push_back(std::regex_replace(ChannelPopups::CtcssText(tone), std::regex(" "), ""));
+    EXPECT_EQ(listed("ctcss"), expected);
+    expected.clear();
+    for (int code : ChannelPopups::DcsCodes) expected.push_back(ChannelPopups::DcsText(code));
+    EXPECT_EQ(listed("dcs"), expected);
 }
 
 TEST(ShippedHelpFile, EveryPairOfTheHelpMapNamesAPageAndSectionOfTheFile) {
@@ -212,6 +423,13 @@ TEST(ShippedHelpFile, EveryPairOfTheHelpMapNamesAPageAndSectionOfTheFile) {
         if (const auto hash = topic.find('#'); hash != std::string::npos) {
             EXPECT_TRUE(Anchors(*file->Read(page)).count(topic.substr(hash + 1))) << row.rid << " " << topic;
         }
+    }
+    // No page of the file is about radios of another series.
+    for (const HelpTopicRow& row : HelpTopicTable())
+        EXPECT_EQ(std::string(row.topic).rfind("pardex\\", 0), 0u) << row.rid << " " << row.topic;
+    for (const std::string& name : file->List()) {
+        if (!Lower(name).ends_with(".htm")) continue;
+        EXPECT_EQ(file->Read(name)->find("another series"), std::string::npos) << name;
     }
     // The pairs every help pane and the Help menu begin with.
     HelpMap map;

@@ -11,6 +11,8 @@
 //   related.tsv   the related items of the grid columns the related-items pane asks
 //   pages/        hand-written topics (getting started, the tasks, files)
 //   topics.tsv    the order of the hand-written topics in the contents
+//   keywords.tsv  the words a technician looks up in the index, each with the
+//                 section that answers it
 // Output: the topic pages, the project, contents and index files for the compiler,
 // the help map rows as C++ source, and "Pardex_USA.xml".
 //
@@ -127,10 +129,47 @@ std::map<int, std::string>& ScreenTopics() {
     return topics;
 }
 
+// The folder of the hand-written topics, which links of the notes name.
+fs::path& HandPages() {
+    static fs::path folder;
+    return folder;
+}
+
+// `text` as HTML, each "[words](PAGE.htm#section)" of it a link from the
+// page `from` to that hand-written topic, each "[words](205)" one to the
+// topic of that window (by its dialog number).
+std::string Linked(const std::string& text, const std::string& from) {
+    std::string out;
+    std::size_t at = 0;
+    while (true) {
+        const auto open = text.find('[', at);
+        const auto middle = open == std::string::npos ? open : text.find("](", open);
+        const auto close = middle == std::string::npos ? middle : text.find(')', middle);
+        if (close == std::string::npos) break;
+        const std::string words = text.substr(open + 1, middle - open - 1);
+        const std::string target = text.substr(middle + 2, close - middle - 2);
+        std::string href;
+        if (!target.empty() && target.find_first_not_of("0123456789") == std::string::npos) {
+            const auto screen = ScreenTopics().find(std::stoi(target));
+            if (screen == ScreenTopics().end())
+                throw std::runtime_error("a note links to window " + target + ", which has no topic");
+            href = RelativeLink(from, screen->second);
+        } else {
+            const std::string file = target.substr(0, target.find('#'));
+            if (!fs::exists(HandPages() / file))
+                throw std::runtime_error("a note links to \"" + target + "\", which is no page of data/help/pages");
+            href = RelativeLink(from, "pardex/Help/" + file) + target.substr(file.size());
+        }
+        out += Html(text.substr(at, open - at)) + "<a href=\"" + href + "\">" + Html(words) + "</a>";
+        at = close + 1;
+    }
+    return out + Html(text.substr(at));
+}
+
 std::string Section(const Control& c, const std::string& page) {
     std::string s = "<h3><a name=\"" + Anchor(c.rid) + "\"></a>" + Html(Title(c)) + "</h3>\n<p>";
     const HelpWords::Note* note = ControlNotes().Find(c.rid);
-    if (note) s += Html(note->text);
+    if (note) s += Linked(note->text, page);
     // A button's or an option's note says what it does; the generic sentence
     // adds nothing.
     if (!note || (!note->only && c.kind != "button" && c.kind != "option")) {
@@ -145,7 +184,6 @@ std::string Section(const Control& c, const std::string& page) {
     const bool channel = DialogOf(c.rid) == 134 || DialogOf(c.rid) == 143 || c.place.find(" +64") != std::string::npos;
     const bool group = c.place.rfind("P14 ", 0) == 0 && c.place.find(" +16") != std::string::npos;
     const std::string record = channel ? "channel" : group ? "group" : "record";
-    if (const std::string place = HelpWords::PlaceSentence(c.place, record); !place.empty()) s += " " + Html(place);
     for (const std::string& more : {HelpWords::DefaultSentence(c), HelpWords::StatesSentence(c.states)})
         if (!more.empty()) s += " " + Html(more);
     if (c.kind == "tabs") {
@@ -163,34 +201,97 @@ std::string Section(const Control& c, const std::string& page) {
         }
         s += links + (links.empty() ? "" : ".");
     }
-    return s + "</p>\n";
+    s += "</p>\n";
+    // The addresses, for the service technician: a line of their own at the end.
+    if (const std::string place = HelpWords::PlaceSentence(c.place, record); !place.empty())
+        s += "<p class=\"kept\">" + Html(place) + "</p>\n";
+    return s;
 }
 
-// The keywords of the index: the title of every hand-written page and of its
-// linked sections, and the title of every screen and of its sections.
+// The title of a topic the generator has written out.
+std::string PageTitle(const fs::path& out, const std::string& topic) {
+    std::ifstream in(out / topic);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto a = text.find("<title>"), b = text.find("</title>");
+    return a == std::string::npos || b < a ? topic : text.substr(a + 7, b - a - 7);
+}
+
+// The keywords of the index: the title of every hand-written page, of its
+// linked sections and of its messages; the title of every screen and of its
+// sections, but for the numbered rows of a table (the screen's title leads
+// there) and for a section that says word for word what an earlier one of
+// the same title says; and the words of keywords.tsv.
 std::vector<HelpIndex::Entry> IndexEntries(const fs::path& out, const std::vector<std::string>& handPages,
-                                           const std::map<int, Screen>& screens, const std::vector<int>& screenOrder) {
+                                           const std::map<int, Screen>& screens, const std::vector<int>& screenOrder,
+                                           const std::vector<HelpIndex::Entry>& keywords) {
     std::vector<HelpIndex::Entry> entries;
     for (const std::string& topic : handPages) {
+        const std::string title = PageTitle(out, topic);
+        entries.push_back({title, title, topic});
         std::ifstream in(out / topic);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const auto a = text.find("<title>"), b = text.find("</title>");
-        const std::string title = a == std::string::npos || b < a ? topic : text.substr(a + 7, b - a - 7);
-        entries.push_back({title, title, topic});
         for (auto& section : HelpIndex::PageSections(text, topic, title)) entries.push_back(std::move(section));
     }
+    std::set<std::pair<std::string, std::string>> said;  // title, section text
     for (int d : screenOrder) {
         const Screen& s = screens.at(d);
         entries.push_back({s.title, s.title, s.topic});
+        std::vector<std::string> titles;
+        for (const Control* c : s.controls) titles.push_back(Title(*c));
+        // A numbered row leads there under its family's keyword, the first row only.
+        std::map<std::string, std::string> rowKeyword;
+        for (const auto& family : HelpIndex::NumberedRows(titles))
+            for (const std::string& title : family.titles) rowKeyword[title] = family.keyword;
+        std::set<std::string> familiesListed;
         for (const Control* c : s.controls) {
             // A control without a label or a title of its own has only a made-up name.
             const HelpWords::Note* note = ControlNotes().Find(c->rid);
-            const std::string title = Title(*c);
+            std::string title = Title(*c);
             if ((c->label.empty() && (!note || note->title.empty())) || !HelpIndex::IsKeyword(title)) continue;
+            if (const auto row = rowKeyword.find(title); row != rowKeyword.end()) {
+                if (row->second.empty() || !familiesListed.insert(row->second).second) continue;
+                title = row->second;
+            }
+            std::string text = Section(*c, s.topic);
+            text.erase(0, text.find("</h3>"));
+            if (!said.insert({title, text}).second) continue;
             entries.push_back({title, s.title, s.topic + "#" + Anchor(c->rid)});
         }
     }
+    entries.insert(entries.end(), keywords.begin(), keywords.end());
     return entries;
+}
+
+// keywords.tsv: a word and the section that answers it, "PAGE.htm#section"
+// of a hand-written topic or the RID of a control; each must exist.
+std::vector<HelpIndex::Entry> Keywords(const std::vector<std::vector<std::string>>& rows, const fs::path& data,
+                                       const std::map<int, std::string>& pairs, const std::map<int, Screen>& screens) {
+    std::vector<HelpIndex::Entry> keywords;
+    for (const auto& row : rows) {
+        const std::string word = Cell(row, 0), target = Cell(row, 1);
+        auto fail = [&](const std::string& why) {
+            return std::runtime_error("keywords.tsv: \"" + word + "\" leads to " + target + ", " + why);
+        };
+        if (word.empty() || target.empty()) throw fail("a line needs a word and a target");
+        if (target.find_first_not_of("0123456789") == std::string::npos) {
+            const int rid = std::stoi(target);
+            const auto pair = pairs.find(rid);
+            if (pair == pairs.end()) throw fail("which no control of the help map has");
+            const auto screen = screens.find(DialogOf(rid));
+            keywords.push_back({word, screen == screens.end() ? word : screen->second.title, pair->second});
+            continue;
+        }
+        const std::string file = target.substr(0, target.find('#'));
+        std::ifstream in(data / "pages" / file);
+        if (!in) throw fail("which is no page of data/help/pages");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (file != target && text.find("name=\"" + target.substr(file.size() + 1) + "\"") == std::string::npos)
+            throw fail("a section the page does not have");
+        const auto a = text.find("<title>"), b = text.find("</title>");
+        keywords.push_back({word, a == std::string::npos || b < a ? file : text.substr(a + 7, b - a - 7),
+                            "pardex/Help/" + target});
+    }
+    return keywords;
 }
 
 }  // namespace
@@ -201,6 +302,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path data = argv[1], pictures = argv[2], out = argv[3];
+    HandPages() = data / "pages";
     try {
         std::vector<Control> controls;
         for (const auto& row : ReadTable(data / "controls.tsv"))
@@ -274,9 +376,9 @@ int main(int argc, char** argv) {
                 page += "<p>This item belongs to the window <a href=\"" + link + "\">" + Html(s->second.title) +
                         "</a>.</p>\n";
             } else {
-                page += "<p>This item belongs to radios of another series, which this program does not edit. "
-                        "See <a href=\"" + RelativeLink(topic, "pardex/Help/GETSTARTED.htm") +
-                        "\">Getting started</a> for the windows of this program.</p>\n";
+                // A page about no window of this program would only mislead.
+                throw std::runtime_error("kept.tsv: RID " + std::to_string(rid) + " names the page " + topic +
+                                         ", which is about no window of this program");
             }
             keptPages[topic] = page + "</body></html>\n";
         }
@@ -294,7 +396,7 @@ int main(int argc, char** argv) {
             });
             std::string page = Head(s.title, s.topic) + "<h1>" + Html(s.title) + "</h1>\n";
             for (const std::string& p : s.overview)
-                if (!p.empty()) page += "<p>" + Html(p) + "</p>\n";
+                if (!p.empty()) page += "<p>" + Linked(p, s.topic) + "</p>\n";
             if (!s.controls.empty()) {
                 page += "<h2>Items of this window</h2>\n<ul>\n";
                 for (const Control* c : s.controls)
@@ -364,12 +466,7 @@ int main(int argc, char** argv) {
             return "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"" + Html(name) +
                    "\"><param name=\"Local\" value=\"" + path + "\"></object>\n";
         };
-        for (const std::string& topic : handPages) {
-            std::ifstream in(out / topic);
-            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            const auto a = text.find("<title>"), b = text.find("</title>");
-            hhc += entry(a == std::string::npos ? topic : text.substr(a + 7, b - a - 7), topic);
-        }
+        for (const std::string& topic : handPages) hhc += entry(PageTitle(out, topic), topic);
         std::map<std::string, std::vector<const Screen*>> folders;
         for (int d : screenOrder) {
             const Screen& s = screens[d];
@@ -388,7 +485,9 @@ int main(int argc, char** argv) {
         }
         hhc += "</ul>\n</body></html>\n";
         WriteFile(out / "PardexWIN.hhc", hhc);
-        WriteFile(out / "PardexWIN.hhk", HelpIndex::Write(IndexEntries(out, handPages, screens, screenOrder)));
+        const auto keywords = Keywords(ReadTable(data / "keywords.tsv"), data, pairs, screens);
+        WriteFile(out / "PardexWIN.hhk",
+                  HelpIndex::Write(IndexEntries(out, handPages, screens, screenOrder, keywords)));
 
         std::string hhp =
             "[OPTIONS]\nCompatibility=1.1 or later\nCompiled file=PardexWIN.chm\nContents file=PardexWIN.hhc\n"

@@ -62,12 +62,44 @@ std::string Text(const std::string& html) {
 std::vector<Entry> PageSections(const std::string& page, const std::string& topic, const std::string& where) {
     static const std::regex heading(R"re(<h[1-6][^>]*>\s*<a\s+name\s*=\s*"([^"]+)"[^>]*>\s*</a>([\s\S]*?)</h[1-6]>)re",
                                     std::regex::icase);
-    std::vector<Entry> sections;
+    static const std::regex row(R"re(<tr[^>]*>\s*<td[^>]*>\s*<a\s+name\s*=\s*"([^"]+)"[^>]*>\s*</a>([\s\S]*?)</td>)re",
+                                std::regex::icase);
+    static const std::regex spaces("\\s+");
+    std::vector<std::pair<std::ptrdiff_t, Entry>> found;
     for (auto it = std::sregex_iterator(page.begin(), page.end(), heading); it != std::sregex_iterator(); ++it) {
         const std::string title = Text((*it)[2]);
-        if (IsKeyword(title)) sections.push_back({title, where, topic + "#" + std::string((*it)[1])});
+        if (IsKeyword(title)) found.push_back({it->position(), {title, where, topic + "#" + std::string((*it)[1])}});
     }
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), row); it != std::sregex_iterator(); ++it) {
+        // A message is quoted in its cell; the index names it without the quotes.
+        std::string text = std::regex_replace(Text((*it)[2]), spaces, " ");
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+        if (IsKeyword(text)) found.push_back({it->position(), {text, where, topic + "#" + std::string((*it)[1])}});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Entry> sections;
+    for (auto& [at, entry] : found) sections.push_back(std::move(entry));
     return sections;
+}
+
+std::vector<RowFamily> NumberedRows(const std::vector<std::string>& titles) {
+    static const std::regex digits("[0-9]+"), channel("\\bCH #"), comma("\\s+,");
+    // A number that stands as a word of its own ("Code 1", "Functions 1-32,"), not one in a name ("2-Tone").
+    static const std::regex number("(^|\\s+)[0-9]+(-[0-9]+)?(?=[\\s,]|$)");
+    std::map<std::string, std::vector<std::string>> alike;
+    for (const std::string& title : titles)
+        if (std::regex_search(title, digits)) alike[std::regex_replace(title, digits, "#")].push_back(title);
+    std::vector<RowFamily> families;
+    for (auto& [pattern, members] : alike) {
+        if (members.size() < 8) continue;
+        std::string keyword;
+        if (!std::regex_search(pattern, channel)) {
+            keyword = std::regex_replace(std::regex_replace(members.front(), number, ""), comma, ",");
+            keyword.erase(0, keyword.find_first_not_of(" ,"));
+        }
+        families.push_back({keyword, std::move(members)});
+    }
+    return families;
 }
 
 bool IsKeyword(const std::string& title) {

@@ -20,9 +20,22 @@ std::string Html(const std::string& text);
 bool IsKeyword(const std::string& title);
 
 // The sections of a hand-written page that can be linked to: each heading
-// that begins with a named anchor ("<h2><a name="x"></a>Title</h2>"), as
-// entries found in the page `where`.
+// that begins with a named anchor ("<h2><a name="x"></a>Title</h2>"), and
+// each row of a table whose first cell does (a message: the cell's text
+// without its quotes), as entries found in the page `where`.
 std::vector<Entry> PageSections(const std::string& page, const std::string& topic, const std::string& where);
+
+// The titles among `titles` that number the rows of one table: titles that
+// read alike but for their numbers ("Decode Code 1" ... "Decode Code 8"),
+// eight or more of them. One index entry per row would bury the others: a
+// family has one, its title without the numbers ("Decode Code"), or none
+// (an empty keyword) for the channel rows of an alignment window ("CH 1",
+// "PTT, CH 1"), which the window's own title leads to.
+struct RowFamily {
+    std::string keyword;
+    std::vector<std::string> titles;
+};
+std::vector<RowFamily> NumberedRows(const std::vector<std::string>& titles);
 
 // The index file: the keywords in alphabetical order, each leading to its
 // page or section; a keyword found in several topics once for each, named

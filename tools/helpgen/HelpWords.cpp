@@ -213,10 +213,10 @@ std::string PlaceSentence(const std::string& place, const std::string& record) {
         if (eeprom && flash && !sameArea) where = (p.area < 0 ? "EEPROM " : "flash ") + where;
         wheres.push_back(where);
     }
-    // A setting that several items of the radio make up says so.
-    std::string out = places.size() == 1 ? "Kept in the radio's " + memory + " at " + wheres.front()
-                                         : "Spread over " + std::to_string(places.size()) + " places of the radio's " +
-                                               memory + ": " + Joined(wheres, "and");
+    // A setting that several items of the radio make up names each.
+    std::string out = "Kept in the radio's " + memory + " at " +
+                      (places.size() == 1 ? wheres.front()
+                                          : std::to_string(places.size()) + " places: " + Joined(wheres, "and"));
     // A field of numbered records: the first record's place and the step.
     if (places.front().stride)
         out += " for the first " + record + "; each further " + record + "'s lies " +
@@ -342,7 +342,8 @@ std::string Describe(const Control& c, bool noted) {
         if (id == 1) return "Closes the window and keeps what you changed in it; the data file changes only when you save it.";
         if (id == 2 || id == 1096) return "Closes the window and leaves the data as it was before the window opened.";
         if (id == 2450) return "Opens the help topic of this window.";
-        return "Click " + what + " to carry out this step of the window.";
+        // What any other button does is its note's to say.
+        return {};
     }
     if (c.kind == "check") return "Tick the box to switch " + what + " on; clear it to switch it off.";
     if (c.kind == "option")
@@ -381,7 +382,8 @@ std::string Describe(const Control& c, bool noted) {
         if (type == "tag")
             return "Type " + what + ", up to " + length + " characters; characters the radio cannot show are not taken.";
         if (type == "text") return "Type " + what + ", up to " + length + " characters.";
-        return "Type " + what + " into the box.";
+        // A box the census knows nothing of: what it takes is its note's to say.
+        return {};
     }
     if (c.kind == "tabs") return "The tabs switch between the pages of this window.";
     if (c.kind == "page") return "Shows the help topic of the item you are working on.";
@@ -391,7 +393,7 @@ std::string Describe(const Control& c, bool noted) {
         return s;
     }
     if (c.kind == "cells") return "The cells of the grid that hold " + what + ".";
-    return "The item " + what + " of this window.";
+    return {};
 }
 
 namespace {

@@ -47,8 +47,10 @@ std::string Choices(const std::string& detail);
 
 // Where the radio keeps the control's value, from the census's place
 // ("E 0x1A4 1 0x0F", "P9 0x010 2 0xFFFF", a field of numbered records
-// "... +64", places joined by ";"), as a sentence; `record` names what a
-// record holds ("channel"). Empty when the place is empty or unknown.
+// "... +64", places joined by ";"), as one sentence that begins "Kept in
+// the radio's"; `record` names what a record holds ("channel"). Empty when
+// the place is empty or unknown. The addresses are for the service
+// technician: the section gives them a line of their own at its end.
 std::string PlaceSentence(const std::string& place, const std::string& record = "record");
 
 // What a new data file holds in the control, from the census's initial
@@ -62,7 +64,9 @@ std::string DefaultSentence(const Control& control);
 std::string StatesSentence(const std::string& states);
 
 // The sentences of a control's section (without its note); `noted`: a note
-// already says what the control is.
+// already says what the control is. Empty where the census knows nothing
+// but the label (a button, a box without a range or a kind of text): a
+// sentence that only restates the label says nothing.
 std::string Describe(const Control& control, bool noted = false);
 
 // What data/help/notes.tsv says about a control: a sentence or two of what
