@@ -1005,6 +1005,42 @@ TEST_F(LanguageAppWinTest, DefaultBringsTheSystemFontBackToEveryWindowAtOnce) {
     EXPECT_TRUE(kept.empty()) << ::testing::PrintToString(kept);
 }
 
+// A language whose Lock Out rows are longer than the column was made for,
+// in a wide screen font: the row picked from the channel grid's drop-down
+// list, with the keys a user presses, is shown whole in its cell.
+TEST_F(LanguageAppWinTest, ALockOutRowPickedInTheLanguageIsShownWhole) {
+    const fs::path file = LanguageFixtures::Write(dir.path(), "lockout.xml", std::string(R"(<?xml version="1.0" encoding="utf-8"?>
+<Language xml:lang="ru" screenfont=")") + kWideScreenFont + R"(">
+  <Dialog134>
+    <RID_1343309><base>-</base><string>[RU]-</string></RID_1343309>
+    <RID_1343309><base>BC</base><string>[RU]Зан</string></RID_1343309>
+    <RID_1343309><base>INV</base><string>[RU]Инв</string></RID_1343309>
+    <RID_1343309><base>BT</base><string>[RU]Пер</string></RID_1343309>
+  </Dialog134>
+</Language>
+)");
+    ASSERT_TRUE(ChooseThroughTheMenu(file));
+    CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
+    ASSERT_NE(grid, nullptr);
+    const int row = ChannelGridCells::FixedRows, col = ChannelGridCells::Col::LockOut;
+    ASSERT_EQ(grid->GetTextMatrix(row, col), "[RU]-");
+    grid->MakeCellVisible(row, col);
+    RealInput::Settle();
+    // Double-click opens the list; the third row is "INV".
+    RealInput::ClickCell(*grid, row, col, wxMOUSE_BTN_LEFT, true);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return grid->IsCellEditControlShown(); }));
+    RealInput::Key(WXK_DOWN);
+    RealInput::Key(WXK_DOWN);
+    RealInput::Key(WXK_RETURN);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return grid->GetTextMatrix(row, col) == "[RU]Инв"; }))
+        << grid->GetTextMatrix(row, col);
+    RealInput::Settle();
+    int width = 0, height = 0;
+    const wxFont font = grid->GetCellFont(row, col);
+    grid->GetTextExtent(wxString::FromUTF8("[RU]Инв"), &width, &height, nullptr, nullptr, &font);
+    EXPECT_GE(grid->GetColSize(col), width + 4) << "the cell shows a cut text";
+}
+
 namespace {
 
 // A CJK face the machine has (the install step's fonts-droid-fallback).
