@@ -251,15 +251,14 @@ wxString OwnFace(std::unordered_map<const wxWindow*, wxString>& kept, const wxWi
 
 // True when the cells' face changed.
 bool GridFace(CVSFlexGrid& grid, const wxString& face) {
-    const wxFont font = grid.GetDefaultCellFont();
-    const wxString shown = font.GetFaceName();
+    const wxString shown = Wx(grid.GetFontName());
     wxString wanted = face;
     if (wanted.empty())
         wanted = OwnFace(Faces().cells, grid, shown);
     else if (shown != wanted && !Faces().given.count(shown))
         KeepOwnFace(Faces().cells, grid, shown);
     if (shown == wanted) return false;
-    grid.SetDefaultCellFont(UiUtil::WithFace(font, Utf8(wanted)));
+    grid.SetFontName(Utf8(wanted));
     return true;
 }
 
