@@ -2,7 +2,7 @@
 ZT_PACKAGES=(cmake ninja-build g++ clang lld pkg-config ccache libgtest-dev libgmock-dev
              libwxgtk3.2-dev libgtk-3-dev libserialport-dev libasound2-dev xvfb xauth
              libchm-dev fp-utils-3.2.2 openbox x11-utils xdotool libxtst-dev libexpat1-dev
-             fonts-droid-fallback)
+             fonts-droid-fallback fonts-dejavu-core)
 
 zt_missing_packages() {
   local missing=()

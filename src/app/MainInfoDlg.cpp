@@ -193,9 +193,6 @@ void CMainInfoDlg::BuildControls() {
     auto* column = new wxBoxSizer(wxVERTICAL);
     const wxColour band = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
     const wxColour bandText = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
-    // Every value is as wide as the longest product type; the values share
-    // the pane's font, so one measure serves them all.
-    int valueWidth = -1;
     for (const Field& field : kFields) {
         // The band's colours are given before the caption is made, so the
         // toolkit styles it once instead of once per colour.
@@ -206,10 +203,7 @@ void CMainInfoDlg::BuildControls() {
                         wxST_NO_AUTORESIZE);
         column->Add(caption,
                     wxSizerFlags().Expand().Border(wxTOP, field.caption == IDC_SERIAL_CAPTION ? 4 : 8));
-        auto* value = new wxStaticText(this, field.value, "");
-        if (valueWidth < 0) valueWidth = value->GetTextExtent("ZT-640 (Portable)").x;
-        value->SetMinSize(wxSize(valueWidth, -1));
-        column->Add(value, wxSizerFlags().Border(wxLEFT | wxTOP, 4));
+        column->Add(new wxStaticText(this, field.value, ""), wxSizerFlags().Border(wxLEFT | wxTOP, 4));
     }
     column_ = column;
     auto* outer = new wxBoxSizer(wxVERTICAL);
@@ -244,9 +238,18 @@ bool CMainInfoDlg::OnInitDialog() {
 }
 
 void CMainInfoDlg::FitCaptions() {
-    for (const Field& field : kFields)
+    // Measured in the pane's font as it is now, the language's screen font
+    // included: every value is as wide as the longest product type (the
+    // values share the font, so one measure serves them all).
+    int valueWidth = -1;
+    for (const Field& field : kFields) {
         if (wxWindow* caption = FindWindow(field.caption))
             caption->SetMinSize(wxSize(caption->GetTextExtent(caption->GetLabel()).x + 4, -1));
+        if (wxWindow* value = FindWindow(field.value)) {
+            if (valueWidth < 0) valueWidth = value->GetTextExtent("ZT-640 (Portable)").x;
+            value->SetMinSize(wxSize(valueWidth, -1));
+        }
+    }
     HPainBaseDlg::OnInitDialog();
 }
 

@@ -71,8 +71,9 @@ class CMainInfoDlg : public HPainBaseDlg {
 
     // The version edit of Manufacture Mode; null until the rules first show it.
     HEditFirmwareVersion* FirmwareEdit() const { return firmwareEdit_; }
-    // Makes every caption at least as wide as its text (after a language
-    // change) and measures the pane's minimum size again.
+    // Makes every caption at least as wide as its text and every value as
+    // wide as the longest one, in the pane's font (after a language change
+    // too), and measures the pane's minimum size again.
     void FitCaptions();
 
   protected:

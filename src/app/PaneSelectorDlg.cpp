@@ -85,7 +85,6 @@ void PaneSelectorDialog::BuildControls() {
     row->Add(new wxStaticText(this, IDC_TAG_CAPTION, "TAG"), center().Border(wxRIGHT, 4));
     tag_ = new HEditKXTag(this, IDC_TAG);
     tag_->SetEditConfig(kTagEdit);
-    tag_->SetMinSize(wxSize(tag_->GetTextExtent("WWWWWWWW").x + 12, -1));
     row->Add(tag_, center().Border(wxRIGHT, 8));
     groupScan_ = new wxCheckBox(this, IDC_GROUP_SCAN, "Group Scan");
     row->Add(groupScan_, center().Border(wxRIGHT, 6));
@@ -116,6 +115,8 @@ bool PaneSelectorDialog::OnInitDialog() {
     for (int i = 0; i < static_cast<int>(std::size(kTabTexts)); ++i)
         tabs_->InsertItem(i, TextByRid(MakeRID(i, IDD, kTabTextControl), kTabTexts[i]), i + 1);
     UiUtil::TranslateWindowTexts(this, IDD);
+    // Eight wide letters of a tag, in the screen font the translation gave.
+    tag_->SetMinSize(wxSize(tag_->GetTextExtent("WWWWWWWW").x + 12, -1));
     RebuildList(GroupCount(image_));
     if (groups_->GetCount() > 0) groups_->SetSelection(0);
     ShowGroup();

@@ -166,9 +166,11 @@ void ChannelList::ApplyColumnVisibility() {
 }
 
 void ChannelList::FitTitles() {
-    // Widths kept for shorter titles (the program's own, another language's)
-    // cut none: a column is as wide as its title in the language's font.
+    // Widths kept for shorter texts (the program's own, another language's)
+    // cut none: a column is as wide as its title and its list's rows in the
+    // language's font.
     grid_->WidenColumnsToRows(0, FixedRows - 1);
+    WidenColumnsToLists();
 }
 
 void ChannelList::WriteHeaders() {

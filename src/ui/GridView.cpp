@@ -148,15 +148,28 @@ const wxBitmap* GridViewControl::PictureOf(int, int col, const std::string& text
 }
 
 void GridViewControl::ShowCells(int row, std::vector<std::pair<int, int>>& changed) {
+    std::vector<std::string> before;
+    before.reserve(static_cast<std::size_t>(model_.Cols()));
     for (int c = 0; c < model_.Cols(); ++c) {
         const std::string text = model_.Text(row, c);
-        if (grid_->GetTextMatrix(row, c) != text) {
-            grid_->SetTextMatrix(row, c, text);
-            changed.emplace_back(row, c);
-        }
+        before.push_back(grid_->GetTextMatrix(row, c));
+        if (before.back() != text) grid_->SetTextMatrix(row, c, text);
         grid_->SetCellRangePicture(row, c, row, c, PictureOf(row, c, text));
     }
     RowShown(row);
+    // What the row shows now, a view's own texts (captions in the language) included.
+    for (int c = 0; c < model_.Cols(); ++c)
+        if (grid_->GetTextMatrix(row, c) != before[static_cast<std::size_t>(c)]) changed.emplace_back(row, c);
+}
+
+void GridViewControl::WidenColumnsToLists() {
+    for (int c = 0; c < model_.Cols(); ++c) {
+        if (model_.Column(c).kind != CellKind::DropDown) continue;
+        std::vector<std::string> texts;
+        for (const ST_DISPDATA& row : ListRows(model_.ShownList(c)))
+            if (row.text) texts.emplace_back(row.text);
+        grid_->WidenColumnToTexts(c, texts);
+    }
 }
 
 void GridViewControl::ShowRowFromModel(int row) {
@@ -293,6 +306,7 @@ void CGridView::ShowHeader() {
             header[static_cast<std::size_t>(r)].push_back(model_.Text(r, c));
     ScreenTranslation::TranslateGridHeader(*grid_, formId_, &header);
     if (options_.widenToHeaders) grid_->WidenColumnsToRows(0, model_.HeaderRows() - 1);
+    WidenColumnsToLists();
 }
 
 void CGridView::SaveWidths() {

@@ -82,6 +82,9 @@ class GridViewControl {
     virtual void ColumnsShownChanged() {}
     // The row of a committed cell and the rows that follow the commit.
     void ShowCommittedRows(int row, int col);
+    // Widens every shown drop-down column to the widest row of its list in
+    // the language and the grid's font: a row picked later is shown whole.
+    void WidenColumnsToLists();
 
     GridView::GridViewModel model_;
     CVSFlexGrid* grid_ = nullptr;

@@ -1,14 +1,17 @@
 #include "ui/ScreenTranslation.h"
 
+#include <gtk/gtk.h>
 #include <wx/combobox.h>
 #include <wx/ctrlsub.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/spinctrl.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -17,6 +20,7 @@
 #include "ui/PaneFramework.h"
 #include "ui/PrintableScreen.h"
 #include "ui/UiHooks.h"
+#include "ui/UiUtil.h"
 #include "ui/VSFlexGrid.h"
 
 namespace {
@@ -199,6 +203,97 @@ void Remember(wxWindow* window, int dialogId, std::optional<ScreenTranslation::T
     Translate(window, it->second, false);
 }
 
+// ---- the screen font ----
+
+// The face a window, or a grid's cells, showed before a language's screen
+// font replaced it: the program's own texts bring it back.
+struct OwnFaces {
+    std::unordered_map<const wxWindow*, wxString> windows, cells;
+    std::unordered_set<const wxWindow*> watched;  // told of their end
+    // Every face a language gave: a window made under a window in one of
+    // them took it from its parent.
+    std::set<wxString> given;
+};
+OwnFaces& Faces() {
+    static OwnFaces faces;
+    return faces;
+}
+
+void ForgetFaces(wxWindowDestroyEvent& event) {
+    event.Skip();
+    const auto* gone = dynamic_cast<const wxWindow*>(event.GetEventObject());
+    Faces().windows.erase(gone);
+    Faces().cells.erase(gone);
+    Faces().watched.erase(gone);
+}
+
+void KeepOwnFace(std::unordered_map<const wxWindow*, wxString>& kept, wxWindow& window, const wxString& face) {
+    if (kept.try_emplace(&window, face).second && Faces().watched.insert(&window).second)
+        window.Bind(wxEVT_DESTROY, &ForgetFaces);
+}
+
+// The face to go back to: the one kept, else (a window that took a
+// language's face from its parent) its parent's, else the system's.
+wxString OwnFace(std::unordered_map<const wxWindow*, wxString>& kept, const wxWindow& window,
+                 const wxString& shown) {
+    if (const auto it = kept.find(&window); it != kept.end()) {
+        wxString face = it->second;
+        kept.erase(it);
+        return face;
+    }
+    if (!Faces().given.count(shown)) return shown;
+    if (const wxWindow* parent = window.GetParent(); parent && !window.IsTopLevel()) {
+        const wxString face = parent->GetFont().GetFaceName();
+        if (!Faces().given.count(face)) return face;
+    }
+    return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetFaceName();
+}
+
+// True when the cells' face changed.
+bool GridFace(CVSFlexGrid& grid, const wxString& face) {
+    const wxString shown = Wx(grid.GetFontName());
+    wxString wanted = face;
+    if (wanted.empty())
+        wanted = OwnFace(Faces().cells, grid, shown);
+    else if (shown != wanted && !Faces().given.count(shown))
+        KeepOwnFace(Faces().cells, grid, shown);
+    if (shown == wanted) return false;
+    grid.SetFontName(Utf8(wanted));
+    return true;
+}
+
+// Gives `window` and its children (top-level windows apart) `face`, or their
+// own faces again when `face` is empty; notes every window of the tree, and
+// whether any changed. A child without a font of its own shows its parent's
+// (GTK's styles pass the face on) and keeps none.
+bool WindowFaces(wxWindow& window, const wxString& face, std::vector<wxWindow*>& tree) {
+    tree.push_back(&window);
+    bool changed = false;
+    if (auto* grid = dynamic_cast<CVSFlexGrid*>(&window)) changed = GridFace(*grid, face);
+    if (const wxFont font = window.GetFont(); font.IsOk()) {
+        const wxString shown = font.GetFaceName();
+        wxString wanted = face;
+        if (wanted.empty()) {
+            wanted = OwnFace(Faces().windows, window, shown);
+        } else if (shown != wanted && !Faces().given.count(shown)) {
+            KeepOwnFace(Faces().windows, window, shown);
+        }
+        if (shown != wanted) {
+            // The face changes; the size stays what the layout was made for.
+            window.SetFont(UiUtil::WithFace(font, Utf8(wanted)));
+            changed = true;
+        }
+    }
+    for (wxWindow* child : window.GetChildren())
+        if (!child->IsTopLevel()) changed = WindowFaces(*child, face, tree) || changed;
+    return changed;
+}
+
+void Restyle(GtkWidget* widget, gpointer) {
+    g_signal_emit_by_name(widget, "style-updated");
+    if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), &Restyle, nullptr);
+}
+
 }  // namespace
 
 namespace ScreenTranslation {
@@ -273,15 +368,19 @@ int OpenScreenCount() {
 }
 
 void ApplyScreenFont(wxWindow& window) {
-    const std::string& face = Lang::ScreenFontName();
-    if (face.empty()) return;
-    wxFont font = window.GetFont();
-    if (!font.IsOk() || Utf8(font.GetFaceName()) == face) return;
-    // The face changes; the size stays what the layout was made for.
-    font.SetFaceName(Wx(face));
-    window.SetFont(font);
-    for (wxWindow* child : window.GetChildren())
-        if (!child->IsTopLevel()) ApplyScreenFont(*child);
+    wxString face = Wx(Lang::ScreenFontName());
+    // The program's own texts with no language's face ever shown: nothing to undo.
+    if (face.empty() && Faces().given.empty()) return;
+    // A face this machine lacks: the windows keep their own.
+    if (!face.empty() && UiUtil::WithFace(window.GetFont(), Utf8(face)).GetFaceName() != face) face.clear();
+    if (!face.empty()) Faces().given.insert(face);
+    std::vector<wxWindow*> tree;
+    if (!WindowFaces(window, face, tree)) return;
+    // GTK measures a control's text in the face it had until it next styles
+    // the control, when it draws it: told now, every size a layout asks for
+    // from here on is that of the new face, and the sizes kept are dropped.
+    if (GtkWidget* widget = window.GetHandle()) Restyle(widget, nullptr);
+    for (wxWindow* w : tree) w->InvalidateBestSize();
     window.Refresh();
 }
 
@@ -305,8 +404,11 @@ void TranslateGridHeader(CVSFlexGrid& grid, int dialogId,
     // All at once: the header's merged cells and row heights follow from the
     // whole header, worked out once rather than after every cell.
     grid.SetHeaderTexts([&](int r, int c) { return texts[static_cast<std::size_t>(r * cols + c)]; });
-    const std::string& face = Lang::ScreenFontName();
-    if (!face.empty() && grid.GetFontName() != face) grid.SetFontName(face);
+    if (const wxString face = Wx(Lang::ScreenFontName());
+        !face.empty() && UiUtil::WithFace(grid.GetDefaultCellFont(), Utf8(face)).GetFaceName() == face) {
+        Faces().given.insert(face);
+        GridFace(grid, face);
+    }
 }
 
 void InstallLanguageServices() {

@@ -1051,10 +1051,13 @@ int CVSFlexGrid::NeededWidth(wxDC& dc, int row, int col) const {
 }
 
 int CVSFlexGrid::TextWidth(wxDC& dc, int row, int col) const {
-    constexpr int kMargin = 8;
     const wxFont font = GetCellFont(row, col);
     if (!dc.GetFont().IsSameAs(font)) dc.SetFont(font);
-    const wxString text = GetCellValue(row, col);
+    return TextWidth(dc, GetCellValue(row, col));
+}
+
+int CVSFlexGrid::TextWidth(wxDC& dc, const wxString& text) const {
+    constexpr int kMargin = 8;
     int needed = kMargin;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -1102,6 +1105,15 @@ void CVSFlexGrid::WidenColumnsToCells(const std::vector<std::pair<int, int>>& ce
         const int needed = NeededWidth(dc, row, col);
         if (needed > GetColSize(col)) SetColSize(col, needed);
     }
+}
+
+void CVSFlexGrid::WidenColumnToTexts(int col, const std::vector<std::string>& texts) {
+    if (col < 0 || col >= GetNumberCols() || !IsColShown(col) || texts.empty()) return;
+    wxClientDC dc(GetGridWindow());
+    dc.SetFont(GetCellFont(std::min(fixedRows_, std::max(0, GetNumberRows() - 1)), col));
+    int needed = 0;
+    for (const std::string& text : texts) needed = std::max(needed, TextWidth(dc, Wx(text)));
+    if (needed > GetColSize(col)) SetColSize(col, needed);
 }
 
 // ---- visibility -----------------------------------------------------------

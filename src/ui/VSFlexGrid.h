@@ -175,6 +175,9 @@ class CVSFlexGrid : public wxGrid {
     void WidenColumnsToRows(int first, int last);
     // The same for the given cells {row, col} only, merged cells left out.
     void WidenColumnsToCells(const std::vector<std::pair<int, int>>& cells);
+    // Widens a shown column to the widest of `texts` in the font of its
+    // first data cell: the texts its cells may come to show.
+    void WidenColumnToTexts(int col, const std::vector<std::string>& texts);
 
     // ---- visibility (139, 140, 171, 172) --------------------------------
     bool IsRowInView(int row) const;
@@ -292,6 +295,8 @@ class CVSFlexGrid : public wxGrid {
     int NeededWidth(wxDC& dc, int row, int col) const;
     // The width a cell's text needs, its margin included.
     int TextWidth(wxDC& dc, int row, int col) const;
+    // The same for `text` in the DC's font.
+    int TextWidth(wxDC& dc, const wxString& text) const;
     void AfterEditDone(int row, int col);
 
     wxTextCtrl* EditorText() const;

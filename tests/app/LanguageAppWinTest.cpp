@@ -77,6 +77,10 @@ void Yield() {
     }
 }
 
+// A monospace face the machine has (the install step's fonts-dejavu), a
+// good deal wider than the system's proportional one.
+constexpr const char* kWideScreenFont = "DejaVu Sans Mono";
+
 class LanguageAppWinTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -115,11 +119,14 @@ class LanguageAppWinTest : public ::testing::Test {
     // "Select File" in the dialog the menu's Language command opens, `file`
     // chosen in the chooser (which opened in `offeredFolder`), then OK; true
     // when OK was clicked.
+    // An empty `file`: "Default" instead of "Select File".
     bool ChooseThroughTheMenu(const fs::path& file, fs::path* offeredFolder = nullptr) {
         CLanguageFileDialog::Substitute() = [&](const fs::path& folder) {
             if (offeredFolder) *offeredFolder = folder;
             return file.string();
         };
+        const int button = file.empty() ? CFileLanguageDlg::IDC_DEFAULT : CFileLanguageDlg::IDC_SELECT_FILE;
+        const std::string shown = file.empty() ? "Default" : file.filename().string();
         bool confirmed = false;
         messages.QueueAnswer(MsgAnswer::Ok);  // the code-page warning, where the system asks for it
         // Each click waits for the dialog on screen and active, and for what
@@ -129,10 +136,9 @@ class LanguageAppWinTest : public ::testing::Test {
         const auto watch = RealInput::WhenModal<CFileLanguageDlg>(
             [&](CFileLanguageDlg& dialog) {
                 WaitActive(dialog);
-                RealInput::Click(dialog.FindWindow(CFileLanguageDlg::IDC_SELECT_FILE));
-                const bool chosen = RealInput::WaitFor([&] {
-                    return dialog.FindWindow(CFileLanguageDlg::IDC_FILE_NAME)->GetLabel() == file.filename().string();
-                });
+                RealInput::Click(dialog.FindWindow(button));
+                const bool chosen = RealInput::WaitFor(
+                    [&] { return dialog.FindWindow(CFileLanguageDlg::IDC_FILE_NAME)->GetLabel() == shown; });
                 if (chosen) {
                     RealInput::Click(dialog.FindWindow(CFileLanguageDlg::IDC_OK));
                     confirmed = RealInput::WaitFor([&] { return !dialog.IsModal(); });
@@ -144,6 +150,8 @@ class LanguageAppWinTest : public ::testing::Test {
         CLanguageFileDialog::Substitute() = nullptr;
         return confirmed;
     }
+
+    void CheckEveryScreenInThePseudoLanguage(const char* screenFont);
 
     TestHost host;
     TempDir dir;
@@ -676,11 +684,12 @@ std::vector<std::string> HtmlTexts(std::string html) {
 // the main window, every menu in every mode, every screen the registry
 // offers, the popups of the grids and the export are made once while every
 // text asked for by RID is noted; the string table adds every message. Then
-// the file of those texts, each marked and lengthened by a third, is chosen
-// from the menu and everything is opened again: every text shown must carry
-// its markers (texts the image holds and numbers aside), and no marked text
-// may be cut off by its control or grid column.
-TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
+// the file of those texts, each marked and lengthened by a third, with the
+// screen font `screenFont` (null: the system's), is chosen from the menu and
+// everything is opened again: every text shown must carry its markers (texts
+// the image holds and numbers aside), and no text, marked or data, may be
+// cut off by its control or grid column, nor a drop-down row by its column.
+void LanguageAppWinTest::CheckEveryScreenInThePseudoLanguage(const char* screenFont) {
     struct Opener {
         std::string name;
         std::function<void()> run;
@@ -740,21 +749,11 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
         if (row.value == ItemListEnd) break;
         recorder.Add(row.value, row.text);
     }
-    const std::string xml = recorder.Xml();
+    const std::string xml = recorder.Xml(PseudoCheck::PseudoText, "en-us", screenFont);
     const fs::path file = LanguageFixtures::Write(dir.path(), "pseudo.xml", xml);
     LangTable::SetLookupObserver(nullptr);
     std::cout << "pseudo-language: " << recorder.EntryCount() << " texts under " << recorder.RidCount()
               << " RIDs, " << openers.size() << " screens\n";
-    ASSERT_TRUE(ChooseThroughTheMenu(file));
-    ASSERT_EQ(Lang::CurrentLanguageFile(), file);
-    messages.Clear();
-    // Saved column widths were made for the program's texts: fitted as a user fits them.
-    frame->RunCommand(Cmd::AutoGridWidth);
-    Yield();
-
-    // ---- everything again, in the pseudo-language ----
-    PseudoCheck::ScreenCheck check(&frame->Document().Image());
-    check.dropDowns = true;
     // ZT_PSEUDO_SHOTS=<folder>: a picture of the screen at each window looked at.
     const char* shots = std::getenv("ZT_PSEUDO_SHOTS");
     auto shot = [shots](std::string name) {
@@ -764,73 +763,14 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
         const std::string command = "scrot -o '" + std::string(shots) + "/" + name + ".png'";
         if (std::system(command.c_str()) != 0) std::cout << "no picture: " << command << "\n";
     };
-    shot("main window");
-    check.Window(frame, "main window");
-    wxMenuBar* bar = frame->GetMenuBar();
-    std::function<void(wxMenu*, const std::string&)> checkMenu = [&](wxMenu* drop, const std::string& where) {
-        for (wxMenuItem* item : drop->GetMenuItems()) {
-            if (item->IsSeparator()) continue;
-            const std::string label = item->GetItemLabel().utf8_string();
-            check.Text(where, label.substr(0, label.find('\t')));
-            if (item->GetSubMenu()) checkMenu(item->GetSubMenu(), where);
-        }
-    };
-    for (std::size_t i = 0; i < bar->GetMenuCount(); ++i) {
-        check.Text("menu bar", bar->GetMenuLabel(i).utf8_string());
-        checkMenu(bar->GetMenu(i), "menu " + std::to_string(i));
-    }
-    std::set<std::string> opened;
-    {
-        std::string current;
-        PseudoCheck::ModalWatch watch([&](wxDialog& dialog) {
-            opened.insert(current);
-            shot(current);
-            check.Window(&dialog, current);
-        });
-        for (const Opener& opener : openers) {
-            current = opener.name;
-            watch.Next();
-            opener.run();
-        }
-        EXPECT_TRUE(watch.escapeIgnored.empty()) << ::testing::PrintToString(watch.escapeIgnored);
-    }
-    for (const Opener& opener : openers)
-        if (!opened.count(opener.name)) std::cout << "opened no window: " << opener.name << "\n";
-    EXPECT_GT(opened.size(), openers.size() / 2);
 
-    // Every message of the table, and every message the screens showed.
-    for (const StringTableRow& row : StringTable())
-        if (PseudoCheck::HasLetter(row.text))
-            check.Text("message " + std::to_string(row.id), GetRIDText(row.id));
-    for (const auto& message : messages.Messages()) {
-        check.Text("message shown", message.text);
-        check.Text("message caption", message.caption);
-    }
-
-    // The export: every text of every page.
-    const std::string html = exportHtml();
-    if (shots) std::ofstream(std::string(shots) + "/export.html", std::ios::binary) << html;
-    // A page whose title is not in the language counts once, for all its texts.
-    std::string page = "export";
-    bool pageShown = true;
-    for (const std::string& text : HtmlTexts(html)) {
-        if (text.front() == '[') {
-            page = "export page " + text;
-            pageShown = PseudoCheck::Marked(text);
-            if (!pageShown) check.missed.push_back("export untranslated page " + text);
-            continue;
-        }
-        if (pageShown) check.Text(page, text);
-    }
-    std::cout << check.windows << " controls looked at\n";
-
-    // What may stay as it is: data (names and values of the radio, file and
-    // program names), and texts the program does not show in the language
-    // yet, each an open fault. An entry that no longer matches must go.
+    // What may stay without markers: data (names and values of the radio,
+    // file and program names), and texts the program does not show in the
+    // language yet, each an open fault. An entry that no longer matches must
+    // go. Nothing may be cut off.
     struct Allowed {
         const char* where;  // the start of the place
         const char* text;   // null: any text there
-        bool cut = false;   // only a text cut off there
     };
     static constexpr Allowed kData[] = {
         {"main window caption", nullptr},      // the document's and the program's names
@@ -854,29 +794,123 @@ TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
         {"main window #1063", "Low"},
         {"export page [", "Low"},
     };
-    std::vector<int> used(std::size(kOpen), 0);
-    auto allowed = [&](const std::string& finding, bool cut) {
-        auto matches = [&finding, cut](const Allowed& a) {
-            return (cut || !a.cut) && finding.rfind(a.where, 0) == 0 &&
-                   (!a.text || finding.find("\"" + std::string(a.text) + "\"") != std::string::npos);
+
+    // Everything opened again under the language file `file`; `marked`: its
+    // texts carry the markers, which are looked for too.
+    auto checkEverything = [&](const fs::path& chosen, bool marked, const std::string& pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_TRUE(ChooseThroughTheMenu(chosen));
+        ASSERT_EQ(Lang::CurrentLanguageFile(), chosen);
+        messages.Clear();
+        // The column widths the first pass saved were made for the program's
+        // texts in the system's font: the columns take the room of these
+        // without the user fitting them.
+        PseudoCheck::ScreenCheck check(&frame->Document().Image());
+        check.dropDowns = true;
+        check.marks = marked;
+        shot(pass + " main window");
+        check.Window(frame, "main window");
+        wxMenuBar* bar = frame->GetMenuBar();
+        std::function<void(wxMenu*, const std::string&)> checkMenu = [&](wxMenu* drop, const std::string& where) {
+            for (wxMenuItem* item : drop->GetMenuItems()) {
+                if (item->IsSeparator()) continue;
+                const std::string label = item->GetItemLabel().utf8_string();
+                check.Text(where, label.substr(0, label.find('\t')));
+                if (item->GetSubMenu()) checkMenu(item->GetSubMenu(), where);
+            }
         };
-        if (std::any_of(std::begin(kData), std::end(kData), matches)) return true;
-        for (std::size_t i = 0; i < std::size(kOpen); ++i)
-            if (matches(kOpen[i])) return ++used[i], true;
-        return false;
+        for (std::size_t i = 0; i < bar->GetMenuCount(); ++i) {
+            check.Text("menu bar", bar->GetMenuLabel(i).utf8_string());
+            checkMenu(bar->GetMenu(i), "menu " + std::to_string(i));
+        }
+        std::set<std::string> opened;
+        {
+            std::string current;
+            PseudoCheck::ModalWatch watch([&](wxDialog& dialog) {
+                opened.insert(current);
+                shot(pass + " " + current);
+                check.Window(&dialog, current);
+            });
+            for (const Opener& opener : openers) {
+                current = opener.name;
+                watch.Next();
+                opener.run();
+            }
+            EXPECT_TRUE(watch.escapeIgnored.empty()) << ::testing::PrintToString(watch.escapeIgnored);
+        }
+        for (const Opener& opener : openers)
+            if (!opened.count(opener.name)) std::cout << "opened no window: " << opener.name << "\n";
+        EXPECT_GT(opened.size(), openers.size() / 2);
+
+        if (marked) {
+            // Every message of the table, and every message the screens showed.
+            for (const StringTableRow& row : StringTable())
+                if (PseudoCheck::HasLetter(row.text))
+                    check.Text("message " + std::to_string(row.id), GetRIDText(row.id));
+            for (const auto& message : messages.Messages()) {
+                check.Text("message shown", message.text);
+                check.Text("message caption", message.caption);
+            }
+
+            // The export: every text of every page.
+            const std::string html = exportHtml();
+            if (shots) std::ofstream(std::string(shots) + "/export.html", std::ios::binary) << html;
+            // A page whose title is not in the language counts once, for all its texts.
+            std::string page = "export";
+            bool pageShown = true;
+            for (const std::string& text : HtmlTexts(html)) {
+                if (text.front() == '[') {
+                    page = "export page " + text;
+                    pageShown = PseudoCheck::Marked(text);
+                    if (!pageShown) check.missed.push_back("export untranslated page " + text);
+                    continue;
+                }
+                if (pageShown) check.Text(page, text);
+            }
+        }
+        std::cout << pass << ": " << check.windows << " controls looked at, " << check.clipped.size()
+                  << " texts cut off\n";
+
+        std::vector<int> used(std::size(kOpen), 0);
+        auto allowed = [&](const std::string& finding) {
+            auto matches = [&finding](const Allowed& a) {
+                return finding.rfind(a.where, 0) == 0 &&
+                       (!a.text || finding.find("\"" + std::string(a.text) + "\"") != std::string::npos);
+            };
+            if (std::any_of(std::begin(kData), std::end(kData), matches)) return true;
+            for (std::size_t i = 0; i < std::size(kOpen); ++i)
+                if (matches(kOpen[i])) return ++used[i], true;
+            return false;
+        };
+        std::string missed, clipped;
+        for (const std::string& line : check.missed)
+            if (!allowed(line)) missed += "  " + line + "\n";
+        for (const std::string& line : check.clipped) clipped += "  " + line + "\n";
+        EXPECT_EQ(missed, "") << "texts without markers";
+        EXPECT_EQ(clipped, "") << "texts cut off";
+        for (std::size_t i = 0; marked && i < std::size(kOpen); ++i)
+            EXPECT_GT(used[i], 0) << "mended, so no longer open: " << kOpen[i].where;
     };
-    auto unexpected = [&](const std::vector<std::string>& found, bool cut) {
-        std::string out;
-        for (const std::string& line : found)
-            if (!allowed(line, cut)) out += "  " + line + "\n";
-        return out;
-    };
-    const std::string missed = unexpected(check.missed, false);
-    const std::string clipped = unexpected(check.clipped, true);
-    EXPECT_EQ(missed, "") << "texts without markers";
-    EXPECT_EQ(clipped, "") << "texts cut off";
-    for (std::size_t i = 0; i < std::size(kOpen); ++i)
-        EXPECT_GT(used[i], 0) << "mended, so no longer open: " << kOpen[i].where;
+
+    // A screen font alone first: the program's own texts, not one of them
+    // set again, in that font.
+    if (screenFont)
+        checkEverything(LanguageFixtures::Write(dir.path(), "font.xml",
+                                                std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                                            "<Language xml:lang=\"en-us\" screenfont=\"") +
+                                                    screenFont + "\"/>\n"),
+                        false, "own texts");
+    checkEverything(file, true, "pseudo-language");
+}
+
+TEST_F(LanguageAppWinTest, PseudoLanguageMarksAndFitsEveryTextOfEveryScreen) {
+    CheckEveryScreenInThePseudoLanguage(nullptr);
+}
+
+// The same in a screen font wider than the system's: panes, dialogs, grid
+// columns and their drop-down rows take the room their texts need in it.
+TEST_F(LanguageAppWinTest, PseudoLanguageInAWideMonospaceScreenFontFitsEveryTextOfEveryScreen) {
+    CheckEveryScreenInThePseudoLanguage(kWideScreenFont);
 }
 
 namespace {
@@ -929,6 +963,82 @@ TEST_F(LanguageAppWinTest, AScreenFontTheMachineLacksLeavesEveryGridReadable) {
     }
     Lang::LoadLanguage({});
     Yield();
+}
+
+namespace {
+
+// Every window of `window` (top-level windows apart) whose face, or whose
+// cells' face for a grid, is `face`.
+void WindowsInFace(wxWindow& window, const wxString& face, const std::string& where,
+                   std::vector<std::string>& out) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        const std::string at = where + " > " + wxString(child->GetClassInfo()->GetClassName()).utf8_string() + " #" +
+                               std::to_string(child->GetId()) + " \"" + child->GetLabel().utf8_string() + "\"";
+        if (child->GetFont().GetFaceName() == face) out.push_back(at);
+        if (auto* grid = dynamic_cast<CVSFlexGrid*>(child); grid && grid->GetDefaultCellFont().GetFaceName() == face)
+            out.push_back(at + " cells");
+        WindowsInFace(*child, face, at, out);
+    }
+}
+
+}  // namespace
+
+// A language's screen font, then "Default" in the Language window: every
+// window of the main window, its panes and grids among them, is back in the
+// system's font at once, as a new start would show it.
+TEST_F(LanguageAppWinTest, DefaultBringsTheSystemFontBackToEveryWindowAtOnce) {
+    const fs::path mono = LanguageFixtures::Write(
+        dir.path(), "mono.xml",
+        std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Language xml:lang=\"en-us\" screenfont=\"") +
+            kWideScreenFont + "\"/>\n");
+    ASSERT_TRUE(ChooseThroughTheMenu(mono));
+    std::vector<std::string> inMono;
+    WindowsInFace(*frame, kWideScreenFont, "main window", inMono);
+    ASSERT_FALSE(inMono.empty()) << "the screen font was never shown";
+
+    ASSERT_TRUE(ChooseThroughTheMenu({}));
+    ASSERT_EQ(Lang::CurrentLanguageFile(), fs::path());
+    Yield();
+    std::vector<std::string> kept;
+    WindowsInFace(*frame, kWideScreenFont, "main window", kept);
+    EXPECT_TRUE(kept.empty()) << ::testing::PrintToString(kept);
+}
+
+// A language whose Lock Out rows are longer than the column was made for,
+// in a wide screen font: the row picked from the channel grid's drop-down
+// list, with the keys a user presses, is shown whole in its cell.
+TEST_F(LanguageAppWinTest, ALockOutRowPickedInTheLanguageIsShownWhole) {
+    const fs::path file = LanguageFixtures::Write(dir.path(), "lockout.xml", std::string(R"(<?xml version="1.0" encoding="utf-8"?>
+<Language xml:lang="ru" screenfont=")") + kWideScreenFont + R"(">
+  <Dialog134>
+    <RID_1343309><base>-</base><string>[RU]-</string></RID_1343309>
+    <RID_1343309><base>BC</base><string>[RU]Зан</string></RID_1343309>
+    <RID_1343309><base>INV</base><string>[RU]Инв</string></RID_1343309>
+    <RID_1343309><base>BT</base><string>[RU]Пер</string></RID_1343309>
+  </Dialog134>
+</Language>
+)");
+    ASSERT_TRUE(ChooseThroughTheMenu(file));
+    CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
+    ASSERT_NE(grid, nullptr);
+    const int row = ChannelGridCells::FixedRows, col = ChannelGridCells::Col::LockOut;
+    ASSERT_EQ(grid->GetTextMatrix(row, col), "[RU]-");
+    grid->MakeCellVisible(row, col);
+    RealInput::Settle();
+    // Double-click opens the list; the third row is "INV".
+    RealInput::ClickCell(*grid, row, col, wxMOUSE_BTN_LEFT, true);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return grid->IsCellEditControlShown(); }));
+    RealInput::Key(WXK_DOWN);
+    RealInput::Key(WXK_DOWN);
+    RealInput::Key(WXK_RETURN);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return grid->GetTextMatrix(row, col) == "[RU]Инв"; }))
+        << grid->GetTextMatrix(row, col);
+    RealInput::Settle();
+    int width = 0, height = 0;
+    const wxFont font = grid->GetCellFont(row, col);
+    grid->GetTextExtent(wxString::FromUTF8("[RU]Инв"), &width, &height, nullptr, nullptr, &font);
+    EXPECT_GE(grid->GetColSize(col), width + 4) << "the cell shows a cut text";
 }
 
 namespace {

@@ -3,8 +3,9 @@
 // text the program asks the language for while screens are opened in its
 // own texts and writes the pseudo-language file of them (each text marked
 // and lengthened); a ScreenCheck then walks what the screens show under that
-// file and notes every text without its markers and every marked text that
-// its control or grid column cuts off.
+// file and notes every text without its markers, and every text (marked or
+// data) that its control, grid column or the column of its drop-down row
+// cuts off.
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -115,10 +116,6 @@ inline bool Marked(std::string_view text) {
     return !HasLetter(outside);
 }
 
-inline bool HasMarker(std::string_view text) {
-    return text.find(LanguageFixtures::PseudoOpen) != std::string_view::npos;
-}
-
 // The label as shown: "&&" is one "&", a lone "&" marks the mnemonic.
 inline std::string Shown(const wxString& label) {
     return wxControl::RemoveMnemonics(label).utf8_string();
@@ -131,12 +128,12 @@ class ScreenCheck {
 
     // A text shown at `where`: it must carry its markers unless it is data.
     void Text(const std::string& where, const std::string& text) {
-        if (Marked(text) || IsHexNumber(text) || FromImage(text)) return;
+        if (!marks || Marked(text) || IsHexNumber(text) || FromImage(text)) return;
         missed.push_back(where + ": \"" + text + "\"");
     }
-    // A marked text `width` pixels wide shown in `room` pixels.
+    // A text `width` pixels wide shown in `room` pixels: words and data alike.
     void Fits(const std::string& where, const std::string& text, int width, int room) {
-        if (HasMarker(text) && width > room)
+        if (text.find_first_not_of(" \n") != std::string::npos && width > room)
             clipped.push_back(where + ": \"" + text + "\" needs " + std::to_string(width) + " px, has " +
                               std::to_string(room));
     }
@@ -169,7 +166,8 @@ class ScreenCheck {
     }
 
     // The drop-down rows of every column, as the grid's editor offers them
-    // on the first data row where it opens one.
+    // on the first data row where it opens one: each a text of the language,
+    // and as wide as the column at most, as the cell shows it once picked.
     void DropDowns(CVSFlexGrid& grid, const std::string& where) {
         const int first = grid.GetFixedRows();
         for (int c = grid.GetFixedCols(); c < grid.GetCols(); ++c) {
@@ -183,11 +181,14 @@ class ScreenCheck {
                 const std::string list = grid.GetComboList();
                 if (grid.IsCellEditControlEnabled()) grid.DisableCellEditControl();
                 if (list.empty()) continue;
+                wxFont font = grid.GetCellFont(r, c);
                 std::size_t at = 0;
                 for (int i = 0; at <= list.size(); ++i) {
                     const auto end = std::min(list.find('|', at), list.size());
-                    Text(where + " column " + std::to_string(c) + " drop-down row " + std::to_string(i),
-                         list.substr(at, end - at));
+                    const std::string row = list.substr(at, end - at);
+                    const std::string place = where + " column " + std::to_string(c) + " drop-down row " + std::to_string(i);
+                    Text(place, row);
+                    Fits(place, row, LineWidth(grid, row, &font) + CellMargin, grid.GetColSize(c));
                     at = end + 1;
                 }
                 break;
@@ -200,6 +201,9 @@ class ScreenCheck {
     int windows = 0;
     // Whether Window opens the editors of the grids it finds.
     bool dropDowns = false;
+    // Whether the texts shown are the pseudo-language's, whose markers are
+    // looked for; without, only what is cut off is noted.
+    bool marks = true;
 
   private:
     static constexpr int CellMargin = 4;
