@@ -221,10 +221,12 @@ int AlignmentRecovery(RoadHost& host) {
     roads.lastDownloadResult = 0;
     DownloadCommand(host);
     if (roads.lastDownloadResult == 1 && !roads.keepBackup) {
-        // Gone from the disk, the file is no longer the document's: a Save
-        // would bring it back.
+        // Written into its radio, the backup was retired; otherwise it is
+        // deleted here. Gone from its place, the file is no longer the
+        // document's: a Save would bring it back.
         std::error_code ec;
-        if (std::filesystem::remove(*chosen, ec)) host.Document().ClearPath();
+        std::filesystem::remove(*chosen, ec);
+        if (!std::filesystem::exists(*chosen, ec)) host.Document().ClearPath();
     }
     roads.recovery = false;
     return roads.lastDownloadResult == 1 ? 1 : 0;
