@@ -71,12 +71,14 @@ class NormalModes {
 };
 
 // The request of a radio command: the working copy with the document's
-// password, whether an alignment backup is being written back and which
-// MDC1200 primary ids a write overwrites.
+// password, whether an alignment backup is being written back, whether the
+// ship mode applied a model information file and which MDC1200 primary ids a
+// write overwrites.
 OperationRequest RequestFor(RoadHost& host, Operation operation, CloneImage& working) {
     OperationRequest request(operation, working);
     request.password = RadioItems::PasswordOf(working);
     request.options.recovery = host.Document().Roads().recovery;
+    request.options.unattendedPrepared = host.Document().Roads().unattendedPrepared;
     request.options.mdc1200OverWrite = host.Document().Choices().mdc1200OverWrite;
     return request;
 }

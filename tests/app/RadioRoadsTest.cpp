@@ -48,6 +48,7 @@ struct Run {
     RadioItems::Password password;
     bool recovery;
     std::array<bool, 2> mdc1200OverWrite;
+    bool unattendedPrepared;
 };
 
 // Counts the path clearings (each titles the document "<none>") and the
@@ -82,7 +83,8 @@ class FakeRoadHost : public RoadHost {
     void RestoreRememberedFocus() override { ++rememberedFocus; }
     int RunOperation(const OperationRequest& request) override {
         runs.push_back({request.operation, request.image, AppState::ServiceMode(), AppState::AppMode(),
-                        request.password, request.options.recovery, request.options.mdc1200OverWrite});
+                        request.password, request.options.recovery, request.options.mdc1200OverWrite,
+                        request.options.unattendedPrepared});
         if (radio) radio(request.image);
         if (results.empty()) return 1;
         const int result = results.front();
@@ -349,6 +351,25 @@ TEST_F(RadioRoadsTest, OverWriteFlagsAreClearedOnlyByADoneReadOrWrite) {
             EXPECT_EQ(run.mdc1200OverWrite, (std::array<bool, 2>{true, true})) << c.road;
         EXPECT_EQ(flags[0] + flags[1], 0) << c.road;
     }
+}
+
+// The ship mode's model information goes into the writes of the image it
+// was applied to, a failed one and its retry, and no further.
+TEST_F(RadioRoadsTest, TheShipModesPreparationGoesWithItsImageOnly) {
+    AppState::AppMode() = 4;
+    host.doc.Roads().unattendedPrepared = true;
+    host.results = {0, 1, 1};
+    EXPECT_EQ(RadioRoads::Download(host), 0);
+    EXPECT_EQ(RadioRoads::Download(host), 1);
+    EXPECT_EQ(RadioRoads::Download(host), 1);
+    ASSERT_EQ(host.runs.size(), 3u);
+    EXPECT_TRUE(host.runs[0].unattendedPrepared);
+    EXPECT_TRUE(host.runs[1].unattendedPrepared);
+    EXPECT_FALSE(host.runs[2].unattendedPrepared);
+    // Another image forgets it.
+    host.doc.Roads().unattendedPrepared = true;
+    ASSERT_EQ(RadioRoads::Upload(host), 1);
+    EXPECT_FALSE(host.doc.Roads().unattendedPrepared);
 }
 
 TEST_F(RadioRoadsTest, RecoveryAndAdjReturnRunOnAnErasedImageAfterTheirQuestion) {
