@@ -113,6 +113,12 @@ std::vector<int> WideChannelsInNarrowbandBands(const CloneImage& image) {
 }
 
 int Upload(RoadHost& host) {
+    // The radio's data takes the document's place: its changes are saved or
+    // given up first.
+    if (!host.Document().SaveModified()) {
+        host.RestoreRememberedFocus();
+        return 0;
+    }
     CloneImage working = host.Document().Image();
     if (host.RunOperation(RequestFor(host, Operation::Upload, working)) != 1) {
         host.RestoreRememberedFocus();
