@@ -393,21 +393,11 @@ TEST_F(AlignmentLinkTest, ABackupIsNeverOfferedOnceAWriteIntoItsRadioSucceeded) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(folder.path() / AlignmentFiles::RetiredFolderName);
-        sim.ClearFaults();
-        sim.LoadImage(radio);
-        sim.PowerOn();
         // Power lost while the alignment's read writes the channel pages:
         // the radio's own data stays in the backup.
-        sim.SetFaults({Fault{FaultKind::Stall, 2, -1, RadioFrame::FlashWriteCode}});
-        shared->SetTiming(FastTiming(kLoadRoomMs));
-        CloneImage working;
-        RecordingView failing;
-        ASSERT_FALSE(RunShared(RadioOperation::AlignmentRead, working, failing));
-        shared->SetTiming(FastTiming());
+        CutAlignmentRead(radio);
         const std::string kept = status;
         ASSERT_EQ(Backups(), std::vector{folder.path() / kept});
-        sim.ClearFaults();
-        sim.PowerOn();
         ASSERT_EQ(recoveryMessages().size(), 1u) << "the backup is not offered while it is the newest data";
 
         if (c.write == RadioOperation::Download) {
@@ -415,6 +405,7 @@ TEST_F(AlignmentLinkTest, ABackupIsNeverOfferedOnceAWriteIntoItsRadioSucceeded) 
             RecordingView view;
             ASSERT_TRUE(RunOp(RadioOperation::Download, user, view)) << "result " << result;
         } else {
+            CloneImage working;
             RecordingView read;
             ASSERT_TRUE(RunShared(RadioOperation::AlignmentRead, working, read));
             CloneImage backup;
@@ -459,19 +450,7 @@ TEST_F(AlignmentLinkTest, TheBackupWrittenBackLeavesTheRadioAsItWasBeforeTheAlig
     };
     for (const Case& c : {Case{"its own radio", true}, Case{"another radio", false}}) {
         SCOPED_TRACE(c.name);
-        sim.ClearFaults();
-        sim.LoadImage(before);
-        sim.PowerOn();
-        // Power lost while the alignment's read writes the channel pages,
-        // after words 20-47 and 288-415 and page 14.
-        sim.SetFaults({Fault{FaultKind::Stall, 2, -1, RadioFrame::FlashWriteCode}});
-        shared->SetTiming(FastTiming(kLoadRoomMs));
-        CloneImage working;
-        RecordingView failing;
-        ASSERT_FALSE(RunShared(RadioOperation::AlignmentRead, working, failing));
-        shared->SetTiming(FastTiming());
-        sim.ClearFaults();
-        sim.PowerOn();
+        CutAlignmentRead(before);
         const CloneImage left = sim.Memory();
         ASSERT_FALSE(SamePages(left, before, 14, 14));
         CloneImage backup;
