@@ -6,6 +6,7 @@
 #include <ctime>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "image/FileUtil.h"
 #include "image/ImageHost.h"
@@ -23,11 +24,6 @@ namespace {
 // The serial number's letter codes 0-15, as the backup names spell them
 // (the alignment file letter list: B to S without O and P).
 constexpr char kSerialLetters[] = "BCDEFGHIJKLMNQRS";
-
-// The serial number's four bytes in block 8.
-constexpr std::size_t kSerialFirst = CloneImage::BlockOffset(8, 0x10E), kSerialSize = 4;
-static_assert(ItemMap::SystemItem::SerialNumber1.offset == 0x10E &&
-              ItemMap::SystemItem::SerialNumber4.offset == 0x110);
 
 // When a backup was made: the minute as YYYYMMDDHHMM and the number of the
 // copy made in that minute. From its name "<serial>_YYYYMMDD_HHMM[_n].adx";
@@ -84,6 +80,21 @@ std::optional<long> LastWriteDay(const CloneImage& radio) {
     return 20000000 + day;
 }
 
+// The backup files of the radio `radio` in the backup folder.
+std::vector<fs::path> BackupsOf(const CloneImage& radio) {
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(BackupFolder(), ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        std::error_code sizeError;
+        if (path.extension() != ".adx" || fs::file_size(path, sizeError) != CloneImage::Size || sizeError)
+            continue;
+        CloneImage backup;
+        if (FileUtil::OpenRead(backup, path.string()) == 1 && IsBackupOf(backup, radio)) found.push_back(path);
+    }
+    return found;
+}
+
 }  // namespace
 
 std::string SpecFileName(int productType, int frequencyType, int subType, int modelIndex) {
@@ -134,13 +145,16 @@ fs::path BackupFolder() {
 }
 
 std::string UniqueName(const fs::path& folder, const std::string& name) {
-    std::error_code ec;
-    if (!fs::exists(folder / name, ec)) return name;
+    const auto taken = [&](const std::string& candidate) {
+        std::error_code ec;
+        return fs::exists(folder / candidate, ec) || fs::exists(folder / RetiredFolderName / candidate, ec);
+    };
+    if (!taken(name)) return name;
     const fs::path base(name);
     const std::string stem = base.stem().string(), extension = base.extension().string();
     for (int n = 2;; ++n) {
         const std::string candidate = stem + "_" + std::to_string(n) + extension;
-        if (!fs::exists(folder / candidate, ec)) return candidate;
+        if (!taken(candidate)) return candidate;
     }
 }
 
@@ -169,29 +183,14 @@ bool DeleteBackup(const std::string& name) {
 }
 
 bool IsBackupOf(const CloneImage& backup, const CloneImage& radio) {
-    const auto same = [&](const ImageItemDescriptor& item, int shift = 0) {
-        return ItemMap::ReadImageField(item, backup) >> shift ==
-               ItemMap::ReadImageField(item, radio) >> shift;
-    };
-    const std::uint8_t* serial = radio.data() + kSerialFirst;
-    const bool erased = std::all_of(serial, serial + kSerialSize, [](std::uint8_t b) { return b == 0xFF; });
-    return !erased && std::equal(serial, serial + kSerialSize, backup.data() + kSerialFirst) &&
-           same(RadioItems::ModelCodeField, 16) && same(ItemMap::HardwareItem::ProductType) &&
-           same(ItemMap::HardwareItem::BandType) && same(ItemMap::HardwareItem::FrequencyType);
+    return RadioItems::SameRadio(radio, backup);
 }
 
 std::string FindBackupOf(const CloneImage& radio) {
     const std::optional<long> lastWrite = LastWriteDay(radio);
-    std::error_code ec;
     fs::path newest;
     Stamp newestStamp{};
-    for (fs::directory_iterator it(BackupFolder(), ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path& path = it->path();
-        std::error_code sizeError;
-        if (path.extension() != ".adx" || fs::file_size(path, sizeError) != CloneImage::Size || sizeError)
-            continue;
-        CloneImage backup;
-        if (FileUtil::OpenRead(backup, path.string()) != 1 || !IsBackupOf(backup, radio)) continue;
+    for (const fs::path& path : BackupsOf(radio)) {
         const Stamp stamp = BackupStamp(path);
         if (lastWrite && stamp.minute / 10000 < *lastWrite) continue;
         if (newest.empty() ||
@@ -201,6 +200,23 @@ std::string FindBackupOf(const CloneImage& radio) {
         }
     }
     return newest.string();
+}
+
+int RetireBackupsOf(const CloneImage& radio) {
+    const fs::path retired = BackupFolder() / RetiredFolderName;
+    int moved = 0;
+    for (const fs::path& path : BackupsOf(radio)) {
+        std::error_code ec;
+        fs::create_directories(retired, ec);
+        if (!ec) fs::rename(path, retired / UniqueName(retired, path.filename().string()), ec);
+        if (ec) {
+            // Left in place, the backup is still offered on the day it was made.
+            Host().Log("The alignment backup " + path.string() + " could not be retired: " + ec.message());
+            continue;
+        }
+        ++moved;
+    }
+    return moved;
 }
 
 }  // namespace AlignmentFiles

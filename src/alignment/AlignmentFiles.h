@@ -26,9 +26,10 @@ std::filesystem::path SpecFolder();
 std::string BackupFileName(const CloneImage& image, const std::tm& when);
 // Where backups are written.
 std::filesystem::path BackupFolder();
-// `name` in `folder`, or, when a file of that name is there already, the
-// first free "<stem>_2.adx", "<stem>_3.adx" ...: a backup never replaces
-// another.
+// `name` in `folder`, or, when a file of that name is there already or
+// among the retired backups beside it, the first free "<stem>_2.adx",
+// "<stem>_3.adx" ...: a backup never replaces another, nor shares a retired
+// one's name.
 std::string UniqueName(const std::filesystem::path& folder, const std::string& name);
 
 // Writes `image` as `folder`/`name` and reads it back: true only when the
@@ -42,13 +43,23 @@ bool LoadSpecFile(const std::filesystem::path& path, CloneImage& image);
 // Deletes backup `name` from the backup folder; true when it is gone.
 bool DeleteBackup(const std::string& name);
 // True when `backup` was read from the radio `radio`: the same model code,
-// band and serial number. A radio whose serial number is erased is told from
-// no other, so it has no backup.
+// product type, band and sub-type, and serial number. A radio whose serial
+// number is erased or was never given is told from no other, so it has no
+// backup.
 bool IsBackupOf(const CloneImage& backup, const CloneImage& radio);
 // The newest backup file of the radio `radio` (its page 8 as read) in the
 // backup folder, as a full path; empty when there is none. A backup made on
 // a day before the radio's last write (the date a Download stamps into
 // page 8) holds what that write replaced: it is left out.
 std::string FindBackupOf(const CloneImage& radio);
+
+// Where the backups of a radio go once a write into that radio succeeded:
+// they hold older data than the radio, and no recovery offers them again.
+inline constexpr const char* RetiredFolderName = "Retired backups";
+// Moves every backup of the radio `radio` (its header and page 8 as read)
+// from the backup folder into the folder RetiredFolderName beside them,
+// under its own name or, when that is taken there, the next free one. Never
+// deletes a file. The number of backups retired.
+int RetireBackupsOf(const CloneImage& radio);
 
 }  // namespace AlignmentFiles

@@ -151,7 +151,11 @@ bool WriteOperation(PXCommunicationEvent& runner, const OperationRequest& reques
         ok = prepare(work) && Write(runner, work, WriteLists(request.operation));
     }
     CloseLine(runner.Command());
-    if (ok) image = work;
+    if (ok) {
+        image = work;
+        // The radio holds its own data again: its backups are spent.
+        AlignmentFiles::RetireBackupsOf(work);
+    }
     // Until one of them succeeds the user's own data is only in the backup.
     if (!ok && !runner.StatusText().empty()) view.SetResultDetail(BackupAdvice(runner.StatusText()));
     view.SetResult(ok ? ResultCompleted : runner.Result());
@@ -251,8 +255,9 @@ bool AlignmentRead(PXCommunicationEvent& runner, const OperationRequest& request
 
     if (!ok && writeBegan) {
         // The radio holds part of the specification: give it its own data
-        // back. Once the radio reads back what the backup gave it, the backup
-        // is spent: kept, it would later be offered to overwrite newer data.
+        // back. Once the radio reads back what the backup gave it, the
+        // radio's backups are spent: kept, they would later be offered to
+        // overwrite newer data.
         const int failure = runner.Result();
         CloneImage restore = backup;
         AlignmentData::UpdateAllChecksums(restore);
@@ -261,7 +266,7 @@ bool AlignmentRead(PXCommunicationEvent& runner, const OperationRequest& request
         const bool restored = ConnectForWrite(runner) && Write(runner, restore, restoreLists) &&
                               Read(runner, readBack, restoreLists) &&
                               SameOver(readBack, restore, restoreLists);
-        if (restored) AlignmentFiles::DeleteBackup(runner.StatusText());
+        if (restored) AlignmentFiles::RetireBackupsOf(radio);
         runner.SetResult(failure == 0 ? CommResult::CommunicationError : failure);
         view.SetResultDetail(restored ? "The radio's own data was written back."
                                       : BackupAdvice(runner.StatusText()));
@@ -328,6 +333,8 @@ void Register() {
     // A radio left with the specification's channels is not repaired
     // without a word about the backup that holds its own.
     RadioRecovery::SetAlignmentBackupFinder(&AlignmentFiles::FindBackupOf);
+    // Nor is a backup offered once the radio was written since it was made.
+    RadioTransfer::SetRadioWrittenHook([](const CloneImage& radio) { AlignmentFiles::RetireBackupsOf(radio); });
     PXCommunicationEvent::RegisterOperation(RadioOperation::AlignmentRead, &AlignmentRead);
     PXCommunicationEvent::RegisterOperation(RadioOperation::AlignmentWrite, &AlignmentWrite);
     PXCommunicationEvent::RegisterOperation(RadioOperation::AlignmentRestore, &AlignmentRestore);

@@ -84,6 +84,7 @@ void CCloneEditorDoc::Changed(unsigned what) {
 
 void CCloneEditorDoc::ReplaceImage(const CloneImage& image, DocumentChange::What what) {
     image_ = image;
+    roads_.unattendedPrepared = false;
     Changed(what);
 }
 

@@ -68,6 +68,10 @@ struct RadioRoadState {
     bool keepBackup = false;
     // The alignment backup file chosen last.
     std::string backupPath;
+    // Set by the ship mode once it has written a model information file's
+    // identity into the image: a write of this image also covers the
+    // serial-number and alignment words. Any other image forgets it.
+    bool unattendedPrepared = false;
 };
 
 class CCloneEditorDoc {

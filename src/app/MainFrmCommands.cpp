@@ -628,6 +628,9 @@ void CMainFrame::SetFontRate(int commandId) {
 void CMainFrame::RunAlignment() {
     const auto& alignment = Screens::Radio().alignment;
     if (!alignment) return;
+    // The radio's data takes the document's place, also when the alignment
+    // ends with Cancel: the document's changes are saved or given up first.
+    if (!doc_->SaveModified()) return;
     const CloneImage opened = doc_->Image();
     CloneImage working = opened;
     if (!alignment(this, working)) return;

@@ -71,12 +71,14 @@ class NormalModes {
 };
 
 // The request of a radio command: the working copy with the document's
-// password, whether an alignment backup is being written back and which
-// MDC1200 primary ids a write overwrites.
+// password, whether an alignment backup is being written back, whether the
+// ship mode applied a model information file and which MDC1200 primary ids a
+// write overwrites.
 OperationRequest RequestFor(RoadHost& host, Operation operation, CloneImage& working) {
     OperationRequest request(operation, working);
     request.password = RadioItems::PasswordOf(working);
     request.options.recovery = host.Document().Roads().recovery;
+    request.options.unattendedPrepared = host.Document().Roads().unattendedPrepared;
     request.options.mdc1200OverWrite = host.Document().Choices().mdc1200OverWrite;
     return request;
 }
@@ -111,6 +113,12 @@ std::vector<int> WideChannelsInNarrowbandBands(const CloneImage& image) {
 }
 
 int Upload(RoadHost& host) {
+    // The radio's data takes the document's place: its changes are saved or
+    // given up first.
+    if (!host.Document().SaveModified()) {
+        host.RestoreRememberedFocus();
+        return 0;
+    }
     CloneImage working = host.Document().Image();
     if (host.RunOperation(RequestFor(host, Operation::Upload, working)) != 1) {
         host.RestoreRememberedFocus();
@@ -221,10 +229,12 @@ int AlignmentRecovery(RoadHost& host) {
     roads.lastDownloadResult = 0;
     DownloadCommand(host);
     if (roads.lastDownloadResult == 1 && !roads.keepBackup) {
-        // Gone from the disk, the file is no longer the document's: a Save
-        // would bring it back.
+        // Written into its radio, the backup was retired; otherwise it is
+        // deleted here. Gone from its place, the file is no longer the
+        // document's: a Save would bring it back.
         std::error_code ec;
-        if (std::filesystem::remove(*chosen, ec)) host.Document().ClearPath();
+        std::filesystem::remove(*chosen, ec);
+        if (!std::filesystem::exists(*chosen, ec)) host.Document().ClearPath();
     }
     roads.recovery = false;
     return roads.lastDownloadResult == 1 ? 1 : 0;

@@ -39,7 +39,8 @@ bool HasEnabledChannel(const CloneImage& image);
 // Channels within the capacity that are wide in a narrowband band.
 std::vector<int> WideChannelsInNarrowbandBands(const CloneImage& image);
 
-// Upload: 1 when the radio was read into the document.
+// Upload: 1 when the radio was read into the document. Changed data is
+// saved or given up first (the document's save-changes question).
 int Upload(RoadHost& host);
 // The write road. The result of the command: 1 success, 0 anything else
 // (refused, declined, failed).

@@ -403,6 +403,7 @@ bool OnBatchModelInfo(CMainFrame& frame) {
             CCloneEditorDoc::ChangeScope load(frame.Document());
             if (frame.Document().LoadFileReporting(read.line.dataFile, false) == 1) {
                 ShipModelInfo::WriteIdentity(frame.Document().EditImage(), read.line.identity);
+                frame.Document().Roads().unattendedPrepared = true;
                 frame.Document().Changed(DocumentChange::Image);
                 load.End();
                 download = true;

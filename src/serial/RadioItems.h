@@ -30,6 +30,11 @@ struct Password {
     std::array<int, 6> digits{};
 };
 Password PasswordOf(const CloneImage& image);
+// True when `a` and `b` were read from the same radio: the same model code,
+// product type, band and band sub-type, and serial number. A serial number
+// that is erased (all ones) or was never given (all zeros) tells a radio from
+// no other.
+bool SameRadio(const CloneImage& a, const CloneImage& b);
 // EEPROM word 511: 5A A5 once a write into the radio has completed.
 inline constexpr std::uint16_t CompletionWord = 511;
 inline constexpr std::uint8_t CompletionMarker[2] = {0x5A, 0xA5};

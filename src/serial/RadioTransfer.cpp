@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "image/Frequency.h"
 #include "image/ImageHost.h"
@@ -112,6 +113,25 @@ bool CheckIdentity(PXCommunicationEvent& runner, const CloneImage& radio, const 
         return false;
     }
     return true;
+}
+
+// What an alignment's read writes into the radio besides the channel pages:
+// words 20-47 and 288-415 and flash page 14.
+const TransferList::Lists& AlignmentReadAreas() {
+    static const TransferList::Lists areas{TransferList::SplitWords({{20, 47}, {288, 415}}), {{14, 14}}};
+    return areas;
+}
+
+void CopyAreas(CloneImage& to, const CloneImage& from, const TransferList::Lists& areas) {
+    for (const auto& r : areas.words)
+        std::copy_n(WordPtr(from, r.first), 2 * (r.last - r.first + 1), WordPtr(to, r.first));
+    for (const auto& r : areas.pages)
+        std::copy_n(PagePtr(from, r.first), (r.last - r.first + 1) * CloneImage::BlockSize, PagePtr(to, r.first));
+}
+
+WrittenHook& Written() {
+    static WrittenHook hook;
+    return hook;
 }
 
 bool WriteWords(PXCommunicationEvent& runner, std::uint16_t word, const std::uint8_t* data) {
@@ -312,6 +332,9 @@ bool Download(PXCommunicationEvent& runner, const OperationRequest& request) {
         if (checked && ReadBlocks(runner, work, TransferList::DownloadPreReadLists(mode))) {
             const auto& preparation = runner.GetDownloadPreparation();
             if (preparation.prepare) preparation.prepare(work, user, runner.Modes(), request.options);
+            // The radio's own alignment comes back only from its own backup.
+            const bool ownBackup = request.options.recovery && RadioItems::SameRadio(radio, user);
+            if (ownBackup) CopyAreas(work, user, AlignmentReadAreas());
             // Nothing is written when a channel would reach the radio as
             // another frequency than the user gave it.
             const std::string notHeld = ChannelNotHeld(work, user);
@@ -319,7 +342,10 @@ bool Download(PXCommunicationEvent& runner, const OperationRequest& request) {
                 view.SetResultDetail(notHeld);
                 runner.CommErrorEvent(CommResult::ChannelNotHeld);
             } else {
-                const auto lists = TransferList::DownloadWriteLists(mode, request.options.unattendedPrepared);
+                // Words 24-47 and 288-415 go with the unattended preparation
+                // and with a backup written back into its radio.
+                const auto lists =
+                    TransferList::DownloadWriteLists(mode, request.options.unattendedPrepared || ownBackup);
                 AlignmentBlock::RefreshChecksums(work);
                 if (preparation.recalculate) preparation.recalculate(work);
                 view.SetRange(lists.Units() + 1);
@@ -334,6 +360,10 @@ bool Download(PXCommunicationEvent& runner, const OperationRequest& request) {
             }
         }
         if (fresh) cmd.SendEnd();
+        // The user's data is in the radio now: anything kept of the radio
+        // before is older. (A continued write puts back what its operation
+        // has just read.)
+        if (ok && fresh && Written()) Written()(radio);
     }
     if (ok) {
         image = work;
@@ -345,6 +375,10 @@ bool Download(PXCommunicationEvent& runner, const OperationRequest& request) {
         runner.CloseView();
     }
     return ok;
+}
+
+void SetRadioWrittenHook(WrittenHook hook) {
+    Written() = std::move(hook);
 }
 
 }  // namespace RadioTransfer

@@ -5,6 +5,8 @@
 //
 // The caller's image changes only when the operation succeeds: a failed or
 // cancelled operation leaves it exactly as it was.
+#include <functional>
+
 #include "image/CloneImage.h"
 #include "serial/RadioOperation.h"
 #include "serial/TransferList.h"
@@ -33,6 +35,18 @@ bool CheckRadioPassword(PXCommunicationEvent& runner, const RadioItems::Password
 
 // The operations on `request.image`, with the request's continuation.
 bool Upload(PXCommunicationEvent& runner, const OperationRequest& request);
+// A recovery write (request.options.recovery) of an alignment backup into
+// the very radio it was read from gives that radio back everything the
+// alignment's read wrote into it: its own words 20-47 and 288-415 and flash
+// page 14 as well as the channel pages every write sends. Into another radio
+// it writes as any Download, keeping that radio's alignment.
 bool Download(PXCommunicationEvent& runner, const OperationRequest& request);
+
+// Told of a radio once a Download that began its own connection has written
+// into it: the radio as read before the write (its header words 0-19 and
+// page 8). The alignment retires that radio's backups then. Set once at
+// start-up; none by default.
+using WrittenHook = std::function<void(const CloneImage& radio)>;
+void SetRadioWrittenHook(WrittenHook hook);
 
 }  // namespace RadioTransfer

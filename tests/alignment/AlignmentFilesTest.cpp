@@ -8,6 +8,7 @@
 
 #include "AlignmentFixture.h"
 #include "TestHost.h"
+#include "image/FileUtil.h"
 #include "image/ItemsSystem.h"
 
 namespace {
@@ -61,6 +62,10 @@ TEST(AlignmentFilesOnDisk, BackupsNeverReplaceEachOtherAndLoadOnlyWhole) {
         EXPECT_FALSE(CHBaselineFileLoad(name, untouched)) << name;
         EXPECT_EQ(untouched, CloneImage{}) << name;
     }
+    // A retired backup's name is taken too.
+    std::filesystem::create_directory(folder.path() / RetiredFolderName);
+    ASSERT_TRUE(SaveBackup(folder.path() / RetiredFolderName, "a_3.adx", radio));
+    EXPECT_EQ(UniqueName(folder.path(), "a.adx"), "a_4.adx");
     EXPECT_TRUE(DeleteBackup("a.adx"));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "a.adx"));
     EXPECT_FALSE(DeleteBackup(""));
@@ -79,9 +84,12 @@ TEST(AlignmentFilesOnDisk, FindsTheNewestBackupOfThisRadioSinceItsLastWrite) {
     const std::size_t page8 = CloneImage::BlockOffset(8);
     CloneImage radio = MakeAlignRadio();
     ItemMap::SetProductionDate(radio, 0x261205);  // last written on 5 December 2026
-    CloneImage otherModel = radio, otherBand = radio, otherSerial = radio;
+    CloneImage otherModel = radio, otherBand = radio, otherSubType = radio, otherProduct = radio,
+               otherSerial = radio;
     otherModel[page8 + 0x107] = 0x27;
-    otherBand[page8 + 0x002] = 0x40;
+    otherBand[page8 + 0x002] = 0x40;     // frequency type 2 instead of 4
+    otherSubType[page8 + 0x002] = 0x83;  // band sub-type 3 instead of 0
+    otherProduct[page8 + 0x000] = 0x20;  // product type 2 instead of 0
     otherSerial[page8 + 0x111] ^= 0x01;
     const auto named = [&](const std::string& name) { return (folder.path() / name).string(); };
     const auto save = [&](const std::string& name, const CloneImage& image) {
@@ -95,6 +103,8 @@ TEST(AlignmentFilesOnDisk, FindsTheNewestBackupOfThisRadioSinceItsLastWrite) {
     } steps[] = {
         {"AC051234_20261206_0800.adx", otherModel, ""},
         {"AC051234_20261206_0801.adx", otherBand, ""},
+        {"AC051234_20261206_0803.adx", otherSubType, ""},
+        {"AC051234_20261206_0804.adx", otherProduct, ""},
         {"AC051235_20261206_0802.adx", otherSerial, ""},
         {"AC051234_20261204_0900.adx", radio, ""},  // before the radio's last write
         {"AC051234_20261205_0900.adx", radio, "AC051234_20261205_0900.adx"},
@@ -117,14 +127,47 @@ TEST(AlignmentFilesOnDisk, FindsTheNewestBackupOfThisRadioSinceItsLastWrite) {
     }
     // Other radios of those files find their own only.
     EXPECT_EQ(FindBackupOf(otherBand), named("AC051234_20261206_0801.adx"));
-    // An erased serial number tells the radio from no other.
-    CloneImage erased = radio;
-    std::fill_n(erased.data() + page8 + 0x10E, 4, std::uint8_t{0xFF});
-    save("FSFFFFFF_20261206_0900.adx", erased);
-    EXPECT_EQ(FindBackupOf(erased), "");
+    EXPECT_EQ(FindBackupOf(otherSubType), named("AC051234_20261206_0803.adx"));
+    EXPECT_EQ(FindBackupOf(otherProduct), named("AC051234_20261206_0804.adx"));
+    // An erased serial number (all ones, or all zeros) tells the radio from
+    // no other.
+    for (const std::uint8_t erasedByte : {0xFF, 0x00}) {
+        CloneImage erased = radio;
+        std::fill_n(erased.data() + page8 + 0x10E, 4, erasedByte);
+        save(erasedByte ? "FSFFFFFF_20261206_0900.adx" : "0B000000_20261206_0900.adx", erased);
+        EXPECT_EQ(FindBackupOf(erased), "") << int{erasedByte};
+    }
     // Written again on a later day: every backup before it is spent.
     ItemMap::SetProductionDate(radio, 0x261207);
     EXPECT_EQ(FindBackupOf(radio), named("radio before the repair.adx"));
+}
+
+// Once a write into a radio succeeded, its backups are moved aside, never
+// deleted: those of other radios stay, and a name taken among the retired
+// ones gives the next free one.
+TEST(AlignmentFilesOnDisk, RetiresOnlyTheBackupsOfTheRadioWritten) {
+    TestHost host;
+    TempDir folder;
+    host.programFolder = folder.path();
+    const CloneImage radio = MakeAlignRadio();
+    CloneImage other = radio;
+    other[CloneImage::BlockOffset(8, 0x111)] ^= 0x01;
+    const std::filesystem::path retired = folder.path() / RetiredFolderName;
+    for (const char* name : {"AC051234_20261206_0700.adx", "copy.adx"})
+        ASSERT_TRUE(SaveBackup(folder.path(), name, radio));
+    ASSERT_TRUE(SaveBackup(folder.path(), "AC051235_20261206_0700.adx", other));
+    EXPECT_EQ(RetireBackupsOf(radio), 2);
+    EXPECT_EQ(FindBackupOf(radio), "");
+    EXPECT_EQ(FindBackupOf(other), (folder.path() / "AC051235_20261206_0700.adx").string());
+    CloneImage kept;
+    ASSERT_EQ(FileUtil::OpenRead(kept, (retired / "AC051234_20261206_0700.adx").string()), 1);
+    EXPECT_EQ(kept, radio);
+    EXPECT_TRUE(std::filesystem::exists(retired / "copy.adx"));
+    // The same name again: retired beside the first.
+    ASSERT_TRUE(SaveBackup(folder.path(), "copy.adx", radio));
+    EXPECT_EQ(RetireBackupsOf(radio), 1);
+    EXPECT_TRUE(std::filesystem::exists(retired / "copy_2.adx"));
+    EXPECT_EQ(RetireBackupsOf(radio), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "alignment/AlignmentFiles.h"
 #include "alignment/AlignmentOperations.h"
 #include "image/ItemMap.h"
+#include "serial/RadioFrame.h"
 
 // Product type 0, frequency type 4, sub-type 0, model 0: "mua.vdx".
 inline CloneImage MakeAlignRadio() {
@@ -82,6 +83,25 @@ class AlignmentLinkTest : public RadioLinkTest {
         result = runner.Result();
         status = runner.StatusText();
         return ok;
+    }
+    // Loads `image` into the radio and runs the alignment's read with the
+    // radio's power lost at its third page write (after words 20-47 and
+    // 288-415, page 14 and the first channel page): the read fails, and so
+    // does the write-back of the radio's own data, so the backup (named in
+    // `status`) stays. The radio is powered again afterwards.
+    void CutAlignmentRead(const CloneImage& image) {
+        sim.ClearFaults();
+        sim.LoadImage(image);
+        sim.PowerOn();
+        sim.SetFaults({RadioSim::Fault{RadioSim::FaultKind::Stall, 2, -1, RadioFrame::FlashWriteCode}});
+        // The dead radio's retries wait their budgets out: the short room.
+        shared->SetTiming(FastTiming(kLoadRoomMs));
+        CloneImage working;
+        RecordingView failing;
+        EXPECT_FALSE(RunShared(RadioOperation::AlignmentRead, working, failing));
+        shared->SetTiming(FastTiming());
+        sim.ClearFaults();
+        sim.PowerOn();
     }
     int Word511() const {
         const CloneImage m = sim.Memory();

@@ -2,6 +2,7 @@
 // what each reads and writes, the backup file, the alignment connection,
 // and power lost in the middle of each write.
 #include "AlignmentFixture.h"
+#include "ImageDifferences.h"
 #include "image/FileUtil.h"
 #include "serial/CommResult.h"
 #include "serial/RadioFrame.h"
@@ -197,8 +198,11 @@ TEST_F(AlignmentLinkTest, ASecondBackupInTheSameMinuteGetsANewName) {
     ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(status, backup));
     ASSERT_TRUE(RunShared(RadioOperation::AlignmentRestore, backup, end));
     ASSERT_TRUE(RunShared(RadioOperation::AlignmentRead, working, second));
+    // The first, retired by the restore, keeps its name.
     EXPECT_EQ(status, "AC051234_20261210_0930_2.adx");
-    EXPECT_EQ(Backups().size(), 2u);
+    EXPECT_EQ(Backups(), std::vector{folder.path() / status});
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / AlignmentFiles::RetiredFolderName /
+                                        "AC051234_20261210_0930.adx"));
 }
 
 TEST_F(AlignmentLinkTest, WrongModelIsRefusedBeforeTheBackup) {
@@ -214,8 +218,9 @@ TEST_F(AlignmentLinkTest, WrongModelIsRefusedBeforeTheBackup) {
 }
 
 // Once the radio reads back its own data, the backup that held it is spent:
-// kept, a later radio data recovery would offer it over newer data.
-TEST_F(AlignmentLinkTest, AFailedReadWritesTheRadiosOwnDataBackAndRemovesTheBackup) {
+// kept, a later radio data recovery would offer it over newer data. It is
+// retired, never deleted.
+TEST_F(AlignmentLinkTest, AFailedReadWritesTheRadiosOwnDataBackAndRetiresTheBackup) {
     RadioRecovery::Register();
     // The radio refuses every try of the second channel page, then recovers.
     sim.SetFaults({Fault{FaultKind::Nak, 2, PXComCommandRetry::WriteTries, RadioFrame::FlashWriteCode}});
@@ -232,6 +237,7 @@ TEST_F(AlignmentLinkTest, AFailedReadWritesTheRadiosOwnDataBackAndRemovesTheBack
     EXPECT_EQ(Word511(), 0x5AA5);
     EXPECT_FALSE(shared->IsOpen());
     EXPECT_TRUE(Backups().empty());
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / AlignmentFiles::RetiredFolderName / status));
 
     RecordingView recovery;
     CloneImage image;
@@ -358,6 +364,115 @@ TEST_F(AlignmentLinkTest, RadioDataRecoveryNamesTheBackupOfAFailedAlignmentFirst
     image.Fill(0xFF);
     RunOp(RadioOperation::RadioDataRecovery, image, view);
     EXPECT_TRUE(view.messageTexts.empty());
+}
+
+// A backup holds the radio as it was before an alignment. Once a write into
+// that radio has succeeded since (a Download of the user's data, an alignment
+// written or put back), the radio holds newer data: the backup, made on the
+// same day as that write, is never offered again. It is retired, never
+// deleted.
+TEST_F(AlignmentLinkTest, ABackupIsNeverOfferedOnceAWriteIntoItsRadioSucceeded) {
+    RadioRecovery::Register();
+    const struct {
+        const char* name;
+        RadioOperation write;
+    } cases[] = {
+        {"Download", RadioOperation::Download},
+        {"alignment write", RadioOperation::AlignmentWrite},
+        {"alignment restore", RadioOperation::AlignmentRestore},
+    };
+    const auto recoveryMessages = [&] {
+        RecordingView view;
+        view.messageAnswer = MsgAnswer::Cancel;
+        view.resultNowAnswer = MsgAnswer::Cancel;  // "There is not the Error Code": nothing more
+        CloneImage erased;
+        erased.Fill(0xFF);
+        RunOp(RadioOperation::RadioDataRecovery, erased, view);
+        return view.messageTexts;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path() / AlignmentFiles::RetiredFolderName);
+        // Power lost while the alignment's read writes the channel pages:
+        // the radio's own data stays in the backup.
+        CutAlignmentRead(radio);
+        const std::string kept = status;
+        ASSERT_EQ(Backups(), std::vector{folder.path() / kept});
+        ASSERT_EQ(recoveryMessages().size(), 1u) << "the backup is not offered while it is the newest data";
+
+        if (c.write == RadioOperation::Download) {
+            CloneImage user = radio;
+            RecordingView view;
+            ASSERT_TRUE(RunOp(RadioOperation::Download, user, view)) << "result " << result;
+        } else {
+            CloneImage working;
+            RecordingView read;
+            ASSERT_TRUE(RunShared(RadioOperation::AlignmentRead, working, read));
+            CloneImage backup;
+            ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(status, backup));
+            RecordingView view;
+            ASSERT_TRUE(RunShared(c.write, backup, view, status)) << "result " << result;
+        }
+        const auto texts = recoveryMessages();
+        EXPECT_TRUE(texts.empty()) << texts.front();
+        EXPECT_TRUE(Backups().empty());
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / AlignmentFiles::RetiredFolderName / kept));
+    }
+}
+
+// Written back with "Data recovery in case of alignment failure" (a recovery
+// Download of the backup), the backup gives the radio everything the
+// alignment's read wrote into it, flash page 14 and the EEPROM alignment
+// included: the radio is as it was before the alignment. Into another
+// radio, a backup writes no alignment.
+TEST_F(AlignmentLinkTest, TheBackupWrittenBackLeavesTheRadioAsItWasBeforeTheAlignment) {
+    // The specification's page 14 differs from the radio's beside the
+    // alignment block, and the radio's EEPROM alignment from its page-14
+    // copy (the tuned values), as after an alignment written before.
+    for (std::size_t i = 0; i < 0x50; ++i) spec[CloneImage::BlockOffset(14, 0x2B0) + i] = static_cast<std::uint8_t>(i);
+    WriteFile(SpecPath(), spec.data(), spec.size());
+    radio[0x264] ^= 0x3C;
+    radio[0x48] ^= 0x11;
+    AlignmentData::UpdateAllChecksums(radio);
+    // The radio as a Download of the user's data leaves it.
+    sim.LoadImage(radio);
+    {
+        CloneImage user = radio;
+        RecordingView view;
+        ASSERT_TRUE(RunOp(RadioOperation::Download, user, view)) << "result " << result;
+    }
+    const CloneImage before = sim.Memory();
+    ASSERT_NE(before[0x264], before[CloneImage::BlockOffset(14, 0x324)]);
+
+    struct Case {
+        const char* name;
+        bool ownRadio;
+    };
+    for (const Case& c : {Case{"its own radio", true}, Case{"another radio", false}}) {
+        SCOPED_TRACE(c.name);
+        CutAlignmentRead(before);
+        const CloneImage left = sim.Memory();
+        ASSERT_FALSE(SamePages(left, before, 14, 14));
+        CloneImage backup;
+        ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(status, backup));
+        if (!c.ownRadio) backup[CloneImage::BlockOffset(8, 0x111)] ^= 0x01;
+        sim.ClearLog();
+        RecordingView view;
+        ASSERT_TRUE(RunOp(RadioOperation::Download, backup, view,
+                          [](PXCommunicationEvent&, OperationRequest& request) { request.options.recovery = true; }))
+            << "result " << result;
+        const CloneImage memory = sim.Memory();
+        if (c.ownRadio) {
+            EXPECT_TRUE(memory == before) << DifferingRanges(memory, before);
+        } else {
+            // That radio's alignment stays as it was.
+            const auto written = Addresses(RadioFrame::EepromWriteCode);
+            EXPECT_EQ(std::count_if(written.begin(), written.end(), [](int w) { return w >= 24 && w <= 47; }), 0);
+            EXPECT_TRUE(SameWords(memory, left, 24, 47));
+            EXPECT_TRUE(SameWords(memory, left, 288, 415));
+            EXPECT_TRUE(SameRange(memory, left, CloneImage::BlockOffset(14, 0x280), 0x180));
+        }
+    }
 }
 
 }  // namespace

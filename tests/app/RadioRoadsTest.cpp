@@ -48,6 +48,7 @@ struct Run {
     RadioItems::Password password;
     bool recovery;
     std::array<bool, 2> mdc1200OverWrite;
+    bool unattendedPrepared;
 };
 
 // Counts the path clearings (each titles the document "<none>") and the
@@ -82,7 +83,8 @@ class FakeRoadHost : public RoadHost {
     void RestoreRememberedFocus() override { ++rememberedFocus; }
     int RunOperation(const OperationRequest& request) override {
         runs.push_back({request.operation, request.image, AppState::ServiceMode(), AppState::AppMode(),
-                        request.password, request.options.recovery, request.options.mdc1200OverWrite});
+                        request.password, request.options.recovery, request.options.mdc1200OverWrite,
+                        request.options.unattendedPrepared});
         if (radio) radio(request.image);
         if (results.empty()) return 1;
         const int result = results.front();
@@ -323,6 +325,61 @@ TEST_F(RadioRoadsTest, UploadReplacesTheDocumentOnlyOnSuccess) {
     EXPECT_EQ(host.runs.at(0).operation, RadioOperation::Upload);
 }
 
+// The radio's data takes the place of changed data only once the user said
+// so, at the same question Open and New ask: Cancel, and Yes with a save
+// that did not happen, start nothing; Yes saves first, No gives the changes
+// up. Unchanged data is not asked about.
+TEST_F(RadioRoadsTest, UploadAsksBeforeItReplacesChangedData) {
+    TempDir dir;
+    const fs::path file = dir.path() / "radio.PDX";
+    Fixtures::WriteImage(file, host.current);
+    ASSERT_EQ(host.doc.OpenDocument(file.string()), 1);
+    const auto edit = [&](std::uint8_t mark) {
+        host.current[0x100] = mark;
+        return host.current;
+    };
+    host.radio = [](CloneImage& radio) { radio[0x100] = 0x33; };
+    struct Case {
+        const char* name;
+        bool withPath;  // the document still names its file
+        int answer;
+        bool started;
+    };
+    const Case cases[] = {
+        {"Cancel", true, MsgAnswer::Cancel, false},
+        {"Yes, Save As cancelled", false, MsgAnswer::Yes, false},
+        {"Yes", true, MsgAnswer::Yes, true},
+        {"No", true, MsgAnswer::No, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.withPath) {
+            ASSERT_EQ(host.doc.OpenDocument(file.string()), 1);
+        } else {
+            host.doc.ClearPath();
+        }
+        host.runs.clear();
+        image.messages.clear();
+        image.answer = c.answer;
+        const CloneImage edited = edit(static_cast<std::uint8_t>(0x40 + (&c - cases)));
+        EXPECT_EQ(RadioRoads::Upload(host), c.started ? 1 : 0);
+        ASSERT_EQ(image.messages.size(), 1u);
+        EXPECT_EQ(image.messages[0].text, c.withPath ? "Save changes to radio.PDX?" : "Save changes to <none>?");
+        EXPECT_EQ(host.runs.size(), c.started ? 1u : 0u);
+        EXPECT_EQ(host.current[0x100], c.started ? 0x33 : edited[0x100]);
+        CloneImage saved;
+        ASSERT_EQ(FileUtil::OpenRead(saved, file.string()), 1);
+        EXPECT_EQ(saved[0x100] == edited[0x100], c.answer == MsgAnswer::Yes && c.withPath);
+    }
+    // Unchanged data of a file is replaced without a question.
+    ASSERT_EQ(host.doc.OpenDocument(file.string()), 1);
+    image.messages.clear();
+    host.runs.clear();
+    EXPECT_EQ(RadioRoads::Upload(host), 1);
+    EXPECT_TRUE(image.messages.empty());
+    EXPECT_EQ(host.runs.size(), 1u);
+}
+
 // The MDC1200 over-write choice lasts until the radio was read or written:
 // the request of a write carries it, a failed command keeps it, a done one
 // clears it.
@@ -349,6 +406,25 @@ TEST_F(RadioRoadsTest, OverWriteFlagsAreClearedOnlyByADoneReadOrWrite) {
             EXPECT_EQ(run.mdc1200OverWrite, (std::array<bool, 2>{true, true})) << c.road;
         EXPECT_EQ(flags[0] + flags[1], 0) << c.road;
     }
+}
+
+// The ship mode's model information goes into the writes of the image it
+// was applied to, a failed one and its retry, and no further.
+TEST_F(RadioRoadsTest, TheShipModesPreparationGoesWithItsImageOnly) {
+    AppState::AppMode() = 4;
+    host.doc.Roads().unattendedPrepared = true;
+    host.results = {0, 1, 1};
+    EXPECT_EQ(RadioRoads::Download(host), 0);
+    EXPECT_EQ(RadioRoads::Download(host), 1);
+    EXPECT_EQ(RadioRoads::Download(host), 1);
+    ASSERT_EQ(host.runs.size(), 3u);
+    EXPECT_TRUE(host.runs[0].unattendedPrepared);
+    EXPECT_TRUE(host.runs[1].unattendedPrepared);
+    EXPECT_FALSE(host.runs[2].unattendedPrepared);
+    // Another image forgets it.
+    host.doc.Roads().unattendedPrepared = true;
+    ASSERT_EQ(RadioRoads::Upload(host), 1);
+    EXPECT_FALSE(host.doc.Roads().unattendedPrepared);
 }
 
 TEST_F(RadioRoadsTest, RecoveryAndAdjReturnRunOnAnErasedImageAfterTheirQuestion) {

@@ -2,9 +2,13 @@
 // pseudo-terminal, every step through the program's own windows with real
 // keys and clicks under the window manager, every message box and password
 // prompt answered as a user answers it: start on the default data file, edit
-// a channel and a settings dialog, choose the port, Download, Upload and
-// compare, align one point and write it, then damage the radio in every way
-// the simulator knows and run Radio Data Recovery on each.
+// a channel and a settings dialog, choose the port, Download, edit again and
+// see Upload ask before it reads, Upload and compare, edit and see the
+// alignment ask, align one point and write it; lose the radio's power while
+// an alignment writes and write its backup back, which leaves the radio as
+// it was; lose it once more and Download, after which the backup is no
+// longer offered; then damage the radio in every way the simulator knows and
+// run Radio Data Recovery on each.
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -20,6 +24,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -49,7 +54,9 @@
 #include "image/ItemsSystem.h"
 #include "image/TestHost.h"
 #include "profile/SettingsFile.h"
+#include "alignment/AlignmentFiles.h"
 #include "serial/AlignmentBlock.h"
+#include "serial/RadioFrame.h"
 #include "serial/RadioItems.h"
 #include "serial/SimFixture.h"
 #include "serial/ui/FileConfigDlg.h"
@@ -86,7 +93,8 @@ LinkTiming DayTiming() {
 // The user at the desk: answers every message box and password prompt the
 // program shows while a step runs, with a click on the button a technician
 // going on with the job chooses (Yes, else OK) and the radio's password
-// typed into the prompt; keeps what each box said.
+// typed into the prompt; keeps what each box said. The question whether to
+// save changes is answered as the step says (saveAnswers, in order).
 class Desk {
   public:
     Desk() {
@@ -100,8 +108,12 @@ class Desk {
         return out;
     }
     int prompts = 0;
+    std::deque<int> saveAnswers;
 
   private:
+    static bool AsksToSave(const std::string& text) {
+        return text.rfind("Save changes to", 0) == 0 || text.rfind("Do you want to save changes", 0) == 0;
+    }
     void Tick() {
         if (busy_) return;
         busy_ = true;
@@ -117,8 +129,16 @@ class Desk {
         // and clicked again if a click went astray.
         if (top && seen_.Time() > 150 && (!clicked_ || seen_.Time() > 2000)) {
             if (auto* box = dynamic_cast<wxGenericMessageDialog*>(top)) {
-                if (!clicked_) texts_.push_back(box->GetMessage().utf8_string());
-                wxWindow* button = box->FindWindow(wxID_YES);
+                const std::string text = box->GetMessage().utf8_string();
+                if (!clicked_) {
+                    texts_.push_back(text);
+                    if (AsksToSave(text)) {
+                        if (saveAnswers.empty()) ADD_FAILURE() << "asked to save unexpectedly: " << text;
+                        saveAnswer_ = saveAnswers.empty() ? wxID_CANCEL : saveAnswers.front();
+                        if (!saveAnswers.empty()) saveAnswers.pop_front();
+                    }
+                }
+                wxWindow* button = AsksToSave(text) ? box->FindWindow(saveAnswer_) : box->FindWindow(wxID_YES);
                 if (!button) button = box->FindWindow(wxID_OK);
                 Press(button);
             } else if (auto* prompt = dynamic_cast<CPassInput2Dlg*>(top)) {
@@ -151,6 +171,7 @@ class Desk {
     wxStopWatch seen_;
     bool clicked_ = false;
     bool busy_ = false;
+    int saveAnswer_ = wxID_CANCEL;
     std::vector<std::string> texts_;
 };
 
@@ -303,6 +324,7 @@ const Recovery kRecoveries[] = {
 };
 constexpr const char* kRecoveryStart = "It starts to check the \"Error Code\".";
 constexpr const char* kNoErrorCode = "There is not the \"Error Code\".\nContinue to check the data in detail?";
+constexpr const char* kDataNotBroken = "Data is not broken.\nIt is not able to recovery.\nPlease contact your dealer.";
 
 // The alignment's two places in the radio: the EEPROM area (block at header
 // byte 0x30, table at 0x240) and its copy in flash page 15; page 14 keeps the
@@ -416,9 +438,31 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
                                             << DifferingRanges(sim.Memory(), Document());
     took("download");
 
+    // ---- an edit, then Radio > Upload: asked first --------------------------
+    // Cancel leaves the edit and asks the radio nothing; Yes saves it under
+    // the name given, then reads the radio.
+    TypeIntoCell(0, Col::RxFrequency, "452.5");
+    const CloneImage unsaved = Document();
+    ASSERT_NEAR(CalcPLLFrequency::RxFrequency(unsaved, 0), 452.5, 1e-6);
+    sim.ClearLog();
+    desk.saveAnswers = {wxID_CANCEL};
+    Menu('R', 'U');
+    EXPECT_EQ(desk.Take(), (std::vector<std::string>{"Save changes to <none>?"}));
+    EXPECT_TRUE(sim.Log().empty()) << "the radio was asked after Cancel";
+    EXPECT_TRUE(Document() == unsaved);
+    const fs::path benchFile = dir.path() / "bench.PDX";
+    frame->SetFileChoosers({}, [&](const std::string&) { return std::optional<std::string>(benchFile.string()); });
+    desk.saveAnswers = {wxID_YES};
+    took("edit, Upload asks");
+
     // ---- Radio > Upload: the radio holds what was written ------------------
     Menu('R', 'U');
-    EXPECT_EQ(desk.Take(), (std::vector<std::string>{"Upload is Completed!"}));
+    EXPECT_EQ(desk.Take(), (std::vector<std::string>{"Save changes to <none>?", "Upload is Completed!"}));
+    {
+        CloneImage saved;
+        ASSERT_EQ(FileUtil::LoadImageFile(saved, benchFile.string()), 1);
+        EXPECT_NEAR(CalcPLLFrequency::RxFrequency(saved, 0), 452.5, 1e-6);
+    }
     EXPECT_EQ(desk.prompts, 0) << "the document holds the radio's password: no prompt";
     {
         // The edited document, with what a write puts in of its own: the
@@ -446,7 +490,12 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
     }
     took("upload");
 
-    // ---- Radio > Alignment: one point of Max Dev(W), written ---------------
+    // ---- an edit, then Radio > Alignment: one point of Max Dev(W), written --
+    // The alignment puts the radio's data in the document's place: the edit
+    // is given up at the question.
+    TypeIntoCell(0, Col::Tag, "ALIGN");
+    EXPECT_EQ(Channel::GetTag(Document(), 0), "ALIGN   ");
+    desk.saveAnswers = {wxID_NO};
     const CloneImage beforeAlignment = sim.Memory();
     int aligned = -1;
     {
@@ -501,9 +550,10 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
         ASSERT_TRUE(script.Done()) << "stopped at step " << script.Step();
         EXPECT_NE(aligned, was);
     }
-    EXPECT_EQ(desk.Take(),
-              (std::vector<std::string>{"Do you finish Alignment feature?", "Alignment is completed!"}));
+    EXPECT_EQ(desk.Take(), (std::vector<std::string>{"Save changes to <none>?", "Do you finish Alignment feature?",
+                                                     "Alignment is completed!"}));
     EXPECT_EQ(desk.prompts, 1) << "the alignment reads the radio only with its password";
+    EXPECT_EQ(Channel::GetTag(Document(), 0), "BENCH   ");
     {
         const CloneImage radio = sim.Memory();
         // The point went into the EEPROM table and into page 14's, at the
@@ -529,6 +579,63 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
             EXPECT_NE(e.path().extension(), ".adx") << "the alignment backup stayed: " << e.path();
     }
     took("alignment");
+
+    // ---- an alignment cut off: its backup written back -----------------------
+    // Power lost while the alignment's read writes the channel pages: the
+    // radio holds part of the specification, its own data only the backup.
+    const auto cutAlignment = [&]() -> std::vector<fs::path> {
+        sim.SetFaults({RadioSim::Fault{RadioSim::FaultKind::Stall, 2, -1, RadioFrame::FlashWriteCode}});
+        desk.saveAnswers = {wxID_NO};
+        Menu('R', 'A');
+        const auto texts = desk.Take();
+        EXPECT_EQ(texts.size(), 2u);
+        if (!texts.empty()) {
+            EXPECT_EQ(texts.front(), "Save changes to <none>?");
+        }
+        sim.ClearFaults();
+        sim.PowerOn();
+        std::vector<fs::path> backups;
+        for (const auto& e : fs::directory_iterator(program))
+            if (e.path().extension() == ".adx") backups.push_back(e.path());
+        return backups;
+    };
+    const CloneImage beforeCut = sim.Memory();
+    const auto kept = cutAlignment();
+    ASSERT_EQ(kept.size(), 1u) << "the cut-off alignment kept no backup";
+    EXPECT_FALSE(sim.Memory() == beforeCut) << "the cut-off alignment wrote nothing";
+    frame->SetBackupChooser([&](const std::string&) { return std::optional<std::string>(kept[0].string()); });
+    desk.saveAnswers = {wxID_NO};  // the document loaded from the backup takes the place of the aligned one
+    Menu('R', 'I');
+    {
+        const auto texts = desk.Take();
+        ASSERT_EQ(texts.size(), 4u);
+        EXPECT_EQ(texts[0].rfind("If the alignment procedure is suspended", 0), 0u) << texts[0];
+        EXPECT_EQ(texts[1], "Do you want to save changes ?");
+        EXPECT_EQ(texts[2], "Do you start downloading?");
+        EXPECT_EQ(texts[3], "Download is Completed!");
+        // The radio is as it was before the alignment, but for the day a
+        // write stamps.
+        const CloneImage radio = sim.Memory();
+        CloneImage expected = beforeCut;
+        ItemMap::SetHeaderProductionDate(expected, ItemMap::GetHeaderProductionDate(radio));
+        ItemMap::SetProductionDate(expected, ItemMap::GetProductionDate(radio));
+        EXPECT_TRUE(radio == expected) << DifferingRanges(radio, expected);
+        // The backup is spent: retired beside the others, never deleted.
+        EXPECT_FALSE(fs::exists(kept[0]));
+        EXPECT_TRUE(fs::exists(program / AlignmentFiles::RetiredFolderName / kept[0].filename()));
+        EXPECT_EQ(frame->GetTitle().Find("<none>"), 0) << frame->GetTitle();
+    }
+    took("recovery of the backup");
+
+    // ---- cut off again, then Download: the backup is no longer offered -------
+    ASSERT_EQ(cutAlignment().size(), 1u);
+    Menu('R', 'D');
+    EXPECT_EQ(desk.Take(), (std::vector<std::string>{"Do you start downloading?", "Download is Completed!"}));
+    Menu('R', 'R');
+    EXPECT_EQ(desk.Take(), (std::vector<std::string>{kRecoveryStart, kNoErrorCode, kDataNotBroken}));
+    for (const auto& e : fs::directory_iterator(program))
+        EXPECT_NE(e.path().extension(), ".adx") << "a backup older than the Download stayed: " << e.path();
+    took("same-day backup");
 
     // ---- Radio > Radio Data Recovery, over every damage ---------------------
     const CloneImage sound = sim.Memory();

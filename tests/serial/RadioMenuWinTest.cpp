@@ -1,10 +1,10 @@
-// The recoveries of the Radio menu and the port they use, as a user meets
-// them in the main window against the simulated radio: every command opened
-// with its keys, every message box answered with a key or a click, the
-// port typed into File > Configure. Enter never goes on with a write over
-// the radio's data, the boxes fit the screen, a document whose file the
-// recovery deleted names it no more, and the status bar shows the port and
-// its baud rate.
+// The reads and recoveries of the Radio menu and the port they use, as a
+// user meets them in the main window against the simulated radio: every
+// command opened with its keys, every message box answered with a key or a
+// click, the port typed into File > Configure. A read asks before it
+// replaces changed data, Enter never goes on with a write over the radio's
+// data, the boxes fit the screen, a document whose file the recovery deleted
+// names it no more, and the status bar shows the port and its baud rate.
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/button.h>
@@ -22,13 +22,19 @@
 #include <functional>
 #include <memory>
 
+#include "BuildPaths.h"
 #include "SimFixture.h"
 #include "alignment/AlignmentFiles.h"
 #include "app/AppState.h"
+#include "app/CloneEditorView.h"
 #include "app/Fixtures.h"
 #include "app/MainFrm.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
+#include "channel/ChannelGrid.h"
+#include "channel/ChannelGridCells.h"
+#include "image/FileUtil.h"
+#include "image/Frequency.h"
 #include "profile/SettingsFile.h"
 #include "serial/RadioFrame.h"
 #include "serial/ui/FileConfigDlg.h"
@@ -120,6 +126,15 @@ class DialogUser {
     int acts_ = 0;
 };
 
+// The document's questions reach the program's message boxes, as in the
+// program itself.
+class BoxHost : public TestHost {
+  public:
+    int Message(int rid, std::string_view builtin, std::string_view suffix, unsigned style) override {
+        return ShowMessage(Text(rid, builtin) + std::string(suffix), {}, style);
+    }
+};
+
 class RadioMenu : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -139,7 +154,6 @@ class RadioMenu : public ::testing::Test {
         AppState::Link() = {sim.PortPath(), CableType::Plain, 38400};
 
         frame = new CMainFrame(&recent, {program}, program);
-        const fs::path file = dir.path() / "radio.PDX";
         Fixtures::WriteImage(file, Fixtures::VariantImage(0, 0x42));
         ASSERT_EQ(frame->Document().OpenDocument(file.string()), 1);
         frame->SetSize(wxSize(1280, 720));
@@ -167,9 +181,23 @@ class RadioMenu : public ::testing::Test {
         return false;
     }
 
-    TestHost host;
+    // Types `text` over channel `channel`'s cell in column `col` of the
+    // channel grid.
+    void TypeIntoCell(int channel, int col, const std::string& text) {
+        auto* list = dynamic_cast<ChannelList*>(frame->MainView()->ActivePane());
+        ASSERT_NE(list, nullptr);
+        RealInput::ClickCell(*list->Grid(), ChannelGridCells::FixedRows + channel, col);
+        RealInput::Key(WXK_RETURN);
+        RealInput::Key(WXK_END);
+        for (int i = 0; i < 12; ++i) RealInput::Key(WXK_BACK);
+        RealInput::Type(text);
+        RealInput::Key(WXK_RETURN);
+    }
+
+    BoxHost host;
     TempDir dir;
     fs::path program = dir.path() / "bin";
+    fs::path file = dir.path() / "radio.PDX";
     CloneImage radio = RadioSim::MakeRadioImage(0);
     RadioSim::Simulator sim{FastSimOptions()};
     WxMessageService boxes;
@@ -177,6 +205,65 @@ class RadioMenu : public ::testing::Test {
     CVondelRecentFileList recent;
     CMainFrame* frame = nullptr;
 };
+
+// Channel 1's RX frequency typed into the grid of an open data file: Upload
+// and Alignment, which put the radio's data in its place, first ask the
+// question Open and New ask. Cancel starts nothing; Yes saves the file, then
+// reads the radio; No gives the change up. (The technician's day goes on
+// with an alignment after No.)
+TEST_F(RadioMenu, UploadAndAlignmentAskBeforeTheyReplaceChangedData) {
+    const std::string title = Title();
+    const auto typeFrequency = [&] {
+        TypeIntoCell(0, ChannelGridCells::Col::RxFrequency, "452.5");
+        ASSERT_NEAR(CalcPLLFrequency::RxFrequency(frame->Document().Image(), 0), 452.5, 1e-6);
+    };
+    const struct {
+        const char* name;
+        int entryKey;  // of the Radio drop-down
+        int answer;    // to "Save changes to radio.PDX?"
+    } cases[] = {
+        {"Upload, Cancel", 'U', wxID_CANCEL},
+        {"Alignment, Cancel", 'A', wxID_CANCEL},
+        {"Upload, Yes", 'U', wxID_YES},
+        {"Upload, No", 'U', wxID_NO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A data file whose channel 1 is in use on the UHF band.
+        fs::copy_file(fs::path(BuildPaths::DefaultDataDir()) / "default640ud.PDX", file,
+                      fs::copy_options::overwrite_existing);
+        ASSERT_EQ(frame->Document().OpenDocument(file.string()), 1);
+        ASSERT_TRUE(RealInput::Focus(dynamic_cast<ChannelList*>(frame->MainView()->ActivePane())->Grid()));
+        typeFrequency();
+        const CloneImage edited = frame->Document().Image();
+        sim.ClearLog();
+        DialogUser user([&](wxDialog& dialog) {
+            if (DialogUser::TextOf(dialog).rfind("Save changes to", 0) == 0)
+                DialogUser::Click(dialog, c.answer);
+            else
+                DialogUser::Key(WXK_RETURN);
+        });
+        ASSERT_TRUE(RealInput::MenuCommand(frame, 'R', c.entryKey));
+        ASSERT_FALSE(user.boxes.empty());
+        EXPECT_EQ(user.boxes[0].text, "Save changes to radio.PDX?");
+        CloneImage saved;
+        ASSERT_EQ(FileUtil::OpenRead(saved, file.string()), 1);
+        EXPECT_EQ(saved == edited, c.answer == wxID_YES);
+        if (c.answer == wxID_CANCEL) {
+            EXPECT_TRUE(sim.Log().empty()) << "the radio was asked";
+            EXPECT_EQ(user.boxes.size(), 1u);
+            EXPECT_EQ(frame->Document().Image(), edited);
+            EXPECT_EQ(Title(), title);
+        } else {
+            EXPECT_FALSE(sim.Log().empty()) << "the radio was not asked";
+        }
+        if (c.answer != wxID_CANCEL) {
+            EXPECT_EQ(user.boxes.back().text, "Upload is Completed!");
+            EXPECT_EQ(Title(), kNoneTitle);
+            EXPECT_EQ(frame->Document().Image()[0x3FE], radio[0x3FE]);
+        }
+    }
+}
 
 // A radio an alignment left with other channels and its own in a backup
 // file: Enter on the start question, and Enter on the backup warning after

@@ -15,6 +15,7 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iostream>
@@ -270,6 +271,23 @@ class ShipModeWin : public ::testing::Test {
         return ProgramVersionText() + ",\"" + data + "\"," + identity + ",x,LINE-7";
     }
     std::string ResultText() const { return Fixtures::ReadBytes(result / "result.txt"); }
+    // The EEPROM words written into the radio, but for the completion marker
+    // (word 511), as ranges "first-last" in order.
+    std::string WrittenWords() const {
+        std::vector<int> words;
+        for (const auto& r : sim.Log())
+            if (r.kind == RadioSim::Record::Kind::Frame && r.command == 0xF1 && r.address != 511)
+                for (int w = r.address; w < r.address + static_cast<int>(r.data.size() / 2); ++w) words.push_back(w);
+        std::sort(words.begin(), words.end());
+        std::string text;
+        for (std::size_t i = 0; i < words.size();) {
+            std::size_t j = i;
+            while (j + 1 < words.size() && words[j + 1] == words[j] + 1) ++j;
+            text += (text.empty() ? "" : " ") + std::to_string(words[i]) + "-" + std::to_string(words[j]);
+            i = j + 1;
+        }
+        return text;
+    }
     // The records of the one write: "power.txt", the dated data file and the
     // HTML document of the same name. The image the data file holds.
     CloneImage RecordsOfOneWrite() const {
@@ -311,6 +329,9 @@ TEST_F(ShipModeWin, AModelInformationFileProgramsTheRadioAndLeavesItsRecords) {
     EXPECT_EQ(radio[0x2510], 0xBE);
     EXPECT_EQ(radio[0x2511], 0xEF);
     EXPECT_EQ(ResultText().rfind("24AC34BEEF,LINE-7,P,", 0), 0u) << ResultText();
+    // With the model information applied, the write covers the serial-number
+    // and alignment words too.
+    EXPECT_EQ(WrittenWords(), "0-2 20-47 88-275 288-415");
     // The radio's erased information texts are empty fields.
     EXPECT_EQ(ResultText().find('\xFF'), std::string::npos) << ResultText();
     const CloneImage saved = RecordsOfOneWrite();
@@ -609,6 +630,8 @@ TEST_F(ShipModeLineWin, TheSequenceConfiguresSetsTheMarketingDataAndDownloadsUnt
     int pagesWritten = 0;
     for (const auto& r : sim.Log()) pagesWritten += r.command == 0xF7;
     EXPECT_GT(pagesWritten, 0);
+    // No model information file was applied: the plain write.
+    EXPECT_EQ(WrittenWords(), "0-2 20-23 88-275");
     EXPECT_EQ(ResultText().rfind("24", 0), 0u) << ResultText();
     EXPECT_NE(ResultText().find(",,P,"), std::string::npos) << ResultText();
     // No model information file is being processed: the ordinary result box.
