@@ -110,6 +110,7 @@ constexpr StringTableRow kRows[] = {
     {33402, ": \"###\" cannot be stored; leave the code empty for no code."},
     {33403, "No port"},
     {33404, "Talvick ZT-610/640 Series Programming Information"},
+    {33405, "Nothing was printed: the \"Pages\" box names no page.\nChoose \"All Pages\", or name the pages, such as 1-3."},
     {57344, "Pardex"},
     {57356, "F2 for Next CH   F5 for Previous CH"},
     {61204, "Now, preparing alignment... Please wait."},
