@@ -26,6 +26,7 @@
 
 class wxMenu;
 class wxSizer;
+class wxStatusBar;
 
 class GridViewControl {
   public:
@@ -82,6 +83,15 @@ class GridViewControl {
     virtual void ColumnsShownChanged() {}
     // The row of a committed cell and the rows that follow the commit.
     void ShowCommittedRows(int row, int col);
+    // Says what became of the user's input (a key or an entry refused or
+    // changed, a cell that takes no input): the base writes it into the
+    // status bar of the grid's frame, or of the frame its dialog belongs to.
+    virtual void ShowNote(const std::string& note);
+    // Takes the note back from the status bar, unless something else has
+    // been written there since.
+    void ClearNote();
+    // Says why a cell takes no input, when the view says it; true then.
+    bool NoteNoInput(int row, int col);
 
     GridView::GridViewModel model_;
     CVSFlexGrid* grid_ = nullptr;
@@ -89,6 +99,13 @@ class GridViewControl {
   private:
     void StartEdit(FlexGridEvent& event);
     void ShowCells(int row, std::vector<std::pair<int, int>>& changed);
+    // The column's header as the grid shows it, its rows joined.
+    std::string ColumnName(int col) const;
+    wxStatusBar* NoteBar() const;
+
+    std::string shownNote_;
+    wxString replacedStatus_;
+    bool keyRefused_ = false;  // during the edit under way
 };
 
 // How a CGridView differs from the tone views: without row commands (Row
