@@ -61,6 +61,19 @@ run_one() {
   case "$t" in
     fuzz_settings_file | fuzz_language_file | fuzz_related_items) length=(-max_len=2097152) ;;
   esac
+  # The radio targets run whole commands and operations over a
+  # pseudo-terminal, a few hundred inputs a second at most: libFuzzer's
+  # length control, which lets inputs grow only after many runs without news,
+  # kept them at their seeds' lengths (the exchange's 13 bytes) for minutes.
+  # They take at once every length they read: the exchange two set-up bytes
+  # and 16 faults of at most 5 + 1 + 255 bytes, the link 4096 bytes (a
+  # command byte, its argument and the radio's answer), the image two images
+  # and a modes byte.
+  case "$t" in
+    fuzz_radio_exchange) length=(-max_len=4178 -len_control=0) ;;
+    fuzz_radio_link) length=(-max_len=4096 -len_control=0) ;;
+    fuzz_radio_image) length=(-max_len=35329 -len_control=0) ;;
+  esac
   ASAN_OPTIONS=detect_leaks=$leaks UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "${display[@]}" "build-fuzz/fuzz/$t" "${length[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="build-fuzz/findings/$t/" "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" \

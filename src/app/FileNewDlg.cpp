@@ -6,6 +6,8 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "app/AppTables.h"
 #include "app/CloneEditorDoc.h"
@@ -15,6 +17,7 @@
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
 #include "language/Language.h"
+#include "language/StringTable.h"
 #include "language/TextTables.h"
 #include "ui/ListChoice.h"
 #include "ui/MessageService.h"
@@ -74,6 +77,7 @@ std::string DefaultFileFor(int bandValue, int productValue, int lcdValue, int ke
 
 namespace {
 constexpr int kRidSaveChanges = 102;
+constexpr int kRidNoDefaultFile = 33304;
 }
 
 CFileNewDlg::CFileNewDlg(wxWindow* parent, CCloneEditorDoc& document)
@@ -162,6 +166,13 @@ bool CFileNewDlg::TryOk() {
     const std::string name =
         FileNew::DefaultFileFor(Value(IDC_BAND, FileNew::BandList), Value(IDC_PRODUCT, FileNew::ProductList),
                                 Value(IDC_LCD, FileNew::LcdList), Value(IDC_KEYPAD, FileNew::KeypadList));
+    // Nothing is asked for a variant there is nothing to load for.
+    std::error_code missing;
+    if (name.empty() || !std::filesystem::is_regular_file(document_.DataFilePath(name), missing)) {
+        ShowMessage(TextByRid(kRidNoDefaultFile, BuiltinText(kRidNoDefaultFile)), {},
+                    MsgStyle::Ok | MsgStyle::IconWarning);
+        return false;
+    }
     if (document_.IsModified()) {
         const int answer = ShowMessage(TextByRid(kRidSaveChanges, "Do you want to save changes ?"), {},
                                        MsgStyle::YesNoCancel | MsgStyle::IconWarning);

@@ -17,7 +17,7 @@ namespace FileNew {
 
 extern const ItemList BandList;     // 98 "VHF", 128 "UHF A", 131 "UHF D"
 extern const ItemList ProductList;  // 2 "Portable"
-extern const ItemList LcdList;      // 3 " ", 2 " ", 0 "None(ZT-610)", 2 "LCD(ZT-640)"
+extern const ItemList LcdList;      // 0 "None(ZT-610)", 2 "LCD(ZT-640)"
 extern const ItemList KeypadList;   // 0 "No Key", 1 " 4 Key", 2 "16 Key"
 
 // The band-table key of a band type and frequency type.
@@ -61,7 +61,8 @@ class CFileNewDlg : public AppDialog {
     // The selection change of the band and LCD boxes.
     void OnSelectionChange();
     // OK: asks to save a modified document, then loads the chosen variant's
-    // default file; the dialog closes only when the load succeeded.
+    // default file; the dialog closes only when the load succeeded. A variant
+    // without its default file is said so before anything is asked.
     bool TryOk();
 
   private:

@@ -10,6 +10,7 @@
 #include "app/ItemVisibleDlg.h"
 #include "app/ShipMode.h"
 #include "image/FileUtil.h"
+#include "profile/SettingsFile.h"
 #include "app/HelpRegistration.h"
 #include "app/MainFrm.h"
 #include "app/MainInfoPrint.h"
@@ -96,7 +97,9 @@ void RegisterScreens() {
     }
     Screens::RegisterConfigure([](wxWindow* parent) {
         auto& link = AppState::Link();
-        CFileConfigDlg dialog(parent, PortConfig{link.port, link.cableType, link.baudRate});
+        // A rate never kept is the program's default, not the user's choice.
+        const bool rateKept = !GetProfileString("Configure", "BaudRate", "").empty();
+        CFileConfigDlg dialog(parent, PortConfig{link.port, link.cableType, link.baudRate}, {}, rateKept);
         if (dialog.ShowModal() != wxID_OK) {
             ShipMode::SequenceFlag() = 0;  // the ship sequence stops at a refused step
             return false;

@@ -1,12 +1,14 @@
 #include "channel/ChannelGridEditRules.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "channel/ChannelFields.h"
 #include "channel/ChannelGridCells.h"
 #include "channel/ChannelTables.h"
 #include "image/ChannelOps.h"
+#include "image/Frequency.h"
 #include "image/ItemListLookup.h"
 #include "image/ItemMap.h"
 #include "image/ItemsChannel.h"
@@ -16,6 +18,7 @@
 #include "image/Model.h"
 #include "image/TagCharRule.h"
 #include "language/Language.h"
+#include "language/StringTable.h"
 
 namespace ChannelGridEdit {
 
@@ -275,6 +278,10 @@ KeyFilter FilterEditKey(int column, char32_t key, const GridView::EditorState& e
                 if (!dcs.empty() && upper == static_cast<unsigned char>(dcs[0])) return {0, dcs};
                 return {};
             }
+            // The prefix's own dash, typed after the letter that put it in.
+            if (caret == 2 && editorText.size() >= 2 && upper == static_cast<unsigned char>(editorText[1]) &&
+                (editorText.substr(0, 2) == ctcss || editorText.substr(0, 2) == dcs))
+                return {0, std::nullopt, true};
             const bool isDigit = upper >= '0' && upper <= '9';
             if (!editorText.empty() && !dcs.empty() && editorText[0] == dcs[0]) {
                 const std::string_view allowed = column == Col::DecodeSubAudio ? "01234567NIB" : "01234567NI";
@@ -388,6 +395,30 @@ void AdjustEdit(const GridView::GridViewModel& view, int /*row*/, int column, Ed
     }
 }
 
+constexpr int kRidNotInUse = 33410, kRidTakesFrequency = 33411, kRidTakesDecode = 33412, kRidTakesEncode = 33413;
+
+std::string Said(int rid) {
+    return TextByRid(rid, BuiltinText(rid));
+}
+
+std::string Number(const char* format, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// A frequency cell: the band's limits and the channel steps a typed
+// frequency is snapped to.
+std::string FrequencyTakes(const CloneImage& image) {
+    std::string steps;
+    for (std::int64_t hz : Pll::OfferedSteps(image)) {
+        if (!steps.empty()) steps += ", ";
+        steps += Number("%g", static_cast<double>(hz) / 1000.0);
+    }
+    return FillMessage(Said(kRidTakesFrequency), {Number("%.1f", ItemMap::GetMinFrequency(image) / 10.0),
+                                                  Number("%.1f", ItemMap::GetMaxFrequency(image) / 10.0), steps});
+}
+
 // What a paste may bring: a list cell a row of the list the channel offers,
 // a frequency cell a number (a transmit frequency also nothing, which
 // switches transmit off).
@@ -449,6 +480,19 @@ GridView::ViewSpec ChannelGridSpec() {
     v.takesInput = [](const CloneImage& image, int channel, int column) {
         return AcceptsInput(image, channel, column) && ChannelGridState().CellFlag(channel, column) != 0;
     };
+    // The channel number takes a channel into use (Enter, Space, a double click).
+    v.whyNoInput = [](const CloneImage& image, int channel, int column) -> std::string {
+        if (column == Col::Number || channel < 0 || channel >= ItemMap::ChannelCount ||
+            Channel::IsInUse(image, channel))
+            return {};
+        return FillMessage(Said(kRidNotInUse), {std::to_string(channel + 1)});
+    };
+    for (int c : {Col::RxFrequency, Col::TxFrequency})
+        v.bindings[static_cast<std::size_t>(c)].takes = [](const CloneImage& image, int) {
+            return FrequencyTakes(image);
+        };
+    v.bindings[Col::DecodeSubAudio].takes = [](const CloneImage&, int) { return Said(kRidTakesDecode); };
+    v.bindings[Col::EncodeSubAudio].takes = [](const CloneImage&, int) { return Said(kRidTakesEncode); };
     // Parsing a decode code again would also overwrite the encode side.
     v.unchangedEditsStoreNothing = true;
     return v;

@@ -11,6 +11,8 @@
 #include "image/ItemsScan.h"
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
+#include "language/Language.h"
+#include "language/StringTable.h"
 
 namespace ZoneGrid {
 
@@ -226,6 +228,10 @@ GridView::ViewSpec ZoneGridSpec() {
         };
     v.bindings[Col::Channel].store = [](CloneImage& image, int record, std::string_view text) {
         return CommitChannelNumber(image, record / Slots, record % Slots, text) == Commit::Stored;
+    };
+    v.bindings[Col::Channel].takes = [](const CloneImage& image, int) {
+        constexpr int rid = 33414;
+        return FillMessage(TextByRid(rid, BuiltinText(rid)), {std::to_string(ChannelCount(image))});
     };
     v.bindings[Col::Bandwidth].cycle = [](CloneImage& image, int record, std::string_view) {
         CycleBandwidth(image, Member(image, record / Slots, record % Slots));

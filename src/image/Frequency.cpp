@@ -360,6 +360,16 @@ std::int64_t BestChannelStep(const CloneImage& image, std::int64_t hz) {
     return (hz / bestStep + 1) * bestStep;
 }
 
+std::vector<std::int64_t> OfferedSteps(const CloneImage& image) {
+    const std::uint32_t mask = ItemMap::GetChannelStep(image);
+    std::vector<std::int64_t> steps;
+    for (const StepRow& row : StepTable)
+        if (!(mask & static_cast<std::uint32_t>(row.maskBit))) steps.push_back(row.stepHz);
+    std::sort(steps.begin(), steps.end());
+    steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+    return steps;
+}
+
 bool IsNarrowbandFrequency(double mhz) {
     return (mhz >= 150.0 && mhz <= 174.0) || (mhz >= 421.0 && mhz <= 470.0);
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "image/CloneImage.h"
 
@@ -125,6 +126,8 @@ inline constexpr StepRow StepTable[] = {{1, 12500}, {1, 10000}, {2, 6250}, {2, 5
 // of the offered step that leaves the smallest remainder (a later row wins a
 // tie); `hz` when no step is offered.
 std::int64_t BestChannelStep(const CloneImage& image, std::int64_t hz);
+// The steps the image offers, in Hz, smallest first, each once.
+std::vector<std::int64_t> OfferedSteps(const CloneImage& image);
 
 // The narrowband bands, both ends inclusive.
 bool IsNarrowbandFrequency(double mhz);

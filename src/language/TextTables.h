@@ -95,8 +95,10 @@ inline constexpr ST_DISPDATA KeyTypeList[] = {{3, "Simple Key", ""}, {4, "DTMF K
 inline constexpr ST_DISPDATA NewFrequencyBandList[] = {
     {98, "VHF", ""}, {128, "UHF A", ""}, {131, "UHF D", ""}, {ItemListEnd, "", ""}};
 inline constexpr ST_DISPDATA NewProductTypeList[] = {{2, "Portable", ""}, {ItemListEnd, "", ""}};
+// Only the displays a variant of the series has: a row without one would
+// leave OK nothing to load.
 inline constexpr ST_DISPDATA NewDisplayTypeList[] = {
-    {3, " ", ""}, {2, " ", ""}, {0, "None(ZT-610)", ""}, {2, "LCD(ZT-640)", ""}, {ItemListEnd, "", ""}};
+    {0, "None(ZT-610)", ""}, {2, "LCD(ZT-640)", ""}, {ItemListEnd, "", ""}};
 inline constexpr ST_DISPDATA NewKeyTypeList[] = {
     {0, "No Key", ""}, {1, " 4 Key", ""}, {2, "16 Key", ""}, {ItemListEnd, "", ""}};
 

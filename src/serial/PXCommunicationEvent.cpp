@@ -161,6 +161,10 @@ int PXCommunicationEvent::cmd_PowerOn(int retryState, int answerMode, int firstS
     // Set once the radio has answered a handshake: it is then in its
     // programming connection and beacons no more until it restarts.
     bool radioConnected = false;
+    // What to do is said at once: opening the port and asking a radio that
+    // is off whether it is connected take seconds.
+    const bool askConnected = answerMode == 2 && retryState != NoPreconnectedState;
+    if (askConnected && firstState != 0) view_->SetState(firstState);
     for (int attempt = 0; attempt < 4; ++attempt) {
         if (cmd.Cancelled()) {
             result_ = 0;
@@ -185,7 +189,7 @@ int PXCommunicationEvent::cmd_PowerOn(int retryState, int answerMode, int firstS
         double window = timing.retryWindowMs;
         if (attempt == 0) {
             window = timing.firstWindowMs;
-            if (answerMode == 2 && retryState != NoPreconnectedState) {
+            if (askConnected) {
                 // A radio still in a programming connection answers at once.
                 // One whose answer came spoilt is connected and sends no
                 // beacon: it is asked again at the next attempt.
@@ -195,7 +199,6 @@ int PXCommunicationEvent::cmd_PowerOn(int retryState, int answerMode, int firstS
                     continue;
                 }
                 if (asked != AskSilent) return asked;
-                if (firstState != 0) view_->SetState(firstState);
             }
         } else {
             if (radioConnected) {

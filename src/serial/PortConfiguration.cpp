@@ -43,7 +43,12 @@ int RestrictedSelection(int cableType, int currentRate) {
 bool NeedsCaution(int cableType, int baudRate) {
     const bool seriesCable = cableType == CableType::Qlv10 || cableType == CableType::Qlv10Special ||
                              cableType == CableType::Qlv12;
-    return !seriesCable && baudRate >= CautionBaudRate;
+    return !seriesCable && baudRate > PlainCableRate;
+}
+
+int UnchosenRate(int cableType, int defaultRate) {
+    const int rate = RestrictedSelection(cableType, defaultRate);
+    return NeedsCaution(cableType, rate) ? PlainCableRate : rate;
 }
 
 std::string CheckTypedPort(const std::string& text) {
@@ -103,10 +108,12 @@ std::string Model::Refusal(const std::string& portText) const {
     return CheckTypedPort(portText);
 }
 
-Model::Baud Model::BaudFor(const std::string& portText, int currentRate) const {
+Model::Baud Model::BaudFor(const std::string& portText, int currentRate, bool rateChosen) const {
     ComPortEntry entry;
     if (!PortForText(portText, entry)) return {BaudRateList, currentRate};
-    return {BaudListFor(entry.cableType), RestrictedSelection(entry.cableType, currentRate)};
+    const int rate = rateChosen ? RestrictedSelection(entry.cableType, currentRate)
+                                : UnchosenRate(entry.cableType, currentRate);
+    return {BaudListFor(entry.cableType), rate};
 }
 
 Model::Outcome Model::Ok(const std::string& portText, int baudRate) const {

@@ -35,8 +35,9 @@ inline constexpr ItemList RestrictedBaudRateList{RestrictedBaudRateRows};
 
 inline constexpr int FirstBaudRate = 38400;
 inline constexpr int RestrictedDefault = 115200;
-// Rates from this one up draw the caution on a plain cable.
-inline constexpr int CautionBaudRate = 19200;
+// The rate recommended on a port without a cable of the series: faster
+// rates draw the caution there.
+inline constexpr int PlainCableRate = 38400;
 
 bool IsRestrictedCable(int cableType);
 // The list the baud box offers for a cable type.
@@ -47,8 +48,13 @@ int ValidBaudRate(int saved);
 // The rate the baud box shows for the cable: for a restricted cable the
 // current rate when it is offered, else 115200; otherwise the current rate.
 int RestrictedSelection(int cableType, int currentRate);
-// Whether OK warns about the rate: neither cable 2, 3 nor 4, and 19200 or more.
+// Whether OK warns about the rate: neither cable 2, 3 nor 4, and faster
+// than PlainCableRate.
 bool NeedsCaution(int cableType, int baudRate);
+// The rate a port starts on while the user has chosen none: the program's
+// default where the cable carries it without a caution, else the fastest
+// rate the cable is not cautioned about.
+int UnchosenRate(int cableType, int defaultRate);
 
 // A typed port: "" when `text` is an absolute path of an existing character
 // device (symlinks followed); otherwise the reason it is refused.
@@ -79,8 +85,9 @@ class Model {
         int selected;
     };
     // The baud box after the port box shows `portText` with the baud box on
-    // `currentRate`.
-    Baud BaudFor(const std::string& portText, int currentRate) const;
+    // `currentRate`; a rate the user has not chosen follows the cable
+    // (UnchosenRate).
+    Baud BaudFor(const std::string& portText, int currentRate, bool rateChosen = true) const;
 
     struct Outcome {
         PortConfig config;

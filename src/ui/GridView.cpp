@@ -2,8 +2,10 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dc.h>
+#include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
+#include <wx/statusbr.h>
 
 #include <algorithm>
 #include <set>
@@ -61,10 +63,18 @@ void GridViewControl::AttachGrid(CVSFlexGrid& grid) {
     grid_->Bind(FLEXGRID_START_EDIT, [this](FlexGridEvent& e) { StartEdit(e); });
     grid_->Bind(FLEXGRID_KEY_PRESS_EDIT, [this](FlexGridEvent& e) {
         const std::string text = grid_->GetStringProperty91();
-        const KeyFilter filtered = model_.FilterKey(
-            e.col, static_cast<char32_t>(e.key), {text, grid_->GetEditSelStart(), grid_->GetEditSelLength(), e.row});
+        const auto key = static_cast<char32_t>(e.key);
+        const KeyFilter filtered =
+            model_.FilterKey(e.col, key, {text, grid_->GetEditSelStart(), grid_->GetEditSelLength(), e.row});
         if (filtered.replaceText) grid_->SetStringProperty91(*filtered.replaceText);
         e.key = static_cast<int>(filtered.key);
+        // A character the cell refused is said; keys that only end or move
+        // the edit are not characters.
+        if (filtered.key == 0 && !filtered.replaceText && !filtered.quiet && key >= 0x20 && key != 0x7F &&
+            model_.IsDataRow(e.row)) {
+            keyRefused_ = true;
+            ShowNote(RefusedKeyNote(ColumnName(e.col), key, model_.Takes(e.row, e.col)));
+        }
     });
     // The grid reports the end of an edit once the cell holds the editor's text.
     grid_->Bind(FLEXGRID_AFTER_EDIT, [this](FlexGridEvent& e) {
@@ -86,9 +96,12 @@ void GridViewControl::AttachGrid(CVSFlexGrid& grid) {
 void GridViewControl::StartEdit(FlexGridEvent& e) {
     EditStart start = model_.BeginEdit(e.row, e.col);
     if (!start.allowed) {
+        NoteNoInput(e.row, e.col);
         e.cancel = true;
         return;
     }
+    keyRefused_ = false;
+    ClearNote();
     if (start.stepFirst) {
         // The step makes the value the editor starts from.
         model_.CycleCell(e.row, e.col);
@@ -110,10 +123,69 @@ void GridViewControl::StartEdit(FlexGridEvent& e) {
 }
 
 void GridViewControl::EndEdit(int row, int col) {
-    model_.SetText(row, col, grid_->GetTextMatrix(row, col));
+    const std::string before = model_.Text(row, col);
+    const std::string typed = grid_->GetTextMatrix(row, col);
+    model_.SetText(row, col, typed);
     const bool stored = model_.CommitEdit(row, col);
     ShowCommittedRows(row, col);
+    // An entry refused or changed is said. A key refused during the edit
+    // stays said when the entry was taken as typed, or when nothing but
+    // refused keys was typed and the cell kept its value.
+    const std::string shown = model_.Text(row, col);
+    const bool onlyRefusedKeys = keyRefused_ && SameEntry(typed, "") && SameEntry(before, shown);
+    const std::string note =
+        onlyRefusedKeys ? std::string() : CommitNote(ColumnName(col), typed, before, shown, model_.Takes(row, col));
+    if (!note.empty())
+        ShowNote(note);
+    else if (!keyRefused_)
+        ClearNote();
     if (stored) CellsChanged({row}, col, true);
+}
+
+std::string GridViewControl::ColumnName(int col) const {
+    std::string name;
+    std::string last;
+    for (int r = 0; r < model_.HeaderRows(); ++r) {
+        std::string text = grid_->GetTextMatrix(r, col);
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+        // Equal header texts are one merged cell.
+        if (text.empty() || text == last) continue;
+        if (!name.empty()) name += ' ';
+        name += text;
+        last = text;
+    }
+    return name;
+}
+
+wxStatusBar* GridViewControl::NoteBar() const {
+    for (wxWindow* w = grid_; w; w = w->GetParent())
+        if (auto* frame = dynamic_cast<wxFrame*>(w); frame && frame->GetStatusBar()) return frame->GetStatusBar();
+    return nullptr;
+}
+
+void GridViewControl::ShowNote(const std::string& note) {
+    wxStatusBar* bar = NoteBar();
+    if (!bar || note.empty()) return;
+    const wxString shown = bar->GetStatusText(0);
+    if (shownNote_.empty() || shown != wxString::FromUTF8(shownNote_)) replacedStatus_ = shown;
+    bar->SetStatusText(wxString::FromUTF8(note), 0);
+    shownNote_ = note;
+}
+
+void GridViewControl::ClearNote() {
+    if (shownNote_.empty()) return;
+    if (wxStatusBar* bar = NoteBar(); bar && bar->GetStatusText(0) == wxString::FromUTF8(shownNote_))
+        bar->SetStatusText(replacedStatus_, 0);
+    shownNote_.clear();
+}
+
+bool GridViewControl::NoteNoInput(int row, int col) {
+    const std::string why = model_.WhyNoInput(row, col);
+    if (why.empty()) return false;
+    ShowNote(why);
+    return true;
 }
 
 void GridViewControl::RefreshGrid() {
@@ -221,6 +293,8 @@ bool GridViewControl::RunAction(int action, int row, int col) {
 bool GridViewControl::Gesture(GridView::Gesture gesture, int row, int col) {
     if (!model_.IsDataRow(row) || col < 0 || col >= model_.Cols()) return false;
     const int action = model_.ActionOf(col, gesture);
+    // A cell that takes no input says why instead of doing nothing.
+    if (action != CellAction::None && NoteNoInput(row, col)) return true;
     // A click on another cell ends an edit, but the grid reports that end
     // on the next turn of the event loop: it is stored before the action
     // (which may open a dialog) starts. A key gesture comes a turn later.

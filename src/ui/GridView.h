@@ -26,6 +26,7 @@
 
 class wxMenu;
 class wxSizer;
+class wxStatusBar;
 
 class GridViewControl {
   public:
@@ -85,6 +86,15 @@ class GridViewControl {
     // Widens every shown drop-down column to the widest row of its list in
     // the language and the grid's font: a row picked later is shown whole.
     void WidenColumnsToLists();
+    // Says what became of the user's input (a key or an entry refused or
+    // changed, a cell that takes no input): the base writes it into the
+    // status bar of the grid's frame, or of the frame its dialog belongs to.
+    virtual void ShowNote(const std::string& note);
+    // Takes the note back from the status bar, unless something else has
+    // been written there since.
+    void ClearNote();
+    // Says why a cell takes no input, when the view says it; true then.
+    bool NoteNoInput(int row, int col);
 
     GridView::GridViewModel model_;
     CVSFlexGrid* grid_ = nullptr;
@@ -92,6 +102,13 @@ class GridViewControl {
   private:
     void StartEdit(FlexGridEvent& event);
     void ShowCells(int row, std::vector<std::pair<int, int>>& changed);
+    // The column's header as the grid shows it, its rows joined.
+    std::string ColumnName(int col) const;
+    wxStatusBar* NoteBar() const;
+
+    std::string shownNote_;
+    wxString replacedStatus_;
+    bool keyRefused_ = false;  // during the edit under way
 };
 
 // How a CGridView differs from the tone views: without row commands (Row

@@ -1,6 +1,8 @@
 #include "ui/GridViewModel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -9,6 +11,7 @@
 #include "image/Model.h"
 #include "image/ItemListLookup.h"
 #include "language/Language.h"
+#include "language/StringTable.h"
 
 namespace GridView {
 
@@ -118,6 +121,122 @@ HeaderSpanRows SpansWithoutHidden(HeaderSpanRows spans, const std::vector<bool>&
         }
     }
     return spans;
+}
+
+// ---- notes -----------------------------------------------------------------
+
+namespace {
+
+constexpr int kRidKeyRefused = 33406, kRidStoredAs = 33407, kRidNotTaken = 33408, kRidTakesOneOf = 33409;
+
+std::string NoteText(int rid) {
+    return TextByRid(rid, BuiltinText(rid));
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// An entry as the words before its first digit, its number and the rest.
+struct EntryParts {
+    std::string_view before, after;
+    double number = 0.0;
+    bool hasNumber = false;
+};
+
+EntryParts PartsOf(std::string_view text) {
+    EntryParts parts;
+    const std::size_t first = text.find_first_of("0123456789");
+    if (first == std::string_view::npos) {
+        parts.before = text;
+        return parts;
+    }
+    std::string digits;
+    bool point = false;
+    std::size_t end = first;
+    for (; end < text.size(); ++end) {
+        const char c = text[end];
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+            digits += '.';
+        } else {
+            break;
+        }
+    }
+    parts.before = text.substr(0, first);
+    parts.after = text.substr(end);
+    parts.number = std::strtod(digits.c_str(), nullptr);
+    parts.hasNumber = true;
+    return parts;
+}
+
+std::string Utf8Of(char32_t key) {
+    std::string out;
+    if (key < 0x80) {
+        out += static_cast<char>(key);
+    } else if (key < 0x800) {
+        out += static_cast<char>(0xC0 | (key >> 6));
+        out += static_cast<char>(0x80 | (key & 0x3F));
+    } else if (key < 0x10000) {
+        out += static_cast<char>(0xE0 | (key >> 12));
+        out += static_cast<char>(0x80 | ((key >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (key & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (key >> 18));
+        out += static_cast<char>(0x80 | ((key >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((key >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (key & 0x3F));
+    }
+    return out;
+}
+
+std::string WithTakes(std::string note, std::string_view takes) {
+    if (!takes.empty()) note += " " + std::string(takes);
+    return note;
+}
+
+}  // namespace
+
+bool SameEntry(std::string_view typed, std::string_view shown) {
+    typed = Trimmed(typed);
+    shown = Trimmed(shown);
+    if (typed == shown) return true;
+    const EntryParts a = PartsOf(typed), b = PartsOf(shown);
+    return a.hasNumber && b.hasNumber && a.before == b.before && a.after == b.after &&
+           std::fabs(a.number - b.number) <= 1e-9 * std::max(1.0, std::fabs(b.number));
+}
+
+std::string RefusedKeyNote(std::string_view column, char32_t key, std::string_view takes) {
+    return WithTakes(FillMessage(NoteText(kRidKeyRefused), {Utf8Of(key), column}), takes);
+}
+
+std::string CommitNote(std::string_view column, std::string_view typed, std::string_view before,
+                       std::string_view shown, std::string_view takes) {
+    if (SameEntry(typed, shown)) return {};
+    const bool kept = SameEntry(before, shown);
+    return WithTakes(FillMessage(NoteText(kept ? kRidNotTaken : kRidStoredAs), {column, Trimmed(typed), Trimmed(shown)}),
+                     takes);
+}
+
+std::string GridViewModel::Takes(int row, int col) const {
+    if (!IsDataRow(row) || col < 0 || col >= Cols()) return {};
+    const auto& b = spec_.bindings[static_cast<std::size_t>(col)];
+    if (b.takes) return b.takes(*image_, RecordOf(row));
+    std::string texts;
+    for (const ST_DISPDATA& r : ListRows(ShownList(col))) {
+        if (!texts.empty()) texts += ", ";
+        texts += r.text ? r.text : "";
+    }
+    return texts.empty() ? std::string() : FillMessage(NoteText(kRidTakesOneOf), {texts});
+}
+
+std::string GridViewModel::WhyNoInput(int row, int col) const {
+    if (!IsDataRow(row) || col < 0 || col >= Cols() || TakesInput(row, col) || !spec_.whyNoInput) return {};
+    return spec_.whyNoInput(*image_, RecordOf(row), col);
 }
 
 GridViewModel::GridViewModel(const ViewSpec& spec, CloneImage& image, int serviceMode)

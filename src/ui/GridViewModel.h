@@ -64,6 +64,10 @@ struct ColumnBinding {
     // itself; when set, parse and write are not used for commits.
     std::function<bool(CloneImage&, int record, std::string_view text)> store;
     std::function<bool(const CloneImage&, int record, std::string_view text)> accepts;
+    // What the column's cells take, in words and in the language, said when
+    // a typed entry is refused or changed (empty hook: the texts of the
+    // column's list, nothing for a column without one).
+    std::function<std::string(const CloneImage&, int record)> takes;
 };
 
 // A list a view shows in the language: its rows are translated under the
@@ -98,6 +102,9 @@ struct EditorState {
 struct KeyFilter {
     char32_t key = 0;
     std::optional<std::string> replaceText;
+    // A dropped key the editor already holds (typed along with what the
+    // filter put in): dropped without a word.
+    bool quiet = false;
     bool operator==(const KeyFilter&) const = default;
 };
 using KeyFilterHook = std::function<KeyFilter(int col, char32_t key, const EditorState& editor)>;
@@ -166,7 +173,26 @@ struct ViewSpec {
     // another field's value sets): formatted again with the committed row.
     // Empty: none.
     std::function<std::vector<int>(int record, int col)> followingRecords;
+    // Why a record's cell takes no input and what would let it, in the
+    // language (the channel grid: the channel is not in use); empty hook or
+    // text: nothing is said.
+    std::function<std::string(const CloneImage&, int record, int col)> whyNoInput;
 };
+
+// ---- notes: what became of a typed entry, said where the user looks ---------
+
+// Whether an entry typed as `typed` shows as `shown`: the same text but for
+// blanks around it, or the same number (a decimal comma read as a point)
+// between the same words ("452.5" and "452.50000", "C-67" and "C-67.0").
+bool SameEntry(std::string_view typed, std::string_view shown);
+// A key a cell's editor refused: what was refused, in which column, and what
+// the column takes.
+std::string RefusedKeyNote(std::string_view column, char32_t key, std::string_view takes);
+// The end of an in-place edit: "" when the cell shows what was typed;
+// otherwise what was stored for it (`shown`) or, when the cell still shows
+// what it showed `before`, that it was not taken; then what the column takes.
+std::string CommitNote(std::string_view column, std::string_view typed, std::string_view before,
+                       std::string_view shown, std::string_view takes);
 
 // Corrects a header span layout for hidden columns (from the last to the
 // first): a hidden column covered from its left shortens the covering cell; a
@@ -204,6 +230,10 @@ class GridViewModel {
     bool TakesInput(int row, int col) const {
         return !spec_.takesInput || spec_.takesInput(*image_, RecordOf(row), col);
     }
+    // What a data cell takes, in words; "" when nothing can be said.
+    std::string Takes(int row, int col) const;
+    // Why a data cell takes no input; "" when it does or nothing is said.
+    std::string WhyNoInput(int row, int col) const;
     // A column's list as the grid shows it: its rows in the language under
     // the view's ListRid for it, else as they are.
     ItemList ShownList(int col) const;

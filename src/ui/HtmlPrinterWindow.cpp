@@ -2,11 +2,13 @@
 // file dialog of the export.
 #include "ui/HtmlPrinterWindow.h"
 
+#include <gtk/gtk.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
+#include <wx/modalhook.h>
 #include <wx/html/htmprint.h>
 #include <wx/html/winpars.h>
 #include <wx/print.h>
@@ -24,6 +26,7 @@
 #include "image/FileUtil.h"
 #include "image/ImageHost.h"
 #include "language/Language.h"
+#include "language/StringTable.h"
 #include "ui/HtmlDocument.h"
 #include "ui/HtmlPrinter.h"
 #include "ui/MessageService.h"
@@ -436,6 +439,77 @@ void ShowFirstPage(wxPreviewFrame& preview) {
 // window for that is shown only when building takes this long.
 constexpr std::chrono::milliseconds kPreviewProgressAfter(250);
 
+// Shows the engine's preview of `text` with its first page drawn and the
+// keys on its pages; false when the engine could make none.
+bool ShowPreview(wxHtmlEasyPrinting& engine, const wxString& text) {
+    if (!engine.PreviewText(text)) return false;
+    if (wxPreviewFrame* preview = NewestPreview()) {
+        ShowFirstPage(*preview);
+        GiveKeysToPreview(preview);
+    }
+    return true;
+}
+
+// Watches the toolkit's print dialog while the engine prints. Its Preview
+// button would hand the pages to an outside viewer, which shows nothing
+// where none is installed: the watch takes the request over (the toolkit's
+// preview ends as soon as it is ready) so that the program's own preview
+// opens instead. An empty "Pages" box asks for no page: the toolkit then
+// prints nothing, and counted as none the pages made the toolkit complain;
+// they are counted whole, and the watch says that no page was asked for.
+class PrintDialogWatch : public wxModalDialogHook {
+  public:
+    explicit PrintDialogWatch(wxPrintData& data) : data_(data) { Register(); }
+    ~PrintDialogWatch() override { Unregister(); }
+    bool PreviewAsked() const { return previewAsked_; }
+    bool NoPagesChosen() const { return noPagesChosen_; }
+
+  protected:
+    int Enter(wxDialog* dialog) override {
+        auto* native = dynamic_cast<wxGtkPrintNativeData*>(data_.GetNativeData());
+        GtkPrintOperation* operation = native ? native->GetPrintJob() : nullptr;
+        if (!dynamic_cast<wxPrintDialogBase*>(dialog) || !operation) return wxID_NONE;
+        g_signal_connect(operation, "status-changed", G_CALLBACK(OnStatus), this);
+        g_signal_connect(operation, "preview", G_CALLBACK(OnPreview), this);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+  private:
+    // The dialog has closed and no page is made yet.
+    static void OnStatus(GtkPrintOperation* operation, gpointer self) {
+        if (gtk_print_operation_get_status(operation) != GTK_PRINT_STATUS_PREPARING) return;
+        GtkPrintSettings* settings = gtk_print_operation_get_print_settings(operation);
+        if (!settings || gtk_print_settings_get_print_pages(settings) != GTK_PRINT_PAGES_RANGES) return;
+        gint ranges = 0;
+        g_free(gtk_print_settings_get_page_ranges(settings, &ranges));
+        if (ranges > 0) return;
+        gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_ALL);
+        static_cast<PrintDialogWatch*>(self)->noPagesChosen_ = true;
+    }
+    static gboolean OnPreview(GtkPrintOperation*, GtkPrintOperationPreview* preview, GtkPrintContext* context,
+                              GtkWindow*, gpointer self) {
+        static_cast<PrintDialogWatch*>(self)->previewAsked_ = true;
+        // The toolkit lays the pages out on the context it is given.
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+        cairo_t* cairo = cairo_create(surface);
+        gtk_print_context_set_cairo_context(context, cairo, 72, 72);
+        cairo_destroy(cairo);
+        cairo_surface_destroy(surface);
+        g_signal_connect(preview, "ready", G_CALLBACK(OnReady), nullptr);
+        return TRUE;
+    }
+    static void OnReady(GtkPrintOperationPreview* preview, GtkPrintContext*, gpointer) {
+        gtk_print_operation_preview_end_preview(preview);
+    }
+
+    wxPrintData& data_;
+    bool previewAsked_ = false;
+    bool noPagesChosen_ = false;
+};
+
+constexpr int kRidNoPagesPrinted = 33405;
+
 }  // namespace
 
 // Print, preview and page setup share one sequence; they differ in the
@@ -460,20 +534,27 @@ void HtmlPrinter::RunCommand(wxWindow* parent, const CloneImage& image, int comm
             progress.Stop();
             if (!Hooks().beforeModal || Hooks().beforeModal("page setup")) engine.PageSetup();
             break;
-        case CommandPrint:
+        case CommandPrint: {
             if (Hooks().beforeModal && !Hooks().beforeModal("print")) break;
-            if (!engine.PrintText(text) && wxPrinter::GetLastError() == wxPRINTER_ERROR) {
+            const PrintDialogWatch watch(*engine.GetPrintData());
+            const bool printed = engine.PrintText(text);
+            if (watch.PreviewAsked()) {
+                progress.Stop();
+                if (!ShowPreview(engine, text)) ReportError("The HTML document could not be previewed.");
+            } else if (watch.NoPagesChosen()) {
+                progress.Stop();
+                ShowMessage(TextByRid(kRidNoPagesPrinted, BuiltinText(kRidNoPagesPrinted)), {},
+                            MsgStyle::Ok | MsgStyle::IconWarning);
+            } else if (!printed && wxPrinter::GetLastError() == wxPRINTER_ERROR) {
                 progress.Stop();
                 ReportError("The HTML document could not be printed.");
             }
             break;
+        }
         case CommandPreview:
-            if (!engine.PreviewText(text)) {
+            if (!ShowPreview(engine, text)) {
                 progress.Stop();
                 ReportError("The HTML document could not be previewed.");
-            } else if (wxPreviewFrame* preview = NewestPreview()) {
-                ShowFirstPage(*preview);
-                GiveKeysToPreview(preview);
             }
             break;
     }

@@ -803,6 +803,47 @@ TEST_F(MainWindowTest, NewForgetsTheMdc1200OverwriteChoice) {
     EXPECT_FALSE(frame->Document().Choices().mdc1200OverWrite[1]);
 }
 
+// Every row of the LCD Type list, picked with the arrow keys and OK clicked,
+// loads its variant: the list offers no row that names none. A variant whose
+// default file is gone is said so before anything is asked, and the dialog
+// stays open.
+TEST_F(MainWindowTest, NewOffersOnlyDisplaysThatNameAVariant) {
+    Open();
+    std::vector<std::string> rows;
+    std::vector<int> variants;
+    const auto pickEach = [&](int row) {
+        return RealInput::WhenModal<CFileNewDlg>([&, row](CFileNewDlg& dialog) {
+            wxChoice* lcd = dialog.Box(CFileNewDlg::IDC_LCD);
+            if (row == 0)
+                for (unsigned i = 0; i < lcd->GetCount(); ++i) rows.push_back(lcd->GetString(i).utf8_string());
+            ASSERT_TRUE(RealInput::PickRow(lcd, row));
+            messages.QueueAnswer(MsgAnswer::No);  // the image before counts as modified
+            RealInput::Click(dialog.FindWindow(wxID_OK));
+            if (!RealInput::WaitFor([&] { return !dialog.IsModal(); })) dialog.EndModal(wxID_CANCEL);
+        });
+    };
+    for (int row = 0; row < 4; ++row) {
+        const auto watch = pickEach(row);
+        ASSERT_TRUE(RealInput::MenuCommand(frame, 'F', 'n'));
+        RealInput::Settle();
+        variants.push_back(Model::VariantCodeFromImage(frame->Document().Image()));
+        if (row + 1 >= static_cast<int>(rows.size())) break;
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"None(ZT-610)", "LCD(ZT-640)"}));
+    EXPECT_EQ(variants, (std::vector<int>{2, 5}));  // UHF D: default610ud, default640ud
+
+    fs::remove(program / "default640ud.PDX");
+    messages.Clear();
+    const CloneImage before = frame->Document().Image();
+    CFileNewDlg dialog(frame, frame->Document());
+    dialog.Box(CFileNewDlg::IDC_LCD)->SetStringSelection("LCD(ZT-640)");
+    EXPECT_FALSE(dialog.TryOk());
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last().text,
+              "There is no corresponding default file.\nIt needs to update the Pardex programming software.");
+    EXPECT_TRUE(frame->Document().Image() == before);
+}
+
 TEST_F(MainWindowTest, NewPreselectsTheDocumentsVariantAndCancelKeepsItOpen) {
     Open();
     CloneImage& image = frame->Document().EditImage();

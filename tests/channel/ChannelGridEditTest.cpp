@@ -355,6 +355,8 @@ TEST(ChannelGridKeys, FilterByColumnAndCaret) {
         {Col::DecodeSubAudio, 'I', "D-023N", 5, 1, {'I', {}}},
         {Col::EncodeSubAudio, '.', "C-67", 4, 0, {'.', {}}},
         {Col::EncodeSubAudio, '.', "C-", 2, 0, {}},
+        {Col::EncodeSubAudio, '-', "C-", 2, 0, {0, {}, true}},  // the prefix's own dash: no word
+        {Col::DecodeSubAudio, '-', "D-0", 3, 0, {}},
         {Col::EncodeSubAudio, '5', "C-67.", 6, 0, {'5', {}}},
         {Col::EncodeSubAudio, '.', "C-67.", 6, 0, {}},
         {Col::EncodeSubAudio, 0xE9, "C-", 2, 0, {}},

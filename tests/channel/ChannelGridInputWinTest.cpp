@@ -2,8 +2,10 @@
 // it: the in-place editor's keys, moving the cell cursor, and the shortcuts.
 #include <gtest/gtest.h>
 #include <wx/sizer.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ChannelGridFixture.h"
@@ -225,6 +227,64 @@ TEST_F(InputFixture, OutOfBandFrequencyIsRefusedInTheGrid) {
         ASSERT_EQ(host.messages.size(), 1u) << typed;
         EXPECT_EQ(host.messages[0].rid, Channel::RidOutOfRange);
     }
+}
+
+// What became of typed input is said in the status bar: a key the cell
+// refuses, an entry the cell stores otherwise than typed, a cell of a channel
+// not in use (typed into or double-clicked), each with what the cell takes
+// or how the channel is put in use. An entry taken as typed takes the note
+// back.
+TEST_F(InputFixture, RefusedAndChangedEntriesAreSaidInTheStatusBar) {
+    wxStatusBar* status = frame->CreateStatusBar();
+    status->SetStatusText("Ready");
+    Open();
+    const auto note = [&] { return status->GetStatusText().utf8_string(); };
+    const std::string frequencyTakes = " It takes 136.0 to 174.0 MHz, in steps of 2.5, 5, 6.25, 10, 12.5 kHz.";
+    const std::string decodeTakes = " It takes C- and a tone of 60.0 to 254.1 Hz, or D- and a code of 000 to 777 "
+                                    "with N, I or B.";
+    const std::string notInUse =
+        "Channel 2 is not in use: Enter, Space or a double-click on its \"CH No.\" cell puts it in use.";
+    struct Case {
+        int row, col;
+        const char* typed;
+        bool open;          // Enter opens the editor first
+        const char* cell;   // what the cell shows after Enter
+        std::string said;   // the start of the note
+        std::string takes;  // what follows it
+    };
+    const Case cases[] = {
+        {2, Col::RxFrequency, "150.50312", true, "150.50500", "Frequency RX: \"150.50312\" was stored as \"150.50500\".",
+         frequencyTakes},
+        {2, Col::DecodeSubAudio, "100", false, "------", "\"0\" cannot be typed into Sub-Audio DEC.", decodeTakes},
+        {2, Col::RxFrequency, "190", true, "150.50500", "Frequency RX: \"190\" was not taken; the cell keeps \"150.50500\".",
+         frequencyTakes},
+        {2, Col::DecodeSubAudio, "C-101.0", false, "C-101.0", "Ready", ""},
+        {2, Col::DecodeSubAudio, "d23", false, "D-023N", "Sub-Audio DEC: \"D-23\" was stored as \"D-023N\".",
+         decodeTakes},
+        {3, Col::DecodeSubAudio, "C", false, "------", notInUse, ""},
+        {2, Col::RxFrequency, "151.125", true, "151.12500", "Ready", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ClickCell(c.row, c.col);
+        if (c.open) {
+            RealInput::Key(WXK_RETURN);
+            ASSERT_NE(Editor(), nullptr);
+            RealInput::Key('A', wxMOD_CONTROL);
+        }
+        RealInput::Type(c.typed);
+        RealInput::Key(WXK_RETURN);
+        EXPECT_EQ(Cell(c.row, c.col), c.cell);
+        EXPECT_EQ(note().rfind(c.said, 0), 0u) << note();
+        EXPECT_EQ(note().substr(std::min(note().size(), c.said.size())).rfind(c.takes, 0), 0u) << note();
+    }
+    // A double click on a cell of a channel not in use.
+    status->SetStatusText("Ready");
+    RealInput::ClickCell(Grid(), 3, Col::EncodeSubAudio, wxMOUSE_BTN_LEFT, true);
+    EXPECT_EQ(note(), notInUse);
+    // Out of the band the cell's own message says so as well.
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].rid, Channel::RidOutOfRange);
 }
 
 // The header rows keep the height of their two-line texts when the grid is

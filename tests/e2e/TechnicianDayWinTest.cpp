@@ -384,8 +384,10 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
     Menu('F', 'C');
     EXPECT_EQ(AppState::Link().port, sim.PortPath());
     EXPECT_EQ(GetProfileString("Configure", "ComPort", ""), sim.PortPath());
-    // The plain cable at the first start's 230,400 baud is cautioned about, and kept.
-    EXPECT_EQ(desk.Take().size(), 1u);
+    // The plain cable starts on the rate recommended for it: nothing warns
+    // against a rate the program chose.
+    EXPECT_EQ(desk.Take().size(), 0u);
+    EXPECT_EQ(AppState::Link().baudRate, 38400);
     EXPECT_NE(frame->GetStatusBar()->GetStatusText(1).Find(wxString::FromUTF8(sim.PortPath())), wxNOT_FOUND)
         << frame->GetStatusBar()->GetStatusText(1);
     took("configure");

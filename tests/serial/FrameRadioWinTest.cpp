@@ -231,7 +231,7 @@ TEST_F(FrameRadio, ConfigureTakesATypedPortThatTheNextReadUses) {
     Command(Cmd::Configure);
     EXPECT_EQ(AppState::Link().port, sim.PortPath());
     EXPECT_EQ(GetProfileString("Configure", "ComPort", ""), sim.PortPath());
-    EXPECT_EQ(messages.Last().caption, "Caution");  // a plain cable at 38400 baud
+    EXPECT_EQ(messages.Count(), 0u);  // 38400 baud is the rate recommended on a plain cable
     messages.Clear();
     Command(Cmd::Upload);
     EXPECT_EQ(messages.Last().text, "Upload is Completed!");

@@ -87,7 +87,8 @@ TEST_F(PortConfigDialog, OkWritesThePortAndWarnsOnlyOnAPlainCableAtHighRates) {
         int type;
         bool caution;
     };
-    for (const Case& c : {Case{0, "38400", "ttyS0", CableType::Plain, true},
+    for (const Case& c : {Case{0, "38400", "ttyS0", CableType::Plain, false},
+                          Case{0, "115200", "ttyS0", CableType::Plain, true},
                           Case{2, "230400", "ttyUSB1", CableType::Qlv12, false},
                           Case{1, "38400", "ttyUSB0", CableType::Qlv10, false}}) {
         SCOPED_TRACE(c.port);

@@ -132,7 +132,8 @@ TEST(PortConfiguration, OkKeepsThePortItsCableAndRateAndWarnsOnPlainCables) {
         bool caution;
     };
     const Case cases[] = {
-        {"ttyS0", 38400, {"/dev/ttyS0", CableType::Plain, 38400}, true},
+        {"ttyS0", 38400, {"/dev/ttyS0", CableType::Plain, 38400}, false},
+        {"ttyS0", 115200, {"/dev/ttyS0", CableType::Plain, 115200}, true},
         {"ttyUSB1 (QLV-12)", 230400, {"/dev/ttyUSB1", CableType::Qlv12, 230400}, false},
         {"ttyUSB0 (QLV-10)", 115200, {"/dev/ttyUSB0", CableType::Qlv10, 115200}, false},
         // No baud row: the rate stays.
@@ -157,11 +158,32 @@ TEST(PortConfiguration, RatesAndCautionRule) {
     EXPECT_EQ(ValidBaudRate(9600), 38400);
     EXPECT_EQ(ValidBaudRate(115200), 115200);
     EXPECT_FALSE(IsListedBaudRate(-1));
-    EXPECT_TRUE(NeedsCaution(CableType::Plain, 19200));
-    EXPECT_FALSE(NeedsCaution(CableType::Plain, 9600));
-    EXPECT_TRUE(NeedsCaution(CableType::Unnamed, 38400));
+    // A cable not of the series: 38400 is the rate recommended, faster ones are warned about.
+    for (int type : {CableType::Unnamed, CableType::Plain}) {
+        EXPECT_FALSE(NeedsCaution(type, 38400)) << type;
+        EXPECT_TRUE(NeedsCaution(type, 115200)) << type;
+        EXPECT_TRUE(NeedsCaution(type, 230400)) << type;
+    }
     for (int type : {CableType::Qlv10, CableType::Qlv10Special, CableType::Qlv12})
         EXPECT_FALSE(NeedsCaution(type, 230400)) << type;
+}
+
+// A rate the user never chose is never one the program warns about: the
+// default where the cable carries it, else the fastest the cable is not
+// warned about.
+TEST(PortConfiguration, AnUnchosenRateFollowsTheCable) {
+    const struct {
+        int cable, rate;
+    } cases[] = {{CableType::Plain, 38400}, {CableType::Unnamed, 38400}, {CableType::Qlv10, 115200},
+                 {CableType::Qlv10Special, 115200}, {CableType::Qlv12, 230400}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(UnchosenRate(c.cable, 230400), c.rate) << c.cable;
+        EXPECT_FALSE(NeedsCaution(c.cable, UnchosenRate(c.cable, 230400))) << c.cable;
+    }
+    Model model(Table(), {"", CableType::Plain, 230400});
+    EXPECT_EQ(model.BaudFor("ttyS0", 230400, false).selected, 38400);
+    EXPECT_EQ(model.BaudFor("ttyS0", 230400, true).selected, 230400);
+    EXPECT_EQ(model.BaudFor("ttyUSB1 (QLV-12)", 230400, false).selected, 230400);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "ui/WinTestUtil.h"
@@ -28,6 +29,7 @@
 #include "serial/RadioFrame.h"
 #include "serial/ui/UploadDownload.h"
 #include "ui/MessageService.h"
+#include "ui/RealInput.h"
 
 namespace {
 
@@ -270,7 +272,7 @@ TEST_F(ProgressDialog, AWriteWhoseDialogIsClosedWithoutAVetoStillEnds) {
         ASSERT_EQ(memory[i], image[i]) << i;
 }
 
-TEST_F(ProgressDialog, EscapeAndEnterLeaveAnUploadRunning) {
+TEST_F(ProgressDialog, EnterLeavesAnUploadRunning) {
     // No answer is lost here: room for one held back on a loaded machine,
     // where this upload once failed.
     timing = RoomForLoad(timing, kSureAnswerRoomMs);
@@ -278,7 +280,7 @@ TEST_F(ProgressDialog, EscapeAndEnterLeaveAnUploadRunning) {
     int tries = 0;
     ASSERT_TRUE(Run(0, image, [&](CUploadDownload& d) {
         if (d.CurrentState() != 3 || tries++ > 0) return;
-        for (int key : {WXK_ESCAPE, WXK_RETURN}) {
+        for (int key : {WXK_RETURN, WXK_NUMPAD_ENTER}) {
             wxKeyEvent press(wxEVT_CHAR_HOOK);
             press.m_keyCode = key;
             press.SetEventObject(&d);
@@ -287,6 +289,47 @@ TEST_F(ProgressDialog, EscapeAndEnterLeaveAnUploadRunning) {
     })) << "result " << result << ", message \"" << messages.Last().text << "\"\n" << LinkLog();
     EXPECT_GT(tries, 0);
     EXPECT_EQ(messages.Last().text, "Upload is Completed!");
+}
+
+// An Upload waiting for a radio that is switched off: the window says what
+// to do by the time the port is open (initialising the port and asking
+// whether the radio is already connected take seconds), and Escape, pressed
+// on the keyboard, cancels it as its Cancel button does: the run ends
+// without a box and the image stays.
+TEST_F(ProgressDialog, UploadSaysWhatToDoAtOnceAndEscapeCancelsIt) {
+    sim.PowerOff();
+    // Power-on windows longer than any test may run: only a cancel ends the run.
+    timing.firstWindowMs = timing.retryWindowMs = 24 * 3600 * 1000.0;
+    CloneImage image = UserImage();
+    const CloneImage before = image;
+    PXCommunicationEvent runner(sim.PortPath(), 38400, timing);
+    CUploadDownload dialog(frame, AskWithPassInput);
+    std::optional<std::string> firstText;
+    bool pressed = false, escapeCancelled = false;
+    wxTimer ticker;
+    ticker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!dialog.IsModal() || pressed) return;
+        if (!firstText && sim.PortHeld()) firstText = dialog.MessageText()->GetLabel().utf8_string();
+        if (!firstText || !dialog.IsActive()) return;
+        pressed = true;
+        RealInput::Key(WXK_ESCAPE);
+        escapeCancelled = runner.Command().Cancelled();
+        if (escapeCancelled) return;
+        // Ends the run that Escape left waiting.
+        wxCommandEvent click(wxEVT_BUTTON, CUploadDownload::IDC_CANCEL);
+        click.SetEventObject(dialog.CancelButton());
+        dialog.CancelButton()->ProcessWindowEvent(click);
+    });
+    ticker.Start(10);
+    EXPECT_FALSE(runner.Run(OperationRequest(RadioOperation::Upload, image), dialog));
+    ticker.Stop();
+    ASSERT_TRUE(firstText.has_value());
+    EXPECT_EQ(*firstText, "Switch Radio ON, then start uploading.");
+    EXPECT_EQ(dialog.GetTitle(), "Upload");
+    EXPECT_TRUE(escapeCancelled);
+    EXPECT_EQ(runner.Result(), 0);
+    EXPECT_EQ(messages.Count(), 0u);
+    EXPECT_EQ(image, before);
 }
 
 struct FaultCase {

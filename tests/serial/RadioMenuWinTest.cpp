@@ -332,6 +332,47 @@ TEST_F(RadioMenu, AfterTheBackupIsWrittenBackTheDocumentNamesItNoMore) {
     EXPECT_EQ(Title(), kNoneTitle);
 }
 
+// The first Configure of a new user (no rate kept in the settings) warns
+// against nothing the program chose: the port without a cable of the series
+// starts on 38400, the rate recommended there. A faster rate the user picks
+// is warned about, and kept, at that OK and at the next.
+TEST_F(RadioMenu, TheFirstConfigureDoesNotWarnAgainstTheProgramsOwnRate) {
+    AppState::Link() = {"", CableType::Plain, 230400};  // a first start's
+    const std::string caution = "This baud rate is not recommended.";
+    struct Step {
+        const char* pick;  // the baud row the user picks with the arrow keys, nullptr: none
+        int kept;
+        bool warned;
+    };
+    for (const Step& step :
+         {Step{nullptr, 38400, false}, Step{"230400", 230400, true}, Step{nullptr, 230400, true}}) {
+        SCOPED_TRACE(step.pick ? step.pick : "as it opens");
+        DialogUser user([&](wxDialog& dialog) {
+            auto* config = dynamic_cast<CFileConfigDlg*>(&dialog);
+            if (!config) {
+                DialogUser::Key(WXK_RETURN);
+                return;
+            }
+            ASSERT_TRUE(RealInput::Focus(config->PortBox()));
+            config->PortBox()->SelectAll();
+            RealInput::Type(sim.PortPath());
+            if (step.pick) {
+                ASSERT_TRUE(RealInput::PickRow(config->BaudBox(), config->BaudBox()->FindString(step.pick)));
+            }
+            DialogUser::Click(dialog, CFileConfigDlg::IDC_OK);
+        });
+        ASSERT_TRUE(RealInput::MenuCommand(frame, 'F', 'C'));
+        RealInput::Settle();
+        EXPECT_EQ(AppState::Link().port, sim.PortPath());
+        EXPECT_EQ(AppState::Link().baudRate, step.kept);
+        EXPECT_EQ(GetProfileString("Configure", "BaudRate", ""), std::to_string(step.kept));
+        ASSERT_EQ(user.boxes.size(), step.warned ? 1u : 0u);
+        if (step.warned) {
+            EXPECT_EQ(user.boxes[0].text.rfind(caution, 0), 0u) << user.boxes[0].text;
+        }
+    }
+}
+
 // A port typed in File > Configure shows in the status bar with its baud
 // rate: whole when it fits two fifths of the window, else without its
 // middle.

@@ -79,7 +79,8 @@ TEST_F(Upload, ARadioStillConnectedIsTakenWithoutHandshake) {
     sim.ClearLog();
     ASSERT_TRUE(RunOp(0, second, view2));
     for (const auto& r : sim.Log()) EXPECT_NE(r.kind, RadioSim::Record::Kind::Handshake);
-    EXPECT_EQ(view2.states, (std::vector<int>{3}));
+    // What to do is shown while the program asks; the radio answers at once.
+    EXPECT_EQ(view2.states, (std::vector<int>{10, 3}));
     EXPECT_EQ(first, second);
 }
 

@@ -268,3 +268,31 @@ TEST_F(GridViewRules, ListsShowInTheLanguageUnderTheirKeyAndReadBackToTheSameVal
     EXPECT_EQ(own.ShownList(Col::Shown)[0].text, std::string("drei"));
     EXPECT_EQ(own.BeginEdit(H, Col::Shown).comboList, "drei|two|one");
 }
+
+// What is said of a typed entry: nothing when the cell shows it (blanks
+// around it, trailing zeros, a decimal comma), else what it became or that
+// it was not taken, with what the column takes.
+TEST(GridNotes, AnEntryIsSaidOnlyWhenTheCellShowsItOtherwise) {
+    struct Case {
+        const char* typed;
+        const char* before;
+        const char* shown;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"452.5", "450.00000", "452.50000", ""},
+        {"452,5", "450.00000", "452.50000", ""},
+        {"C-67", "------", "C-67.0", ""},
+        {"AB", "CH 1    ", "AB      ", ""},
+        {"452.50312", "450.00000", "452.50500", "RX: \"452.50312\" was stored as \"452.50500\". Takes MHz."},
+        {"D-23", "------", "D-023N", "RX: \"D-23\" was stored as \"D-023N\". Takes MHz."},
+        {"C-10", "------", "C-60.0", "RX: \"C-10\" was stored as \"C-60.0\". Takes MHz."},
+        {"600", "450.00000", "450.00000", "RX: \"600\" was not taken; the cell keeps \"450.00000\". Takes MHz."},
+        {"", "C-67.0", "------", "RX: \"\" was stored as \"------\". Takes MHz."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GridView::CommitNote("RX", c.typed, c.before, c.shown, "Takes MHz."), c.note) << c.typed;
+    EXPECT_EQ(GridView::RefusedKeyNote("Sub-Audio DEC", U'x', ""), "\"x\" cannot be typed into Sub-Audio DEC.");
+    EXPECT_EQ(GridView::RefusedKeyNote("TAG", U'\u0416', "It takes letters."),
+              "\"\u0416\" cannot be typed into TAG. It takes letters.");
+}

@@ -17,11 +17,14 @@
 #include <wx/weakref.h>
 
 #include <unistd.h>
+#include <gtk/gtk.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -293,6 +296,143 @@ TEST_F(HtmlPrinterWinTest, PreviewTakesTheKeysAsItOpens) {
     EXPECT_TRUE(RealInput::WaitFor([&] { return !preview || !preview->IsShown(); })) << "Escape left it open";
     if (preview) preview->Close(true);
     EXPECT_EQ(messages.Count(), 0u);
+}
+
+// ---- the toolkit's print dialog, worked with the pointer ----------------------
+
+// The first widget under `root` (itself included) that `wanted` takes.
+GtkWidget* FindWidget(GtkWidget* root, const std::function<bool(GtkWidget*)>& wanted) {
+    if (wanted(root)) return root;
+    if (!GTK_IS_CONTAINER(root)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(root));
+    GtkWidget* found = nullptr;
+    for (GList* c = children; c && !found; c = c->next) found = FindWidget(GTK_WIDGET(c->data), wanted);
+    g_list_free(children);
+    return found;
+}
+
+// The button whose label, without its mnemonic mark, is `text`.
+GtkWidget* ButtonLabelled(GtkWidget* root, const std::string& text) {
+    return FindWidget(root, [&](GtkWidget* w) {
+        if (!GTK_IS_BUTTON(w) || !gtk_widget_is_drawable(w)) return false;
+        const char* label = gtk_button_get_label(GTK_BUTTON(w));
+        std::string plain = label ? label : "";
+        plain.erase(std::remove(plain.begin(), plain.end(), '_'), plain.end());
+        return plain == text;
+    });
+}
+
+// The screen point `at` of `widget` (in its own coordinates).
+wxPoint ScreenPoint(GtkWidget* widget, int x, int y) {
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
+    int inTopX = 0, inTopY = 0, originX = 0, originY = 0;
+    gtk_widget_translate_coordinates(widget, top, x, y, &inTopX, &inTopY);
+    gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
+    return {originX + inTopX, originY + inTopY};
+}
+
+void ClickAt(wxPoint point) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(point);
+    RealInput::Settle(60);
+    sim.MouseClick();
+    RealInput::Settle();
+}
+
+void ClickWidget(GtkWidget* widget) {
+    GtkAllocation box;
+    gtk_widget_get_allocation(widget, &box);
+    ClickAt(ScreenPoint(widget, box.width / 2, box.height / 2));
+}
+
+// The toolkit's print dialog once it is on the screen, else null.
+GtkWidget* ShownPrintDialog() {
+    GList* windows = gtk_window_list_toplevels();
+    GtkWidget* found = nullptr;
+    for (GList* w = windows; w && !found; w = w->next)
+        if (std::string(G_OBJECT_TYPE_NAME(w->data)) == "GtkPrintUnixDialog" &&
+            gtk_widget_get_mapped(GTK_WIDGET(w->data)))
+            found = GTK_WIDGET(w->data);
+    g_list_free(windows);
+    return found;
+}
+
+// Clicks the printer list's row `name`.
+bool ClickPrinter(GtkWidget* dialog, const std::string& name) {
+    GtkWidget* list = FindWidget(dialog, [](GtkWidget* w) { return GTK_IS_TREE_VIEW(w); });
+    if (!list) return false;
+    GtkTreeModel* model = gtk_tree_view_get_model(GTK_TREE_VIEW(list));
+    GtkTreeIter row;
+    for (bool more = gtk_tree_model_get_iter_first(model, &row); more; more = gtk_tree_model_iter_next(model, &row))
+        for (int c = 0; c < gtk_tree_model_get_n_columns(model); ++c) {
+            if (gtk_tree_model_get_column_type(model, c) != G_TYPE_STRING) continue;
+            gchar* text = nullptr;
+            gtk_tree_model_get(model, &row, c, &text, -1);
+            const bool match = text && name == text;
+            g_free(text);
+            if (!match) continue;
+            GtkTreePath* path = gtk_tree_model_get_path(model, &row);
+            GdkRectangle cell;
+            gtk_tree_view_get_cell_area(GTK_TREE_VIEW(list), path, nullptr, &cell);
+            gtk_tree_path_free(path);
+            int x = 0, y = 0;
+            gtk_tree_view_convert_bin_window_to_widget_coords(GTK_TREE_VIEW(list), cell.x + cell.width / 2,
+                                                              cell.y + cell.height / 2, &x, &y);
+            ClickAt(ScreenPoint(list, x, y));
+            return true;
+        }
+    return false;
+}
+
+// Print's dialog with the "Pages" box left empty: its Preview opens the
+// program's own preview of the whole document (the toolkit's would hand the
+// pages to an outside viewer, and was told of no pages, which it reported as
+// a critical), and its Print says that nothing was printed, and why.
+TEST_F(HtmlPrinterWinTest, PrintDialogWithAnEmptyPagesBox) {
+    for (const char* button : {"Preview", "Print"}) {
+        SCOPED_TRACE(button);
+        messages.Clear();
+        bool clicked = false;
+        wxTimer user;
+        user.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            GtkWidget* dialog = ShownPrintDialog();
+            if (clicked || !dialog) return;
+            clicked = true;
+            RealInput::Settle(300);  // placed by the window manager
+            if (std::string(button) == "Print") {
+                EXPECT_TRUE(ClickPrinter(dialog, "Print to File"));
+            }
+            GtkWidget* pages = ButtonLabelled(dialog, "Pages:");
+            GtkWidget* action = ButtonLabelled(dialog, button);
+            ASSERT_TRUE(pages && action) << "no \"Pages:\" or " << button;
+            ClickWidget(pages);
+            GtkWidget* entry = FindWidget(dialog, [](GtkWidget* w) {
+                return GTK_IS_ENTRY(w) && gtk_widget_is_drawable(w) && gtk_widget_get_sensitive(w) &&
+                       gtk_widget_has_focus(w);
+            });
+            EXPECT_TRUE(entry == nullptr || gtk_entry_get_text_length(GTK_ENTRY(entry)) == 0);
+            ClickWidget(action);
+        });
+        user.Start(30);
+        printer.Print(frame, image);
+        user.Stop();
+        EXPECT_TRUE(clicked) << "the print dialog never showed";
+        wxWeakRef<wxPreviewFrame> preview;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* p = dynamic_cast<wxPreviewFrame*>(w); p && !p->IsBeingDeleted()) preview = p;
+        if (std::string(button) == "Preview") {
+            ASSERT_TRUE(preview) << (messages.Count() ? messages.Last().text : "no preview and no message");
+            EXPECT_EQ(messages.Count(), 0u);
+            preview->Close(true);
+            ASSERT_TRUE(RealInput::WaitFor([&] { return !preview; }));
+        } else {
+            EXPECT_FALSE(preview);
+            ASSERT_EQ(messages.Count(), 1u);
+            EXPECT_EQ(messages.Last().text.rfind("Nothing was printed: the \"Pages\" box names no page.", 0), 0u)
+                << messages.Last().text;
+        }
+        EXPECT_EQ(ProgressWindow(), nullptr);
+    }
 }
 
 TEST_F(HtmlPrinterWinTest, PageOneRendersTheFormsAndIsNotBlank) {

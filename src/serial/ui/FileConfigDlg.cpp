@@ -31,8 +31,9 @@ constexpr const char* kCautionText =
 
 }  // namespace
 
-CFileConfigDlg::CFileConfigDlg(wxWindow* parent, const PortConfig& current, const PortSources& sources)
-    : AppDialog(parent, wxID_ANY, "Configuration"), config_(current) {
+CFileConfigDlg::CFileConfigDlg(wxWindow* parent, const PortConfig& current, const PortSources& sources,
+                               bool rateChosen)
+    : AppDialog(parent, wxID_ANY, "Configuration"), config_(current), rateChosen_(rateChosen) {
     auto* box = new wxStaticBox(this, IDC_GROUP, "Select Com Port");
     auto* portCaption = new wxStaticText(box, IDC_PORT_CAPTION, "COM &Port");
     port_ = new wxComboBox(box, IDC_PORT, "", wxDefaultPosition, wxSize(330, -1), 0, nullptr, wxCB_DROPDOWN);
@@ -83,6 +84,7 @@ CFileConfigDlg::CFileConfigDlg(wxWindow* parent, const PortConfig& current, cons
 
     port_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnSelChangePort(); });
     port_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnSelChangePort(); });
+    baud_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { rateChosen_ = true; });
     ok_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
     help->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { UiUtil::ShowContextHelp(this, IDD); });
@@ -100,10 +102,10 @@ void CFileConfigDlg::OnSelChangePort() {
 }
 
 void CFileConfigDlg::ApplyBaudRestriction() {
-    const int current = UiUtil::GetComboValue(*baud_, baudList_);
+    const int current = rateChosen_ ? UiUtil::GetComboValue(*baud_, baudList_) : config_.baudRate;
     const std::string portText = PortText();
     if (portText.empty()) return;
-    const auto baud = model_->BaudFor(portText, current);
+    const auto baud = model_->BaudFor(portText, current, rateChosen_);
     baudList_ = baud.list;
     UiUtil::FillComboFromTable(*baud_, baudList_, baud.selected);
 }

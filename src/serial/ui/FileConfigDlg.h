@@ -26,10 +26,13 @@ class CFileConfigDlg : public AppDialog {
         IDC_OK = 1,
         IDC_CANCEL = 1096,
     };
-    // Caution on a plain cable at 19200 baud or more.
+    // Caution on a cable not of the series faster than 38400 baud.
     static constexpr int CautionCaptionId = 111, CautionTextId = 112;
 
-    CFileConfigDlg(wxWindow* parent, const PortConfig& current, const PortSources& sources = {});
+    // `rateChosen`: the current rate is one the user kept; false for the
+    // program's default, which then follows the port's cable.
+    CFileConfigDlg(wxWindow* parent, const PortConfig& current, const PortSources& sources = {},
+                   bool rateChosen = true);
 
     // The configuration as OK left it (as given until then).
     const PortConfig& Config() const { return config_; }
@@ -56,4 +59,7 @@ class CFileConfigDlg : public AppDialog {
     wxComboBox* port_ = nullptr;
     wxChoice* baud_ = nullptr;
     wxButton* ok_ = nullptr;
+    // The user has kept or picked a rate; until then the rate follows the
+    // port's cable, so the program never starts on a rate it warns about.
+    bool rateChosen_;
 };

@@ -274,6 +274,10 @@ void CUploadDownload::OnCloseBox(wxCloseEvent& event) {
 void CUploadDownload::OnCharHook(wxKeyEvent& event) {
     switch (event.GetKeyCode()) {
         case WXK_ESCAPE:
+            // Cancel's key while Cancel is offered; the dialog still waits
+            // for the worker to close it.
+            if (cancel_->IsShown() && cancel_->IsEnabled()) PressCancel();
+            return;
         case WXK_RETURN:
         case WXK_NUMPAD_ENTER:
             return;  // neither ends nor cancels the operation

@@ -5,7 +5,8 @@
 // calls; each is carried over to the user-interface thread and waited for,
 // so no window is touched off that thread and the worker sees every call
 // handled in order. The dialog ends only when the worker closes it: the close
-// box acts as Cancel while Cancel is offered and is ignored otherwise.
+// box and Escape act as Cancel while Cancel is offered and are ignored
+// otherwise; Enter is ignored.
 #include "ui/AppDialog.h"
 #include <wx/timer.h>
 
