@@ -65,6 +65,19 @@ wxPoint HeaderPointOnScreen(CVSFlexGrid* g, int col, wxPoint at) {
     return window->ClientToScreen(inWindow);
 }
 
+// A grid of 80 rows and 12 columns in a window that shows a few of them,
+// laid out.
+CVSFlexGrid* MakeScrolledGrid(wxFrame* frame) {
+    auto* g = new CVSFlexGrid(frame, 1013, wxDefaultPosition, wxSize(300, 160));
+    g->SetCols(12);
+    g->SetRows(80);
+    g->SetFixedRows(1);
+    g->SetFixedCols(1);
+    frame->Layout();
+    ProcessQueued();
+    return g;
+}
+
 }  // namespace
 
 TEST(FlexGridWin, TextWidthsAndShapeRoundTrip) {
@@ -477,13 +490,7 @@ TEST(FlexGridWin, MergedHeaderTitleIsNotCutByTheColumnLinesUnderIt) {
 // window tests fail on any toolkit complaint).
 TEST(FlexGridWin, ScrollingAfterAnEditKeepsTheToolkitQuiet) {
     TestFrame f;
-    auto* g = new CVSFlexGrid(f.frame, 1013, wxDefaultPosition, wxSize(300, 160));
-    g->SetCols(12);
-    g->SetRows(80);
-    g->SetFixedRows(1);
-    g->SetFixedCols(1);
-    f.frame->Layout();
-    ProcessQueued();
+    CVSFlexGrid* g = MakeScrolledGrid(f.frame);
     RealInput::ClickCell(*g, 2, 2);
     RealInput::Type("5");
     ASSERT_TRUE(RealInput::WaitFor([g] { return g->IsCellEditControlShown(); }));
@@ -503,13 +510,7 @@ TEST(FlexGridWin, ScrollingAfterAnEditKeepsTheToolkitQuiet) {
 // its cell in sight, its text stored.
 TEST(FlexGridWin, AnEditWhoseCellWasScrolledOutOfSightEndsQuietly) {
     TestFrame f;
-    auto* g = new CVSFlexGrid(f.frame, 1013, wxDefaultPosition, wxSize(300, 160));
-    g->SetCols(12);
-    g->SetRows(80);
-    g->SetFixedRows(1);
-    g->SetFixedCols(1);
-    f.frame->Layout();
-    ProcessQueued();
+    CVSFlexGrid* g = MakeScrolledGrid(f.frame);
     ASSERT_TRUE(RealInput::Focus(g));
     RealInput::Key(WXK_END, wxMOD_CONTROL);
     ASSERT_TRUE(RealInput::WaitFor([g] { return g->GetGridCursorRow() == 79 && g->GetGridCursorCol() == 11; }));
