@@ -16,6 +16,7 @@
 #include "image/ChannelOps.h"
 #include "image/ItemMap.h"
 #include "image/ItemsScan.h"
+#include "image/ItemsSignalling.h"
 #include "image/ItemsChannel.h"
 #include "image/ToneRegisters.h"
 #include "language/Language.h"
@@ -69,6 +70,14 @@ void ChannelStatusBits(CloneImage& image) {
     Zone::RefreshValidBits(image);
 }
 
+// MDC1200 Common's and MDC1200 ANI's "Secondary ID" page holds the controls
+// of their "Primary ID" page (the census places those in the first MDC1200
+// system's record) for the second system, whose record lies 16 bytes on.
+void SecondMdc1200System(CloneImage& image) {
+    for (const ImageItemDescriptor& field : ItemMap::Mdc1200SystemItems)
+        ItemMap::WriteImageField(field, image, 1, 16, ~ItemMap::ReadImageField(field, image, 1, 16));
+}
+
 const std::vector<Derived>& DerivedPlaces() {
     namespace Col = ChannelGridCells::Col;
     static const std::vector<Derived> table{
@@ -98,6 +107,7 @@ const std::vector<Derived>& DerivedPlaces() {
         {{405, 407, 408, 409, 410}, {}, {}, FiveTone::RecalcToneRegisters},
         // The group valid bits follow the member lists Group Allocation writes.
         {{601}, {}, {}, Zone::RefreshValidBits},
+        {{648, 619}, {}, {}, SecondMdc1200System},
         // Hardware's two pages re-encode the channels after a change.
         {{351, 352}, {}, {}, ReencodedChannels},
         // The 5-Tone System's setup buttons store the 5-Tone setup that

@@ -46,6 +46,7 @@
 #include "image/FileUtil.h"
 #include "image/ItemMap.h"
 #include "image/ItemsScan.h"
+#include "image/ItemsSignalling.h"
 #include "image/ItemsSystem.h"
 #include "image/ItemsTone.h"
 #include "image/RandomImage.h"
@@ -445,6 +446,11 @@ TEST(DialogPlaces, DerivedWritesBelongToTheControlThatCausesThem) {
              const CloneImage start = image;
              for (std::uint32_t code = 0; code <= 9 && image == start; ++code) callCode.write(image, 2, code);
              TwoToneViews::CopyCallCodesToHeader(image);
+         }},
+        {"MDC1200 Common's Call Alert Type on its Secondary ID page", MakeRID(0, 648, 2103), [](CloneImage&) {},
+         [](CloneImage& image) {
+             const ImageItemDescriptor& alert = ItemMap::Mdc1200SystemItem::Mdc1200CallAlertType;
+             ItemMap::WriteImageField(alert, image, 1, 16, ItemMap::ReadImageField(alert, image, 1, 16) ? 0 : 1);
          }},
         {"Channel Information's OLTA 1, which makes the channel's sub-audio DCS", MakeRID(0, 143, 2135),
          [](CloneImage& image) {
