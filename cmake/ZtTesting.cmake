@@ -98,6 +98,10 @@ function(zt_add_test_suite)
       target_link_libraries(zt_test_display PRIVATE X11::X11 X11::Xi)
     endif()
     target_link_libraries(${T_NAME} PRIVATE zt_test_display)
+    # tests/ui/WxTestApp.cpp takes pixman's calls of a wrong rectangle before
+    # pixman does: the program's copy must be in its dynamic symbol table,
+    # whether or not the link put it there for the libraries under GTK.
+    target_link_options(${T_NAME} PRIVATE "LINKER:--export-dynamic-symbol=pixman_region32_init_rect")
     set(command "${PROJECT_SOURCE_DIR}/scripts/own-display.sh" $<TARGET_FILE:${T_NAME}>)
     set(least_timeout 1800)
   else()

@@ -176,7 +176,14 @@ bool zone_allocation_grid::IsPositionEditable(int group, int position) const {
     return member != NoMember && InUse(member);
 }
 
+bool zone_allocation_grid::IsShown(const Cell& cell) const {
+    if (cell.kind == CellKind::None || !ValidGroup(cell.group) || IsColumnHidden(ColumnOf(cell.group, cell.kind)))
+        return false;
+    return cell.kind != CellKind::GroupTag || !IsRowHidden(TagRow);
+}
+
 bool zone_allocation_grid::IsEditable(const Cell& cell) const {
+    if (!IsShown(cell)) return false;
     switch (cell.kind) {
         case CellKind::GroupTag:
         case CellKind::GroupScan:
@@ -337,6 +344,7 @@ int zone_allocation_grid::EditorLength(const Cell& cell) const {
 }
 
 bool zone_allocation_grid::Activate(const Cell& cell) {
+    if (!IsShown(cell)) return false;
     switch (cell.kind) {
         case CellKind::GroupScan:
             return ToggleGroupScan(cell.group);
@@ -352,6 +360,7 @@ bool zone_allocation_grid::Activate(const Cell& cell) {
 }
 
 bool zone_allocation_grid::EndEdit(const Cell& cell, std::string_view text) {
+    if (!IsShown(cell)) return false;
     switch (cell.kind) {
         case CellKind::GroupTag:
             return SetGroupTag(cell.group, text);

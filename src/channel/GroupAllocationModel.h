@@ -192,6 +192,10 @@ class zone_allocation_grid {
     // A position that can be edited: enabled group, within the positions of
     // the radio, with a member that is in use.
     bool IsPositionEditable(int group, int position) const;
+    // Whether the grid shows the cell: the radio's Display Type hides the
+    // tags (the Group TAG row and the TAG columns) and, at 0, every group
+    // but the first. A cell it hides takes no edit, toggle or paste.
+    bool IsShown(const Cell& cell) const;
     bool IsEditable(const Cell& cell) const;
 
     // ---- the grid -------------------------------------------------------

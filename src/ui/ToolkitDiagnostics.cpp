@@ -15,6 +15,8 @@ namespace {
 std::mutex g_mutex;
 std::function<void(const Complaint&)> g_report;
 
+}  // namespace
+
 void Report(const Complaint& complaint) {
     std::function<void(const Complaint&)> report;
     {
@@ -25,6 +27,8 @@ void Report(const Complaint& complaint) {
                  complaint.text.c_str());
     if (report) report(complaint);
 }
+
+namespace {
 
 void OnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
     Report({"wx",

@@ -277,6 +277,18 @@ void GuardMenusThatCannotOpen() {
     g_type_class_unref(menuClass);
 }
 
+void FocusOnReturn(wxWindow& window) {
+    wxWindow* top = wxGetTopLevelParent(&window);
+    GtkWidget* topWidget = top ? top->GetHandle() : nullptr;
+    GtkWidget* widget = window.GetConnectWidget();
+    if (!topWidget || !GTK_IS_WINDOW(topWidget) || !widget || !gtk_widget_get_can_focus(widget)) return;
+    GtkWindow* gtkTop = GTK_WINDOW(topWidget);
+    // Set while the window is not active, the focus takes effect (and its
+    // focus events come) when the window is activated.
+    if (gtk_window_is_active(gtkTop) || gtk_window_get_focus(gtkTop)) return;
+    gtk_window_set_focus(gtkTop, widget);
+}
+
 wxSize LeastToolkitSize(wxWindow& window) {
     GtkWidget* widget = window.GetHandle();
     if (!widget) return wxSize(0, 0);

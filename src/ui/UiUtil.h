@@ -133,6 +133,13 @@ wxSize LeastToolkitSize(wxWindow& window);
 // window without scroll bars). Shown in less, a bar makes GTK complain.
 wxSize ScrollBarsLeast(wxWindow& window);
 
+// Makes `window` the one that takes the keyboard when its top-level window
+// is next made active, where that window is not active now and GTK holds no
+// focus for it: a focused control hidden while another window had the
+// keyboard (a grid's editor, whose edit the other window ended) leaves it
+// to nothing, and back in the window the keys would go nowhere.
+void FocusOnReturn(wxWindow& window);
+
 // A single-choice list with no row selected stays so when it takes the
 // keyboard: the toolkit's list otherwise selects its first row then, and an
 // OK that follows would store a value the user never chose.

@@ -90,6 +90,19 @@ wxSize MeasureText(wxDC& dc, const wxString& text) {
 
 const wxString kDragFormat = "application/x-pardexwin-grid-rows";
 
+// The shown line nearest `at` among first..count-1: `at` itself, else the
+// next shown after it, else the last shown before it; -1 when none is.
+template <class Shown>
+int NearestShown(int at, int first, int count, Shown shown) {
+    if (count <= first) return -1;
+    at = std::clamp(at, first, count - 1);
+    for (int i = at; i < count; ++i)
+        if (shown(i)) return i;
+    for (int i = at - 1; i >= first; --i)
+        if (shown(i)) return i;
+    return -1;
+}
+
 class FlexDataObject : public wxCustomDataObject {
   public:
     FlexDataObject() : wxCustomDataObject(wxDataFormat(kDragFormat)) {}
@@ -332,6 +345,10 @@ void CVSFlexGrid::Setup() {
     Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &CVSFlexGrid::OnCellDClick, this);
     Bind(wxEVT_CHAR_HOOK, &CVSFlexGrid::OnEditorKeyDown, this);
     Bind(wxEVT_KEY_DOWN, &CVSFlexGrid::OnGridKeyDown, this);
+    Bind(wxEVT_GRID_EDITOR_CREATED, [this](wxGridEditorCreatedEvent& e) {
+        if (wxWindow* control = e.GetControl()) control->Bind(wxEVT_SHOW, &CVSFlexGrid::OnEditorControlShow, this);
+        e.Skip();
+    });
     Bind(wxEVT_GRID_EDITOR_HIDDEN, [this](wxGridEvent& e) {
         // The grid hides its editor before it puts the editor's text into
         // the cell, and a handler that moves the cursor from here would hide
@@ -366,6 +383,11 @@ bool CVSFlexGrid::RaiseEvent(FlexGridEvent& event) {
 
 void CVSFlexGrid::OnEditorShown(wxGridEvent& event) {
     const int row = event.GetRow(), col = event.GetCol();
+    // A cell the screen hides takes no edit, whoever asks for one.
+    if (!IsRowShown(row) || !IsColShown(col)) {
+        event.Veto();
+        return;
+    }
     // Each edit starts from a plain text box without a limit; the screens
     // set what this edit needs in the two events below.
     comboList_.clear();
@@ -398,6 +420,28 @@ void CVSFlexGrid::OnEditorShown(wxGridEvent& event) {
         RegisterDataType(wxGRID_VALUE_STRING, new FlexCellRenderer, choiceEditor_);
     }
     event.Skip();
+}
+
+void CVSFlexGrid::OnEditorControlShow(wxShowEvent& event) {
+    event.Skip();
+    if (event.IsShown()) return;
+    // The editor is going as its edit ends. The grid refreshes the rest of
+    // the cell's row from the cell's left edge in its window to the window's
+    // right edge: from a cell scrolled out past that edge (the grid scrolled
+    // or narrowed while the editor was open), a rectangle of negative width.
+    // The edit ends where its cell is in sight (a frozen column never
+    // scrolls away).
+    const int row = GetGridCursorRow(), col = GetGridCursorCol();
+    if (row >= 0 && col >= GetNumberFrozenCols()) {
+        wxGridWindow* window = CellToGridWindow(row, col);
+        const wxPoint left =
+            CalcGridWindowScrolledPosition(CellToRect(row, col).GetTopLeft() - GetGridWindowOffset(window), window);
+        if (left.x >= GetGridWindow()->GetClientSize().x) MakeCellVisible(row, col);
+    }
+    // An edit that another window ended (it took the keyboard) leaves this
+    // window's focus to nothing: the grid takes it back when the user comes
+    // back, as it does from an edit that ends here.
+    UiUtil::FocusOnReturn(*GetGridWindow());
 }
 
 void CVSFlexGrid::OnCellChanged(wxGridEvent& event) {
@@ -445,10 +489,11 @@ void CVSFlexGrid::OnGridKeyDown(wxKeyEvent& event) {
     // a fixed cell that takes no cursor: they go to the first data cell.
     if (event.GetKeyCode() == WXK_HOME && !IsCellEditControlShown() && !event.ShiftDown() &&
         !event.AltDown()) {
-        const int row = event.ControlDown() ? fixedRows_ : GetGridCursorRow();
-        if (row >= fixedRows_ && row < GetNumberRows() && fixedCols_ < GetNumberCols()) {
-            SetGridCursor(row, fixedCols_);
-            MakeCellVisible(row, fixedCols_);
+        const int row = event.ControlDown() ? FirstShownRow() : GetGridCursorRow();
+        const int col = FirstShownCol();
+        if (row >= fixedRows_ && row < GetNumberRows() && col >= 0) {
+            SetGridCursor(row, col);
+            MakeCellVisible(row, col);
             ClearSelection();
             return;
         }
@@ -456,14 +501,21 @@ void CVSFlexGrid::OnGridKeyDown(wxKeyEvent& event) {
     event.Skip();
 }
 
+int CVSFlexGrid::FirstShownRow() const {
+    return NearestShown(fixedRows_, fixedRows_, GetNumberRows(), [this](int r) { return IsRowShown(r); });
+}
+
+int CVSFlexGrid::FirstShownCol() const {
+    return NearestShown(fixedCols_, fixedCols_, GetNumberCols(), [this](int c) { return IsColShown(c); });
+}
+
 void CVSFlexGrid::EnsureDataCursor() {
-    // The cursor stays on a data cell, so that the keyboard reaches the data
-    // from the start.
-    if (GetNumberRows() <= fixedRows_ || GetNumberCols() <= fixedCols_) return;
-    const int row = GetGridCursorRow(), col = GetGridCursorCol();
-    if (row >= fixedRows_ && col >= fixedCols_ && row < GetNumberRows() && col < GetNumberCols()) return;
-    SetGridCursor(std::max(row, fixedRows_) < GetNumberRows() ? std::max(row, fixedRows_) : fixedRows_,
-                  std::max(col, fixedCols_) < GetNumberCols() ? std::max(col, fixedCols_) : fixedCols_);
+    // The cursor stays on a data cell the grid shows, so that the keyboard
+    // reaches the data from the start, and never a cell the screen hides.
+    const int row = NearestShown(GetGridCursorRow(), fixedRows_, GetNumberRows(), [this](int r) { return IsRowShown(r); });
+    const int col = NearestShown(GetGridCursorCol(), fixedCols_, GetNumberCols(), [this](int c) { return IsColShown(c); });
+    if (row < 0 || col < 0 || (row == GetGridCursorRow() && col == GetGridCursorCol())) return;
+    SetGridCursor(row, col);
 }
 
 void CVSFlexGrid::OnEditorChar(wxKeyEvent& event) {
@@ -496,7 +548,7 @@ void CVSFlexGrid::OnEditorChar(wxKeyEvent& event) {
 }
 
 void CVSFlexGrid::OnSelectCell(wxGridEvent& event) {
-    if (IsFixedCell(event.GetRow(), event.GetCol())) {
+    if (IsFixedCell(event.GetRow(), event.GetCol()) || !IsRowShown(event.GetRow()) || !IsColShown(event.GetCol())) {
         event.Veto();
         return;
     }
@@ -1140,6 +1192,7 @@ void CVSFlexGrid::SetRowHidden(int row, bool hidden) {
         HideRow(row);
     else
         ShowRow(row);
+    EnsureDataCursor();
 }
 
 void CVSFlexGrid::SetColHidden(int col, bool hidden) {
@@ -1157,6 +1210,7 @@ void CVSFlexGrid::SetColHidden(int col, bool hidden) {
         SetColSize(col, ScaledPixels(twips));
     }
     RecomputeMerges();
+    EnsureDataCursor();
 }
 
 // ---- selection ------------------------------------------------------------

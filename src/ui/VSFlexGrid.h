@@ -7,7 +7,8 @@
 // length-limited text editor per edit, and row drag and drop.
 //
 // Fixed rows and columns are ordinary cells shown in the header style,
-// read-only, never the cursor cell, and frozen so they stay in view.
+// read-only, never the cursor cell, and frozen so they stay in view. Hidden
+// rows and columns never hold the cursor nor an editor.
 // Colours are 0x00BBGGRR values, as the screens' tables give them.
 #include <wx/dnd.h>
 #include <wx/grid.h>
@@ -275,6 +276,7 @@ class CVSFlexGrid : public wxGrid {
 
     // wx events
     void OnEditorShown(wxGridEvent& event);
+    void OnEditorControlShow(wxShowEvent& event);
     void OnCellChanged(wxGridEvent& event);
     void OnSelectCell(wxGridEvent& event);
     void OnRangeSelected(wxGridRangeSelectEvent& event);
@@ -289,6 +291,9 @@ class CVSFlexGrid : public wxGrid {
     void DisarmRowDrag();
     std::vector<wxWindow*> CellWindows() const;
     void EnsureDataCursor();
+    // The first shown data row and column; -1 when none is shown.
+    int FirstShownRow() const;
+    int FirstShownCol() const;
     void FitHeaderRow(int row);
     // The width the text of a shown cell within one column needs; 0 for a
     // hidden or merged cell.

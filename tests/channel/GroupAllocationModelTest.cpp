@@ -309,6 +309,39 @@ TEST_F(AllocationModel, DisplayTypeHidesColumnsAndTheTagRow) {
     }
 }
 
+// What the grid hides takes nothing: the tags of a radio that shows none
+// (Display Type 3) and every group but the first (Display Type 0) neither
+// open an editor, switch nor take a paste, and OK stores none of them.
+TEST_F(AllocationModel, CellsTheGridHidesTakeNoEdit) {
+    struct Case {
+        int displayType;
+        Cell hidden, shown;
+    } cases[] = {
+        {3, At(Kind::GroupTag, 1), At(Kind::GroupScan, 1)},
+        {3, At(Kind::Tag, 2, 0), At(Kind::ChannelNo, 2, 0)},
+        {0, At(Kind::GroupTag, 0), At(Kind::GroupScan, 0)},
+        {0, At(Kind::GroupScan, 1), At(Kind::GroupScan, 0)},
+        {0, At(Kind::Scan, 3, 2), At(Kind::Scan, 0, 2)},
+        {0, At(Kind::Priority, 7, 5), At(Kind::Priority, 0, 5)},
+        {0, At(Kind::ChannelNo, 1, 4), At(Kind::ChannelNo, 0, 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Display Type " << c.displayType << ", kind "
+                                        << static_cast<int>(c.hidden.kind) << " of group " << c.hidden.group + 1);
+        ItemMap::SetDisplayType(image, static_cast<std::uint32_t>(c.displayType));
+        Fill();
+        EXPECT_FALSE(model.IsShown(c.hidden));
+        EXPECT_TRUE(model.IsShown(c.shown));
+        EXPECT_TRUE(model.IsEditable(c.shown));
+        EXPECT_FALSE(model.IsEditable(c.hidden));
+        EXPECT_FALSE(model.EndEdit(c.hidden, "CD"));
+        EXPECT_FALSE(model.Activate(c.hidden));
+        EXPECT_FALSE(model.Paste(c.hidden, "9"));
+        EXPECT_FALSE(model.Paste(c.hidden, "v"));
+        EXPECT_EQ(Differences(image, Stored()), std::vector<std::size_t>{});
+    }
+}
+
 TEST_F(AllocationModel, CopyAndPasteOfMarkCells) {
     ItemMap::SetChannelScanZoneBit(image, 2, 0);
     Fill();

@@ -4,6 +4,10 @@
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
 #include <wx/display.h>
+#include <wx/uiaction.h>
+#include <wx/weakref.h>
+
+#include <functional>
 
 #include "RealInput.h"
 #include "WinTestUtil.h"
@@ -330,3 +334,93 @@ TEST_F(AllocationWin, EveryPositionIsInSightAsTheDialogOpens) {
     EXPECT_TRUE(measured);
 }
 
+
+namespace {
+
+// The dialog run modally on a working copy of `document` as the menu
+// command runs it, with `user` acting inside it through real keys and
+// clicks; true when it ended with OK (and wrote the copy).
+bool RunModal(wxWindow* parent, CloneImage& document, std::function<void(CZoneAllocationDlg&)> user) {
+    CloneImage working = document;
+    const auto watch = RealInput::WhenModal<CZoneAllocationDlg>(std::move(user));
+    if (!CZoneAllocationDlg::Edit(parent, working)) return false;
+    document = working;
+    return true;
+}
+
+}  // namespace
+
+// A ZT-610 shows no tags: the first letters a user types as the dialog opens
+// went into the hidden Group TAG row (its editor drawn over "Group Scan"),
+// and OK stored them in group 1's tag. The cursor starts on the first cell
+// the grid shows, group 1's Group Scan, which takes no letters; Return
+// switches it, and OK stores that alone.
+TEST(AllocationZt610Win, TypingAsTheDialogOpensWritesNothingTheGridHides) {
+    TestHost host;
+    TestFrame frame;
+    for (const char* file : {"default610ud.PDX", "default610v.PDX"}) {
+        SCOPED_TRACE(file);
+        CloneImage document;
+        ASSERT_EQ(FileUtil::LoadImageFile(document, std::string(BuildPaths::DefaultDataDir()) + "/" + file), 1);
+        const CloneImage before = document;
+        EXPECT_TRUE(RunModal(frame.frame, document, [](CZoneAllocationDlg& dialog) {
+            CVSFlexGrid* grid = dialog.Grid();
+            EXPECT_TRUE(grid->GetRowHidden(TagRow));
+            EXPECT_EQ(grid->GetGridCursorRow(), GroupScanRow);
+            EXPECT_EQ(grid->GetGridCursorCol(), ColumnOf(0, CellKind::ChannelNo));
+            EXPECT_TRUE(RealInput::Focus(grid));
+            RealInput::Type("CD");
+            RealInput::Key(WXK_RETURN);
+            RealInput::WaitFor([grid] { return !grid->IsCellEditControlShown() && !grid->GetProperty200(); });
+            RealInput::Click(dialog.FindWindow(wxID_OK));
+        }));
+        EXPECT_EQ(ItemMap::GetGroupTag(document, 0), ItemMap::GetGroupTag(before, 0));
+        CloneImage switched = before;
+        ItemMap::SetGroupScanFlag(switched, 0, ItemMap::GetGroupScanFlag(before, 0) ? 0 : 1);
+        EXPECT_EQ(document, switched);
+    }
+}
+
+// An edit ended because another window took the keyboard (F1 opened the
+// help window over the dialog): back on the dialog, the keys went nowhere,
+// no cell cursor showed and Escape did not close it. The keyboard comes
+// back to the grid, which the edit had.
+TEST_F(AllocationWin, AnEditEndedByAnotherWindowGivesTheKeysBackToTheGrid) {
+    auto& hooks = UiHooks::Current();
+    const UiHooks::Hooks saved = hooks;
+    wxWeakRef<wxFrame> help;
+    hooks.openHelp = [&help](wxWindow*, int) {
+        help = new wxFrame(nullptr, wxID_ANY, "Help", wxPoint(700, 400), wxSize(500, 300));
+        help->Show();
+    };
+    int ended = 0;
+    const bool ok = RunModal(frame.frame, document, [&](CZoneAllocationDlg& dialog) {
+        CVSFlexGrid* grid = dialog.Grid();
+        EXPECT_TRUE(RealInput::Focus(grid));
+        ASSERT_EQ(grid->GetGridCursorRow(), TagRow);
+        RealInput::Key(WXK_RETURN);
+        ASSERT_TRUE(RealInput::WaitFor([grid] { return grid->IsCellEditControlShown(); }));
+        RealInput::Key(WXK_F1);
+        ASSERT_TRUE(RealInput::WaitFor([&] { return help && WaitActive(*help); }));
+        RealInput::WaitFor([grid] { return !grid->IsCellEditControlShown(); });
+        // Back to the dialog by a click on its title bar.
+        const wxRect frameRect = ManagedScreenRect(&dialog);
+        const int clientTop = dialog.ClientToScreen(wxPoint(0, 0)).y;
+        wxUIActionSimulator sim;
+        sim.MouseMove(frameRect.x + frameRect.width / 3, (frameRect.y + clientTop) / 2);
+        sim.MouseClick();
+        EXPECT_TRUE(WaitActive(dialog));
+        EXPECT_TRUE(RealInput::WaitFor([grid] { return RealInput::HoldsFocus(grid, RealInput::FocusOn::WindowOrChild); }, 3000))
+            << "the keyboard is on " << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetClassInfo()->GetClassName() : L"nothing");
+        RealInput::Key(WXK_DOWN);
+        EXPECT_TRUE(RealInput::WaitFor([grid] { return grid->GetGridCursorRow() == GroupScanRow; }, 3000));
+        RealInput::Key(WXK_ESCAPE);
+        ended = RealInput::WaitFor([&] { return !dialog.IsShown(); }, 3000) ? 1 : -1;
+        if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+    });
+    hooks = saved;
+    if (help) help->Destroy();
+    ProcessQueued();
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(ended, 1) << "Escape did not close the dialog";
+}

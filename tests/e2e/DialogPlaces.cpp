@@ -1,5 +1,7 @@
 #include "DialogPlaces.h"
 
+#include <wx/bookctrl.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "image/ChannelOps.h"
 #include "image/ItemMap.h"
 #include "image/ItemsScan.h"
+#include "image/ItemsSignalling.h"
 #include "image/ItemsChannel.h"
 #include "image/ToneRegisters.h"
 #include "language/Language.h"
@@ -21,6 +24,7 @@
 #include "tone/FiveToneViews.h"
 #include "tone/TwoToneViews.h"
 #include "ui/HelpKeys.h"
+#include "ui/ScreenTranslation.h"
 #include "ui/VSFlexGrid.h"
 #include "BuildPaths.h"
 
@@ -66,6 +70,14 @@ void ChannelStatusBits(CloneImage& image) {
     Zone::RefreshValidBits(image);
 }
 
+// MDC1200 Common's and MDC1200 ANI's "Secondary ID" page holds the controls
+// of their "Primary ID" page (the census places those in the first MDC1200
+// system's record) for the second system, whose record lies 16 bytes on.
+void SecondMdc1200System(CloneImage& image) {
+    for (const ImageItemDescriptor& field : ItemMap::Mdc1200SystemItems)
+        ItemMap::WriteImageField(field, image, 1, 16, ~ItemMap::ReadImageField(field, image, 1, 16));
+}
+
 const std::vector<Derived>& DerivedPlaces() {
     namespace Col = ChannelGridCells::Col;
     static const std::vector<Derived> table{
@@ -95,6 +107,7 @@ const std::vector<Derived>& DerivedPlaces() {
         {{405, 407, 408, 409, 410}, {}, {}, FiveTone::RecalcToneRegisters},
         // The group valid bits follow the member lists Group Allocation writes.
         {{601}, {}, {}, Zone::RefreshValidBits},
+        {{648, 619}, {}, {}, SecondMdc1200System},
         // Hardware's two pages re-encode the channels after a change.
         {{351, 352}, {}, {}, ReencodedChannels},
         // The 5-Tone System's setup buttons store the 5-Tone setup that
@@ -115,6 +128,35 @@ const std::vector<Derived>& DerivedPlaces() {
          CloneImageOps::ResetUnavailableSelections},
     };
     return table;
+}
+
+// The RIDs of the cells a grid shows: its help key in every shown data row
+// and shown column.
+void AddShownCells(const CVSFlexGrid& grid, std::set<int>& rids) {
+    if (ScreenTranslation::ControlRID(&grid) <= 0) return;
+    for (int row = grid.GetFixedRows(); row < grid.GetRows(); ++row) {
+        if (grid.GetRowHidden(row)) continue;
+        for (int col = 0; col < grid.GetCols(); ++col)
+            if (!grid.GetColHidden(col)) rids.insert(HelpKeys::CellRid(grid, row, col));
+    }
+}
+
+// The controls and grid cells under `window` that are shown, `shown` telling
+// whether `window` itself is.
+void AddShown(wxWindow& window, bool shown, std::set<int>& rids) {
+    const bool book = dynamic_cast<wxBookCtrlBase*>(&window) != nullptr;
+    for (wxWindow* child : window.GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        // A notebook hides the pages but the one in front.
+        const bool childShown = shown && (child->IsShown() || book);
+        if (auto* grid = dynamic_cast<CVSFlexGrid*>(child)) {
+            if (childShown) AddShownCells(*grid, rids);
+            continue;
+        }
+        if (childShown && HelpCensus::IsHelpControl(child))
+            if (const int rid = ScreenTranslation::ControlRID(child); rid > 0) rids.insert(rid);
+        AddShown(*child, childShown, rids);
+    }
 }
 
 const std::map<int, HelpCensus::Row>& Census() {
@@ -144,12 +186,52 @@ void AddDerivedBytes(void (*derive)(CloneImage&), const CloneImage& before, Item
     }
 }
 
+// The bits the places of `rids`, and those derived from them, cover.
+ItemPlaces::Bits Allowed(const std::set<int>& rids, const CloneImage& before) {
+    ItemPlaces::Bits allowed{};
+    for (const int rid : rids) AddPlacesOf(rid, allowed);
+    for (const Derived& d : DerivedPlaces()) {
+        bool applies = false;
+        for (const int rid : rids)
+            applies = applies || std::count(d.dialogs.begin(), d.dialogs.end(), DialogOf(rid)) ||
+                      std::count(d.rids.begin(), d.rids.end(), rid);
+        if (!applies) continue;
+        for (const int rid : d.alsoRids) AddPlacesOf(rid, allowed);
+        if (d.derive) AddDerivedBytes(d.derive, before, allowed);
+    }
+    return allowed;
+}
+
+// The changed bits within `within` and outside `allowed`: "0x2468 (P8 0x068
+// bits 0x40) ..."; empty when none.
+std::string Differences(const ItemPlaces::Bits& within, const ItemPlaces::Bits& allowed, const CloneImage& before,
+                        const CloneImage& after) {
+    std::string out;
+    int count = 0;
+    for (std::size_t i = 0; i < CloneImage::Size; ++i) {
+        const auto outside = static_cast<std::uint8_t>((before[i] ^ after[i]) & within[i] & ~allowed[i]);
+        if (!outside || ++count > 32) continue;
+        ItemPlaces::Place at = ItemPlaces::PlaceOfByte(i);
+        at.width = 1;
+        at.mask = outside;
+        char text[64];
+        std::snprintf(text, sizeof text, "%s0x%04zX (%s)", out.empty() ? "" : " ", i, ItemPlaces::Encode({at}).c_str());
+        out += text;
+    }
+    if (count > 32) out += " and " + std::to_string(count - 32) + " bytes more";
+    return out;
+}
+
 }  // namespace
 
-void AddControlsOf(wxWindow& dialog, std::set<int>& rids) {
+void AddControlsOf(wxWindow& dialog, std::set<int>& rids, std::set<int>* hidden) {
+    AddShown(dialog, true, rids);
+    if (!hidden) return;
+    // The census's rows of the same windows, less those shown.
     std::map<int, HelpCensus::Row> rows;
     HelpCensus::Collect(&dialog, rows);
-    for (const auto& [rid, row] : rows) rids.insert(rid);
+    for (const auto& [rid, row] : rows)
+        if (!rids.count(rid)) hidden->insert(rid);
 }
 
 void AddCursorCellsOf(wxWindow& window, std::set<int>& rids) {
@@ -166,31 +248,17 @@ void AddCursorCellsOf(wxWindow& window, std::set<int>& rids) {
 
 std::string WritesOutside(const std::set<int>& rids, const CloneImage& before, const CloneImage& after) {
     if (before == after) return {};
-    ItemPlaces::Bits allowed{};
-    for (const int rid : rids) AddPlacesOf(rid, allowed);
-    for (const Derived& d : DerivedPlaces()) {
-        bool applies = false;
-        for (const int rid : rids)
-            applies = applies || std::count(d.dialogs.begin(), d.dialogs.end(), DialogOf(rid)) ||
-                      std::count(d.rids.begin(), d.rids.end(), rid);
-        if (!applies) continue;
-        for (const int rid : d.alsoRids) AddPlacesOf(rid, allowed);
-        if (d.derive) AddDerivedBytes(d.derive, before, allowed);
-    }
-    std::string out;
-    int count = 0;
-    for (std::size_t i = 0; i < CloneImage::Size; ++i) {
-        const auto outside = static_cast<std::uint8_t>((before[i] ^ after[i]) & ~allowed[i]);
-        if (!outside || ++count > 32) continue;
-        ItemPlaces::Place at = ItemPlaces::PlaceOfByte(i);
-        at.width = 1;
-        at.mask = outside;
-        char text[64];
-        std::snprintf(text, sizeof text, "%s0x%04zX (%s)", out.empty() ? "" : " ", i, ItemPlaces::Encode({at}).c_str());
-        out += text;
-    }
-    if (count > 32) out += " and " + std::to_string(count - 32) + " bytes more";
-    return out;
+    ItemPlaces::Bits all;
+    all.fill(0xFF);
+    return Differences(all, Allowed(rids, before), before, after);
+}
+
+std::string WritesOfHidden(const std::set<int>& hidden, const std::set<int>& shown, const CloneImage& before,
+                           const CloneImage& after) {
+    if (before == after) return {};
+    ItemPlaces::Bits places{};
+    for (const int rid : hidden) AddPlacesOf(rid, places);
+    return Differences(places, Allowed(shown, before), before, after);
 }
 
 }  // namespace Monkey

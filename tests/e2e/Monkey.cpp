@@ -393,6 +393,12 @@ Monkey::Session& Monkey::SessionOf(wxDialog& dialog) {
     // up to a dozen random inputs (half that while every menu entry is
     // walked).
     s.planned = box || Pick(random_, 5) == 0 ? 0 : 1 + Pick(random_, target_.Sweeping() ? 6 : 12);
+    if (const int own = box ? 0 : target_.PlannedInputs(dialog); own > 0) {
+        s.planned = own;
+        s.targetPlan = true;
+        // Checked by places whatever its inputs do (an Enter may accept it).
+        s.accepting = true;
+    }
     if (!box) ++dialogs_;
     sessions_.push_back(std::move(s));
     Step("\"" + sessions_.back().title + "\" opened" + (sessions_.back().outermost ? "" : " (inside another)"));
@@ -487,11 +493,17 @@ void Monkey::ActInDialog(wxDialog& dialog) {
         return;
     }
     if (!finishing_ && s.done < s.planned) {
-        RandomDialogInput(dialog, s);
+        const std::string own = s.targetPlan ? target_.DialogStep(dialog, s.done, random_) : std::string();
+        if (!own.empty())
+            Step("\"" + s.title + "\": " + own);
+        else
+            RandomDialogInput(dialog, s);
         ++s.done;
         return;
     }
-    if (finishing_ || s.planned > 0)
+    if (s.targetPlan)
+        s.ending = finishing_ ? Escape : OkButton;
+    else if (finishing_ || s.planned > 0)
         s.ending = finishing_ ? Escape : (Pick(random_, 10) < 3 ? OkButton : Pick(random_, 3));
     else
         s.ending = Pick(random_, 2) == 0 ? OkButton : Escape;

@@ -66,6 +66,13 @@ class Target {
     virtual bool OpenedMenu() { return false; }
     // The document the dialogs are checked against; null when none.
     virtual const CloneImage* Document() { return nullptr; }
+    // A plan of the target's own for a dialog that opens: that many inputs
+    // (0: the monkey plans its own), each offered to DialogStep first, and
+    // then OK, so that every dialog is checked after edits.
+    virtual int PlannedInputs(wxDialog& /*dialog*/) { return 0; }
+    // The `done`-th planned input on `dialog`, sent; its description, or
+    // empty to leave the input to the monkey.
+    virtual std::string DialogStep(wxDialog& /*dialog*/, int /*done*/, std::mt19937& /*random*/) { return {}; }
 };
 
 class Monkey : public wxEventFilter {
@@ -100,6 +107,7 @@ class Monkey : public wxEventFilter {
         bool newDocument = false;  // its OK makes a new document
         CloneImage before;
         int planned = 0, done = 0;
+        bool targetPlan = false;  // the target planned its inputs
         bool accepting = false;  // an input that may have accepted it was sent
         int ending = -1;         // the gesture that should end it; -1 none yet
         int endTicks = 0, inactiveTicks = 0;

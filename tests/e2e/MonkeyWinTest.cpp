@@ -10,15 +10,19 @@
 //   ZT_MONKEY_SEED=7 ZT_MONKEY_MINUTES=10 scripts/own-display.sh
 //       build/tests/monkey_win_tests --gtest_filter='*ServiceMode2*'
 #include <gtest/gtest.h>
+#include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +35,7 @@
 #include "app/CloneEditorView.h"
 #include "app/CommandIds.h"
 #include "app/MainFrm.h"
+#include "app/MenuCommands.h"
 #include "app/ProgramHost.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
@@ -41,6 +46,7 @@
 #include "image/FileUtil.h"
 #include "image/ItemMap.h"
 #include "image/ItemsScan.h"
+#include "image/ItemsSignalling.h"
 #include "image/ItemsSystem.h"
 #include "image/ItemsTone.h"
 #include "image/RandomImage.h"
@@ -126,7 +132,8 @@ std::string GridStep(wxUIActionSimulator& sim, CVSFlexGrid& grid, std::mt19937& 
                      bool drag) {
     const int fixed = grid.GetFixedRows(), rows = grid.GetNumberRows(), cols = grid.GetNumberCols();
     if (rows <= fixed || cols == 0) return name + ": no rows";
-    const int row = fixed + PickBelow(random, rows - fixed);
+    int row = fixed + PickBelow(random, rows - fixed);
+    for (int tries = 0; tries < 10 && grid.GetRowHidden(row); ++tries) row = fixed + PickBelow(random, rows - fixed);
     int col = PickBelow(random, cols);
     for (int tries = 0; tries < 10 && grid.GetColHidden(col); ++tries) col = PickBelow(random, cols);
     const wxWeakRef<wxWindow> alive(&grid);
@@ -208,6 +215,7 @@ class MainWindowTarget : public Monkey::Target {
         // window closed during the walk goes on with the entries left.
         if (wxMenuBar* bar = frame_->GetMenuBar(); bar && case_.sweep && !sweepListed_) {
             for (std::size_t i = 0; i < bar->GetMenuCount(); ++i) CommandsOf(*bar->GetMenu(i), sweep_);
+            std::erase_if(sweep_, [this](int id) { return !Swept(id); });
             sweepListed_ = true;
         }
     }
@@ -267,7 +275,10 @@ class MainWindowTarget : public Monkey::Target {
 
     int wantedMenuId = 0;
 
-  private:
+  protected:
+    // Whether the walk over the menu bar opens the entry of menu item `id`.
+    virtual bool Swept(int /*id*/) const { return true; }
+
     std::string OpenDropDown(std::size_t index, const std::string& what) {
         const wxString label = frame_->GetMenuBar()->GetMenuLabel(index);
         const int amp = label.Find('&');
@@ -436,6 +447,11 @@ TEST(DialogPlaces, DerivedWritesBelongToTheControlThatCausesThem) {
              for (std::uint32_t code = 0; code <= 9 && image == start; ++code) callCode.write(image, 2, code);
              TwoToneViews::CopyCallCodesToHeader(image);
          }},
+        {"MDC1200 Common's Call Alert Type on its Secondary ID page", MakeRID(0, 648, 2103), [](CloneImage&) {},
+         [](CloneImage& image) {
+             const ImageItemDescriptor& alert = ItemMap::Mdc1200SystemItem::Mdc1200CallAlertType;
+             ItemMap::WriteImageField(alert, image, 1, 16, ItemMap::ReadImageField(alert, image, 1, 16) ? 0 : 1);
+         }},
         {"Channel Information's OLTA 1, which makes the channel's sub-audio DCS", MakeRID(0, 143, 2135),
          [](CloneImage& image) {
              ItemMap::SetOltaMode(image, 0);
@@ -504,6 +520,150 @@ const MainCase kMainCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Program, MonkeyMain, ::testing::ValuesIn(kMainCases),
                          [](const ::testing::TestParamInfo<MainCase>& param) { return std::string(param.param.name); });
+
+// No screen writes an item it hides. On each model, in the normal mode and a
+// service mode (the two service modes show the same screens), every dialog
+// of the Common, Signaling and Channel menus is opened from its menu and
+// worked with real keys and clicks as a user starts: letters typed where the
+// keyboard is when it opens, Enter, then clicks and keys on the cells of its
+// grids (the monkey's random input where it has none), and the dialogs those
+// open likewise; each ends with OK and has changed only the places of the
+// controls and grid cells it shows (DialogPlaces.h). Then the channel grid
+// takes clicks and keys, and no step writes a place only its hidden columns
+// hold.
+struct ShownCase {
+    const char* name;
+    int serviceMode;
+    const char* file;
+};
+
+class ShownItemsTarget : public MainWindowTarget {
+  public:
+    ShownItemsTarget(const ShownCase& c, const fs::path& program, CVondelRecentFileList& recent)
+        : MainWindowTarget({c.name, c.serviceMode, c.file, false, true}, program, recent) {}
+    void Watch(const Monkey::Monkey& monkey) { monkey_ = &monkey; }
+
+    std::string Act(std::mt19937& random) override {
+        if (Sweeping()) return MainWindowTarget::Act(random);
+        CheckLastGridStep();
+        CVSFlexGrid* grid = Grid();
+        if (!grid || !grid->IsShownOnScreen()) return "no channel grid";
+        before_ = frame_->Document().Image();
+        dialogsBefore_ = monkey_ ? monkey_->DialogsSeen() : 0;
+        auto* pane = grid->GetParent();
+        shown_.clear();
+        hidden_.clear();
+        Monkey::AddControlsOf(*pane, shown_, &hidden_);
+        checkPending_ = true;
+        if (PickBelow(random, 2) == 0) return GridStep(sim_, *grid, random, GridName(), false);
+        return GridKey(random);
+    }
+
+    int PlannedInputs(wxDialog& dialog) override {
+        return dynamic_cast<wxFileDialog*>(&dialog) ? 0 : 12;
+    }
+
+    std::string DialogStep(wxDialog& dialog, int done, std::mt19937& random) override {
+        // Where the keyboard is as the dialog opens.
+        if (done == 0) {
+            sim_.Text("CD");
+            return "types CD where the keyboard starts";
+        }
+        std::vector<CVSFlexGrid*> grids;
+        ShownGrids(dialog, grids);
+        if (done == 1 && !grids.empty()) {
+            sim_.Char(WXK_RETURN);
+            return "Enter";
+        }
+        if (grids.empty()) return {};
+        CVSFlexGrid& grid = *grids[static_cast<std::size_t>(PickBelow(random, static_cast<int>(grids.size())))];
+        if (done % 2 == 0) return GridStep(sim_, grid, random, "grid " + std::to_string(grid.GetId()), false);
+        return GridKey(random);
+    }
+
+    // The last grid step's writes, checked once the windows it opened have
+    // closed; a step that opened a dialog answers by that dialog's check.
+    void CheckLastGridStep() {
+        if (!checkPending_) return;
+        checkPending_ = false;
+        if (monkey_ && monkey_->DialogsSeen() != dialogsBefore_) return;
+        const std::string hidden = Monkey::WritesOfHidden(hidden_, shown_, before_, frame_->Document().Image());
+        if (!hidden.empty()) ADD_FAILURE() << case_.name << ": a step on the channel grid wrote what it hides: " << hidden;
+        ++gridChecks;
+        hiddenItems = std::max(hiddenItems, static_cast<int>(hidden_.size()));
+    }
+    int gridChecks = 0, hiddenItems = 0;
+
+  protected:
+    bool Swept(int id) const override {
+        const CommandRow* row = FindCommand(ProgramCommandId(id));
+        return row && (row->kind == CommandKind::CommonDialog || row->kind == CommandKind::SignalingDialog ||
+                       row->kind == CommandKind::GroupAllocation || row->kind == CommandKind::MarketingShip);
+    }
+
+  private:
+    // The keys a user presses on a grid's cells.
+    std::string GridKey(std::mt19937& random) {
+        const KeyOption keys[] = {
+            {'c', wxMOD_NONE, "c"},          {'7', wxMOD_NONE, "7"},           {WXK_RETURN, wxMOD_NONE, "Enter"},
+            {WXK_SPACE, wxMOD_NONE, "Space"}, {WXK_DELETE, wxMOD_NONE, "Delete"}, {WXK_BACK, wxMOD_NONE, "Backspace"},
+            {WXK_F2, wxMOD_NONE, "F2"},      {'V', wxMOD_CONTROL, "Ctrl+V"},   {WXK_DOWN, wxMOD_NONE, "Down"},
+            {WXK_RIGHT, wxMOD_NONE, "Right"}, {WXK_HOME, wxMOD_CONTROL, "Ctrl+Home"}, {WXK_UP, wxMOD_NONE, "Up"},
+        };
+        const KeyOption& k = keys[PickBelow(random, static_cast<int>(std::size(keys)))];
+        sim_.Char(k.key, k.modifiers);
+        return std::string("key ") + k.name;
+    }
+    static void ShownGrids(wxWindow& window, std::vector<CVSFlexGrid*>& out) {
+        for (wxWindow* child : window.GetChildren()) {
+            if (child->IsTopLevel() || !child->IsShownOnScreen() || !child->IsEnabled()) continue;
+            if (auto* grid = dynamic_cast<CVSFlexGrid*>(child)) {
+                if (grid->GetNumberRows() > grid->GetFixedRows()) out.push_back(grid);
+                continue;
+            }
+            ShownGrids(*child, out);
+        }
+    }
+
+    const Monkey::Monkey* monkey_ = nullptr;
+    CloneImage before_;
+    std::set<int> shown_, hidden_;
+    int dialogsBefore_ = 0;
+    bool checkPending_ = false;
+};
+
+class ShownItems : public ProgramFixture<ShownCase> {
+  protected:
+    void SetUp() override { Prepare(GetParam().serviceMode); }
+};
+
+TEST_P(ShownItems, NoScreenWritesAnItemItHides) {
+    const ShownCase& c = GetParam();
+    // The channel grid's steps after the walk over the dialogs.
+    const Monkey::RunSettings settings = Monkey::FromEnvironment(7000u + static_cast<unsigned>(c.serviceMode), 40);
+    ShownItemsTarget target(c, program, recent);
+    target.Open(settings.seed);
+    Monkey::Monkey monkey(target, settings, c.name);
+    target.Watch(monkey);
+    monkey.SetMenuGoal([&target] { return std::exchange(target.wantedMenuId, 0); });
+    monkey.Run();
+    target.CheckLastGridStep();
+    EXPECT_GE(monkey.DialogsSeen(), 15) << "the menus opened too few dialogs";
+    EXPECT_GE(monkey.PlacesChecked(), 15) << "too few dialogs were checked after edits";
+    EXPECT_GT(target.gridChecks, 0);
+    std::printf("[shown items %s] %d dialogs checked after edits, %d steps on the channel grid checked, %d of its "
+                "columns hidden\n",
+                c.name, monkey.PlacesChecked(), target.gridChecks, target.hiddenItems);
+}
+
+const ShownCase kShownCases[] = {
+    {"Zt610_Normal", 0, "default610ud.PDX"},
+    {"Zt610_Manufacture", 2, "default610v.PDX"},
+    {"Zt640_Normal", 0, "default640v.PDX"},
+    {"Zt640_Manufacture", 2, "default640ua.PDX"},
+};
+INSTANTIATE_TEST_SUITE_P(EveryModel, ShownItems, ::testing::ValuesIn(kShownCases),
+                         [](const ::testing::TestParamInfo<ShownCase>& param) { return std::string(param.param.name); });
 
 // The group grid pane in a window of its own, on an image the test holds.
 class GroupGridTarget : public Monkey::Target {

@@ -4,6 +4,9 @@
 #include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/image.h>
+#include <wx/uiaction.h>
+
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <iterator>
@@ -60,6 +63,19 @@ wxPoint HeaderPointOnScreen(CVSFlexGrid* g, int col, wxPoint at) {
     const wxPoint inWindow = g->CalcGridWindowScrolledPosition(
         at - g->GetGridWindowOffset(g->CellToGridWindow(0, col)), g->CellToGridWindow(0, col));
     return window->ClientToScreen(inWindow);
+}
+
+// A grid of 80 rows and 12 columns in a window that shows a few of them,
+// laid out.
+CVSFlexGrid* MakeScrolledGrid(wxFrame* frame) {
+    auto* g = new CVSFlexGrid(frame, 1013, wxDefaultPosition, wxSize(300, 160));
+    g->SetCols(12);
+    g->SetRows(80);
+    g->SetFixedRows(1);
+    g->SetFixedCols(1);
+    frame->Layout();
+    ProcessQueued();
+    return g;
 }
 
 }  // namespace
@@ -474,13 +490,7 @@ TEST(FlexGridWin, MergedHeaderTitleIsNotCutByTheColumnLinesUnderIt) {
 // window tests fail on any toolkit complaint).
 TEST(FlexGridWin, ScrollingAfterAnEditKeepsTheToolkitQuiet) {
     TestFrame f;
-    auto* g = new CVSFlexGrid(f.frame, 1013, wxDefaultPosition, wxSize(300, 160));
-    g->SetCols(12);
-    g->SetRows(80);
-    g->SetFixedRows(1);
-    g->SetFixedCols(1);
-    f.frame->Layout();
-    ProcessQueued();
+    CVSFlexGrid* g = MakeScrolledGrid(f.frame);
     RealInput::ClickCell(*g, 2, 2);
     RealInput::Type("5");
     ASSERT_TRUE(RealInput::WaitFor([g] { return g->IsCellEditControlShown(); }));
@@ -490,6 +500,94 @@ TEST(FlexGridWin, ScrollingAfterAnEditKeepsTheToolkitQuiet) {
     RealInput::Key(WXK_END, wxMOD_CONTROL);
     ASSERT_TRUE(RealInput::WaitFor([g] { return g->GetGridCursorRow() == 79 && g->GetGridCursorCol() == 11; }));
     EXPECT_EQ(g->GetTextMatrix(2, 2), "5");
+}
+
+// An edit whose cell the user scrolled out of sight past the right edge
+// (a click on the scroll bar while the editor was open) ends when the user
+// clicks another cell: the grid refreshed the rest of the cell's row from
+// the cell's left edge to the window's right one, a rectangle of negative
+// width, which pixman reports under the window tests. The edit ends with
+// its cell in sight, its text stored.
+TEST(FlexGridWin, AnEditWhoseCellWasScrolledOutOfSightEndsQuietly) {
+    TestFrame f;
+    CVSFlexGrid* g = MakeScrolledGrid(f.frame);
+    ASSERT_TRUE(RealInput::Focus(g));
+    RealInput::Key(WXK_END, wxMOD_CONTROL);
+    ASSERT_TRUE(RealInput::WaitFor([g] { return g->GetGridCursorRow() == 79 && g->GetGridCursorCol() == 11; }));
+    RealInput::Type("5");
+    ASSERT_TRUE(RealInput::WaitFor([g] { return g->IsCellEditControlShown(); }));
+    // The horizontal bar's left end, as GTK lays it out.
+    GtkWidget* bar = gtk_scrolled_window_get_hscrollbar(GTK_SCROLLED_WINDOW(g->GetHandle()));
+    ASSERT_NE(bar, nullptr);
+    GtkAllocation area;
+    gtk_widget_get_allocation(bar, &area);
+    int x = 0, y = 0;
+    GtkWidget* top = gtk_widget_get_toplevel(bar);
+    ASSERT_TRUE(gtk_widget_translate_coordinates(bar, top, 2, area.height / 2, &x, &y));
+    int originX = 0, originY = 0;
+    gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
+    wxUIActionSimulator sim;
+    sim.MouseMove(originX + x, originY + y);
+    sim.MouseClick();
+    ASSERT_TRUE(RealInput::WaitFor([g] {
+        int startX = 0, startY = 0;
+        g->GetViewStart(&startX, &startY);
+        return startX == 0;
+    })) << "the click on the bar did not scroll the grid";
+    ASSERT_TRUE(g->IsCellEditControlShown());
+    wxGridCellEditor* editor = g->GetCellEditor(79, 11);
+    wxWindow* control = editor->GetControl();
+    EXPECT_GE(control->GetPosition().x, control->GetParent()->GetClientSize().x) << "the edited cell is still in sight";
+    editor->DecRef();
+    RealInput::ClickCell(*g, 79, 1);
+    ASSERT_TRUE(RealInput::WaitFor([g] { return !g->IsCellEditControlShown() && g->GetGridCursorCol() == 1; }));
+    EXPECT_EQ(g->GetTextMatrix(79, 11), "5");
+}
+
+// A screen hides the rows and columns of what the radio does not show: the
+// cursor starts on the first shown data cell and no key takes it onto a
+// hidden one, so no typing lands in a cell the user cannot see (Group
+// Allocation's hidden Group TAG row took the first letters typed).
+TEST(FlexGridWin, HiddenRowsAndColumnsTakeNeitherTheCursorNorAKey) {
+    TestFrame f;
+    auto* g = new CVSFlexGrid(f.frame, 1013, wxDefaultPosition, wxSize(500, 300));
+    g->SetCols(7);
+    g->SetRows(8);
+    g->SetFixedRows(1);
+    g->SetFixedCols(1);
+    for (int row : {1, 7}) g->SetRowHidden(row, true);
+    for (int col : {1, 3, 6}) g->SetColHidden(col, true);
+    f.frame->Layout();
+    ProcessQueued();
+    const auto at = [g](int row, int col) {
+        return RealInput::WaitFor([=] { return g->GetGridCursorRow() == row && g->GetGridCursorCol() == col; }, 3000);
+    };
+    EXPECT_TRUE(at(2, 2));
+    ASSERT_TRUE(RealInput::Focus(g));
+    RealInput::Type("c");
+    ASSERT_TRUE(RealInput::WaitFor([g] { return g->IsCellEditControlShown(); }));
+    EXPECT_TRUE(at(2, 2)) << "the editor opened on a hidden cell";
+    RealInput::Key(WXK_ESCAPE);
+    ASSERT_TRUE(RealInput::WaitFor([g] { return !g->IsCellEditControlShown(); }));
+    const struct {
+        int key, modifiers, row, col;
+    } moves[] = {{WXK_UP, wxMOD_NONE, 2, 2},       {WXK_LEFT, wxMOD_NONE, 2, 2},      {WXK_RIGHT, wxMOD_NONE, 2, 4},
+                 {WXK_END, wxMOD_NONE, 2, 5},      {WXK_HOME, wxMOD_NONE, 2, 2},      {WXK_END, wxMOD_CONTROL, 6, 5},
+                 {WXK_DOWN, wxMOD_NONE, 6, 5},     {WXK_HOME, wxMOD_CONTROL, 2, 2}};
+    for (const auto& move : moves) {
+        RealInput::Key(move.key, move.modifiers);
+        EXPECT_TRUE(at(move.row, move.col)) << "key " << move.key << " left the cursor at " << g->GetGridCursorRow()
+                                            << "," << g->GetGridCursorCol();
+    }
+    // A row or column hidden under the cursor hands it to a shown one.
+    g->SetColHidden(2, true);
+    EXPECT_TRUE(at(2, 4));
+    g->SetRowHidden(2, true);
+    EXPECT_TRUE(at(3, 4));
+    // Nor does the program put it there.
+    g->SetGridCursor(3, 6);
+    g->SetGridCursor(1, 4);
+    EXPECT_TRUE(at(3, 4));
 }
 
 // Alt and a letter in a text field whose typing the program filters (a tag

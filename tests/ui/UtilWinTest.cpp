@@ -331,6 +331,27 @@ TEST(ToolkitDiagnosticsWin, TheToolkitsLoggedErrorsAreComplaints) {
     EXPECT_EQ(dynamic_cast<wxLogGui*>(wxLog::GetActiveTarget()), nullptr);
 }
 
+// A window that refreshes a rectangle of negative width: pixman, under GTK's
+// drawing, only prints of it; the window tests hear it as a complaint.
+TEST(ToolkitDiagnosticsWin, ARefreshOfANegativeRectangleIsAComplaint) {
+    TestFrame frame;
+    auto* panel = new wxPanel(frame.frame);
+    frame->SendSizeEvent();
+    ProcessQueued();
+    std::vector<ToolkitDiagnostics::Complaint> heard;
+    ToolkitDiagnostics::Install([&](const ToolkitDiagnostics::Complaint& complaint) { heard.push_back(complaint); });
+    panel->RefreshRect(wxRect(40, 10, 20, 30));
+    panel->RefreshRect(wxRect(40, 10, -20, 30));
+    ProcessQueued();
+    ToolkitDiagnostics::Install([](const ToolkitDiagnostics::Complaint& complaint) {
+        if (complaint.critical) ADD_FAILURE() << complaint.source << " critical: " << complaint.text;
+    });
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].source, "pixman");
+    EXPECT_NE(heard[0].text.find("40,10 -20x30"), std::string::npos) << heard[0].text;
+    EXPECT_TRUE(heard[0].critical);
+}
+
 // The printer surface runs an event loop of its own: no window takes input
 // meanwhile, so none can be closed under the printout being laid out there.
 TEST(PrintSurfaceWin, NoWindowTakesInputWhileThePrinterSurfaceRuns) {

@@ -6,12 +6,15 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <dlfcn.h>
 #include <execinfo.h>
+#include <pixman.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -21,6 +24,26 @@
 #include "ui/CheckMarks.h"
 #include "ui/ToolkitDiagnostics.h"
 #include "ui/UiUtil.h"
+
+// pixman, which draws under cairo and GTK, answers a region asked of a
+// rectangle of negative width or height with an empty one and a "*** BUG ***"
+// on standard error, only its first ten times and never to a caller: the
+// mark of a window that drew or refreshed a wrong rectangle. The window test
+// programs take the call first and report it as the toolkit's complaint,
+// which fails the test as a GTK critical does.
+extern "C" void pixman_region32_init_rect(pixman_region32_t* region, int x, int y, unsigned width,
+                                          unsigned height) {
+    using Init = void (*)(pixman_region32_t*, int, int, unsigned, unsigned);
+    static const auto pixman = reinterpret_cast<Init>(dlsym(RTLD_NEXT, "pixman_region32_init_rect"));
+    // The sizes come unsigned: a negative one has wrapped round.
+    const auto w = static_cast<int>(width), h = static_cast<int>(height);
+    if (w < 0 || h < 0)
+        ToolkitDiagnostics::Report({"pixman",
+                                    "pixman_region32_init_rect: invalid rectangle " + std::to_string(x) + "," +
+                                        std::to_string(y) + " " + std::to_string(w) + "x" + std::to_string(h),
+                                    true});
+    pixman(region, x, y, width, height);
+}
 
 namespace {
 // A window test that dies names where: a crash that comes only on a loaded
