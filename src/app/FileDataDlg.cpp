@@ -124,10 +124,7 @@ void CFileDataDlg::SetupGrid() {
     grid_->SetFixedCols(model.Spec().headerCols);
     // A fixed-width face keeps the bytes in columns.
     grid_->SetDefaultCellFont(wxFont(wxFontInfo(GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE)));
-    for (int c = 0; c < model.Cols(); ++c) {
-        grid_->SetColWidthTwips(c, model.Column(c).width);
-        grid_->SetTextMatrix(0, c, model.Text(0, c));
-    }
+    for (int c = 0; c < model.Cols(); ++c) grid_->SetColWidthTwips(c, model.Column(c).width);
 }
 
 void CFileDataDlg::SelectPage(int newPage) {

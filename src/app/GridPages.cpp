@@ -20,10 +20,7 @@ class ToneViewPage : public AutoGridWidth {
     }
     ~ToneViewPage() override { view_->Destroy(); }
     void FitColumnWidths() override {
-        if (oneDigitGroupHeads_)
-            for (int row = 0; row < 2; ++row)
-                for (int col = 0; col < view_->Grid().GetCols(); ++col) view_->Grid().SetTextMatrix(row, col, "5");
-        view_->AutoGridWidth();
+        view_->AutoGridWidth(oneDigitGroupHeads_ ? 2 : 0);
         view_->SaveWidths();
     }
 

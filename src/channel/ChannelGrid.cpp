@@ -174,7 +174,10 @@ void ChannelList::FitTitles() {
 }
 
 void ChannelList::WriteHeaders() {
-    grid_->SetHeaderTexts(ChannelGridCells::HeaderText);
+    std::vector<std::vector<std::string>> texts(FixedRows);
+    for (int r = 0; r < FixedRows; ++r)
+        for (int c = 0; c < ColumnCount; ++c) texts[static_cast<std::size_t>(r)].push_back(ChannelGridCells::HeaderText(r, c));
+    ShowHeader(std::move(texts));
 }
 
 int ChannelList::ShownGroup() const {

@@ -189,8 +189,6 @@ void CZoneAllocationDlg::BuildGrid() {
 void CZoneAllocationDlg::RenderGrid() {
     if (!grid_) return;
     grid_->SetRedraw(false);
-    for (int col = 0; col < GridCols; ++col)
-        if (!IsSeparator(col)) grid_->SetTextMatrix(0, col, model_.Text(0, col));
     model_.Refresh();
     for (int row = 1; row < GridRows; ++row) ShowRowFromModel(row);
     grid_->SetRedraw(true);

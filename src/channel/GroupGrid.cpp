@@ -102,20 +102,17 @@ void CZoneList::SetGroup(int group) {
 void CZoneList::RebuildGrid() {
     if (!grid_) return;
     grid_->SetRedraw(false);
+    model_.SetRecords(RowCount(image_));
     grid_->SetCols(ColumnCount);
-    grid_->SetRows(HeaderRows + RowCount(image_));
+    grid_->SetRows(model_.Rows());
     grid_->SetFixedRows(HeaderRows);
     grid_->SetFixedCols(1);
     grid_->SetMergeCells(1);
-    for (int row = 0; row < HeaderRows; ++row) {
-        grid_->SetMergeRow(row, true);
-        for (int col = 0; col < ColumnCount; ++col) grid_->SetTextMatrix(row, col, HeaderText(row, col));
-    }
-    ScreenTranslation::TranslateGridHeader(*grid_, IDD);
+    for (int row = 0; row < HeaderRows; ++row) grid_->SetMergeRow(row, true);
+    ShowHeaderIn(MakeRID(0, IDD, IDC_GRID));
     for (int col = 0; col < ColumnCount; ++col) grid_->SetMergeCol(col, true);
     WindowPlacement::LoadGridWidths(*grid_, SettingsSection,
                                     GridParts::WidthDefaults(std::span(ZoneGridColumns).first(ColumnCount)));
-    model_.SetRecords(RowCount(image_));
     model_.Refresh();
     for (int row = HeaderRows; row < grid_->GetRows(); ++row) ShowRowFromModel(row);
     grid_->SetRedraw(true);

@@ -25,6 +25,12 @@ class CRelatedItem::ItemGrid : public GridViewControl {
         AttachGrid(grid);
     }
     void Show() { RefreshGrid(); }
+    // The titles under the grid's RID.
+    void ShowTitles(int rid) {
+        std::vector<std::string> titles;
+        for (int col = 0; col < model_.Cols(); ++col) titles.push_back(TextByRid(rid, model_.Text(0, col)));
+        ShowHeader({titles});
+    }
 };
 
 CRelatedItem::CRelatedItem(std::shared_ptr<RelatedItemsFile> file) : file_(std::move(file)) {}
@@ -57,10 +63,8 @@ bool CRelatedItem::OnInitDialog() {
     grid_->SetFixedCols(0);
     grid_->SetMergeCells(5);
     grid_->SetMergeRow(0, true);
-    for (int col = 0; col < model.Cols(); ++col) {
-        grid_->SetMergeCol(col, true);
-        grid_->SetTextMatrix(0, col, TextByRid(MakeRID(0, IDD, IDC_GRID), model.Text(0, col)));
-    }
+    for (int col = 0; col < model.Cols(); ++col) grid_->SetMergeCol(col, true);
+    items_->ShowTitles(MakeRID(0, IDD, IDC_GRID));
     grid_->EnableEditing(false);
     grid_->SetRedraw(true);
     if (const auto& font = UiHooks::Current().applyScreenFont) {

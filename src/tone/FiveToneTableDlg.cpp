@@ -40,15 +40,14 @@ class TableView : public CGridView {
                     C5ToneTableDlg::Section, C5ToneTableDlg::IDD, {.rowCommands = false, .widenToHeaders = false}),
           serviceMode_(serviceMode) {
         grid_->SetMinColWidthTwips(300);
-        // The rows again, now with their captions and shades (the base
-        // showed them while this view was not yet built).
+        // The rows again, now with their captions in the language and their
+        // shades (the base showed them while this view was not yet built).
+        model_.SetCaptionRid(MakeRID(0, C5ToneTableDlg::IDD, C5ToneTableDlg::IDC_GRID));
         RefreshGrid();
     }
 
   protected:
     void RowShown(int row) override {
-        const int gridRid = MakeRID(0, C5ToneTableDlg::IDD, grid_->GetId());
-        grid_->SetTextMatrix(row, 0, LangTable::TranslateRow(gridRid, model_.Text(row, 0)));
         for (int c = 1; c < Cols; ++c)
             grid_->SetCellRangeBackColor(row, c, row, c,
                                          IsEditable(model_.Image(), serviceMode_, row, c) ? White : ReadOnlyBack);

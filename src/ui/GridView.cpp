@@ -13,6 +13,7 @@
 
 #include "language/Language.h"
 #include "ui/GridParts.h"
+#include "ui/GridTable.h"
 #include "ui/ScreenTranslation.h"
 #include "ui/UiUtil.h"
 #include "ui/WindowPlacement.h"
@@ -54,8 +55,22 @@ GridViewControl::GridViewControl(const ViewSpec& spec, CloneImage& image) : mode
 
 GridViewControl::GridViewControl(const ViewSpec& spec) : model_(spec) {}
 
+GridViewControl::~GridViewControl() {
+    if (table_) table_->Forget();
+}
+
 void GridViewControl::AttachGrid(CVSFlexGrid& grid) {
     grid_ = &grid;
+    table_ = new GridTable(*this);
+    model_.TrackChanges();
+    grid_->ShowTable(table_);
+    // A grid that goes first takes its table with it.
+    grid_->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
+        e.Skip();
+        if (e.GetEventObject() != grid_) return;
+        grid_ = nullptr;
+        table_ = nullptr;
+    });
     grid_->Bind(FLEXGRID_BEFORE_EDIT, [this](FlexGridEvent& e) {
         grid_->SetComboList("");
         e.Skip();
@@ -109,11 +124,12 @@ void GridViewControl::StartEdit(FlexGridEvent& e) {
         CellsChanged({e.row}, e.col, false);
         start = model_.BeginEdit(e.row, e.col);
     }
+    editBefore_ = model_.Text(e.row, e.col);
     grid_->SetColorProperty45(0xFFFFFF);
     if (model_.Column(e.col).kind == CellKind::Text) {
         // Only a text of the view's own goes into the cell: the cell may hold
         // an edit that is not committed yet.
-        if (start.text != model_.Text(e.row, e.col)) grid_->SetTextMatrix(e.row, e.col, start.text);
+        if (start.text != model_.Text(e.row, e.col)) model_.SetText(e.row, e.col, start.text);
         grid_->SetEditMaxLength(start.maxLength);
         grid_->SetEditSelStart(0);
         grid_->SetEditSelLength(static_cast<int>(start.text.size()));
@@ -123,9 +139,9 @@ void GridViewControl::StartEdit(FlexGridEvent& e) {
 }
 
 void GridViewControl::EndEdit(int row, int col) {
-    const std::string before = model_.Text(row, col);
-    const std::string typed = grid_->GetTextMatrix(row, col);
-    model_.SetText(row, col, typed);
+    // The editor left its text in the model's cell.
+    const std::string before = std::exchange(editBefore_, {});
+    const std::string typed = model_.Text(row, col);
     const bool stored = model_.CommitEdit(row, col);
     ShowCommittedRows(row, col);
     // An entry refused or changed is said. A key refused during the edit
@@ -146,7 +162,7 @@ std::string GridViewControl::ColumnName(int col) const {
     std::string name;
     std::string last;
     for (int r = 0; r < model_.HeaderRows(); ++r) {
-        std::string text = grid_->GetTextMatrix(r, col);
+        std::string text = model_.DisplayText(r, col);
         std::replace(text.begin(), text.end(), '\n', ' ');
         while (!text.empty() && text.back() == ' ') text.pop_back();
         while (!text.empty() && text.front() == ' ') text.erase(0, 1);
@@ -188,6 +204,22 @@ bool GridViewControl::NoteNoInput(int row, int col) {
     return true;
 }
 
+void GridViewControl::ShowHeaderIn(int rid) {
+    std::vector<std::vector<std::string>> header(static_cast<std::size_t>(model_.HeaderRows()));
+    for (int r = 0; r < model_.HeaderRows(); ++r) {
+        std::vector<std::string> bases;
+        for (int c = 0; c < model_.Cols(); ++c) bases.push_back(model_.Text(r, c));
+        header[static_cast<std::size_t>(r)] = LangTable::ApplyTextTable(rid, bases);
+    }
+    ShowHeader(std::move(header));
+    ScreenTranslation::ApplyGridFace(*grid_);
+}
+
+void GridViewControl::ShowHeader(std::vector<std::vector<std::string>> texts) {
+    model_.SetShownHeader(std::move(texts));
+    if (grid_) grid_->HeaderChanged();
+}
+
 void GridViewControl::RefreshGrid() {
     model_.Refresh();
     grid_->SetRedraw(false);
@@ -198,10 +230,10 @@ void GridViewControl::RefreshGrid() {
         hiddenChanged = true;
         grid_->SetColHidden(c, hidden);
     }
-    std::vector<std::pair<int, int>> changed;
-    for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) ShowCells(r, changed);
+    for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) RowShown(r);
     // Columns shown or hidden anew are fitted to every row, the cells just
     // changed among them: the columns are measured once.
+    const auto changed = model_.TakeChangedCells();
     if (hiddenChanged)
         ColumnsShownChanged();
     else
@@ -219,19 +251,11 @@ const wxBitmap* GridViewControl::PictureOf(int, int col, const std::string& text
     return text.empty() || text == "-" ? nullptr : &UiUtil::TickPicture();
 }
 
-void GridViewControl::ShowCells(int row, std::vector<std::pair<int, int>>& changed) {
-    std::vector<std::string> before;
-    before.reserve(static_cast<std::size_t>(model_.Cols()));
-    for (int c = 0; c < model_.Cols(); ++c) {
-        const std::string text = model_.Text(row, c);
-        before.push_back(grid_->GetTextMatrix(row, c));
-        if (before.back() != text) grid_->SetTextMatrix(row, c, text);
-        grid_->SetCellRangePicture(row, c, row, c, PictureOf(row, c, text));
-    }
-    RowShown(row);
-    // What the row shows now, a view's own texts (captions in the language) included.
-    for (int c = 0; c < model_.Cols(); ++c)
-        if (grid_->GetTextMatrix(row, c) != before[static_cast<std::size_t>(c)]) changed.emplace_back(row, c);
+void GridViewControl::ShowRows(int first, int last) {
+    for (int r = first; r <= last; ++r) RowShown(r);
+    // What the rows show now, a view's own texts (captions in the language) included.
+    CellsShown(model_.TakeChangedCells());
+    grid_->RefreshRows(first, last);
 }
 
 void GridViewControl::WidenColumnsToLists() {
@@ -245,15 +269,11 @@ void GridViewControl::WidenColumnsToLists() {
 }
 
 void GridViewControl::ShowRowFromModel(int row) {
-    std::vector<std::pair<int, int>> changed;
-    ShowCells(row, changed);
-    CellsShown(changed);
+    ShowRows(row, row);
 }
 
 void GridViewControl::ShowRowsFromModel() {
-    std::vector<std::pair<int, int>> changed;
-    for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) ShowCells(r, changed);
-    CellsShown(changed);
+    ShowRows(model_.HeaderRows(), model_.Rows() - 1);
 }
 
 void GridViewControl::ShowCommittedRows(int row, int col) {
@@ -374,11 +394,7 @@ void CGridView::Retranslate() {
 
 void CGridView::ShowHeader() {
     // The header in the language, under the one RID of the form's grid.
-    std::vector<std::vector<std::string>> header(static_cast<std::size_t>(model_.HeaderRows()));
-    for (int r = 0; r < model_.HeaderRows(); ++r)
-        for (int c = 0; c < model_.Cols(); ++c)
-            header[static_cast<std::size_t>(r)].push_back(model_.Text(r, c));
-    ScreenTranslation::TranslateGridHeader(*grid_, formId_, &header);
+    ShowHeaderIn(MakeRID(0, formId_, gridId_));
     if (options_.widenToHeaders) grid_->WidenColumnsToRows(0, model_.HeaderRows() - 1);
     WidenColumnsToLists();
 }
@@ -560,8 +576,16 @@ void CGridView::RowPaste() {
     grid_->Refresh();
 }
 
-void CGridView::AutoGridWidth() {
+void CGridView::AutoGridWidth(int digitRows) {
+    if (digitRows > 0) {
+        grid_->Table()->SetDigitRows(digitRows);
+        grid_->HeaderChanged();
+    }
     grid_->AutoSizeColumns(0, -1);
+    if (digitRows > 0) {
+        grid_->Table()->SetDigitRows(0);
+        grid_->HeaderChanged();
+    }
 }
 
 void CGridView::OnStartDrag(FlexGridEvent& event) {

@@ -28,12 +28,14 @@ class wxMenu;
 class wxSizer;
 class wxStatusBar;
 
+class GridTable;
+
 class GridViewControl {
   public:
     GridViewControl(const GridView::ViewSpec& spec, CloneImage& image);
     // A view of data that is not the image's (see GridViewModel).
     explicit GridViewControl(const GridView::ViewSpec& spec);
-    virtual ~GridViewControl() = default;
+    virtual ~GridViewControl();
     GridViewControl(const GridViewControl&) = delete;
     GridViewControl& operator=(const GridViewControl&) = delete;
 
@@ -54,8 +56,15 @@ class GridViewControl {
     std::vector<int> SelectedDataRows() const;
 
   protected:
-    // Binds the grid's edit events, clicks and double clicks.
+    friend class GridTable;
+
+    // Shows the model in `grid` (through a table the grid owns) and binds
+    // its edit events, clicks and double clicks.
     void AttachGrid(CVSFlexGrid& grid);
+    // The header rows in the language under `rid` (the grid's RID on its
+    // screen), or as `texts` gives them ([row][col]).
+    void ShowHeaderIn(int rid);
+    void ShowHeader(std::vector<std::vector<std::string>> texts);
     // A gesture's action on a data row; false lets the grid go on with the
     // key. The base opens the editor (Edit), steps every selected row (Cycle,
     // Toggle), leaves Own and GridList to the grid and does nothing for None
@@ -101,14 +110,18 @@ class GridViewControl {
 
   private:
     void StartEdit(FlexGridEvent& event);
-    void ShowCells(int row, std::vector<std::pair<int, int>>& changed);
+    // Shows rows first..last from the model (the rows' states, the columns
+    // widened to texts that changed) and paints them again.
+    void ShowRows(int first, int last);
     // The column's header as the grid shows it, its rows joined.
     std::string ColumnName(int col) const;
     wxStatusBar* NoteBar() const;
 
+    GridTable* table_ = nullptr;  // owned by the grid
     std::string shownNote_;
     wxString replacedStatus_;
     bool keyRefused_ = false;  // during the edit under way
+    std::string editBefore_;   // what the cell under edit showed before it
 };
 
 // How a CGridView differs from the tone views: without row commands (Row
@@ -144,7 +157,9 @@ class CGridView : public wxPanel, public GridViewControl {
     void Paste();
     void RowCopy();
     void RowPaste();
-    void AutoGridWidth();
+    // Fits every column to its texts; the first `digitRows` rows count as
+    // one digit each (long titles of column groups).
+    void AutoGridWidth(int digitRows = 0);
     void SaveWidths();
     // Told the grid id and current column whenever the cursor moves or the
     // mouse is pressed while the grid has the focus (the system window shows

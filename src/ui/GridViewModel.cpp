@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <utility>
 
 #include "image/Model.h"
 #include "image/ItemListLookup.h"
@@ -242,6 +243,7 @@ std::string GridViewModel::WhyNoInput(int row, int col) const {
 GridViewModel::GridViewModel(const ViewSpec& spec, CloneImage& image, int serviceMode)
     : spec_(spec), image_(&image), serviceMode_(serviceMode) {
     cells_.assign(static_cast<std::size_t>(spec_.records), std::vector<std::string>(spec_.columns.size()));
+    captions_.assign(static_cast<std::size_t>(spec_.records), {});
 }
 
 GridViewModel::GridViewModel(const ViewSpec& spec) : GridViewModel(spec, std::make_shared<CloneImage>()) {}
@@ -253,6 +255,7 @@ GridViewModel::GridViewModel(const ViewSpec& spec, std::shared_ptr<CloneImage> b
 void GridViewModel::SetRecords(int records) {
     spec_.records = std::max(0, records);
     cells_.assign(static_cast<std::size_t>(spec_.records), std::vector<std::string>(spec_.columns.size()));
+    captions_.assign(static_cast<std::size_t>(spec_.records), {});
     invalid_.clear();
 }
 
@@ -278,7 +281,48 @@ std::string GridViewModel::Text(int row, int col) const {
 
 void GridViewModel::SetText(int row, int col, std::string_view text) {
     if (!IsDataRow(row) || col < 0 || col >= Cols()) return;
-    CellsOf(row)[static_cast<std::size_t>(col)] = std::string(text);
+    std::string& cell = CellsOf(row)[static_cast<std::size_t>(col)];
+    if (cell == text) return;
+    cell = std::string(text);
+    if (col >= spec_.headerCols || captionRid_ == 0) NoteChanged(row, col);
+}
+
+// ---- what the grid shows ---------------------------------------------------------
+
+std::string GridViewModel::DisplayText(int row, int col) const {
+    if (col < 0 || col >= Cols() || row < 0 || row >= Rows()) return {};
+    if (row < HeaderRows()) {
+        if (static_cast<std::size_t>(row) < shownHeader_.size()) {
+            const auto& line = shownHeader_[static_cast<std::size_t>(row)];
+            return static_cast<std::size_t>(col) < line.size() ? line[static_cast<std::size_t>(col)] : std::string();
+        }
+        return Text(row, col);
+    }
+    if (col < spec_.headerCols && captionRid_ != 0) {
+        const auto& line = captions_[static_cast<std::size_t>(row - HeaderRows())];
+        return static_cast<std::size_t>(col) < line.size() ? line[static_cast<std::size_t>(col)] : std::string();
+    }
+    return Text(row, col);
+}
+
+void GridViewModel::SetShownHeader(std::vector<std::vector<std::string>> rows) {
+    shownHeader_ = std::move(rows);
+}
+
+CellLook GridViewModel::Look(int row, int col) const {
+    CellLook shown;
+    shown.align = row < HeaderRows() ? spec_.headerAlign : spec_.dataAlign;
+    if (look && row >= 0 && row < Rows() && col >= 0 && col < Cols()) look(row, col, shown);
+    return shown;
+}
+
+CellSpan GridViewModel::Span(int row, int col) const {
+    if (!span || !IsDataRow(row) || col < 0 || col >= Cols()) return {};
+    return span(row, col);
+}
+
+std::vector<std::pair<int, int>> GridViewModel::TakeChangedCells() {
+    return std::exchange(changed_, {});
 }
 
 CellValue GridViewModel::Format(int record, int col) const {
@@ -370,6 +414,16 @@ void GridViewModel::FormatRow(int row) {
             invalid_.erase({row, c});
         }
         SetText(row, c, v.text);
+    }
+    if (captionRid_ == 0) return;
+    // The captions in the language, made as the row is.
+    auto& captions = captions_[static_cast<std::size_t>(row - HeaderRows())];
+    captions.resize(static_cast<std::size_t>(std::min(spec_.headerCols, Cols())));
+    for (std::size_t c = 0; c < captions.size(); ++c) {
+        std::string shown = LangTable::TranslateRow(captionRid_, Text(row, static_cast<int>(c)));
+        if (shown == captions[c]) continue;
+        captions[c] = std::move(shown);
+        NoteChanged(row, static_cast<int>(c));
     }
 }
 

@@ -123,6 +123,38 @@ struct EditStart {
 
 class GridViewModel;
 
+// ---- how a cell looks -------------------------------------------------------
+
+// A colour by its red, green and blue parts.
+struct Rgb {
+    std::uint8_t red = 0, green = 0, blue = 0;
+    bool operator==(const Rgb&) const = default;
+};
+inline constexpr Rgb White{255, 255, 255}, Black{0, 0, 0}, Red{255, 0, 0};
+
+// The text colours a cell takes from the desktop: the grid's own, the text
+// of the desktop's buttons, or its grey (disabled) text.
+enum class TextTone { Grid, Normal, Grey };
+// Where a cell's text sits: where the grid puts it (left, at the top), in
+// the middle, or at the left of the middle.
+enum class CellAlign { Grid, Centre, Left };
+
+struct CellLook {
+    std::optional<Rgb> back;  // none: the grid's background
+    std::optional<Rgb> text;  // a colour of the cell's own; none: the tone's
+    TextTone tone = TextTone::Grid;
+    CellAlign align = CellAlign::Grid;
+    bool readOnly = false;  // no editor opens on it, whoever asks
+    bool operator==(const CellLook&) const = default;
+};
+
+// A data cell that covers `rows` x `cols` cells from its own; 1 x 1 covers
+// only itself.
+struct CellSpan {
+    int rows = 1, cols = 1;
+    bool operator==(const CellSpan&) const = default;
+};
+
 // The printed header: {rowspan, colspan} per header cell; rowspan 0 marks a
 // cell covered by another.
 struct HeaderSpan {
@@ -177,6 +209,21 @@ struct ViewSpec {
     // language (the channel grid: the channel is not in use); empty hook or
     // text: nothing is said.
     std::function<std::string(const CloneImage&, int record, int col)> whyNoInput;
+
+    // ---- the grid's look ----
+    // The first `mergedHeaderRows` header rows join equal neighbouring
+    // titles into one cell; with `mergeHeaderColumns` equal titles stacked
+    // in a column join too.
+    int mergedHeaderRows = 0;
+    bool mergeHeaderColumns = false;
+    // Where the texts of the header rows and of the data rows sit.
+    CellAlign headerAlign = CellAlign::Grid, dataAlign = CellAlign::Grid;
+    // Whether a key typed on a cell opens its editor; false: the cells only
+    // switch (by their gestures).
+    bool typing = true;
+    // The background of the selected data rows (of the cursor's row when no
+    // row is selected), over the cells' own; none: the cells' own.
+    std::optional<Rgb> selectedRowsBack;
 };
 
 // ---- notes: what became of a typed entry, said where the user looks ---------
@@ -306,6 +353,30 @@ class GridViewModel {
     // whose bindings are in the language gets both texts back as they are.
     std::string ProgramText(int col, std::string_view shownText) const;
 
+    // ---- what the grid shows ------------------------------------------------------
+    // The text a cell shows: a header row's in the language the view gave
+    // (SetShownHeader), a caption (a header column's cell of a data row) in
+    // the language of the caption RID, any other cell's Text.
+    std::string DisplayText(int row, int col) const;
+    // The header rows as the grid shows them: [row][col].
+    void SetShownHeader(std::vector<std::vector<std::string>> rows);
+    // The captions show in the language under `rid` (0: as they are), from
+    // the next refresh of their rows.
+    void SetCaptionRid(int rid) { captionRid_ = rid; }
+    // How a cell looks: the view's alignments, then the view's own look.
+    CellLook Look(int row, int col) const;
+    std::function<void(int row, int col, CellLook& look)> look;
+    // The cells a data cell covers; empty hook: none.
+    CellSpan Span(int row, int col) const;
+    std::function<CellSpan(int row, int col)> span;
+    // Rows the view hides; empty hook: none.
+    bool IsRowHidden(int row) const { return rowHidden && rowHidden(row); }
+    std::function<bool(int row)> rowHidden;
+    // With tracking on, the cells whose shown text a refresh or an edit
+    // changed are kept until taken (a view widens its columns to them).
+    void TrackChanges() { tracking_ = true; }
+    std::vector<std::pair<int, int>> TakeChangedCells();
+
     // ---- widths and print ---------------------------------------------------
     std::vector<std::pair<int, int>> DefaultWidths() const;  // {generation, twips}
     // Header spans with hidden columns taken out.
@@ -334,6 +405,10 @@ class GridViewModel {
         return cells_[static_cast<std::size_t>(row - HeaderRows())];
     }
 
+    void NoteChanged(int row, int col) {
+        if (tracking_) changed_.emplace_back(row, col);
+    }
+
     ViewSpec spec_;
     CloneImage* image_;
     std::shared_ptr<CloneImage> ownImage_;  // the blank image of a view without one
@@ -343,6 +418,11 @@ class GridViewModel {
     mutable std::vector<std::vector<ShownRow>> shownRows_;
     mutable int shownGeneration_ = -1;
     mutable bool shownForPrint_ = false;
+    std::vector<std::vector<std::string>> shownHeader_;
+    int captionRid_ = 0;
+    std::vector<std::vector<std::string>> captions_;  // data rows, header columns
+    bool tracking_ = false;
+    std::vector<std::pair<int, int>> changed_;
 };
 
 // A check cell's clipboard text: the text of the `twin` row (by index) whose

@@ -384,26 +384,7 @@ void ApplyScreenFont(wxWindow& window) {
     window.Refresh();
 }
 
-void TranslateGridHeader(CVSFlexGrid& grid, int dialogId,
-                         const std::vector<std::vector<std::string>>* baseRows) {
-    const int rows = grid.GetFixedRows();
-    const int cols = grid.GetCols();
-    std::vector<std::string> bases;
-    bases.reserve(static_cast<std::size_t>(rows * cols));
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            if (!baseRows)
-                bases.push_back(grid.GetTextMatrix(r, c));
-            else if (static_cast<std::size_t>(r) < baseRows->size() &&
-                     static_cast<std::size_t>(c) < (*baseRows)[static_cast<std::size_t>(r)].size())
-                bases.push_back((*baseRows)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-            else
-                bases.emplace_back();
-        }
-    const auto texts = LangTable::ApplyTextTable(MakeRID(0, dialogId, grid.GetId()), bases);
-    // All at once: the header's merged cells and row heights follow from the
-    // whole header, worked out once rather than after every cell.
-    grid.SetHeaderTexts([&](int r, int c) { return texts[static_cast<std::size_t>(r * cols + c)]; });
+void ApplyGridFace(CVSFlexGrid& grid) {
     if (const wxString face = Wx(Lang::ScreenFontName());
         !face.empty() && UiUtil::WithFace(grid.GetDefaultCellFont(), Utf8(face)).GetFaceName() == face) {
         Faces().given.insert(face);

@@ -62,11 +62,9 @@ int OpenScreenCount();
 // The language's screen font on a window and its children; nothing while
 // the language names none.
 void ApplyScreenFont(wxWindow& window);
-// The header cells of a grid under the one RID (0, dialog, grid id), told
-// apart by their base texts; `baseRows` (one list per header row) gives
-// the bases, else the cells' texts do. Cells beyond a short list get "".
-void TranslateGridHeader(CVSFlexGrid& grid, int dialogId,
-                         const std::vector<std::vector<std::string>>* baseRows = nullptr);
+// The language's screen font on a grid's cells, as its translated header
+// comes: nothing while the language names none or the machine lacks it.
+void ApplyGridFace(CVSFlexGrid& grid);
 
 // Installs the screen font hook, the print font and the re-translation
 // after every language load. Run once at start-up.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/GridLogic.h"
+#include "ui/GridTable.h"
 #include "ui/TextExtentMemo.h"
 #include "ui/UiUtil.h"
 
@@ -639,18 +640,48 @@ void CVSFlexGrid::OnLabelClick(wxGridEvent& event) {
     event.Skip();
 }
 
+// ---- the table -------------------------------------------------------------
+
+void CVSFlexGrid::ShowTable(GridTable* table) {
+    table_ = table;
+    SetTable(table, true, wxGridSelectCells);
+    ApplyHeaderStyle();
+    UpdateFreeze();
+    RecomputeMerges();
+    EnsureDataCursor();
+}
+
+void CVSFlexGrid::HeaderChanged() {
+    for (int r = 0; r < std::min(fixedRows_, GetNumberRows()); ++r) FitHeaderRow(r);
+    ClearAttrCache();
+    RecomputeMerges();
+    if (redraw_) Refresh();
+}
+
+void CVSFlexGrid::RefreshRows(int first, int last) {
+    ClearAttrCache();
+    if (!redraw_ || GetNumberRows() == 0 || GetNumberCols() == 0) return;
+    if (last < 0 || last >= GetNumberRows()) last = GetNumberRows() - 1;
+    first = std::max(0, first);
+    if (first > last) return;
+    RefreshBlock(first, 0, last, GetNumberCols() - 1);
+}
+
 // ---- shape ----------------------------------------------------------------
 
 void CVSFlexGrid::SetRows(int rows) {
     rows = std::max(0, rows);
     const int now = GetNumberRows();
-    if (rows == now) return;
+    if (rows == now && !table_) return;
     for (const auto& m : merged_) SetCellSize(m.row, m.col, 1, 1);
     merged_.clear();
-    if (rows > now)
+    if (table_)
+        table_->Sync();
+    else if (rows > now)
         AppendRows(rows - now);
     else
         DeleteRows(rows, now - rows);
+    rows = GetNumberRows();
     for (auto it = pictures_.begin(); it != pictures_.end();)
         it = it->first.first >= rows ? pictures_.erase(it) : std::next(it);
     for (auto it = checked_.begin(); it != checked_.end();)
@@ -665,13 +696,16 @@ void CVSFlexGrid::SetRows(int rows) {
 void CVSFlexGrid::SetCols(int cols) {
     cols = std::max(0, cols);
     const int now = GetNumberCols();
-    if (cols == now) return;
+    if (cols == now && !table_) return;
     for (const auto& m : merged_) SetCellSize(m.row, m.col, 1, 1);
     merged_.clear();
-    if (cols > now)
+    if (table_)
+        table_->Sync();
+    else if (cols > now)
         AppendCols(cols - now);
     else
         DeleteCols(cols, now - cols);
+    cols = GetNumberCols();
     for (auto it = pictures_.begin(); it != pictures_.end();)
         it = it->first.second >= cols ? pictures_.erase(it) : std::next(it);
     for (auto it = checked_.begin(); it != checked_.end();)
@@ -911,6 +945,7 @@ void CVSFlexGrid::SetRedraw(bool on) {
         BeginBatch();
     } else {
         EndBatch();
+        ClearAttrCache();
         ForceRefresh();
     }
 }
@@ -1458,6 +1493,7 @@ void CVSFlexGrid::SetCellRangeProperty(int setting, int row1, int col1, int row2
 }
 
 const wxBitmap* CVSFlexGrid::GetCellPicture(int row, int col) const {
+    if (table_) return table_->Picture(row, col);
     auto it = pictures_.find({row, col});
     return it == pictures_.end() ? nullptr : &it->second;
 }

@@ -24,6 +24,7 @@
 #include "image/ItemList.h"
 
 class FlexTextEditor;
+class GridTable;
 
 // Draws a cell's text as wxGrid lays it out (lines stacked, each aligned on
 // its own), measuring each distinct text once per font.
@@ -81,6 +82,16 @@ class CVSFlexGrid : public wxGrid {
                 const wxSize& size = wxDefaultSize);
     ~CVSFlexGrid() override;
     void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
+
+    // ---- the table ------------------------------------------------------
+    // The grid shows `table` (and owns it) from now on: its cells, their
+    // looks and pictures come from it, and its rows and columns follow it.
+    void ShowTable(GridTable* table);
+    GridTable* Table() const { return table_; }
+    // The header rows' texts changed: their heights and merged cells again.
+    void HeaderChanged();
+    // Rows first..last (every row: -1) painted again from the table.
+    void RefreshRows(int first = 0, int last = -1);
 
     // ---- shape (7, 8, 11, 12, 189) --------------------------------------
     int GetRows() const { return GetNumberRows(); }
@@ -306,6 +317,7 @@ class CVSFlexGrid : public wxGrid {
 
     wxTextCtrl* EditorText() const;
 
+    GridTable* table_ = nullptr;
     int fixedRows_ = 0, fixedCols_ = 0, frozenCols_ = 0;
     int mergeMode_ = 0;
     std::vector<bool> mergeRows_, mergeCols_;

@@ -4,6 +4,7 @@
 // language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -267,6 +268,50 @@ TEST_F(GridViewRules, ListsShowInTheLanguageUnderTheirKeyAndReadBackToTheSameVal
     EXPECT_EQ(own.Text(H, Col::List), "one");  // the binding's text as it is
     EXPECT_EQ(own.ShownList(Col::Shown)[0].text, std::string("drei"));
     EXPECT_EQ(own.BeginEdit(H, Col::Shown).comboList, "drei|two|one");
+}
+
+// What the grid shows: the header rows as the view gave them, captions (the
+// header column's cells) in the language while the cells keep the program's
+// texts, and, with tracking on, every cell whose shown text a refresh or an
+// editor changed, once.
+TEST_F(GridViewRules, TheGridShowsCaptionsInTheLanguageAndIsToldWhichCellsChanged) {
+    constexpr int kRid = MakeRID(0, 900, 1013);
+    const LanguageFixtures::ScopedLanguage german(R"(  <Dialog900>
+    <RID_9001013><base>2</base><string>zwei</string></RID_9001013>
+  </Dialog900>
+)");
+    ASSERT_TRUE(german.Loaded());
+    ViewSpec spec = MakeView();
+    spec.headerCols = 1;
+    spec.headers = {{"No.", "List"}};
+    GridViewModel view(spec, image);
+    view.TrackChanges();
+    view.SetCaptionRid(kRid);
+    view.Refresh();
+    EXPECT_EQ(view.DisplayText(0, Col::List), "List");
+    EXPECT_EQ(view.DisplayText(0, Col::Check), "");
+    EXPECT_EQ(view.DisplayText(H + 1, Col::Number), "zwei");
+    EXPECT_EQ(view.Text(H + 1, Col::Number), "2");
+    EXPECT_EQ(view.DisplayText(H + 1, Col::List), view.Text(H + 1, Col::List));
+    view.SetShownHeader({{"Nr.", "Liste"}});
+    EXPECT_EQ(view.DisplayText(0, Col::List), "Liste");
+
+    // Every cell that came to show a text changed; nothing changes again.
+    const auto first = view.TakeChangedCells();
+    EXPECT_NE(std::find(first.begin(), first.end(), std::pair{H + 1, Col::Number}), first.end());
+    EXPECT_NE(std::find(first.begin(), first.end(), std::pair{H + 3, Col::List}), first.end());
+    view.Refresh();
+    EXPECT_TRUE(view.TakeChangedCells().empty());
+    image[0x100 + 2] = 3;
+    view.RefreshRow(H + 2);
+    EXPECT_EQ(view.TakeChangedCells(), (std::vector<std::pair<int, int>>{{H + 2, Col::List}, {H + 2, Col::Shown}}));
+    // An editor's text, then the commit that shows the stored value instead.
+    view.SetText(H, Col::Text, "abc");
+    EXPECT_EQ(view.TakeChangedCells(), (std::vector<std::pair<int, int>>{{H, Col::Text}}));
+    view.SetText(H, Col::Text, "abcdefghij");
+    view.CommitCell(H, Col::Text);  // kept as its length, shown as that many x modulo 7
+    EXPECT_EQ(view.Text(H, Col::Text), "xxx");
+    EXPECT_EQ(view.TakeChangedCells(), (std::vector<std::pair<int, int>>{{H, Col::Text}, {H, Col::Text}}));
 }
 
 // What is said of a typed entry: nothing when the cell shows it (blanks

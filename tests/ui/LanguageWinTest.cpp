@@ -26,6 +26,7 @@
 #include "ui/PrintableScreen.h"
 #include "ui/RealInput.h"
 #include "ui/ScreenTranslation.h"
+#include "ui/TextGridView.h"
 #include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
 #include "ui/VSFlexGrid.h"
@@ -131,22 +132,21 @@ TEST_F(LanguageWin, GridHeadersTranslateUnderOneRidAndShortBaseListsLeaveCellsEm
         dir.path(), "grid.xml",
         "<L xml:lang=\"de\"><G><RID_1331013><base>Name</base><string>Nom</string></RID_1331013>"
         "<RID_1331013><base>Value</base><string>Valeur</string></RID_1331013></G></L>")));
-    auto* grid = new CVSFlexGrid(frame.frame, 1013);
-    grid->SetCols(3);
-    grid->SetRows(4);
-    grid->SetFixedRows(2);
-    grid->SetTextMatrix(0, 0, "Name");
-    grid->SetTextMatrix(0, 1, "Value");
-    grid->SetTextMatrix(1, 2, "12.5 kHz");
-    ScreenTranslation::TranslateGridHeader(*grid, 133);
+    const TextGridShape shape{.cols = 3, .headerRows = 2, .records = 2,
+                              .headers = {{"Name", "Value"}, {"", "", "12.5 kHz"}}};
+    TextGridView view(frame.frame, shape);
+    CVSFlexGrid* grid = &view.Grid();
+    view.ShowHeaderIn(MakeRID(0, 133, grid->GetId()));
     EXPECT_EQ(grid->GetTextMatrix(0, 0), "Nom");
     EXPECT_EQ(grid->GetTextMatrix(0, 1), "Valeur");
     EXPECT_EQ(grid->GetTextMatrix(1, 2), "12.5 kHz");
-    const std::vector<std::vector<std::string>> bases{{"Value"}, {}};
-    ScreenTranslation::TranslateGridHeader(*grid, 133, &bases);
+    TextGridView shortTitles(frame.frame, {.cols = 3, .headerRows = 2, .records = 2, .headers = {{"Value"}, {}}});
+    grid = &shortTitles.Grid();
+    shortTitles.ShowHeaderIn(MakeRID(0, 133, grid->GetId()));
     EXPECT_EQ(grid->GetTextMatrix(0, 0), "Valeur");
     EXPECT_EQ(grid->GetTextMatrix(0, 1), "");
     EXPECT_EQ(grid->GetTextMatrix(1, 2), "");
+    view.Grid().Destroy();
     grid->Destroy();
 }
 
