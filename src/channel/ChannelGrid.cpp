@@ -24,8 +24,6 @@ namespace CellKind = GridView::CellKind;
 
 namespace {
 
-constexpr std::uint32_t kWhite = ChannelTables::ChannelGridStateData::White;
-constexpr std::uint32_t kSelectedBack = 0xFFFFE0;
 constexpr double kFontPoints = 8.25;
 constexpr int kGroups = 8;
 
@@ -69,19 +67,18 @@ class GridCellPictures {
     }
 };
 
-std::uint32_t SystemColour(wxSystemColour which) {
-    return CVSFlexGrid::ToColorRef(wxSystemSettings::GetColour(which));
-}
-
-bool HasPictureColumn(int column) {
-    return ChannelGridCells::Spec(column).kind == CellKind::Check || column == Col::Ani;
-}
-
 }  // namespace
 
 ChannelList::ChannelList(CloneImage& image)
     : GridViewControl(ChannelGridEdit::ChannelGridSpec(), image), image_(image) {
     model_.firstRecord = [this] { return FirstChannel(); };
+    // A channel not in use shows its row in grey, its check marks too.
+    model_.look = [this](int row, int, GridView::CellLook& look) {
+        if (!model_.IsDataRow(row)) return;
+        look.back = GridView::White;
+        look.tone = ChannelGridCells::IsChannelInUse(image_, ChannelOfRow(row)) ? GridView::TextTone::Normal
+                                                                                : GridView::TextTone::Grey;
+    };
 }
 
 ChannelList::~ChannelList() {
@@ -127,36 +124,18 @@ bool ChannelList::OnInitDialog() {
 void ChannelList::BuildGrid() {
     grid_->SetFontSize(kFontPoints * WindowPlacement::LoadFontSize());
     grid_->SetRedraw(false);
-    grid_->SetCols(ColumnCount);
-    grid_->SetRows(FixedRows + RowsPerGroup);
-    grid_->SetFixedRows(FixedRows);
-    grid_->SetFixedCols(0);
-
+    ShowShape();
     grid_->SetMinColWidthTwips(ChannelGridCells::MinColumnWidthTwips);
     WindowPlacement::LoadGridWidths(
         *grid_, ChannelGridCells::SettingsSection,
         GridParts::WidthDefaults(std::span(ChannelTables::ChannelGridColumns).first(ColumnCount)));
-
-    const int lastRow = grid_->GetRows() - 1;
-    grid_->SetCellRangeAlignment(0, 0, lastRow, ColumnCount - 1, FlexAlign::CenterCenter);
-    for (int c = 0; c < ColumnCount; ++c)
-        if (HasPictureColumn(c))
-            grid_->SetCellRangePictureAlignment(FixedRows, c, lastRow, c, FlexAlign::CenterCenter);
-
     ApplyColumnVisibility();
-    // Merging goes on once its rows and columns are marked: it is worked
-    // out once instead of once for each column.
-    grid_->SetMergeRow(0, true);
-    for (int c = 0; c < ColumnCount; ++c) grid_->SetMergeCol(c, true);
-    grid_->SetMergeCells(5);
-
     GridCellPictures::Attach();
     grid_->SetRedraw(true);
 }
 
 void ChannelList::ApplyColumnVisibility() {
-    const auto shown = ChannelGridCells::ShownColumns(image_);
-    for (int c = 0; c < ColumnCount; ++c) grid_->SetColHidden(c, !shown[c]);
+    for (int c = 0; c < ColumnCount; ++c) grid_->SetColHidden(c, model_.IsColumnHidden(c));
     if (grid_->GetCol() >= 0 && grid_->GetColHidden(grid_->GetCol())) grid_->SetCol(0);
     // The leading columns up to the name tag stay in view.
     int frozen = grid_->GetFixedCols();
@@ -205,19 +184,11 @@ int ChannelList::GetCurrentIndex() const {
 
 void ChannelList::RefreshAllRows() {
     if (!grid_) return;
-    grid_->SetCellRangeBackColor(FixedRows, 0, grid_->GetRows() - 1, ColumnCount - 1, kWhite);
     grid_->SetRedraw(false);
     model_.Refresh();
-    for (int r = FixedRows; r < FixedRows + RowsPerGroup; ++r) ShowRowFromModel(r);
+    ShowRowsFromModel();
     RepaintSelection();
     grid_->SetRedraw(true);
-}
-
-// A channel not in use shows its row in grey, its check marks too.
-void ChannelList::RowShown(int row) {
-    const bool inUse = ChannelGridCells::IsChannelInUse(image_, ChannelOfRow(row));
-    grid_->SetCellRangeForeColor(row, 0, row, ColumnCount - 1,
-                                 SystemColour(inUse ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT));
 }
 
 const wxBitmap* ChannelList::PictureOf(int row, int col, const std::string& text) const {
@@ -233,22 +204,14 @@ const wxBitmap* ChannelList::PictureOf(int row, int col, const std::string& text
     return GridCellPictures::Get(inUse ? GridCellPictures::Check : GridCellPictures::CheckGrey);
 }
 
-void ChannelList::RepaintCellColours() {
-    grid_->SetRedraw(false);
-    grid_->SetCellRangeBackColor(FixedRows, 0, grid_->GetRows() - 1, ColumnCount - 1, kWhite);
-    grid_->SetRedraw(true);
-}
-
 void ChannelList::RepaintSelection() {
     if (repainting_ || !grid_) return;
     repainting_ = true;
-    RepaintCellColours();
     if (dragRestorePending_) {
         dragRestorePending_ = false;
         for (int row : dragRows_) grid_->SetRowFlag143(row, true);
     }
-    for (int row : SelectedDataRows())
-        grid_->SetCellRangeBackColor(row, 0, row, ColumnCount - 1, kSelectedBack);
+    grid_->MarkSelectedRows();
     repainting_ = false;
 }
 

@@ -82,7 +82,7 @@ class ChannelList : public HPainBaseDlg, public AutoGridWidth, public GridViewCo
     void BuildGrid();
     void FitTitles();
     void RefreshAllRows();
-    void RepaintCellColours();
+    // The selected rows (the cursor's row when none is) on their background.
     void RepaintSelection();
     // The channel of a grid row; -1 outside the data rows.
     int ChannelOfRow(int row) const;
@@ -116,7 +116,6 @@ class ChannelList : public HPainBaseDlg, public AutoGridWidth, public GridViewCo
     // opened by any gesture (GridList) and the cell dialogs (Popup).
     bool RunAction(int action, int row, int col) override;
     const wxBitmap* PictureOf(int row, int col, const std::string& text) const override;
-    void RowShown(int row) override;
     void CellsChanged(const std::vector<int>& rows, int col, bool committed) override;
 
   private:

@@ -448,6 +448,11 @@ GridView::ViewSpec ChannelGridSpec() {
     v.states = ChannelGridColumnStates;
     v.headerRows = ChannelGridCells::FixedRows;
     v.records = ChannelGridCells::RowsPerGroup;
+    v.shown = [](const CloneImage& image, int col, int) { return ChannelGridCells::ShownColumns(image)[col]; };
+    v.mergedHeaderRows = 1;
+    v.mergeHeaderColumns = true;
+    v.headerAlign = v.dataAlign = CellAlign::Centre;
+    v.selectedRowsBack = Rgb{224, 255, 255};
     v.bindings.resize(columns);
     for (int c = 0; c < columns; ++c) {
         ColumnBinding& b = v.bindings[static_cast<std::size_t>(c)];

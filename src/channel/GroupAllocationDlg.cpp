@@ -28,11 +28,6 @@ CZoneAllocationDlg::ModalRunner& Runner() {
     return runner;
 }
 
-std::uint32_t TextColour(bool grey) {
-    return CVSFlexGrid::ToColorRef(
-        wxSystemSettings::GetColour(grey ? wxSYS_COLOUR_GRAYTEXT : wxSYS_COLOUR_BTNTEXT));
-}
-
 }  // namespace
 
 namespace {
@@ -51,6 +46,20 @@ CZoneAllocationDlg::CZoneAllocationDlg(CloneImage& image)
       image_(image),
       allocation_(std::make_unique<zone_allocation_grid>()) {
     allocation_->FillFromImage(image_);
+    model_.look = [this](int row, int col, GridView::CellLook& look) {
+        if (row < 1 || col < 1 || IsSeparator(col)) return;
+        const auto cell = allocation_->CellLook(row, col);
+        look.back = cell.back;
+        look.tone = cell.greyText ? GridView::TextTone::Grey : GridView::TextTone::Normal;
+        look.readOnly = !allocation_->IsEditable(CellAt(row, col));
+        if (ColumnAt(col).kind == GridView::CellKind::Check) look.align = GridView::CellAlign::Centre;
+    };
+    // Each group's title, tag and Group Scan cells span its four columns.
+    model_.span = [](int row, int col) -> GridView::CellSpan {
+        if (row < TagRow || row > GroupScanRow || col < 1 || (col - 1) % 5 != 0) return {};
+        return {1, 4};
+    };
+    model_.rowHidden = [this](int row) { return allocation_->IsRowHidden(row); };
 }
 
 CZoneAllocationDlg::~CZoneAllocationDlg() = default;
@@ -157,41 +166,14 @@ void CZoneAllocationDlg::OnCancel() {
 
 void CZoneAllocationDlg::BuildGrid() {
     grid_->SetRedraw(false);
-    grid_->SetRows(GridRows);
-    grid_->SetCols(GridCols);
-    grid_->SetFixedRows(1);
-    grid_->SetFixedCols(1);
-    for (int col = 0; col < GridCols; ++col) {
-        if (IsSeparator(col)) {
-            grid_->SetColHidden(col, true);
-            continue;
-        }
-        const GridView::GridColumnSpec spec = ColumnAt(col);
-        const bool mark = spec.kind == GridView::CellKind::Check;
-        grid_->SetColWidthTwips(col, std::max(static_cast<int>(spec.width), grid_->GetColWidthTwips(col)));
-        grid_->SetColDataAlignment(col, mark ? FlexAlign::CenterCenter : FlexAlign::LeftCenter);
-        if (mark)
-            grid_->SetCellRangePictureAlignment(FirstPositionRow, col, GridRows - 1, col,
-                                                FlexAlign::CenterCenter);
-    }
-    // Each group's title, tag and Group Scan cells span its four columns.
-    grid_->SetMergeCells(1);
-    grid_->SetMergeRow(0, true);
-    for (int g = 0; g < Groups; ++g)
-        for (int row = TagRow; row <= GroupScanRow; ++row)
-            grid_->SetCellSize(row, ColumnOf(g, CellKind::ChannelNo), 1, 4);
     for (int col = 0; col < GridCols; ++col)
-        grid_->SetColHidden(col, IsSeparator(col) || allocation_->IsColumnHidden(col));
-    for (int row = 0; row < GridRows; ++row) grid_->SetRowHidden(row, allocation_->IsRowHidden(row));
+        if (!IsSeparator(col))
+            grid_->SetColWidthTwips(col, std::max(static_cast<int>(ColumnAt(col).width), grid_->GetColWidthTwips(col)));
     grid_->SetRedraw(true);
 }
 
 void CZoneAllocationDlg::RenderGrid() {
-    if (!grid_) return;
-    grid_->SetRedraw(false);
-    model_.Refresh();
-    for (int row = 1; row < GridRows; ++row) ShowRowFromModel(row);
-    grid_->SetRedraw(true);
+    if (grid_) RefreshGrid();
 }
 
 const wxBitmap* CZoneAllocationDlg::PictureOf(int row, int col, const std::string&) const {
@@ -199,15 +181,6 @@ const wxBitmap* CZoneAllocationDlg::PictureOf(int row, int col, const std::strin
     return allocation_->CellLook(row, col).picture ? &ZoneCheckPicture() : nullptr;
 }
 
-void CZoneAllocationDlg::RowShown(int row) {
-    for (int col = 1; col < GridCols; ++col) {
-        if (IsSeparator(col)) continue;
-        const auto look = allocation_->CellLook(row, col);
-        grid_->SetCellRangeBackColor(row, col, row, col, look.back);
-        grid_->SetCellRangeForeColor(row, col, row, col, TextColour(look.greyText));
-        grid_->SetReadOnly(row, col, !allocation_->IsEditable(CellAt(row, col)));
-    }
-}
 
 Cell CZoneAllocationDlg::CellAt(int row, int col) const {
     return Classify(row, col, allocation_->GroupCount());

@@ -69,7 +69,6 @@ class CZoneAllocationDlg : public AppDialog, public CZoneAllocationPrint, public
     // grid shows the model again after an edit.
     bool RunAction(int action, int row, int col) override;
     const wxBitmap* PictureOf(int row, int col, const std::string& text) const override;
-    void RowShown(int row) override;
     void EndEdit(int row, int col) override;
 
   private:

@@ -458,7 +458,12 @@ GridView::ViewSpec AllocationGridSpec(std::function<zone_allocation_grid&()> gri
     GridView::ViewSpec v;
     v.columns = columns;
     v.headerRows = 1;
+    v.headerCols = 1;
     v.records = GridRows - 1;
+    v.mergedHeaderRows = 1;
+    v.dataAlign = GridView::CellAlign::Left;
+    // The separators never show; the radio's Display Type hides the tags.
+    v.shown = [grid](const CloneImage&, int col, int) { return !IsSeparator(col) && !grid().IsColumnHidden(col); };
     const zone_allocation_grid titles;
     v.headers.resize(1);
     for (int c = 0; c < GridCols; ++c) v.headers[0].push_back(heading(titles.CellText(0, c)));

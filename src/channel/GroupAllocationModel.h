@@ -46,10 +46,8 @@ inline constexpr int GroupScanRow = 2;
 inline constexpr int HeadingRow = 3;
 inline constexpr int FirstPositionRow = 4;
 
-inline constexpr std::uint32_t DisabledBack = 0xAAAAAA;
-inline constexpr std::uint32_t EnabledBack = 0xFFFFFF;
-// Back colour of a block of selected rows in a "CH No." column.
-inline constexpr std::uint32_t SelectedBack = 0xFFFFE0;
+inline constexpr GridView::Rgb DisabledBack{170, 170, 170};
+inline constexpr GridView::Rgb EnabledBack = GridView::White;
 
 // Texts of the mark cells: on shows the check picture.
 inline constexpr const char* MarkOffText = " - ";
@@ -161,7 +159,7 @@ class zone_allocation_grid {
 
     // How a cell looks.
     struct Look {
-        std::uint32_t back = ZoneAllocation::EnabledBack;
+        GridView::Rgb back = ZoneAllocation::EnabledBack;
         bool greyText = false;
         bool picture = false;  // the check mark
     };

@@ -22,8 +22,7 @@ using namespace ZoneGrid;
 namespace {
 
 constexpr double kFontPoints = 8.25;
-constexpr std::uint32_t kGrey = 0xAAAAAA;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr GridView::Rgb kGrey{170, 170, 170};
 }  // namespace
 
 const wxBitmap& ZoneCheckPicture() { return UiUtil::TickPicture(); }
@@ -31,6 +30,9 @@ const wxBitmap& ZoneCheckPicture() { return UiUtil::TickPicture(); }
 CZoneList::CZoneList(CloneImage& image)
     : PrintableScreen(IDD), GridViewControl(ZoneGridSpec(), image), image_(image) {
     model_.firstRecord = [this] { return ZoneGrid::RecordOf(Group(), 0); };
+    model_.look = [this](int row, int col, GridView::CellLook& look) {
+        if (model_.IsDataRow(row) && col >= 1) look.back = IsGreyColumn(image_, col) ? kGrey : GridView::White;
+    };
 }
 
 CZoneList::~CZoneList() {
@@ -103,14 +105,8 @@ void CZoneList::RebuildGrid() {
     if (!grid_) return;
     grid_->SetRedraw(false);
     model_.SetRecords(RowCount(image_));
-    grid_->SetCols(ColumnCount);
-    grid_->SetRows(model_.Rows());
-    grid_->SetFixedRows(HeaderRows);
-    grid_->SetFixedCols(1);
-    grid_->SetMergeCells(1);
-    for (int row = 0; row < HeaderRows; ++row) grid_->SetMergeRow(row, true);
+    ShowShape();
     ShowHeaderIn(MakeRID(0, IDD, IDC_GRID));
-    for (int col = 0; col < ColumnCount; ++col) grid_->SetMergeCol(col, true);
     WindowPlacement::LoadGridWidths(*grid_, SettingsSection,
                                     GridParts::WidthDefaults(std::span(ZoneGridColumns).first(ColumnCount)));
     model_.Refresh();
@@ -126,11 +122,6 @@ void CZoneList::RefreshFromImage() {
 const wxBitmap* CZoneList::PictureOf(int row, int col, const std::string&) const {
     if (col != Col::Scan && col != Col::Priority) return nullptr;
     return Member(image_, Group(), SlotOfRow(row)) >= 0 ? &ZoneCheckPicture() : nullptr;
-}
-
-void CZoneList::RowShown(int row) {
-    for (int col = 1; col < ColumnCount; ++col)
-        grid_->SetCellRangeBackColor(row, col, row, col, IsGreyColumn(image_, col) ? kGrey : kWhite);
 }
 
 void CZoneList::UpdateGridRow(int row, int) {

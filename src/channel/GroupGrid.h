@@ -83,7 +83,6 @@ class CZoneList : public HPainBaseDlg, public PrintableScreen, public AutoGridWi
     // number that is no number stays as typed, and Enter moves down.
     bool RunAction(int action, int row, int col) override;
     const wxBitmap* PictureOf(int row, int col, const std::string& text) const override;
-    void RowShown(int row) override;
     void CellsChanged(const std::vector<int>& rows, int col, bool committed) override;
     void EndEdit(int row, int col) override;
 

@@ -221,6 +221,9 @@ GridView::ViewSpec ZoneGridSpec() {
     v.states = states;
     v.headerRows = HeaderRows;
     v.records = Slots;
+    v.headerCols = 1;
+    v.mergedHeaderRows = HeaderRows;
+    v.mergeHeaderColumns = true;
     v.headers.resize(HeaderRows);
     for (int row = 0; row < HeaderRows; ++row)
         for (int col = 0; col < ColumnCount; ++col) v.headers[static_cast<std::size_t>(row)].push_back(HeaderText(row, col));

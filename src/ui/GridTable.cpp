@@ -4,6 +4,7 @@
 
 #include "ui/GridView.h"
 #include "ui/GridViewModel.h"
+#include "ui/VSFlexGrid.h"
 
 using namespace GridView;
 
@@ -61,7 +62,10 @@ wxGridCellAttr* GridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind 
     // What the grid keeps of its own: the sizes of merged cells.
     wxGridCellAttr* kept = wxGridTableBase::GetAttr(row, col, kind);
     if (kind != wxGridCellAttr::Any || !Model()) return kept;
-    const CellLook look = Model()->Look(row, col);
+    CellLook look = Model()->Look(row, col);
+    // The rows of the selection on their own background.
+    if (const auto& marked = Model()->Spec().selectedRowsBack; marked && Model()->IsDataRow(row))
+        if (auto* grid = dynamic_cast<CVSFlexGrid*>(GetView()); grid && grid->IsRowMarked(row)) look.back = *marked;
     if (look == CellLook{}) return kept;
     wxGridCellAttr* attr = kept ? kept->Clone() : new wxGridCellAttr;
     if (kept) kept->DecRef();
@@ -82,6 +86,41 @@ wxGridCellAttr* GridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind 
     }
     if (look.readOnly) attr->SetReadOnly();
     return attr;
+}
+
+int GridTable::MergedHeaderRows() const {
+    return Model() ? Model()->Spec().mergedHeaderRows : 0;
+}
+
+bool GridTable::MergesHeaderColumns() const {
+    return Model() && Model()->Spec().mergeHeaderColumns;
+}
+
+std::vector<GridTable::Span> GridTable::Spans() const {
+    std::vector<Span> spans;
+    const GridViewModel* model = Model();
+    if (!model || !model->span) return spans;
+    for (int r = model->HeaderRows(); r < model->Rows(); ++r)
+        for (int c = 0; c < model->Cols(); ++c)
+            if (const CellSpan span = model->Span(r, c); span.rows > 1 || span.cols > 1)
+                spans.push_back({r, c, span.rows, span.cols});
+    return spans;
+}
+
+bool GridTable::IsRowHidden(int row) const {
+    return Model() && Model()->IsRowHidden(row);
+}
+
+bool GridTable::IsColHidden(int col) const {
+    return Model() && Model()->IsColumnHidden(col);
+}
+
+bool GridTable::MarksSelectedRows() const {
+    return Model() && Model()->Spec().selectedRowsBack.has_value();
+}
+
+bool GridTable::TakesTyping() const {
+    return !Model() || Model()->Spec().typing;
 }
 
 const wxBitmap* GridTable::Picture(int row, int col) const {

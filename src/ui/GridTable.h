@@ -8,6 +8,7 @@
 #include <wx/grid.h>
 
 #include <utility>
+#include <vector>
 
 class GridViewControl;
 
@@ -34,6 +35,20 @@ class GridTable : public wxGridTableBase {
 
     int HeaderRows() const;
     int HeaderCols() const;
+    // How the header rows join equal neighbouring titles (see ViewSpec).
+    int MergedHeaderRows() const;
+    bool MergesHeaderColumns() const;
+    // The data cells that cover others, as {row, col, rows, cols}.
+    struct Span {
+        int row, col, rows, cols;
+    };
+    std::vector<Span> Spans() const;
+    bool IsRowHidden(int row) const;
+    bool IsColHidden(int col) const;
+    // Whether the selected rows take a background of their own.
+    bool MarksSelectedRows() const;
+    // Whether typing on a cell opens its editor.
+    bool TakesTyping() const;
     // The picture of a cell; null for none.
     const wxBitmap* Picture(int row, int col) const;
 

@@ -64,6 +64,7 @@ void GridViewControl::AttachGrid(CVSFlexGrid& grid) {
     table_ = new GridTable(*this);
     model_.TrackChanges();
     grid_->ShowTable(table_);
+    grid_->Reshape();
     // A grid that goes first takes its table with it.
     grid_->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
         e.Skip();
@@ -213,6 +214,10 @@ void GridViewControl::ShowHeaderIn(int rid) {
     }
     ShowHeader(std::move(header));
     ScreenTranslation::ApplyGridFace(*grid_);
+}
+
+void GridViewControl::ShowShape() {
+    if (grid_) grid_->Reshape();
 }
 
 void GridViewControl::ShowHeader(std::vector<std::vector<std::string>> texts) {

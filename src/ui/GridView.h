@@ -65,6 +65,9 @@ class GridViewControl {
     // screen), or as `texts` gives them ([row][col]).
     void ShowHeaderIn(int rid);
     void ShowHeader(std::vector<std::vector<std::string>> texts);
+    // The model's shape in the grid again (its rows, header rows and
+    // columns, hidden rows, the cells that cover others).
+    void ShowShape();
     // A gesture's action on a data row; false lets the grid go on with the
     // key. The base opens the editor (Edit), steps every selected row (Cycle,
     // Toggle), leaves Own and GridList to the grid and does nothing for None

@@ -570,6 +570,7 @@ void CVSFlexGrid::ScheduleSelectionNotice() {
 
 void CVSFlexGrid::NotifySelection() {
     selectionNoticePending_ = false;
+    MarkSelectedRows();
     const int row = GetGridCursorRow(), col = GetGridCursorCol();
     if (row != lastRow_ || col != lastCol_) {
         FlexGridEvent rc = MakeEvent(FLEXGRID_ROWCOL_CHANGE, row, col);
@@ -649,6 +650,48 @@ void CVSFlexGrid::ShowTable(GridTable* table) {
     UpdateFreeze();
     RecomputeMerges();
     EnsureDataCursor();
+}
+
+void CVSFlexGrid::Reshape() {
+    for (const auto& m : merged_) SetCellSize(m.row, m.col, 1, 1);
+    merged_.clear();
+    for (const auto& s : spans_) SetCellSize(s.row, s.col, 1, 1);
+    spans_.clear();
+    table_->Sync();
+    fixedRows_ = table_->HeaderRows();
+    fixedCols_ = table_->HeaderCols();
+    EnableEditing(table_->TakesTyping());
+    ApplyHeaderStyle();
+    UpdateFreeze();
+    for (const GridTable::Span& s : table_->Spans()) {
+        SetCellSize(s.row, s.col, s.rows, s.cols);
+        spans_.push_back({s.row, s.col, s.rows, s.cols});
+    }
+    for (int r = 0; r < GetNumberRows(); ++r)
+        if (table_->IsRowHidden(r) == IsRowShown(r)) table_->IsRowHidden(r) ? HideRow(r) : ShowRow(r);
+    ClearAttrCache();
+    RecomputeMerges();
+    EnsureDataCursor();
+    markedRows_.clear();
+    MarkSelectedRows();
+}
+
+void CVSFlexGrid::MarkSelectedRows() {
+    if (!table_ || !table_->MarksSelectedRows()) return;
+    std::vector<int> rows;
+    for (int row : SelectedRows())
+        if (row >= fixedRows_) rows.push_back(row);
+    if (rows.empty() && GetGridCursorRow() >= fixedRows_) rows.push_back(GetGridCursorRow());
+    if (rows == markedRows_) return;
+    std::swap(rows, markedRows_);
+    ClearAttrCache();
+    if (!redraw_) return;
+    for (int row : rows) RefreshRows(row, row);
+    for (int row : markedRows_) RefreshRows(row, row);
+}
+
+bool CVSFlexGrid::IsRowMarked(int row) const {
+    return std::find(markedRows_.begin(), markedRows_.end(), row) != markedRows_.end();
 }
 
 void CVSFlexGrid::HeaderChanged() {
@@ -838,16 +881,19 @@ wxPen CVSFlexGrid::GetColGridLinePen(int col) {
 
 void CVSFlexGrid::RecomputeMerges() {
     std::vector<MergedCell> next;
-    if (mergeMode_ != 0) {
+    const bool byTable = table_ && (table_->MergedHeaderRows() > 0 || table_->MergesHeaderColumns());
+    if (mergeMode_ != 0 || byTable) {
         GridLogic::MergeInput in;
         in.headerRows = std::min(fixedRows_, GetNumberRows());
         in.cols = GetNumberCols();
         in.frozenCols = GetNumberFrozenCols();
         in.text = [this](int r, int c) { return Utf8(GetCellValue(r, c)); };
-        in.mergeRow = [this](int r) {
+        in.mergeRow = [this, byTable](int r) {
+            if (byTable) return r < table_->MergedHeaderRows();
             return static_cast<std::size_t>(r) < mergeRows_.size() && mergeRows_[r];
         };
-        in.mergeCol = [this](int c) {
+        in.mergeCol = [this, byTable](int c) {
+            if (byTable) return table_->MergesHeaderColumns();
             return static_cast<std::size_t>(c) < mergeCols_.size() && mergeCols_[c];
         };
         in.hidden = [this](int c) { return !IsColShown(c); };

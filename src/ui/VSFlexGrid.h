@@ -88,8 +88,16 @@ class CVSFlexGrid : public wxGrid {
     // looks and pictures come from it, and its rows and columns follow it.
     void ShowTable(GridTable* table);
     GridTable* Table() const { return table_; }
+    // The table's shape again: its rows and columns, header rows and
+    // columns, hidden rows, merged titles and the data cells that cover
+    // others.
+    void Reshape();
     // The header rows' texts changed: their heights and merged cells again.
     void HeaderChanged();
+    // The rows of the selection (the cursor's row when none is selected)
+    // that the table shows on a background of their own, marked again now.
+    void MarkSelectedRows();
+    bool IsRowMarked(int row) const;
     // Rows first..last (every row: -1) painted again from the table.
     void RefreshRows(int first = 0, int last = -1);
 
@@ -318,6 +326,8 @@ class CVSFlexGrid : public wxGrid {
     wxTextCtrl* EditorText() const;
 
     GridTable* table_ = nullptr;
+    std::vector<MergedCell> spans_;  // the table's data cells that cover others
+    std::vector<int> markedRows_;
     int fixedRows_ = 0, fixedCols_ = 0, frozenCols_ = 0;
     int mergeMode_ = 0;
     std::vector<bool> mergeRows_, mergeCols_;
