@@ -118,10 +118,6 @@ CFileDataDlg::~CFileDataDlg() = default;
 
 void CFileDataDlg::SetupGrid() {
     const auto& model = bytes_->Model();
-    grid_->SetRows(model.Rows());
-    grid_->SetCols(model.Cols());
-    grid_->SetFixedRows(model.HeaderRows());
-    grid_->SetFixedCols(model.Spec().headerCols);
     // A fixed-width face keeps the bytes in columns.
     grid_->SetDefaultCellFont(wxFont(wxFontInfo(GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE)));
     for (int c = 0; c < model.Cols(); ++c) grid_->SetColWidthTwips(c, model.Column(c).width);

@@ -52,7 +52,6 @@ CZoneAllocationDlg::CZoneAllocationDlg(CloneImage& image)
         look.back = cell.back;
         look.tone = cell.greyText ? GridView::TextTone::Grey : GridView::TextTone::Normal;
         look.readOnly = !allocation_->IsEditable(CellAt(row, col));
-        if (ColumnAt(col).kind == GridView::CellKind::Check) look.align = GridView::CellAlign::Centre;
     };
     // Each group's title, tag and Group Scan cells span its four columns.
     model_.span = [](int row, int col) -> GridView::CellSpan {

@@ -462,6 +462,7 @@ GridView::ViewSpec AllocationGridSpec(std::function<zone_allocation_grid&()> gri
     v.records = GridRows - 1;
     v.mergedHeaderRows = 1;
     v.dataAlign = GridView::CellAlign::Left;
+    v.markAlign = GridView::CellAlign::Centre;
     // The separators never show; the radio's Display Type hides the tags.
     v.shown = [grid](const CloneImage&, int col, int) { return !IsSeparator(col) && !grid().IsColumnHidden(col); };
     const zone_allocation_grid titles;

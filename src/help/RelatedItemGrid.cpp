@@ -26,6 +26,9 @@ GridView::ViewSpec MakeSpec(const RelatedItem* shown) {
     v.headerRows = 1;
     v.records = RelatedRows;
     v.headers = {{"Name", "Value"}};
+    v.mergedHeaderRows = 1;
+    v.mergeHeaderColumns = true;
+    v.typing = false;
     for (std::string RelatedItem::*list : {&RelatedItem::name, &RelatedItem::value}) {
         GridView::ColumnBinding b;
         b.format = [shown, list](const CloneImage&, int record) {

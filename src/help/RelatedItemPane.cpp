@@ -22,15 +22,27 @@ constexpr int kRidFileNotRead = 33422;
 class CRelatedItem::ItemGrid : public GridViewControl {
   public:
     ItemGrid(CVSFlexGrid& grid, const RelatedItem& shown) : GridViewControl(RelatedItemGrid::MakeSpec(&shown)) {
+        // A line of a message spans both columns.
+        model_.span = [this](int row, int col) -> GridView::CellSpan {
+            return col == 0 && row <= messageRows_ ? GridView::CellSpan{1, 2} : GridView::CellSpan{};
+        };
         AttachGrid(grid);
     }
-    void Show() { RefreshGrid(); }
+    // The item shown again; its first `messageRows` rows are lines of a message.
+    void Show(int messageRows) {
+        messageRows_ = messageRows;
+        ShowShape();
+        RefreshGrid();
+    }
     // The titles under the grid's RID.
     void ShowTitles(int rid) {
         std::vector<std::string> titles;
         for (int col = 0; col < model_.Cols(); ++col) titles.push_back(TextByRid(rid, model_.Text(0, col)));
         ShowHeader({titles});
     }
+
+  private:
+    int messageRows_ = 0;
 };
 
 CRelatedItem::CRelatedItem(std::shared_ptr<RelatedItemsFile> file) : file_(std::move(file)) {}
@@ -56,16 +68,7 @@ void CRelatedItem::BuildControls() {
 bool CRelatedItem::OnInitDialog() {
     HPainBaseDlg::OnInitDialog();
     grid_->SetRedraw(false);
-    const GridView::GridViewModel& model = items_->Model();
-    grid_->SetCols(model.Cols());
-    grid_->SetRows(model.Rows());
-    grid_->SetFixedRows(model.HeaderRows());
-    grid_->SetFixedCols(0);
-    grid_->SetMergeCells(5);
-    grid_->SetMergeRow(0, true);
-    for (int col = 0; col < model.Cols(); ++col) grid_->SetMergeCol(col, true);
     items_->ShowTitles(MakeRID(0, IDD, IDC_GRID));
-    grid_->EnableEditing(false);
     grid_->SetRedraw(true);
     if (const auto& font = UiHooks::Current().applyScreenFont) {
         font(*this);
@@ -95,15 +98,8 @@ void CRelatedItem::ShowForRID(int dialogId, int controlKey, std::string_view ele
         shown_ = {said, {}};
         messageRows = static_cast<int>(std::count(said.begin(), said.end(), ',')) + 1;
     }
-    if (grid_)
-        for (int row = 1; row <= RelatedRows; ++row) {
-            const int cols = row <= messageRows ? 2 : 1;
-            int rows = 1, spanned = 1;
-            grid_->GetCellSize(row, 0, &rows, &spanned);
-            if (spanned != cols) grid_->SetCellSize(row, 0, 1, cols);
-        }
     // Empty rows merge into one cell: the whole grid is drawn again.
-    if (items_) items_->Show();
+    if (items_) items_->Show(messageRows);
 }
 
 void CRelatedItem::OnCharHook(wxKeyEvent& event) {

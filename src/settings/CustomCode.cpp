@@ -15,8 +15,6 @@ using namespace CustomCode;
 
 namespace {
 
-constexpr int kAlignLeftCenter = 1, kAlignCenterCenter = 4;
-
 // The mark of a switched-on function: a tick.
 wxBitmap MakeMark() {
     wxBitmap bitmap(14, 14);
@@ -115,14 +113,7 @@ void CCustomCodeEditDlg::SetupGrid() {
     flags_ = std::make_unique<FlagGrid>(*grid_, working_, prefix);
     const auto& model = flags_->Model();
     grid_->SetRedraw(false);
-    grid_->SetRows(model.Rows());
-    grid_->SetCols(model.Cols());
-    grid_->EnableEditing(false);  // cells switch, they are not typed into
-    for (int c = 0; c < model.Cols(); ++c) {
-        grid_->SetColWidthTwips(c, model.Column(c).width);
-        grid_->SetColDataAlignment(c, model.Column(c).kind == GridView::CellKind::Check ? kAlignCenterCenter
-                                                                                        : kAlignLeftCenter);
-    }
+    for (int c = 0; c < model.Cols(); ++c) grid_->SetColWidthTwips(c, model.Column(c).width);
     if (const auto& font = UiHooks::Current().applyScreenFont) font(*grid_);
     grid_->SetRedraw(true);
     flags_->Show();

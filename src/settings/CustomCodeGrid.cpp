@@ -44,6 +44,9 @@ GridView::ViewSpec MakeSpec(Block& block, std::string prefix) {
     v.columns = Columns();
     v.headerRows = 0;
     v.records = Rows;
+    v.typing = false;  // cells switch, they are not typed into
+    v.dataAlign = GridView::CellAlign::Left;
+    v.markAlign = GridView::CellAlign::Centre;
     Block* data = &block;
     for (int c = 0; c < Cols; ++c) {
         GridView::ColumnBinding b;

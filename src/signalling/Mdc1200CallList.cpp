@@ -360,6 +360,7 @@ CMDC1200CallDlg::CMDC1200CallDlg(wxWindow* parent, CloneImage& image, std::files
     : CGridView(parent, MakeSpec(Mdc1200::SetupType()), image, IDC_GRID, Section, IDD),
       programFolder_(std::move(programFolder)) {
     SetName("MDC1200 Call List");
+    model_.look = [this](int row, int col, GridView::CellLook& look) { LookOf(row, col, look); };
     for (int r = 0; r < Records; ++r)
         shownIds_[static_cast<std::size_t>(r)] =
             ItemMap::GetMdc1200CallId(image, r) | (ItemMap::GetMdc1200CallType(image, r) << 16);
@@ -434,6 +435,18 @@ const wxBitmap* CMDC1200CallDlg::PictureOf(int, int col, const std::string& text
     return nullptr;
 }
 
+void CMDC1200CallDlg::LookOf(int row, int col, GridView::CellLook& look) const {
+    if (!model_.IsDataRow(row)) return;
+    const CloneImage& image = model_.Image();
+    const int record = model_.RecordOf(row);
+    const bool inUse = InUse(row);
+    // The ID Status column is hidden: the ID itself shows an ID outside its type's range.
+    const bool fits = IdFitsType(ItemMap::GetMdc1200CallId(image, record), ItemMap::GetMdc1200CallType(image, record));
+    look.text = inUse ? GridView::Black : GreyText;
+    if (col == Col::IdStatus || (col == Col::Id && inUse)) look.text = fits ? GridView::Black : OutOfRangeText;
+    look.back = col == Col::Id && !locks_.Editable(row, Col::Id) ? CellLocks::LockedBack : CellLocks::NormalBack;
+}
+
 void CMDC1200CallDlg::RowShown(int row) {
     if (!model_.IsDataRow(row)) return;
     const CloneImage& image = model_.Image();
@@ -441,16 +454,6 @@ void CMDC1200CallDlg::RowShown(int row) {
     const std::uint32_t type = ItemMap::GetMdc1200CallType(image, record);
     const std::uint32_t id = ItemMap::GetMdc1200CallId(image, record);
     locks_.Lock(row, Col::Id, IdLocked(image, record));
-
-    const bool inUse = InUse(row);
-    grid_->SetCellRangeForeColor(row, 0, row, Cols - 1, inUse ? 0x000000 : GreyText);
-    grid_->SetCellRangeBackColor(row, 0, row, Cols - 1, CellLocks::NormalBack);
-    if (!locks_.Editable(row, Col::Id)) grid_->SetCellRangeBackColor(row, Col::Id, row, Col::Id, CellLocks::LockedBack);
-    // The ID Status column is hidden: the ID itself shows an ID outside its type's range.
-    const std::uint32_t status = IdFitsType(id, type) ? 0x000000 : OutOfRangeText;
-    grid_->SetCellRangeForeColor(row, Col::IdStatus, row, Col::IdStatus, status);
-    if (inUse) grid_->SetCellRangeForeColor(row, Col::Id, row, Col::Id, status);
-
     std::uint32_t& shown = shownIds_[static_cast<std::size_t>(record)];
     const std::uint32_t now = id | (type << 16);
     if (shown != now) {

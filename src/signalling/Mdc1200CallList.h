@@ -55,7 +55,7 @@ bool IdFitsType(std::uint32_t id, std::uint32_t type);
 // has any; only the Call ID of "ALL Call" records is ever locked.
 class CellLocks {
   public:
-    static constexpr std::uint32_t LockedBack = 0xAAAAAA, NormalBack = 0xFFFFFF;
+    static constexpr GridView::Rgb LockedBack{170, 170, 170}, NormalBack = GridView::White;
     CellLocks() { Clear(); }
     void Clear();
     void Lock(int row, int col, bool locked);
@@ -77,7 +77,7 @@ class CMDC1200CallDlg : public CGridView {
   public:
     enum { IDD = 651, IDC_GRID = 1013 };
     static constexpr const char* Section = "MDC1200_Call";
-    static constexpr std::uint32_t GreyText = 0x808080, OutOfRangeText = 0x0000FF;
+    static constexpr GridView::Rgb GreyText{128, 128, 128}, OutOfRangeText = GridView::Red;
 
     CMDC1200CallDlg(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder);
 
@@ -93,9 +93,11 @@ class CMDC1200CallDlg : public CGridView {
   protected:
     bool RunAction(int action, int row, int col) override;
     const wxBitmap* PictureOf(int row, int col, const std::string& text) const override;
+    // After a row was shown: its locks, and the host told of changed IDs.
     void RowShown(int row) override;
 
   private:
+    void LookOf(int row, int col, GridView::CellLook& look) const;
     bool InUse(int row) const;
     std::vector<int> TargetRows(int row) const;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "image/ImageHost.h"
 #include "image/ItemsTone.h"
@@ -21,8 +22,7 @@
 using namespace FiveToneTable;
 
 namespace {
-constexpr std::uint32_t ReadOnlyBack = 0xFFFFE0;  // RGB 224, 255, 255
-constexpr std::uint32_t White = 0xFFFFFF, Black = 0x000000, Red = 0x0000FF;
+constexpr GridView::Rgb ReadOnlyBack{224, 255, 255};
 
 bool SameTones(const CloneImage& a, const CloneImage& b) {
     for (int f = 0; f < ItemMap::Tone5FormatCount; ++f)
@@ -39,6 +39,11 @@ class TableView : public CGridView {
         : CGridView(parent, MakeSpec(serviceMode), working, C5ToneTableDlg::IDC_GRID,
                     C5ToneTableDlg::Section, C5ToneTableDlg::IDD, {.rowCommands = false, .widenToHeaders = false}),
           serviceMode_(serviceMode) {
+        model_.look = [this](int row, int col, GridView::CellLook& look) {
+            if (!model_.IsDataRow(row) || col < 1) return;
+            look.back = IsEditable(model_.Image(), serviceMode_, row, col) ? GridView::White : ReadOnlyBack;
+            if (const auto it = textColours_.find({row, col}); it != textColours_.end()) look.text = it->second;
+        };
         grid_->SetMinColWidthTwips(300);
         // The rows again, now with their captions in the language and their
         // shades (the base showed them while this view was not yet built).
@@ -46,20 +51,25 @@ class TableView : public CGridView {
         RefreshGrid();
     }
 
-  protected:
-    void RowShown(int row) override {
-        for (int c = 1; c < Cols; ++c)
-            grid_->SetCellRangeBackColor(row, c, row, c,
-                                         IsEditable(model_.Image(), serviceMode_, row, c) ? White : ReadOnlyBack);
+    // The USER tones whose decode bands overlap another's show in red; the
+    // others in black.
+    void MarkCollidingTones(const std::vector<int>& tones) {
+        for (int row = 1; row <= 16; ++row) textColours_[{row, UserColumn}] = GridView::Black;
+        for (int t : tones) textColours_[{t + 1, UserColumn}] = GridView::Red;
+        ShowRowsFromModel();
     }
+
+  protected:
     // A cell typed again loses the red of a band collision.
     void EndEdit(int row, int col) override {
         CGridView::EndEdit(row, col);
-        grid_->SetCellRangeForeColor(row, col, row, col, Black);
+        textColours_[{row, col}] = GridView::Black;
+        ShowRowFromModel(row);
     }
 
   private:
     int serviceMode_;
+    std::map<std::pair<int, int>, GridView::Rgb> textColours_;  // cells with a text colour of their own
 };
 }  // namespace
 
@@ -141,10 +151,8 @@ void C5ToneTableDlg::FitColumnWidths() {
 }
 
 bool C5ToneTableDlg::TryOk() {
-    CVSFlexGrid& grid = Grid();
-    grid.SetCellRangeForeColor(1, UserColumn, 16, UserColumn, Black);
     const auto colliding = CollidingUserTones(Model());
-    for (int t : colliding) grid.SetCellRangeForeColor(t + 1, UserColumn, t + 1, UserColumn, Red);
+    static_cast<TableView*>(view_)->MarkCollidingTones(colliding);
     if (!colliding.empty()) {
         ShowMessage(GetRIDText(61205), {}, MsgStyle::Ok | MsgStyle::IconWarning);
         return false;

@@ -8,13 +8,9 @@
 
 using namespace GridView;
 
-namespace {
-
-wxColour Wx(const Rgb& colour) {
+wxColour GridColour(const Rgb& colour) {
     return wxColour(colour.red, colour.green, colour.blue);
 }
-
-}  // namespace
 
 GridTable::GridTable(GridViewControl& view) : view_(&view) {}
 
@@ -69,10 +65,10 @@ wxGridCellAttr* GridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind 
     if (look == CellLook{}) return kept;
     wxGridCellAttr* attr = kept ? kept->Clone() : new wxGridCellAttr;
     if (kept) kept->DecRef();
-    if (look.back && !attr->HasBackgroundColour()) attr->SetBackgroundColour(Wx(*look.back));
+    if (look.back && !attr->HasBackgroundColour()) attr->SetBackgroundColour(GridColour(*look.back));
     if (!attr->HasTextColour()) {
         if (look.text)
-            attr->SetTextColour(Wx(*look.text));
+            attr->SetTextColour(GridColour(*look.text));
         else if (look.tone == TextTone::Normal)
             attr->SetTextColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
         else if (look.tone == TextTone::Grey)

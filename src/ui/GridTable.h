@@ -14,7 +14,11 @@ class GridViewControl;
 
 namespace GridView {
 class GridViewModel;
+struct Rgb;
 }
+
+// A model's colour as the toolkit's.
+wxColour GridColour(const GridView::Rgb& colour);
 
 class GridTable : public wxGridTableBase {
   public:

@@ -372,10 +372,23 @@ void CGridView::CellsShown(const std::vector<std::pair<int, int>>& changed) {
     grid_->WidenColumnsToCells(changed);
 }
 
+namespace {
+
+// The tone and signalling views' grid: the titles of the two upper header
+// rows join their equal neighbours, every text sits in the middle.
+ViewSpec WithViewLook(ViewSpec spec) {
+    spec.mergedHeaderRows = 2;
+    spec.mergeHeaderColumns = true;
+    spec.headerAlign = spec.dataAlign = CellAlign::Centre;
+    return spec;
+}
+
+}  // namespace
+
 CGridView::CGridView(wxWindow* parent, const ViewSpec& spec, CloneImage& image, int gridId,
                      std::string section, int formId, GridViewOptions options)
     : wxPanel(parent, wxID_ANY),
-      GridViewControl(spec, image),
+      GridViewControl(WithViewLook(spec), image),
       gridId_(gridId),
       section_(std::move(section)),
       formId_(formId),
@@ -412,27 +425,10 @@ void CGridView::SaveWidths() {
 
 void CGridView::Setup() {
     grid_->SetRedraw(false);
-    grid_->SetRows(model_.Rows());
-    grid_->SetCols(model_.Cols());
-    grid_->SetFixedRows(model_.HeaderRows());
-    grid_->SetFixedCols(model_.Spec().headerCols);
     grid_->SetFontSize(8.25 * WindowPlacement::LoadFontSize());
     std::vector<WindowPlacement::WidthDefault> widths;
     for (auto [generation, twips] : model_.DefaultWidths()) widths.push_back({generation, twips});
     WindowPlacement::LoadGridWidths(*grid_, section_, widths);
-    for (int c = 0; c < model_.Cols(); ++c) {
-        grid_->SetColHeaderAlignment(c, FlexAlign::CenterCenter);
-        grid_->SetColDataAlignment(c, FlexAlign::CenterCenter);
-        if (model_.Column(c).kind == CellKind::Check)
-            grid_->SetCellRangePictureAlignment(model_.HeaderRows(), c, model_.Rows() - 1, c,
-                                                FlexAlign::CenterCenter);
-    }
-    // Merging is switched on last: the merged cells are worked out once,
-    // not again for every row and column marked.
-    grid_->SetMergeRow(0, true);
-    grid_->SetMergeRow(1, true);
-    for (int c = 0; c < model_.Cols(); ++c) grid_->SetMergeCol(c, true);
-    grid_->SetMergeCells(1);
     for (int r = 1; r < model_.HeaderRows(); ++r) grid_->SetRowHeightTwips(r, grid_->GetRowHeightTwips(0));
     grid_->SetRedraw(true);
     ShowHeader();

@@ -312,6 +312,9 @@ void GridViewModel::SetShownHeader(std::vector<std::vector<std::string>> rows) {
 CellLook GridViewModel::Look(int row, int col) const {
     CellLook shown;
     shown.align = row < HeaderRows() ? spec_.headerAlign : spec_.dataAlign;
+    if (row >= HeaderRows() && spec_.markAlign != CellAlign::Grid && col >= 0 && col < Cols() &&
+        Column(col).kind == CellKind::Check)
+        shown.align = spec_.markAlign;
     if (look && row >= 0 && row < Rows() && col >= 0 && col < Cols()) look(row, col, shown);
     return shown;
 }

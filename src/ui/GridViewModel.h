@@ -216,8 +216,9 @@ struct ViewSpec {
     // in a column join too.
     int mergedHeaderRows = 0;
     bool mergeHeaderColumns = false;
-    // Where the texts of the header rows and of the data rows sit.
-    CellAlign headerAlign = CellAlign::Grid, dataAlign = CellAlign::Grid;
+    // Where the texts of the header rows and of the data rows sit, and the
+    // marks of the check columns' data cells (Grid: as the other data).
+    CellAlign headerAlign = CellAlign::Grid, dataAlign = CellAlign::Grid, markAlign = CellAlign::Grid;
     // Whether a key typed on a cell opens its editor; false: the cells only
     // switch (by their gestures).
     bool typing = true;

@@ -15,6 +15,7 @@
 #include "language/LanguageFixtures.h"
 #include "settings/SettingsPrint.h"
 #include "signalling/Mdc1200CallList.h"
+#include "ui/GridTable.h"
 
 using namespace SettingsTest;
 using namespace Mdc1200Call;
@@ -140,7 +141,7 @@ TEST_F(Mdc1200CallWin, OutOfListValuesAndErasedIdsSurviveOkAndCancelWritesNothin
     EXPECT_EQ(Cell(H, Col::RingTone), "");
     EXPECT_EQ(Cell(H + 1, Col::Id), "FFFF");
     // Out of its type's range: the visible ID says so.
-    EXPECT_EQ(Grid().GetCellForeColor(H, Col::Id), CMDC1200CallDlg::OutOfRangeText);
+    EXPECT_EQ(Grid().GetCellTextColour(H, Col::Id), GridColour(CMDC1200CallDlg::OutOfRangeText));
     ClickOk();
     ASSERT_EQ(Finish(), wxID_OK);
     EXPECT_EQ(document, unchanged);
@@ -156,7 +157,7 @@ TEST_F(Mdc1200CallWin, RowsInUseCopyPasteAllCallLockAndRingTonePlayback) {
     OpenCall();
     EXPECT_EQ(Cell(H, Col::RingTone), "J");
     EXPECT_EQ(Cell(H, Col::AckExp), "");  // checked
-    EXPECT_EQ(Grid().GetCellForeColor(H + 1, Col::Id), CMDC1200CallDlg::GreyText);
+    EXPECT_EQ(Grid().GetCellTextColour(H + 1, Col::Id), GridColour(CMDC1200CallDlg::GreyText));
 
     // The tone sample is named after the stored tone.
     const std::size_t shown = messages.Count();
@@ -194,7 +195,7 @@ TEST_F(Mdc1200CallWin, RowsInUseCopyPasteAllCallLockAndRingTonePlayback) {
     KeyOn(H + 2, Col::CallNo, 'V', [&] { return Cell(H + 2, Col::Id) == "FFFF"; }, wxMOD_CONTROL);
     EXPECT_FALSE(grid->Locks().Editable(H + 2, Col::Id));
     EXPECT_TRUE(grid->Locks().ColumnHasLocks(Col::Id));
-    EXPECT_EQ(Grid().GetCellBackColor(H + 2, Col::Id), CellLocks::LockedBack);
+    EXPECT_EQ(Grid().GetCellBackgroundColour(H + 2, Col::Id), GridColour(CellLocks::LockedBack));
     RealInput::ClickCell(Grid(), H + 2, Col::Id);
     RealInput::Key(WXK_RETURN);
     EXPECT_FALSE(Grid().IsCellEditControlShown());
