@@ -78,8 +78,18 @@ void CCloneEditorDoc::ChangeScope::End() {
 void CCloneEditorDoc::Changed(unsigned what) {
     pending_ |= what;
     if (openScopes_ > 0 || pending_ == 0) return;
-    const DocumentChange change{std::exchange(pending_, 0u)};
+    DocumentChange change{std::exchange(pending_, 0u), std::exchange(pendingChannel_, -1)};
+    // A notice that names the whole image covers any one channel in it.
+    if (change.Names(DocumentChange::Image)) change.what &= ~unsigned{DocumentChange::Channel};
+    if (!change.Names(DocumentChange::Channel)) change.channel = -1;
     view_.DocumentChanged(change);
+}
+
+void CCloneEditorDoc::ChannelChanged(int channel) {
+    if ((pending_ & DocumentChange::Channel) != 0 && pendingChannel_ != channel)
+        pending_ |= DocumentChange::Image;
+    pendingChannel_ = channel;
+    Changed(DocumentChange::Channel);
 }
 
 void CCloneEditorDoc::ReplaceImage(const CloneImage& image, DocumentChange::What what) {

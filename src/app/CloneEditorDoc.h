@@ -26,8 +26,12 @@ struct DocumentChange {
         File = 4u,
         // The service or application mode.
         Modes = 8u,
+        // The settings of one channel, `channel`; the panes show its rows
+        // again. Two channels' notices merged name the whole image.
+        Channel = 16u,
     };
     unsigned what = 0;
+    int channel = -1;
     bool Names(unsigned kinds) const { return (what & kinds) != 0; }
 };
 
@@ -96,6 +100,8 @@ class CCloneEditorDoc {
 
     // Tells the views that `what` changed (DocumentChange::What, or'ed).
     void Changed(unsigned what);
+    // Tells the views that the settings of `channel` changed.
+    void ChannelChanged(int channel);
     // While one is open, the notices of the document wait and merge; when
     // the outermost ends, the views get one notice naming everything that
     // changed meanwhile. A command opens one around its changes and ends it
@@ -231,4 +237,5 @@ class CCloneEditorDoc {
     bool fromDefault_ = false;
     int openScopes_ = 0;
     unsigned pending_ = 0;
+    int pendingChannel_ = -1;  // the channel a pending Channel notice names
 };

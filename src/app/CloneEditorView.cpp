@@ -156,3 +156,7 @@ void CCloneEditorView::ShowRelatedItems(int dialogId, int column) {
 void CCloneEditorView::ImageChanged() {
     document_.Changed(DocumentChange::Image);
 }
+
+void CCloneEditorView::ChannelChanged(int channel) {
+    document_.ChannelChanged(channel);
+}

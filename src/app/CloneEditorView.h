@@ -67,6 +67,7 @@ class CCloneEditorView : public HPainBaseView, public PaneHost {
     void ShowHelpForRID(int dialogId, int controlId, int sub = 0) override;
     void ShowRelatedItems(int dialogId, int column) override;
     void ImageChanged() override;
+    void ChannelChanged(int channel) override;
 
     // The group selector pane's group, as it reports it.
     std::function<int()> SelectedGroupSource;

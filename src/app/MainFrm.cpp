@@ -526,8 +526,13 @@ void CMainFrame::RefreshAllPanes() {
 }
 
 void CMainFrame::DocumentChanged(DocumentChange change) {
-    // The signalling screens' data shows in no pane.
-    if (change.Names(~unsigned{DocumentChange::SignallingData})) RefreshAllPanes();
+    // The signalling screens' data shows in no pane, and a file notice (a
+    // save, another path) changes the title alone, which the document has
+    // shown already. One channel's settings show only in the active pane.
+    if (change.Names(DocumentChange::Image | DocumentChange::Modes))
+        RefreshAllPanes();
+    else if (change.Names(DocumentChange::Channel) && view_ && view_->ActivePane())
+        view_->ActivePane()->ChannelChanged(change.channel);
 }
 
 void CMainFrame::RestoreGridFocus() {

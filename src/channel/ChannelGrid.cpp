@@ -122,6 +122,7 @@ bool ChannelList::OnInitDialog() {
 // ---- grid --------------------------------------------------------------------------
 
 void ChannelList::BuildGrid() {
+    ++builds_;
     grid_->SetFontSize(kFontPoints * WindowPlacement::LoadFontSize());
     grid_->SetRedraw(false);
     ShowShape();
@@ -227,6 +228,18 @@ void ChannelList::RefreshFromImage() {
     RefreshAllRows();
 }
 
+void ChannelList::ChannelChanged(int channel) {
+    if (!grid_) return;
+    printout_.reset();
+    bool shown = false;
+    for (int row = FixedRows; row < FixedRows + RowsPerGroup; ++row)
+        if (ChannelOfRow(row) == channel) {
+            RefreshRow(row);
+            shown = true;
+        }
+    if (shown) RepaintSelection();
+}
+
 void ChannelList::OnSelectionChanged() {
     GridCellPictures::Attach();
     if (PaneHost* host = MainPaneHost()) host->ShowHelpForRID(IDD, IDC_GRID, grid_->GetCol());
@@ -289,7 +302,6 @@ void ChannelList::SaveSettings() {
 
 void ChannelList::NotifyChanged() {
     printout_.reset();
-    if (onImageChanged_) onImageChanged_();
 }
 
 // ---- gestures ------------------------------------------------------------------------

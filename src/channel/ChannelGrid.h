@@ -54,12 +54,12 @@ class ChannelList : public HPainBaseDlg, public AutoGridWidth, public GridViewCo
     // else the group last given to ShowGroup.
     int ShownGroup() const;
     void ShowGroup(int group);
-    // Called after every change the pane writes into the image.
-    void SetOnImageChanged(std::function<void()> callback) { onImageChanged_ = std::move(callback); }
 
     // ---- pane operations ----------------------------------------------------
     int GetPaneKind() const override { return PaneKind::ChannelGrid; }
     void RefreshFromImage() override;
+    // The rows of `channel`, if the group shown holds it, again.
+    void ChannelChanged(int channel) override;
     void OnSelectionChanged() override;
     int GetColumnState(int column) const override;
     // True for a column the radio variant and mode lock away (the View menu
@@ -80,6 +80,8 @@ class ChannelList : public HPainBaseDlg, public AutoGridWidth, public GridViewCo
 
     // ---- grid ------------------------------------------------------------------
     void BuildGrid();
+    // How often the grid was built, its first time included.
+    int Builds() const { return builds_; }
     void FitTitles();
     void RefreshAllRows();
     // The selected rows (the cursor's row when none is) on their background.
@@ -121,6 +123,7 @@ class ChannelList : public HPainBaseDlg, public AutoGridWidth, public GridViewCo
   private:
     void WriteHeaders();
     void ApplyColumnVisibility();
+    // The pane wrote into the image: the printout is made again when asked.
     void NotifyChanged();
     // Every row again after the group's priority channel changed.
     void PriorityChanged();
@@ -156,8 +159,8 @@ class ChannelList : public HPainBaseDlg, public AutoGridWidth, public GridViewCo
     int group_ = 0;
     int lastHelpColumn_ = -1;
     bool repainting_ = false;
+    int builds_ = 0;
     bool dragRestorePending_ = false;
     std::vector<int> dragRows_;
     std::unique_ptr<ChannelGridPrint::Printout> printout_;
-    std::function<void()> onImageChanged_;
 };

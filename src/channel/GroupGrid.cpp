@@ -221,7 +221,7 @@ void CZoneList::OpenInfo(int row) {
     if (!CCHInformation::EditChannel(this, image_, channel)) return;
     RefreshRow(row);
     if (PaneHost* host = MainPaneHost())
-        host->ImageChanged();
+        host->ChannelChanged(channel);
     else
         RebuildGrid();
 }

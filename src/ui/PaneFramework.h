@@ -82,6 +82,9 @@ class HPainBaseDlg : public wxPanel {
     virtual void AssignChannelToSelection(int /*channel*/) {}
     // The record with that index changed elsewhere.
     virtual void OnIndexChanged(int /*index*/) {}
+    // The settings of one channel changed elsewhere; a pane that shows it
+    // in rows of its own shows those rows again, the base everything.
+    virtual void ChannelChanged(int /*channel*/) { RefreshFromImage(); }
     // The focus is in the pane's grid and no cell editor is open.
     virtual bool IsGridFocused() const { return false; }
     virtual void AddPaneMenuItems(std::vector<PaneMenuItem>& /*items*/) const {}
@@ -327,6 +330,8 @@ class PaneHost {
     // A pane changed the image beyond what it shows itself (an editor on
     // it, a dialog from one of its cells): the document tells every view.
     virtual void ImageChanged() = 0;
+    // The same for a change of one channel's settings alone.
+    virtual void ChannelChanged(int /*channel*/) { ImageChanged(); }
 };
 // The main view once it exists; null before and after.
 PaneHost* MainPaneHost();

@@ -37,6 +37,8 @@ class FakeView : public DocumentView {
     std::deque<std::optional<std::string>> openAnswers, saveAnswers;
     // The change notices, each as the kinds it names.
     std::vector<unsigned> notices;
+    // The channel each notice names (-1: none).
+    std::vector<int> channels;
     std::vector<std::string> titles, recent;
 
     std::vector<std::string> openFolders, saveFolders;  // where each dialog started
@@ -49,7 +51,10 @@ class FakeView : public DocumentView {
         saveFolders.push_back(folder);
         return Next(saveAnswers);
     }
-    void DocumentChanged(DocumentChange change) override { notices.push_back(change.what); }
+    void DocumentChanged(DocumentChange change) override {
+        notices.push_back(change.what);
+        channels.push_back(change.channel);
+    }
     void TitleChanged(const std::string& title) override { titles.push_back(title); }
     void AddToRecentFiles(const std::string& path) override { recent.push_back(path); }
 
@@ -603,6 +608,65 @@ TEST_F(DocumentTest, ACommandSendsOneNoticeNamingWhatItChanged) {
         c.command(doc);
         EXPECT_EQ(view.notices, c.notices) << c.name;
     }
+}
+
+// One channel's notice names its channel; within a scope it merges with a
+// notice of the same channel, and with anything that names the image, or
+// with another channel's, into a notice of the whole image.
+TEST_F(DocumentTest, OneChannelsNoticeNamesItsChannelUnlessMoreChanged) {
+    using C = DocumentChange;
+    struct Case {
+        const char* name;
+        std::function<void(CCloneEditorDoc&)> changes;
+        unsigned what;
+        int channel;
+    };
+    const Case cases[] = {
+        {"one channel", [](CCloneEditorDoc& doc) { doc.ChannelChanged(5); }, C::Channel, 5},
+        {"the same channel twice",
+         [](CCloneEditorDoc& doc) {
+             doc.ChannelChanged(5);
+             doc.ChannelChanged(5);
+         },
+         C::Channel, 5},
+        {"two channels",
+         [](CCloneEditorDoc& doc) {
+             doc.ChannelChanged(5);
+             doc.ChannelChanged(6);
+         },
+         C::Image, -1},
+        {"a channel and the image",
+         [](CCloneEditorDoc& doc) {
+             doc.ChannelChanged(5);
+             doc.Changed(C::Image);
+         },
+         C::Image, -1},
+        {"a channel and the file",
+         [](CCloneEditorDoc& doc) {
+             doc.ChannelChanged(5);
+             doc.Changed(C::File);
+         },
+         C::Channel | C::File, 5},
+    };
+    for (const auto& c : cases) {
+        auto doc = MakeDoc();
+        view.notices.clear();
+        view.channels.clear();
+        {
+            const CCloneEditorDoc::ChangeScope scope(doc);
+            c.changes(doc);
+        }
+        EXPECT_EQ(view.notices, std::vector<unsigned>{c.what}) << c.name;
+        EXPECT_EQ(view.channels, std::vector<int>{c.channel}) << c.name;
+    }
+    // Without a scope each notice goes out at once, the next one on its own.
+    auto doc = MakeDoc();
+    view.notices.clear();
+    view.channels.clear();
+    doc.ChannelChanged(5);
+    doc.ChannelChanged(6);
+    EXPECT_EQ(view.notices, (std::vector<unsigned>{C::Channel, C::Channel}));
+    EXPECT_EQ(view.channels, (std::vector<int>{5, 6}));
 }
 
 TEST_F(DocumentTest, NarrowbandRuleAtSave) {

@@ -64,13 +64,11 @@ struct GridFixture : ::testing::Test {
     CloneImage image = LoadDefault();
     CloneImage saved;  // the image as the document last loaded it
     TestChannelList* pane = nullptr;
-    int changes = 0;
 
     void Open() {
         saved = image;
         pane = new TestChannelList(image);
         ASSERT_TRUE(pane->CreatePane(frame.frame, ChannelList::IDD));
-        pane->SetOnImageChanged([this] { ++changes; });
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(pane, wxSizerFlags(1).Expand());
         frame->SetSizer(sizer);
@@ -221,7 +219,6 @@ TEST_F(GridFixture, TypingIntoCellsWritesTheImage) {
     EXPECT_DOUBLE_EQ(CalcPLLFrequency::RxFrequency(image, 0), 145.5);
     EXPECT_EQ(Cell(2, Col::RxFrequency), "145.50000");
     EXPECT_TRUE(Modified());
-    EXPECT_GT(changes, 0);
 
     TypeIntoCell(2, Col::Tag, "ab*1");
     EXPECT_EQ(ItemMap::ReadChannelName(image, 0), "AB*1    ");
