@@ -16,6 +16,7 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "help/HelpFileSystem.h"
@@ -25,6 +26,39 @@
 #include "ui/HtmlText.h"
 #include "ui/UiHooks.h"
 #include "ui/WindowPlacement.h"
+
+namespace {
+
+// Scrolls the page shown so that its section `anchor` begins at the top of
+// the view. A page too short below the section for that (the last items of
+// a window) gets blank lines at its end: scrolled to its end, the view began
+// with the items before the section, and F1 seemed to answer for those.
+void ScrollToSection(wxHtmlWindow& html, const wxString& anchor) {
+    auto section = [&]() -> const wxHtmlCell* {
+        const wxHtmlContainerCell* page = html.GetInternalRepresentation();
+        return page ? page->Find(wxHTML_COND_ISANCHOR, &anchor) : nullptr;
+    };
+    const wxHtmlCell* cell = section();
+    for (int round = 0; cell && round < 4; ++round) {
+        const int below = html.GetInternalRepresentation()->GetHeight() - cell->GetAbsPos().y;
+        const int missing = html.GetClientSize().y - below;
+        if (missing <= 0) break;
+        wxString room;
+        for (int line = 0; line <= missing / std::max(1, html.GetCharHeight()); ++line) room += "<br>&nbsp;";
+        html.AppendToPage(room);
+        cell = section();
+    }
+    int unitX = 0, unitY = 0;
+    html.GetScrollPixelsPerUnit(&unitX, &unitY);
+    if (cell && unitY > 0) html.Scroll(-1, cell->GetAbsPos().y / unitY);
+}
+
+// Scrolls the page shown to its section, when it was opened at one.
+void ScrollToOpenedSection(wxHtmlWindow& html) {
+    if (const wxString anchor = html.GetOpenedAnchor(); !anchor.empty()) ScrollToSection(html, anchor);
+}
+
+}  // namespace
 
 // The toolkit's help browser, with what the help window asks of it beyond
 // its own toolbar and lists.
@@ -61,10 +95,10 @@ class HelpBrowser : public wxHtmlHelpWindow {
     // they come to: the toolkit marks only a page opened without a section,
     // and F1 opens its topics at the control's section.
     void GoBack() {
-        if (GetHtmlWindow()->HistoryBack()) MarkInContents(GetHtmlWindow()->GetOpenedPage());
+        if (GetHtmlWindow()->HistoryBack()) CameTo();
     }
     void GoForward() {
-        if (GetHtmlWindow()->HistoryForward()) MarkInContents(GetHtmlWindow()->GetOpenedPage());
+        if (GetHtmlWindow()->HistoryForward()) CameTo();
     }
 
     // Lays out the pages of the lists now: until the toolkit sizes them,
@@ -126,6 +160,12 @@ class HelpBrowser : public wxHtmlHelpWindow {
         }
     }
 
+    // A topic shown anew by the history: marked in the contents, at its section.
+    void CameTo() {
+        MarkInContents(GetHtmlWindow()->GetOpenedPage());
+        ScrollToOpenedSection(*GetHtmlWindow());
+    }
+
     void ShowContentsPage() {
         if (m_NavigNotebook && m_ContentsBox) m_NavigNotebook->SetSelection(m_ContentsPage);
     }
@@ -135,14 +175,6 @@ class HelpBrowser : public wxHtmlHelpWindow {
 namespace {
 CHelpViewer* g_viewer = nullptr;
 
-// Scrolls the page shown to the top of its section `anchor`.
-void ScrollToSection(wxHtmlWindow& html, const wxString& anchor) {
-    const wxHtmlContainerCell* page = html.GetInternalRepresentation();
-    const wxHtmlCell* cell = page ? page->Find(wxHTML_COND_ISANCHOR, &anchor) : nullptr;
-    int unitX = 0, unitY = 0;
-    html.GetScrollPixelsPerUnit(&unitX, &unitY);
-    if (cell && unitY > 0) html.Scroll(-1, cell->GetAbsPos().y / unitY);
-}
 
 // The help file's root as a location of the program's file system, the
 // folder of its pages: "file:///.../PardexWIN.chm#zthelp:/".
@@ -304,7 +336,7 @@ void CHelpViewer::UseBook(const std::filesystem::path& path, const ChmFile* file
         event.Skip();
         CallAfter([this, html] {
             if (!browser_ || browser_->GetHtmlWindow() != html) return;
-            if (const wxString anchor = html->GetOpenedAnchor(); !anchor.empty()) ScrollToSection(*html, anchor);
+            ScrollToOpenedSection(*html);
         });
     });
 }
@@ -331,6 +363,7 @@ void CHelpViewer::ShowRid(int rid) {
     // The file lists the page but cannot give it: a damaged file (one cut
     // short, say), never an empty window.
     if (!Html()->LoadPage(Help::TopicUrl(location))) return unreadable();
+    ScrollToOpenedSection(*Html());
     browser_->MarkInContents(Html()->GetOpenedPage());
     if (rid == 0) {
         browser_->ShowContentsPage();
