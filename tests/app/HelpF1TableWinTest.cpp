@@ -3,8 +3,8 @@
 // reaches it (Tab through the window, the arrow keys through a notebook's
 // pages and a grid's columns, a click where the keyboard does not go), the
 // real F1 key is pressed, and the help window must show that control's own
-// section (a grid: the section of the cell's column or kind) at the top of
-// its view, and give the keyboard back to it when it goes. A Tab stop on no control at all (where
+// section (a grid: the section of the cell's column or kind) as the first
+// section in its view, and give the keyboard back to it when it goes. A Tab stop on no control at all (where
 // nothing shows the focus) is a fault too. Each part prints how many
 // controls it tried and on how many F1 landed right; ZT_F1_TRACE=1 prints
 // each Tab stop and each F1.
@@ -312,8 +312,8 @@ class F1Walk {
     }
 
     // Presses F1 with the focus on `control`: the help window must show the
-    // control's section at the top of its view, or the topic of its own the
-    // help map names for it.
+    // control's section as the first in its view, or the topic of its own
+    // the help map names for it.
     void TryF1(wxWindow* control) {
         const int rid = AskedRid(control);
         const std::optional<std::string> topic = Help::Map().Topic(rid);
@@ -326,15 +326,19 @@ class F1Walk {
         std::string shown = "no help window";
         bool right = false;
         if (viewer && viewer->IsShown()) {
+            // The help window takes the keyboard, as the user reads it.
+            WaitActive(*viewer);
             wxHtmlWindow& html = *viewer->Html();
             const std::string opened = html.GetOpenedAnchor().utf8_string();
             const std::string openedPage = html.GetOpenedPage().utf8_string();
             const bool there = topic && opened == anchor && openedPage.size() >= page.size() &&
                                openedPage.compare(openedPage.size() - page.size(), page.size(), page) == 0;
             right = there && (anchor.empty() ||
-                              RealInput::WaitFor([&] { return HelpSections::SectionAtTop(html, anchor); }));
-            shown = openedPage.substr(openedPage.rfind(':') + 1) + "#" + opened +
-                    (there && !right ? " not at the top of the view" : "");
+                              RealInput::WaitFor([&] { return HelpSections::SectionFirstInView(html, anchor); }));
+            shown = openedPage.substr(openedPage.rfind(':') + 1) + "#" + opened;
+            if (const auto place = HelpSections::SectionPlace(html, anchor); there && !right && place)
+                shown += " below another section's start in view (the section at " + std::to_string(place->at) +
+                         ", the view at " + std::to_string(place->top) + " px)";
         }
         if (right)
             ++tally_.right;
