@@ -35,6 +35,7 @@
 #include "language/Language.h"
 #include "profile/SettingsFile.h"
 #include "serial/CableType.h"
+#include "ui/HelpKeys.h"
 #include "ui/MainItems.h"
 #include "ui/MessageService.h"
 #include "ui/PaneFramework.h"
@@ -256,6 +257,12 @@ CMainFrame::CMainFrame(CVondelRecentFileList* recent, std::vector<fs::path> data
     Bind(EVT_PANE_REPLACE_ACTIVE, &CMainFrame::OnReplaceActive, this);
     Bind(EVT_PANE_SWALLOWED, [](wxCommandEvent&) {});
     Bind(wxEVT_ACTIVATE, &CMainFrame::OnActivate, this);
+    // By the time the frame hears it lost the keyboard, the toolkit has
+    // forgotten where the focus was: it is kept as it moves.
+    Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
+        event.Skip();
+        if (wxWindow* focus = FindFocus(); focus && IsDescendant(focus)) lastFocus_ = focus;
+    });
     Bind(wxEVT_HELP, &CMainFrame::OnHelp, this);
     UiUtil::SendHelpEventOnF1(*this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
@@ -811,16 +818,20 @@ void CMainFrame::OnAbout(wxCommandEvent&) {
 
 void CMainFrame::OnActivate(wxActivateEvent& event) {
     event.Skip();
-    if (!event.GetActive()) {
-        deactivatedFocus_ = FindFocus();
-        return;
-    }
+    if (!event.GetActive()) return;
     HPainBaseDlg* pane = view_ ? view_->ActivePane() : nullptr;
     if (!pane) return;
     pane->OnSelectionChanged();
     wxWindow* grid = pane->FindWindow(ChannelGridControlId);
     if (!grid) return;
-    grid->SetFocus();
+    // The keyboard goes back where it was when the window lost it (to the
+    // help window, a dialog or another program), so that F1 or Tab there
+    // goes on from the same control; the grid when that control is gone.
+    wxWindow* back = lastFocus_;
+    if (back && back != this && IsDescendant(back) && back->IsShownOnScreen() && back->IsEnabled())
+        back->SetFocus();
+    else
+        grid->SetFocus();
     if (AppState::AppMode() == AppModes::Ship) {
         const auto& ship = Screens::Ship();
         // The line's sequence begins only when the command line names its data file.
@@ -832,9 +843,11 @@ void CMainFrame::OnActivate(wxActivateEvent& event) {
 }
 
 void CMainFrame::OnHelp(wxHelpEvent& event) {
-    const wxWindow* focus = FindFocus();
-    const int rid = MakeRID(0, CMainInfoDlg::IDD, focus ? focus->GetId() : 0);
+    // Each pane asks for its control by the RID of its own template: the
+    // panes reuse control ids (the group's TAG box and the information
+    // pane's firmware version are both 2301).
     const auto& hooks = UiHooks::Current();
+    const int rid = HelpKeys::RidForFocus(this, CMainInfoDlg::IDD, 0, hooks.hasHelpTopic);
     if (hooks.hasHelpTopic && hooks.openHelp && hooks.hasHelpTopic(rid)) {
         hooks.openHelp(this, rid);
         return;

@@ -235,7 +235,8 @@ class CMainFrame : public wxFrame, public DocumentView {
     wxTimer afterShowRetry_;
     bool setUp_ = false;
     bool forwarding_ = false;
-    wxWeakRef<wxWindow> deactivatedFocus_;
+    // The window that last had the keyboard inside the frame.
+    wxWeakRef<wxWindow> lastFocus_;
     wxWeakRef<wxWindow> commandFocus_;
     std::string statusKeys_;
     // The port label's texts and their widths in the status bar's font, as

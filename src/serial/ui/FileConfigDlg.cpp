@@ -37,6 +37,7 @@ CFileConfigDlg::CFileConfigDlg(wxWindow* parent, const PortConfig& current, cons
     auto* box = new wxStaticBox(this, IDC_GROUP, "Select Com Port");
     auto* portCaption = new wxStaticText(box, IDC_PORT_CAPTION, "COM &Port");
     port_ = new wxComboBox(box, IDC_PORT, "", wxDefaultPosition, wxSize(330, -1), 0, nullptr, wxCB_DROPDOWN);
+    UiUtil::OneTabStop(*port_);
     auto* baudCaption = new wxStaticText(box, IDC_BAUD_CAPTION, "&BaudRate");
     baud_ = new ListChoice(box, IDC_BAUD, wxSize(120, -1));
     auto* help = new wxButton(this, IDC_HELP, "?", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
