@@ -22,7 +22,10 @@
 #include "help/HelpMap.h"
 #include "help/RelatedItems.h"
 #include "language/Language.h"
+#include "language/StringTable.h"
+#include "serial/CableType.h"
 #include "serial/CommResult.h"
+#include "serial/PortConfiguration.h"
 #include "BuildPaths.h"
 
 namespace {
@@ -317,6 +320,156 @@ TEST(ShippedHelpFile, TheMessagesTopicExplainsEveryResultTheProgramGives) {
         EXPECT_EQ(it->second[1].find("row "), std::string::npos) << said << ": a cause says what happened";
     }
     EXPECT_EQ(rows.size(), given.size());
+}
+
+// ---- the baud rate recommended for each cable ----
+
+// How the texts name the cables, in "<rate> on <cable>", and the cable types
+// each name stands for.
+struct CableWords {
+    const char* words;
+    std::vector<int> types;
+};
+const CableWords kCableWords[] = {
+    {"a QLV-12", {CableType::Qlv12}},
+    {"a QLV-10 or QLV-10/SPECIAL", {CableType::Qlv10, CableType::Qlv10Special}},
+    {"any other port", {CableType::Plain}},
+};
+
+// The rate the program recommends for a cable: the one the Configure box
+// starts on until the user keeps a rate, which never draws the caution.
+int RecommendedRate(int cableType) {
+    return PortConfiguration::UnchosenRate(cableType, PortConfig{}.baudRate);
+}
+
+std::vector<int> ListedRates(ItemList list) {
+    std::vector<int> rates;
+    for (const auto& row : list)
+        if (row.value != ItemListEnd) rates.push_back(row.value);
+    return rates;
+}
+
+// A text with its white space as single blanks, cut into sentences.
+std::vector<std::string> Sentences(const std::string& text) {
+    const std::string line = std::regex_replace(text, std::regex("\\s+"), " ");
+    std::vector<std::string> sentences;
+    std::string current;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        current += line[i];
+        if ((line[i] == '.' || line[i] == '!' || line[i] == '?') &&
+            (i + 1 == line.size() || line[i + 1] == ' ')) {
+            sentences.push_back(current);
+            current.clear();
+        }
+    }
+    if (!current.empty()) sentences.push_back(current);
+    return sentences;
+}
+
+// What a text says of the baud rates, against the program's rule: each
+// "<rate> on <cable>" is the rate the program recommends for that cable;
+// "above <rate>" (the caution) the fastest rate that draws no caution on any
+// other port; a sentence that recommends or asks to choose or set a rate names
+// it only as "<rate> on <cable>", and none sends the user to "a lower rate".
+// Returns the cables the text names a rate for; adds what disagrees to
+// `wrong`.
+std::set<std::string> CheckRates(const std::string& place, const std::string& text, int cautionAbove,
+                                 std::vector<std::string>& wrong) {
+    static const std::regex rate("\\b(38400|115200|230400)\\b");
+    static const std::regex above("above (38400|115200|230400)\\b");
+    static const std::regex pair(
+        "\\b(38400|115200|230400)(?: baud)? on (a QLV-12|a QLV-10 or QLV-10/SPECIAL|any other port)\\b");
+    static const std::regex offered("offers ((?:(?:38400|115200|230400)(?:, | and )?)+) only");
+    static const std::regex advice("recommend|\\bchoose\\b|\\bset\\b|\\btry\\b", std::regex::icase);
+    static const std::regex lower("\\b(lower|slower)\\b.*\\b(rate|baud)\\b", std::regex::icase);
+    std::set<std::string> named;
+    for (std::string sentence : Sentences(text)) {
+        if (!std::regex_search(sentence, rate) && !std::regex_search(sentence, lower)) continue;
+        const std::string where = place + ": \"" + sentence + "\": ";
+        for (auto it = std::sregex_iterator(sentence.begin(), sentence.end(), above);
+             it != std::sregex_iterator(); ++it)
+            if (std::stoi((*it)[1]) != cautionAbove)
+                wrong.push_back(where + "the caution is for rates above " + std::to_string(cautionAbove));
+        sentence = std::regex_replace(sentence, above, "above the caution's rate");
+        for (auto it = std::sregex_iterator(sentence.begin(), sentence.end(), offered);
+             it != std::sregex_iterator(); ++it) {
+            std::vector<int> rates;
+            const std::string listed = (*it)[1];
+            for (auto r = std::sregex_iterator(listed.begin(), listed.end(), rate);
+                 r != std::sregex_iterator(); ++r)
+                rates.push_back(std::stoi((*r)[1]));
+            if (rates != ListedRates(PortConfiguration::BaudListFor(CableType::Qlv10)))
+                wrong.push_back(where + "not the rates a QLV-10 is offered");
+        }
+        sentence = std::regex_replace(sentence, offered, "offers its rates only");
+        for (auto it = std::sregex_iterator(sentence.begin(), sentence.end(), pair);
+             it != std::sregex_iterator(); ++it) {
+            const auto cable = std::find_if(std::begin(kCableWords), std::end(kCableWords),
+                                            [&](const CableWords& c) { return (*it)[2] == c.words; });
+            named.insert(cable->words);
+            for (int type : cable->types)
+                if (std::stoi((*it)[1]) != RecommendedRate(type)) {
+                    wrong.push_back(where + "the program recommends " +
+                                    std::to_string(RecommendedRate(type)) + " on " + cable->words);
+                    break;
+                }
+        }
+        const std::string unpaired = std::regex_replace(sentence, pair, "the rate recommended");
+        if (std::regex_search(unpaired, advice) && std::regex_search(unpaired, rate))
+            wrong.push_back(where + "names a rate to choose otherwise than as \"<rate> on <cable>\"");
+        if (std::regex_search(sentence, lower))
+            wrong.push_back(where + "one rate for each cable, none lower");
+    }
+    return named;
+}
+
+// Every text recommends one baud rate for each cable, the one the program
+// recommends: the help's topics and windows, the program's caution and the
+// README. The connection topic, the Configure window, the message table, the
+// caution and the README name it for every cable.
+TEST(ShippedHelpFile, EveryTextRecommendsTheProgramsRateForEachCable) {
+    using namespace PortConfiguration;
+    // The rule the texts put in words: a recommended rate the cable is
+    // offered and is not cautioned about, the same for both QLV-10 cables;
+    // the caution for rates above one rate, on any other port only.
+    int cautionAbove = 0;
+    for (int rate : ListedRates(BaudRateList))
+        if (!NeedsCaution(CableType::Plain, rate)) cautionAbove = std::max(cautionAbove, rate);
+    for (const CableWords& cable : kCableWords)
+        for (int type : cable.types) {
+            SCOPED_TRACE(cable.words);
+            const auto offeredRates = ListedRates(BaudListFor(type));
+            EXPECT_NE(std::find(offeredRates.begin(), offeredRates.end(), RecommendedRate(type)),
+                      offeredRates.end());
+            EXPECT_EQ(RecommendedRate(type), RecommendedRate(cable.types.front()));
+            for (int rate : ListedRates(BaudRateList))
+                EXPECT_EQ(NeedsCaution(type, rate), type == CableType::Plain && rate > cautionAbove) << rate;
+        }
+
+    const auto file = ShippedHelp();
+    ASSERT_TRUE(file);
+    std::map<std::string, std::string> texts;  // place -> plain text
+    for (const std::string& name : file->List())
+        if (Lower(name).ends_with(".htm"))  // a cell, item or paragraph ends a sentence
+            texts[name] =
+                PlainText(std::regex_replace(*file->Read(name), std::regex("</(td|th|li|p|h[1-6])>"), "$& "));
+    std::ifstream readme(std::string(BuildPaths::SourceDir()) + "/README.md");
+    ASSERT_TRUE(readme);
+    texts["README.md"] = std::string(std::istreambuf_iterator<char>(readme), {});
+    texts["the caution"] = std::string(BuiltinText(112)) + "\n" + std::string(BuiltinText(33430));
+
+    std::vector<std::string> wrong;
+    std::map<std::string, std::set<std::string>> named;
+    for (const auto& [place, text] : texts) named[place] = CheckRates(place, text, cautionAbove, wrong);
+    for (const char* place : {"/pardex/Help/CONNECT.htm", "/pardex/Help/MESSAGES.htm",
+                              "/pardex/Radio/Configuration.htm", "README.md", "the caution"}) {
+        ASSERT_TRUE(texts.count(place)) << place;
+        for (const CableWords& cable : kCableWords)
+            EXPECT_TRUE(named[place].count(cable.words)) << place << " names no rate on " << cable.words;
+    }
+    std::string shown;
+    for (const std::string& line : wrong) shown += "\n  " + line;
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " texts disagree with the program's rates:" << shown;
 }
 
 // The entries of the help file's index: name and target.
