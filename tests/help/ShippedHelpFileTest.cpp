@@ -278,14 +278,46 @@ TEST(ShippedHelpFile, EachAlignmentButtonSaysWhatItOpens) {
 // of the alignment to its default, which no menu offers).
 constexpr int kResultsNeverGiven[] = {3, 19, 26, 34, 35, 36, 37};
 
-// A result's message as its message box shows it, on one line, quoted.
-std::string SaidMessage(const CommResult::Row& result) {
-    return "\"" + std::regex_replace(std::string(result.message), std::regex("\n"), " ") + "\"";
+// A message as its box shows it, on one line, quoted; "..." for what the
+// program fills in.
+std::string Said(const std::string& text) {
+    std::string line = std::regex_replace(text, std::regex("%s"), "...");
+    line = std::regex_replace(line, std::regex("\\s+"), " ");
+    line = std::regex_replace(line, std::regex("^ | $"), "");
+    return "\"" + line + "\"";
 }
 
-// The help's table of the radio operations' messages holds every result the
-// operations report, in the words of the message box, with its cause and
-// what to do, and no message the program never gives.
+std::string SaidMessage(const CommResult::Row& result) {
+    return Said(result.message);
+}
+
+// The messages of the string table that the table of messages explains
+// beside the results of the radio operations: the questions asked before a
+// changed document is replaced, and the messages of files, the start and
+// printing. Each with what the program shows after the table's text.
+struct TableMessage {
+    int id;
+    const char* after;
+};
+constexpr TableMessage kTableMessages[] = {
+    {33061, " %s?"},  // Save changes to <file>?
+    {102, ""},        // Do you want to save changes ?
+    {110, "%s"},      // Problem writing to file. File Name = <file> (and why)
+    {33420, ""},      // a second start: the running program does not answer
+    {33421, ""},      // the settings file was refused
+    {33422, ""},      // the related-items file was refused
+    {33423, ""},      // not a file of the series
+    {33405, ""},      // no page printed
+};
+
+std::string SaidMessage(const TableMessage& message) {
+    return Said(std::string(BuiltinText(message.id)) + message.after);
+}
+
+// The help's table of messages holds every result the radio operations
+// report and the messages of the string table it explains, in the words of
+// the message box, with its cause and what to do, and no message the program
+// never gives.
 TEST(ShippedHelpFile, TheMessagesTopicExplainsEveryResultTheProgramGives) {
     const auto file = ShippedHelp();
     ASSERT_TRUE(file);
@@ -319,7 +351,16 @@ TEST(ShippedHelpFile, TheMessagesTopicExplainsEveryResultTheProgramGives) {
         EXPECT_FALSE(it->second[2].empty()) << said;
         EXPECT_EQ(it->second[1].find("row "), std::string::npos) << said << ": a cause says what happened";
     }
-    EXPECT_EQ(rows.size(), given.size());
+    for (const TableMessage& message : kTableMessages) {
+        const std::string said = SaidMessage(message);
+        ASSERT_FALSE(BuiltinText(message.id).empty()) << message.id;
+        const auto it = rows.find(said);
+        ASSERT_NE(it, rows.end()) << "no row for message " << message.id << ": " << said;
+        ASSERT_EQ(it->second.size(), 3u) << said;
+        EXPECT_GT(it->second[1].size(), 10u) << said;
+        EXPECT_FALSE(it->second[2].empty()) << said;
+    }
+    EXPECT_EQ(rows.size(), given.size() + std::size(kTableMessages));
 }
 
 // ---- the baud rate recommended for each cable ----
@@ -484,9 +525,9 @@ std::vector<std::pair<std::string, std::string>> IndexEntries(const ChmFile& fil
 }
 
 // The index holds the words a technician looks for, each leading to a
-// section that speaks of it, and every message the radio operations give,
-// leading to its row of the table of messages; not a row per alignment
-// point.
+// section that speaks of it, and every message of the table of messages
+// (those the radio operations give, and those of files, the start and
+// printing), leading to its row; not a row per alignment point.
 TEST(ShippedHelpFile, TheIndexFindsTheTechniciansWordsAndEveryMessage) {
     const auto file = ShippedHelp();
     ASSERT_TRUE(file);
@@ -519,14 +560,16 @@ TEST(ShippedHelpFile, TheIndexFindsTheTechniciansWordsAndEveryMessage) {
         EXPECT_GT(found, 0) << "no index entry for \"" << word << "\"";
         EXPECT_GT(answered, 0) << "no entry for \"" << word << "\" leads to a section that names it";
     }
-    for (const CommResult::Row& result : CommResult::Table) {
-        if (std::find(std::begin(kResultsNeverGiven), std::end(kResultsNeverGiven), result.id) !=
+    std::vector<std::string> messages;
+    for (const CommResult::Row& result : CommResult::Table)
+        if (std::find(std::begin(kResultsNeverGiven), std::end(kResultsNeverGiven), result.id) ==
             std::end(kResultsNeverGiven))
-            continue;
-        const std::string said = SaidMessage(result);
+            messages.push_back(SaidMessage(result));
+    for (const TableMessage& message : kTableMessages) messages.push_back(SaidMessage(message));
+    for (const std::string& said : messages) {
         const std::string message = said.substr(1, said.size() - 2);
         const auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == message; });
-        ASSERT_NE(it, entries.end()) << "no index entry for result " << result.id << ": " << said;
+        ASSERT_NE(it, entries.end()) << "no index entry for " << said;
         EXPECT_EQ(it->second.rfind("pardex\\Help\\MESSAGES.htm#", 0), 0u) << said << ": " << it->second;
         EXPECT_NE(target(it->second).find(said), std::string::npos) << said << " is not where " << it->second << " leads";
     }
