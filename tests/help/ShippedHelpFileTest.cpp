@@ -293,25 +293,33 @@ std::string SaidMessage(const CommResult::Row& result) {
 
 // The messages of the string table that the table of messages explains
 // beside the results of the radio operations: the questions asked before a
-// changed document is replaced, and the messages of files, the start and
-// printing. Each with what the program shows after the table's text.
+// changed document is replaced, the messages of files, the start and
+// printing, and the grids' notes in the status bar. Each with what the
+// program shows after the table's text; a note, which no box shows, stands
+// in the table without quotes.
 struct TableMessage {
     int id;
-    const char* after;
+    const char* after = "";
+    bool note = false;
 };
 constexpr TableMessage kTableMessages[] = {
-    {33061, " %s?"},  // Save changes to <file>?
-    {102, ""},        // Do you want to save changes ?
-    {110, "%s"},      // Problem writing to file. File Name = <file> (and why)
-    {33420, ""},      // a second start: the running program does not answer
-    {33421, ""},      // the settings file was refused
-    {33422, ""},      // the related-items file was refused
-    {33423, ""},      // not a file of the series
-    {33405, ""},      // no page printed
+    {33061, " %s?"},          // Save changes to <file>?
+    {102},                    // Do you want to save changes ?
+    {110, "%s"},              // Problem writing to file. File Name = <file> (and why)
+    {33420},                  // a second start: the running program does not answer
+    {33421},                  // the settings file was refused
+    {33422},                  // the related-items file was refused
+    {33423},                  // not a file of the series
+    {33405},                  // no page printed
+    {33406, "", true},        // a key refused
+    {33407, "", true},        // an entry stored otherwise
+    {33408, "", true},        // an entry not taken
+    {33410, "", true},        // a channel not in use
 };
 
 std::string SaidMessage(const TableMessage& message) {
-    return Said(std::string(BuiltinText(message.id)) + message.after);
+    const std::string said = Said(std::string(BuiltinText(message.id)) + message.after);
+    return message.note ? said.substr(1, said.size() - 2) : said;
 }
 
 // The help's table of messages holds every result the radio operations
@@ -560,15 +568,19 @@ TEST(ShippedHelpFile, TheIndexFindsTheTechniciansWordsAndEveryMessage) {
         EXPECT_GT(found, 0) << "no index entry for \"" << word << "\"";
         EXPECT_GT(answered, 0) << "no entry for \"" << word << "\" leads to a section that names it";
     }
-    std::vector<std::string> messages;
+    // Each message as its row shows it, and the index's name: a message
+    // without the quotes that mark it in the row.
+    std::vector<std::pair<std::string, std::string>> messages;
+    auto unquoted = [](const std::string& said) { return said.substr(1, said.size() - 2); };
     for (const CommResult::Row& result : CommResult::Table)
         if (std::find(std::begin(kResultsNeverGiven), std::end(kResultsNeverGiven), result.id) ==
             std::end(kResultsNeverGiven))
-            messages.push_back(SaidMessage(result));
-    for (const TableMessage& message : kTableMessages) messages.push_back(SaidMessage(message));
-    for (const std::string& said : messages) {
-        const std::string message = said.substr(1, said.size() - 2);
-        const auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == message; });
+            messages.emplace_back(SaidMessage(result), unquoted(SaidMessage(result)));
+    for (const TableMessage& message : kTableMessages)
+        messages.emplace_back(SaidMessage(message),
+                              message.note ? SaidMessage(message) : unquoted(SaidMessage(message)));
+    for (const auto& [said, name] : messages) {
+        const auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == name; });
         ASSERT_NE(it, entries.end()) << "no index entry for " << said;
         EXPECT_EQ(it->second.rfind("pardex\\Help\\MESSAGES.htm#", 0), 0u) << said << ": " << it->second;
         EXPECT_NE(target(it->second).find(said), std::string::npos) << said << " is not where " << it->second << " leads";
