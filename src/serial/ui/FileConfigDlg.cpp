@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 
 #include "language/Language.h"
+#include "language/StringTable.h"
 #include "profile/SettingsFile.h"
 #include "ui/ListChoice.h"
 #include "ui/MessageService.h"
@@ -124,8 +125,9 @@ void CFileConfigDlg::OnOK() {
     WriteProfileInt(PortConfiguration::Section, PortConfiguration::BaudRateKey, config_.baudRate);
     WriteProfileInt(PortConfiguration::Section, PortConfiguration::CableTypeKey, config_.cableType);
     if (outcome.caution)
-        ShowMessage(TextByRid(CautionTextId, kCautionText), TextByRid(CautionCaptionId, kCautionCaption),
-                    MsgStyle::Ok | MsgStyle::IconWarning);
+        ShowMessage(TextByRid(CautionTextId, kCautionText) + "\n\n" +
+                        TextByRid(RecommendedRatesId, BuiltinText(RecommendedRatesId)),
+                    TextByRid(CautionCaptionId, kCautionCaption), MsgStyle::Ok | MsgStyle::IconWarning);
     if (IsModal())
         EndModal(wxID_OK);
     else
