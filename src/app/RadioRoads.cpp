@@ -241,11 +241,14 @@ int AlignmentRecovery(RoadHost& host) {
 }
 
 BackupFate SettleRecoveryBackup(const std::string& path, const OperationOutcome& write) {
-    // A backup the user wrote into a radio of another data file still
-    // belongs to its own radio.
-    if (!write.succeeded || write.recoveryContinued) return BackupFate::Kept;
+    if (!write.succeeded) return BackupFate::Kept;
     std::error_code ec;
+    // Retired also when the user went on past the serial-number question:
+    // the radio it went into was its own, of another data file now.
     if (!std::filesystem::exists(path, ec)) return BackupFate::Retired;
+    // A backup the user wrote into another radio of another data file still
+    // belongs to its own radio.
+    if (write.recoveryContinued) return BackupFate::Kept;
     std::filesystem::remove(path, ec);
     return std::filesystem::exists(path, ec) ? BackupFate::Kept : BackupFate::Deleted;
 }

@@ -70,8 +70,8 @@ int AlignmentRecovery(RoadHost& host);
 
 // Where the backup file a recovery wrote back ends.
 enum class BackupFate {
-    // In its place: the write failed, the user went on with it into a radio
-    // of another data file, or the file could not be deleted.
+    // In its place: the write failed, the user went on with it into another
+    // radio of another data file, or the file could not be deleted.
     Kept,
     // Gone from its place before it was settled: the write into its own
     // radio moved it into the retired backups.

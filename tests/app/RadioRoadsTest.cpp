@@ -547,9 +547,11 @@ TEST_F(RadioRoadsTest, AlignmentRecoveryDeletesTheBackupOnlyAfterASuccessfulWrit
 }
 
 // Once its write ended, a recovery's backup file stays in its place unless
-// the write succeeded without the serial-number question: into its own radio
-// the write has retired it already, into another radio of its data file it
-// is deleted. A file that cannot be deleted stays.
+// the write succeeded: into its own radio the write has retired it already
+// (also past the serial-number question, the radio being of another data
+// file now), into another radio of its data file it is deleted, into one of
+// another data file, past that question, it stays. A file that cannot be
+// deleted stays.
 TEST(RecoveryBackupRule, TheWritesOutcomeSettlesTheBackup) {
     using RadioRoads::BackupFate;
     enum class Before { InPlace, RetiredByTheWrite, Undeletable };
@@ -563,8 +565,10 @@ TEST(RecoveryBackupRule, TheWritesOutcomeSettlesTheBackup) {
     const Case cases[] = {
         {"failed", false, false, Before::InPlace, BackupFate::Kept},
         {"failed after the serial-number question", false, true, Before::InPlace, BackupFate::Kept},
-        {"into a radio of another data file", true, true, Before::InPlace, BackupFate::Kept},
+        {"into another radio of another data file", true, true, Before::InPlace, BackupFate::Kept},
         {"into its own radio", true, false, Before::RetiredByTheWrite, BackupFate::Retired},
+        {"into its own radio, of another data file now", true, true, Before::RetiredByTheWrite,
+         BackupFate::Retired},
         {"into another radio of its data file", true, false, Before::InPlace, BackupFate::Deleted},
         {"not deletable", true, false, Before::Undeletable, BackupFate::Kept},
     };
