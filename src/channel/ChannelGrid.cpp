@@ -24,7 +24,7 @@ namespace CellKind = GridView::CellKind;
 
 namespace {
 
-constexpr std::uint32_t kWhite = ChannelTables::ChannelGridStateData::White;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kSelectedBack = 0xFFFFE0;
 constexpr double kFontPoints = 8.25;
 constexpr int kGroups = 8;
