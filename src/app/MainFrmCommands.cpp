@@ -124,7 +124,7 @@ class CMainFrame::Roads : public RoadHost {
         // The configured cable decides how a write is cut into chunks.
         runner.Command().SetPortType(port.cableType);
         const bool ok = runner.Run(request, *view);
-        return {ok, runner.RecoveryContinued()};
+        return {ok};
     }
 
     std::optional<std::string> AskBackupFile(const std::string& startFolder) override {

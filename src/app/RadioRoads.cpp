@@ -241,16 +241,12 @@ int AlignmentRecovery(RoadHost& host) {
 }
 
 BackupFate SettleRecoveryBackup(const std::string& path, const OperationOutcome& write) {
-    if (!write.succeeded) return BackupFate::Kept;
+    // A backup is never deleted: a write into its own radio (also past the
+    // serial-number question) retires it, and one into another radio leaves
+    // it the only record of its own radio's alignment.
     std::error_code ec;
-    // Retired also when the user went on past the serial-number question:
-    // the radio it went into was its own, of another data file now.
-    if (!std::filesystem::exists(path, ec)) return BackupFate::Retired;
-    // A backup the user wrote into another radio of another data file still
-    // belongs to its own radio.
-    if (write.recoveryContinued) return BackupFate::Kept;
-    std::filesystem::remove(path, ec);
-    return std::filesystem::exists(path, ec) ? BackupFate::Kept : BackupFate::Deleted;
+    if (write.succeeded && !std::filesystem::exists(path, ec)) return BackupFate::Retired;
+    return BackupFate::Kept;
 }
 
 }  // namespace RadioRoads

@@ -16,10 +16,6 @@ class CCloneEditorDoc;
 // What the run of a radio operation tells the road that asked for it.
 struct OperationOutcome {
     bool succeeded = false;
-    // The user went on with the write of an alignment backup into a radio
-    // whose default data file is not the backup's (the serial-number
-    // question).
-    bool recoveryContinued = false;
 };
 
 // What the roads need of the main window.
@@ -70,14 +66,13 @@ int AlignmentRecovery(RoadHost& host);
 
 // Where the backup file a recovery wrote back ends.
 enum class BackupFate {
-    // In its place: the write failed, the user went on with it into another
-    // radio of another data file, or the file could not be deleted.
+    // In its place: the write failed, or it went into another radio, which
+    // keeps its own alignment; the backup is still the only record of its
+    // own radio's.
     Kept,
     // Gone from its place before it was settled: the write into its own
     // radio moved it into the retired backups.
     Retired,
-    // Written into another radio of its data file, it was deleted.
-    Deleted,
 };
 // Settles backup file `path` by the outcome of its write. A file that is no
 // longer in its place is no longer the document's: a Save would bring it

@@ -69,7 +69,6 @@ class FakeRoadHost : public RoadHost {
     CloneImage& current = doc.EditImage();
     std::deque<int> results;                 // answers of the radio operations, 1 when empty
     std::function<void(CloneImage&)> radio;  // what the operation does to the image
-    bool recoveryContinued = false;          // the runner's serial-number question went on
     std::vector<Run> runs;
     int& pathCleared = view.pathCleared;
     int& refreshed = view.refreshed;
@@ -92,7 +91,7 @@ class FakeRoadHost : public RoadHost {
             result = results.front();
             results.pop_front();
         }
-        return {result == 1, recoveryContinued};
+        return {result == 1};
     }
     std::optional<std::string> AskBackupFile(const std::string& folder) override {
         askedFolders.push_back(folder);
@@ -493,7 +492,11 @@ TEST_F(RadioRoadsTest, RequestsCarryTheirImagesPasswordAndOnlyTheBackupWriteIsAR
     }
 }
 
-TEST_F(RadioRoadsTest, AlignmentRecoveryDeletesTheBackupOnlyAfterASuccessfulWriteAndForgetsItsPath) {
+// The backup leaves its place only when the write into its own radio
+// retired it; the document then names it no more. Written into another
+// radio, which keeps its own alignment, it stays: it is still the only
+// record of its own radio's.
+TEST_F(RadioRoadsTest, AlignmentRecoveryNeverDeletesTheBackupAndForgetsItsPathOnceRetired) {
     TempDir dir;
     const fs::path backup = dir.path() / "radio.adx";
     const fs::path retired = dir.path() / "Retired backups" / "radio.adx";
@@ -502,18 +505,16 @@ TEST_F(RadioRoadsTest, AlignmentRecoveryDeletesTheBackupOnlyAfterASuccessfulWrit
         bool chosen;
         int confirm;  // "Do you start downloading?"
         int radioResult;
-        bool keep;    // the runner asks to keep the file
         bool retire;  // the write retires the file, as one into its own radio does
-        bool deleted;
+        bool gone;
     };
     const Case cases[] = {
-        {MsgAnswer::Cancel, true, MsgAnswer::Yes, 1, false, false, false},
-        {MsgAnswer::Ok, false, MsgAnswer::Yes, 1, false, false, false},
-        {MsgAnswer::Ok, true, MsgAnswer::No, 1, false, false, false},
-        {MsgAnswer::Ok, true, MsgAnswer::Yes, 0, false, false, false},
-        {MsgAnswer::Ok, true, MsgAnswer::Yes, 1, true, false, false},
-        {MsgAnswer::Ok, true, MsgAnswer::Yes, 1, false, false, true},
-        {MsgAnswer::Ok, true, MsgAnswer::Yes, 1, false, true, true},
+        {MsgAnswer::Cancel, true, MsgAnswer::Yes, 1, false, false},
+        {MsgAnswer::Ok, false, MsgAnswer::Yes, 1, false, false},
+        {MsgAnswer::Ok, true, MsgAnswer::No, 1, false, false},
+        {MsgAnswer::Ok, true, MsgAnswer::Yes, 0, false, false},
+        {MsgAnswer::Ok, true, MsgAnswer::Yes, 1, false, false},
+        {MsgAnswer::Ok, true, MsgAnswer::Yes, 1, true, true},
     };
     for (const Case& c : cases) {
         fs::remove_all(retired.parent_path());
@@ -522,7 +523,6 @@ TEST_F(RadioRoadsTest, AlignmentRecoveryDeletesTheBackupOnlyAfterASuccessfulWrit
         messages.QueueAnswer(c.confirm);
         host.backupFile = c.chosen ? std::optional<std::string>(backup.string()) : std::nullopt;
         host.results = {c.radioResult};
-        host.recoveryContinued = c.keep;
         host.radio = [&](CloneImage&) {
             if (!c.retire) return;
             fs::create_directory(retired.parent_path());
@@ -531,11 +531,10 @@ TEST_F(RadioRoadsTest, AlignmentRecoveryDeletesTheBackupOnlyAfterASuccessfulWrit
         host.runs.clear();
         host.pathCleared = 0;
         RadioRoads::AlignmentRecovery(host);
-        EXPECT_EQ(!fs::exists(backup), c.deleted)
-            << c.question << c.chosen << c.confirm << c.radioResult << c.keep << c.retire;
+        EXPECT_EQ(!fs::exists(backup), c.gone) << c.question << c.chosen << c.confirm << c.radioResult << c.retire;
         EXPECT_EQ(fs::exists(retired), c.retire);
         // The document names no file that is gone.
-        EXPECT_EQ(host.pathCleared, c.deleted ? 1 : 0);
+        EXPECT_EQ(host.pathCleared, c.gone ? 1 : 0);
         const bool written = c.question == MsgAnswer::Ok && c.chosen && c.confirm == MsgAnswer::Yes;
         ASSERT_EQ(host.runs.size(), written ? 1u : 0u);
         if (written) {
@@ -546,31 +545,23 @@ TEST_F(RadioRoadsTest, AlignmentRecoveryDeletesTheBackupOnlyAfterASuccessfulWrit
     EXPECT_EQ(host.askedFolders.back(), dir.path().string());
 }
 
-// Once its write ended, a recovery's backup file stays in its place unless
-// the write succeeded: into its own radio the write has retired it already
-// (also past the serial-number question, the radio being of another data
-// file now), into another radio of its data file it is deleted, into one of
-// another data file, past that question, it stays. A file that cannot be
-// deleted stays.
+// Once its write ended, a recovery's backup file stays in its place, whole,
+// unless the write into its own radio retired it (also past the
+// serial-number question, the radio being of another data file now): a
+// write into another radio leaves that radio's alignment alone, so the
+// backup is still the only record of its own radio's.
 TEST(RecoveryBackupRule, TheWritesOutcomeSettlesTheBackup) {
     using RadioRoads::BackupFate;
-    enum class Before { InPlace, RetiredByTheWrite, Undeletable };
     struct Case {
         const char* name;
         bool succeeded;
-        bool continued;  // past the serial-number question
-        Before before;
+        bool retiredByTheWrite;
         BackupFate fate;
     };
     const Case cases[] = {
-        {"failed", false, false, Before::InPlace, BackupFate::Kept},
-        {"failed after the serial-number question", false, true, Before::InPlace, BackupFate::Kept},
-        {"into another radio of another data file", true, true, Before::InPlace, BackupFate::Kept},
-        {"into its own radio", true, false, Before::RetiredByTheWrite, BackupFate::Retired},
-        {"into its own radio, of another data file now", true, true, Before::RetiredByTheWrite,
-         BackupFate::Retired},
-        {"into another radio of its data file", true, false, Before::InPlace, BackupFate::Deleted},
-        {"not deletable", true, false, Before::Undeletable, BackupFate::Kept},
+        {"failed", false, false, BackupFate::Kept},
+        {"into its own radio", true, true, BackupFate::Retired},
+        {"into another radio", true, false, BackupFate::Kept},
     };
     CloneImage image;
     image.Fill(0x5A);
@@ -579,25 +570,16 @@ TEST(RecoveryBackupRule, TheWritesOutcomeSettlesTheBackup) {
         TempDir dir;
         const fs::path backup = dir.path() / "AC051234_20260302_1407.adx";
         const fs::path retired = dir.path() / "Retired backups" / backup.filename();
-        switch (c.before) {
-            case Before::InPlace:
-                Fixtures::WriteImage(backup, image);
-                break;
-            case Before::RetiredByTheWrite:
-                fs::create_directory(retired.parent_path());
-                Fixtures::WriteImage(retired, image);
-                break;
-            case Before::Undeletable:
-                // A folder with something in it: no remove takes it, not
-                // even the super-user's.
-                fs::create_directory(backup);
-                Fixtures::WriteImage(backup / "inside", image);
-                break;
+        if (c.retiredByTheWrite) {
+            fs::create_directory(retired.parent_path());
+            Fixtures::WriteImage(retired, image);
+        } else {
+            Fixtures::WriteImage(backup, image);
         }
-        EXPECT_EQ(RadioRoads::SettleRecoveryBackup(backup.string(), {c.succeeded, c.continued}), c.fate);
+        EXPECT_EQ(RadioRoads::SettleRecoveryBackup(backup.string(), {c.succeeded}), c.fate);
         EXPECT_EQ(fs::exists(backup), c.fate == BackupFate::Kept);
-        EXPECT_EQ(fs::exists(retired), c.before == Before::RetiredByTheWrite);
-        if (c.before == Before::InPlace && c.fate == BackupFate::Kept) {
+        EXPECT_EQ(fs::exists(retired), c.retiredByTheWrite);
+        if (c.fate == BackupFate::Kept) {
             CloneImage kept;
             ASSERT_EQ(FileUtil::OpenRead(kept, backup.string()), 1);
             EXPECT_TRUE(kept == image);

@@ -334,11 +334,13 @@ TEST_F(RadioMenu, AfterTheBackupIsWrittenBackTheDocumentNamesItNoMore) {
     EXPECT_EQ(Title(), kNoneTitle);
 }
 
-// A backup written back past the serial-number question, which a radio of
-// another data file than the backup's asks: into its own radio (a hardware
-// setting changed since) the write retires it and the document names it no
-// more; into another radio it stays, and the document still names it.
-TEST_F(RadioMenu, ABackupWrittenPastTheSerialQuestionIsRetiredOnlyByItsOwnRadio) {
+// A backup written back into its own radio is retired and the document
+// names it no more; written into another radio, which keeps its own
+// alignment, it stays, whole, and the document still names it: it is the
+// only record of its own radio's alignment. A radio of another data file
+// than the backup's asks the serial-number question first (a hardware
+// setting of its own radio may have changed since).
+TEST_F(RadioMenu, ABackupWrittenBackIsRetiredOnlyByItsOwnRadio) {
     // The backup is of variant 1, the radio now of variant 4.
     ItemMap::SetProductType(radio, 2);
     ItemMap::SetSingle(ItemMap::HardwareItem::VariantNibble, radio, 0);
@@ -348,15 +350,22 @@ TEST_F(RadioMenu, ABackupWrittenPastTheSerialQuestionIsRetiredOnlyByItsOwnRadio)
     ItemMap::SetDisplayType(radio, 0);
     const fs::path backup = WriteBackup();
     const fs::path retired = program / AlignmentFiles::RetiredFolderName / backup.filename();
+    CloneImage backupImage;
+    ASSERT_EQ(FileUtil::OpenRead(backupImage, backup.string()), 1);
     struct Case {
         const char* name;
         bool ownRadio;
+        bool otherDataFile;  // the serial-number question comes
     };
-    for (const Case& c : {Case{"another radio", false}, Case{"its own radio", true}}) {
+    for (const Case& c : {Case{"another radio of its data file", false, false},
+                          Case{"another radio of another data file", false, true},
+                          Case{"its own radio of another data file", true, true}}) {
         SCOPED_TRACE(c.name);
         CloneImage other = radio;
-        ItemMap::SetKeypadType(other, 1);
-        ItemMap::SetDisplayType(other, 2);
+        if (c.otherDataFile) {
+            ItemMap::SetKeypadType(other, 1);
+            ItemMap::SetDisplayType(other, 2);
+        }
         if (!c.ownRadio) other[CloneImage::BlockOffset(8, 0x111)] ^= 0x01;  // another serial number
         sim.LoadImage(other);
         ASSERT_TRUE(fs::exists(backup));
@@ -371,14 +380,21 @@ TEST_F(RadioMenu, ABackupWrittenPastTheSerialQuestionIsRetiredOnlyByItsOwnRadio)
         });
         ASSERT_TRUE(RealInput::MenuCommand(frame, 'R', 'I'));
         ASSERT_FALSE(user.boxes.empty());
-        EXPECT_TRUE(std::any_of(user.boxes.begin(), user.boxes.end(), [](const DialogUser::Box& box) {
-            return box.text == "Serial No. Error! Do you continue recovery?";
-        }));
+        EXPECT_EQ(std::any_of(user.boxes.begin(), user.boxes.end(),
+                              [](const DialogUser::Box& box) {
+                                  return box.text == "Serial No. Error! Do you continue recovery?";
+                              }),
+                  c.otherDataFile);
         EXPECT_EQ(user.boxes.back().text, "Download is Completed!");
         EXPECT_TRUE(RadioWritten());
         EXPECT_EQ(fs::exists(backup), !c.ownRadio);
         EXPECT_EQ(fs::exists(retired), c.ownRadio);
         EXPECT_EQ(frame->Document().PathName(), c.ownRadio ? "" : backup.string());
+        if (!c.ownRadio) {
+            CloneImage kept;
+            ASSERT_EQ(FileUtil::OpenRead(kept, backup.string()), 1);
+            EXPECT_TRUE(kept == backupImage);
+        }
     }
 }
 
