@@ -18,12 +18,9 @@
 
 #include "MainFrameFixture.h"
 #include "app/CloneEditorView.h"
-#include "app/HelpRegistration.h"
 #include "app/MenuCommands.h"
 #include "channel/ChannelGrid.h"
-#include "help/HelpMap.h"
 #include "help/HelpTopics.h"
-#include "help/RelatedItems.h"
 #include "ui/UiHooks.h"
 
 // Last: the X headers' macros would clash with names above.
@@ -101,29 +98,9 @@ class FirstScreenTest : public MainFrameFixture {
         if (drawHandler_) g_signal_handler_disconnect(frame->GetHandle(), drawHandler_);
         MainFrameFixture::TearDown();
     }
-    // As the fixture's, with the help files beside the program as installed:
-    // the help pane shows its first page.
-    void Open() {
-        namespace fs = std::filesystem;
-        fs::create_directories(program);
-        const fs::path built = fs::path(BuildPaths::ProgramExe()).parent_path();
-        for (const auto& row : Model::VariantTable)
-            fs::copy_file(built / row.fileName, program / row.fileName, fs::copy_options::skip_existing);
-        for (const char* name : {HelpFileName, RelatedItemsFileName})
-            fs::copy_file(built / name, program / name, fs::copy_options::skip_existing);
-        SetProfilePath(dir.path() / "pardex.xml");
-        AppState::ServiceMode() = 0;
-        AppState::AppMode() = 0;
-        MainItems::ResetVisible();
-        Screens::ClearAll();
-        RegisterScreens();
-        HelpRegistration::Register(program / HelpFileName, program / RelatedItemsFileName);
-        frame = new CMainFrame(&recent, {program}, program);
-        ASSERT_TRUE(frame->Document().LoadStartupImage(""));
-    }
     // Shown and set up as the program's start-up does it.
     void Start() {
-        ASSERT_NO_FATAL_FAILURE(Open());
+        ASSERT_NO_FATAL_FAILURE(OpenFrame(true));
         frame->RefreshAllPanes();
         frame->Show(true);
         frame->AfterShow();
@@ -155,7 +132,7 @@ TEST_F(FirstScreenTest, TheFirstDrawIsTheWholeWindowAsItStays) {
         Screen screen;
         CMainFrame* frame = nullptr;
     } first;
-    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(OpenFrame(true));
     first.frame = frame;
     frame->RefreshAllPanes();
     // Connected before the window's own waits for its first draw, so this
