@@ -131,6 +131,10 @@ TEST_F(FirstScreenTest, TheFirstDrawIsTheWholeWindowAsItStays) {
         size_t viewEntries = 0;
         Screen screen;
         CMainFrame* frame = nullptr;
+        guint look = 0;  // the look's source while it waits
+        ~First() {
+            if (look) g_source_remove(look);
+        }
     } first;
     ASSERT_NO_FATAL_FAILURE(OpenFrame(true));
     first.frame = frame;
@@ -143,7 +147,7 @@ TEST_F(FirstScreenTest, TheFirstDrawIsTheWholeWindowAsItStays) {
             if (f->drawn) return FALSE;
             f->drawn = true;
             f->setUp = f->frame->IsSetUp();
-            g_idle_add_full(
+            f->look = g_idle_add_full(
                 G_PRIORITY_HIGH,
                 +[](gpointer data2) -> gboolean {
                     auto* f2 = static_cast<First*>(data2);
@@ -156,6 +160,7 @@ TEST_F(FirstScreenTest, TheFirstDrawIsTheWholeWindowAsItStays) {
                     f2->backdrop = gtk_widget_get_state_flags(window.GetHandle()) & GTK_STATE_FLAG_BACKDROP;
                     f2->screen = Take(window);
                     f2->taken = true;
+                    f2->look = 0;
                     return G_SOURCE_REMOVE;
                 },
                 data, nullptr);
