@@ -242,7 +242,10 @@ CMainFrame::CMainFrame(CVondelRecentFileList* recent, std::vector<fs::path> data
         // (a cell opened for editing): the drop-downs are brought up to date
         // now, as an entry changed while its drop-down opens leaves the
         // toolkit's menu state broken.
-        if (event.AltDown() || key == WXK_F10) KeepMenusCurrent();
+        if (event.AltDown() || key == WXK_F10) {
+            firstScreen_.Finish();
+            KeepMenusCurrent();
+        }
         const int command =
             Shortcuts::CommandForKey(key, event.ControlDown(), event.ShiftDown(), event.AltDown());
         if (command == 0 || (Shortcuts::IsTextFieldKey(key) && dynamic_cast<wxTextEntry*>(FindFocus()))) {
@@ -267,6 +270,9 @@ CMainFrame::CMainFrame(CVondelRecentFileList* recent, std::vector<fs::path> data
     UiUtil::SendHelpEventOnF1(*this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+    // The drop-downs' entries show on no first screen: they are made right
+    // after it, and kept current at every idle time from then on.
+    firstScreen_.Later([this] { KeepMenusCurrent(); });
     // A data file dropped on the window opens as the recent files do.
     Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent& event) {
         if (event.GetNumberOfFiles() < 1 || !doc_->SaveModified()) return;
@@ -399,7 +405,7 @@ void CMainFrame::UpdatePortLabel() {
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {
     event.Skip();
-    KeepMenusCurrent();
+    if (firstScreen_.Done()) KeepMenusCurrent();
     wxStatusBar* status = GetStatusBar();
     if (!status) return;
     // The lock keys, as the indicators of the status bar show them.
@@ -559,6 +565,9 @@ void CMainFrame::UpdateMinimumSize() {
 // ---- side column ---------------------------------------------------------------------
 
 void CMainFrame::AfterShow() {
+    // Nothing is drawn until the panes are made and laid out: the first
+    // draw shows the window whole.
+    if (!setUp_) firstScreen_.Hold();
     SendSizeEvent();
     // The positions need the splitters' real sizes and the middle column's
     // panes: wait for the first layout and the panes. While the window
@@ -573,6 +582,8 @@ void CMainFrame::AfterShow() {
             CallAfter([this] { AfterShow(); });
         } else if (afterShowWaits_ < 600) {
             afterShowRetry_.StartOnce(20);
+        } else {
+            firstScreen_.Built();
         }
         return;
     }
@@ -598,6 +609,7 @@ void CMainFrame::AfterShow() {
             grid->SetFocus();
         }
     }
+    firstScreen_.Built();
 }
 
 void CMainFrame::RestoreColumns(int total) {
