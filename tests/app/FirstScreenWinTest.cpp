@@ -285,3 +285,5 @@ TEST_F(FirstScreenTest, KeysTypedAsTheWindowAppearsWaitForTheFirstScreen) {
 }
 
 }  // namespace
+
+#include "ui/XlibMacrosEnd.h"
