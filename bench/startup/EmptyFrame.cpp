@@ -1,6 +1,7 @@
 // The yardstick of the start-up benchmark: an empty wxFrame that reports its
-// first idle and its first paint the way the program does, and ends at the
-// later of the two ("painted").
+// first paint ("first-paint", what the program's "painted" is held to) and its
+// first idle the way the program does, and ends at the later of the two
+// ("painted", what the program's "ready" is held to).
 #include <gtk/gtk.h>
 #include <time.h>
 #include <unistd.h>
@@ -22,7 +23,7 @@ long long NowNs() {
 
 void EndWhenDone() {
     if (!idleAt || !paintAt) return;
-    std::printf("first-idle %lld\npainted %lld\n", idleAt, std::max(idleAt, paintAt));
+    std::printf("first-paint %lld\nfirst-idle %lld\npainted %lld\n", paintAt, idleAt, std::max(idleAt, paintAt));
     std::fflush(stdout);
     _exit(0);
 }

@@ -1,11 +1,15 @@
 // Start-up benchmark. Starts the program (on its default data file, with its
 // help files) and an empty wxFrame program alternately, each from the same
 // private program folder, and measures from just before the process is
-// created to its main window painted whole, which each reports on stdout:
-// for the program, its first idle (after the window's own idle work), the
-// channel grid painted and the help pane's first page laid out and painted;
-// for the empty frame, its first idle and first paint. Prints the medians,
-// the program's own cost (program minus empty frame) and the ratio.
+// created to the moments each reports on stdout:
+// - painted: the main window's first screen drawn whole; for the program the
+//   channel grid and the help pane's first page painted, for the empty frame
+//   its first paint;
+// - ready: the start-up work done; for the program the first idle time after
+//   the work its first screen does not show (done right after that screen),
+//   for the empty frame the later of its first idle and first paint.
+// Prints the medians, the program's own cost (program minus empty frame) and
+// the ratios.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -42,7 +46,7 @@ long long NowNs() {
 
 struct StartTimes {
     double painted = -1;  // ms from process creation to the window painted whole; negative on failure
-    double idle = -1;     // ms to the first idle
+    double ready = -1;    // ms to the start-up work done
     double paint = -1;    // ms to the first paint of the grid; negative when not reported
     double help = -1;     // ms to the first paint with the help page
     std::string language;  // the language file the program had in force ("" none)
@@ -60,7 +64,7 @@ StartTimes TimeOneStart(const fs::path& exe, const fs::path& folder) {
     char* argv[] = {path.data(), nullptr};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.emplace_back("PARDEX_REPORT_FIRST_IDLE=1");
+    env.emplace_back("PARDEX_REPORT_FIRST_SCREEN=1");
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -91,8 +95,11 @@ StartTimes TimeOneStart(const fs::path& exe, const fs::path& folder) {
             return -1.0;
         return static_cast<double>(ns - start) / 1e6;
     };
-    times.painted = find("painted");
-    times.idle = find("first-idle");
+    // The empty frame's first paint is its window painted; its "painted",
+    // the later of its paint and idle, is its start-up done.
+    const bool emptyFrame = output.find("first-paint") != std::string::npos;
+    times.painted = find(emptyFrame ? "first-paint" : "painted");
+    times.ready = find(emptyFrame ? "painted" : "ready");
     times.paint = find("grid-paint");
     times.help = find("help-paint");
     if (const auto at = output.find("language "); at != std::string::npos)
@@ -185,13 +192,13 @@ int main(int argc, char** argv) {
     // One start of each first, not counted: it fills the file caches.
     TimeOneStart(empty, folder);
     TimeOneStart(program, folder);
-    std::vector<double> programTimes, emptyTimes, idleTimes, paintTimes, helpTimes;
+    std::vector<double> programTimes, emptyTimes, programReady, emptyReady, paintTimes, helpTimes;
     for (int i = 0; i < runs; ++i) {
         const StartTimes e = TimeOneStart(empty, folder);
         const StartTimes p = TimeOneStart(program, folder);
-        if (e.painted < 0 || p.painted < 0) {
-            std::fprintf(stderr, "A start did not report its window painted%s.\n",
-                         p.idle >= 0 && p.help < 0 ? " (no help page was shown)" : "");
+        if (e.painted < 0 || p.painted < 0 || e.ready < 0 || p.ready < 0) {
+            std::fprintf(stderr, "A start did not report its window painted and its start-up done%s.\n",
+                         p.paint >= 0 && p.help < 0 ? " (no help page was shown)" : "");
             fs::remove_all(folder);
             return 1;
         }
@@ -202,7 +209,8 @@ int main(int argc, char** argv) {
         }
         emptyTimes.push_back(e.painted);
         programTimes.push_back(p.painted);
-        idleTimes.push_back(p.idle);
+        programReady.push_back(p.ready);
+        emptyReady.push_back(e.ready);
         paintTimes.push_back(p.paint);
         helpTimes.push_back(p.help);
     }
@@ -216,8 +224,12 @@ int main(int argc, char** argv) {
     std::printf("  program's own cost (difference):    %8.1f ms\n", p - e);
     std::printf("  ratio:                              %8.2f\n", p / e);
     std::printf("The program's steps (medians):\n");
-    std::printf("  first idle, the window's idle work done: %6.1f ms\n", Median(idleTimes));
     std::printf("  first paint of the channel grid:         %6.1f ms\n", Median(paintTimes));
     std::printf("  first paint with the help page:          %6.1f ms\n", Median(helpTimes));
+    const double pr = Median(programReady), er = Median(emptyReady);
+    std::printf("Start to the start-up work done (the program: the work after its first screen, then idle):\n");
+    std::printf("  pardex:                             %8.1f ms\n", pr);
+    std::printf("  empty wxFrame program:              %8.1f ms\n", er);
+    std::printf("  ratio:                              %8.2f\n", pr / er);
     return 0;
 }

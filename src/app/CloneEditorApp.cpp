@@ -35,8 +35,8 @@
 namespace {
 
 // Set by the start-up benchmark: the program reports the moments its window
-// is first idle and painted whole, and ends there.
-constexpr const char* kReportFirstIdle = "PARDEX_REPORT_FIRST_IDLE";
+// is painted whole and its start-up work done, and ends there.
+constexpr const char* kReportFirstScreen = "PARDEX_REPORT_FIRST_SCREEN";
 
 constexpr int kRidRunningCopyDoesNotAnswer = 33420;
 constexpr int kRidSettingsReset = 33421;
@@ -150,7 +150,7 @@ bool CCloneEditorApp::OnInit() {
     instance_->Listen([](const std::string& path) {
         if (auto* frame = wxGetApp().MainFrame) frame->ReceiveHandOver(path);
     });
-    if (const char* report = std::getenv(kReportFirstIdle); report && *report) ReportFirstIdle();
+    if (const char* report = std::getenv(kReportFirstScreen); report && *report) ReportFirstScreen();
     return true;
 }
 
@@ -185,15 +185,18 @@ long long MonotonicNs() {
     return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
 
-// What the benchmark waits for: the window whole as the user first sees it.
-// "first-idle": the window's first idle, after its own idle work (the menus
-// filled); "grid-paint": the first paint reaching the channel grid;
-// "help-paint": the end of the window's first paint after the help pane laid
-// its first page out; "painted": the last of the three. A start that never
-// gets there ends after two seconds with what it has.
+// What the benchmark waits for. "grid-paint": the first paint reaching the
+// channel grid; "help-paint": the end of the window's first paint after the
+// help pane laid its first page out; "painted": the later of the two, the
+// first screen drawn whole; "ready": the first idle time after the work the
+// first screen does not show (FirstScreen), when the program has done all its
+// start-up. A start that never gets there ends after two seconds with what it
+// has.
 struct FirstReport {
-    long long idle = 0, grid = 0, help = 0;
-    bool gridPrinted = false;
+    // With the value "painted" the start ends there, not waiting for ready.
+    bool endAtPainted = false;
+    long long grid = 0, help = 0, ready = 0;
+    bool gridPrinted = false, paintedPrinted = false;
     static void Print(const char* what, long long at) {
         std::printf("%s %lld\n", what, at);
         std::fflush(stdout);
@@ -204,11 +207,17 @@ struct FirstReport {
         Print("grid-paint", grid);
     }
     void EndWhenDone() {
-        if (!idle || !grid || !help) return;
+        if (!grid || !help) return;
         // The grid's moment is printed after its paint; a paint that also
-        // drew the help page ends the start before then.
+        // drew the help page ends the first screen before then.
         PrintGrid();
-        Print("painted", std::max({idle, grid, help}));
+        if (!paintedPrinted) {
+            paintedPrinted = true;
+            Print("painted", std::max(grid, help));
+        }
+        if (endAtPainted) _exit(0);
+        if (!ready) return;
+        Print("ready", ready);
         _exit(0);
     }
 };
@@ -240,7 +249,8 @@ void AfterWindowPaint(GtkWidget*, cairo_t*, gpointer) {
 
 }  // namespace
 
-void CCloneEditorApp::ReportFirstIdle() {
+void CCloneEditorApp::ReportFirstScreen() {
+    Report().endAtPainted = std::string(std::getenv(kReportFirstScreen)) == "painted";
     static bool watching = false;
     // The channel grid is built by an event after start-up: look for it at
     // every idle until its paint is watched.
@@ -264,24 +274,24 @@ void CCloneEditorApp::ReportFirstIdle() {
         });
     };
     g_signal_connect_after(MainFrame->GetHandle(), "draw", G_CALLBACK(AfterWindowPaint), nullptr);
-    // Bound after the window's own idle handler, so called before it: the
-    // event goes on to it, and the moment is taken once it has run.
     MainFrame->Bind(wxEVT_IDLE, [watchGrid](wxIdleEvent& event) {
         event.Skip();
         watchGrid();
         static bool seen = false;
         if (seen) return;
         seen = true;
-        wxTheApp->CallAfter([] {
-            FirstReport& report = Report();
-            report.idle = MonotonicNs();
-            // The language in force, so that a run meant to load one can tell.
-            std::printf("language %s\n", Lang::CurrentLanguageFile().string().c_str());
-            FirstReport::Print("first-idle", report.idle);
-            report.EndWhenDone();
-        });
         static wxTimer deadline;
         deadline.Bind(wxEVT_TIMER, [](wxTimerEvent&) { _exit(0); });
         deadline.StartOnce(2000);
+    });
+    // Added last, so it runs after the rest of that work.
+    MainFrame->AfterFirstScreen([] {
+        wxTheApp->CallAfter([] {
+            FirstReport& report = Report();
+            report.ready = MonotonicNs();
+            // The language in force, so that a run meant to load one can tell.
+            std::printf("language %s\n", Lang::CurrentLanguageFile().string().c_str());
+            report.EndWhenDone();
+        });
     });
 }

@@ -42,7 +42,7 @@ class CCloneEditorApp : public wxApp {
     CMainFrame* MainFrame = nullptr;
 
   private:
-    void ReportFirstIdle();
+    void ReportFirstScreen();
     // A second start whose running instance did not answer: says so and
     // asks whether to start all the same (true).
     bool AskToStartWithoutAnswer(const std::filesystem::path& settingsFile);

@@ -64,12 +64,6 @@ struct DocumentImageRules {
 
 // What the radio commands keep for the open image between operations.
 struct RadioRoadState {
-    // The result of the last write into the radio (1 success).
-    int lastDownloadResult = 0;
-    // Set around the write of an alignment backup; the runner reads it.
-    bool recovery = false;
-    // Set by the runner when the backup file must be kept.
-    bool keepBackup = false;
     // The alignment backup file chosen last.
     std::string backupPath;
     // Set by the ship mode once it has written a model information file's

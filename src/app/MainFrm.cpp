@@ -35,6 +35,7 @@
 #include "language/Language.h"
 #include "profile/SettingsFile.h"
 #include "serial/CableType.h"
+#include "ui/HelpKeys.h"
 #include "ui/MainItems.h"
 #include "ui/MessageService.h"
 #include "ui/PaneFramework.h"
@@ -241,7 +242,10 @@ CMainFrame::CMainFrame(CVondelRecentFileList* recent, std::vector<fs::path> data
         // (a cell opened for editing): the drop-downs are brought up to date
         // now, as an entry changed while its drop-down opens leaves the
         // toolkit's menu state broken.
-        if (event.AltDown() || key == WXK_F10) KeepMenusCurrent();
+        if (event.AltDown() || key == WXK_F10) {
+            firstScreen_.Finish();
+            KeepMenusCurrent();
+        }
         const int command =
             Shortcuts::CommandForKey(key, event.ControlDown(), event.ShiftDown(), event.AltDown());
         if (command == 0 || (Shortcuts::IsTextFieldKey(key) && dynamic_cast<wxTextEntry*>(FindFocus()))) {
@@ -256,10 +260,19 @@ CMainFrame::CMainFrame(CVondelRecentFileList* recent, std::vector<fs::path> data
     Bind(EVT_PANE_REPLACE_ACTIVE, &CMainFrame::OnReplaceActive, this);
     Bind(EVT_PANE_SWALLOWED, [](wxCommandEvent&) {});
     Bind(wxEVT_ACTIVATE, &CMainFrame::OnActivate, this);
+    // By the time the frame hears it lost the keyboard, the toolkit has
+    // forgotten where the focus was: it is kept as it moves.
+    Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
+        event.Skip();
+        if (wxWindow* focus = FindFocus(); focus && IsDescendant(focus)) lastFocus_ = focus;
+    });
     Bind(wxEVT_HELP, &CMainFrame::OnHelp, this);
     UiUtil::SendHelpEventOnF1(*this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+    // The drop-downs' entries show on no first screen: they are made right
+    // after it, and kept current at every idle time from then on.
+    firstScreen_.Later([this] { KeepMenusCurrent(); });
     // A data file dropped on the window opens as the recent files do.
     Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent& event) {
         if (event.GetNumberOfFiles() < 1 || !doc_->SaveModified()) return;
@@ -392,7 +405,7 @@ void CMainFrame::UpdatePortLabel() {
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {
     event.Skip();
-    KeepMenusCurrent();
+    if (firstScreen_.Done()) KeepMenusCurrent();
     wxStatusBar* status = GetStatusBar();
     if (!status) return;
     // The lock keys, as the indicators of the status bar show them.
@@ -557,6 +570,9 @@ void CMainFrame::UpdateMinimumSize() {
 // ---- side column ---------------------------------------------------------------------
 
 void CMainFrame::AfterShow() {
+    // Nothing is drawn until the panes are made and laid out: the first
+    // draw shows the window whole.
+    if (!setUp_) firstScreen_.Hold();
     SendSizeEvent();
     // The positions need the splitters' real sizes and the middle column's
     // panes: wait for the first layout and the panes. While the window
@@ -571,6 +587,8 @@ void CMainFrame::AfterShow() {
             CallAfter([this] { AfterShow(); });
         } else if (afterShowWaits_ < 600) {
             afterShowRetry_.StartOnce(20);
+        } else {
+            firstScreen_.Built();
         }
         return;
     }
@@ -596,6 +614,7 @@ void CMainFrame::AfterShow() {
             grid->SetFocus();
         }
     }
+    firstScreen_.Built();
 }
 
 void CMainFrame::RestoreColumns(int total) {
@@ -816,16 +835,20 @@ void CMainFrame::OnAbout(wxCommandEvent&) {
 
 void CMainFrame::OnActivate(wxActivateEvent& event) {
     event.Skip();
-    if (!event.GetActive()) {
-        deactivatedFocus_ = FindFocus();
-        return;
-    }
+    if (!event.GetActive()) return;
     HPainBaseDlg* pane = view_ ? view_->ActivePane() : nullptr;
     if (!pane) return;
     pane->OnSelectionChanged();
     wxWindow* grid = pane->FindWindow(ChannelGridControlId);
     if (!grid) return;
-    grid->SetFocus();
+    // The keyboard goes back where it was when the window lost it (to the
+    // help window, a dialog or another program), so that F1 or Tab there
+    // goes on from the same control; the grid when that control is gone.
+    wxWindow* back = lastFocus_;
+    if (back && back != this && IsDescendant(back) && back->IsShownOnScreen() && back->IsEnabled())
+        back->SetFocus();
+    else
+        grid->SetFocus();
     if (AppState::AppMode() == AppModes::Ship) {
         const auto& ship = Screens::Ship();
         // The line's sequence begins only when the command line names its data file.
@@ -837,9 +860,11 @@ void CMainFrame::OnActivate(wxActivateEvent& event) {
 }
 
 void CMainFrame::OnHelp(wxHelpEvent& event) {
-    const wxWindow* focus = FindFocus();
-    const int rid = MakeRID(0, CMainInfoDlg::IDD, focus ? focus->GetId() : 0);
+    // Each pane asks for its control by the RID of its own template: the
+    // panes reuse control ids (the group's TAG box and the information
+    // pane's firmware version are both 2301).
     const auto& hooks = UiHooks::Current();
+    const int rid = HelpKeys::RidForFocus(this, CMainInfoDlg::IDD, 0, hooks.hasHelpTopic);
     if (hooks.hasHelpTopic && hooks.openHelp && hooks.hasHelpTopic(rid)) {
         hooks.openHelp(this, rid);
         return;

@@ -17,6 +17,7 @@
 
 #include "app/CloneEditorDoc.h"
 #include "app/CommandIds.h"
+#include "app/FirstScreen.h"
 #include "app/MenuCommands.h"
 
 class CVondelRecentFileList;
@@ -70,6 +71,10 @@ class CMainFrame : public wxFrame, public DocumentView {
     void AfterShow();
     // The set-up after the show has laid the columns out.
     bool IsSetUp() const { return setUp_; }
+    // Start-up work the first screen does not show: it runs once the window
+    // has drawn that screen (FirstScreen).
+    void AfterFirstScreen(std::function<void()> work) { firstScreen_.Later(std::move(work)); }
+    bool FirstScreenDone() const { return firstScreen_.Done(); }
 
     // A file handed over by a second start: the window comes to the front and
     // the document opens the file unless a modal dialog is open.
@@ -234,8 +239,10 @@ class CMainFrame : public wxFrame, public DocumentView {
     int afterShowWaits_ = 0;
     wxTimer afterShowRetry_;
     bool setUp_ = false;
+    FirstScreen firstScreen_{*this};
     bool forwarding_ = false;
-    wxWeakRef<wxWindow> deactivatedFocus_;
+    // The window that last had the keyboard inside the frame.
+    wxWeakRef<wxWindow> lastFocus_;
     wxWeakRef<wxWindow> commandFocus_;
     std::string statusKeys_;
     // The port label's texts and their widths in the status bar's font, as

@@ -114,20 +114,17 @@ class CMainFrame::Roads : public RoadHost {
         if (frame_.commandFocus_) frame_.commandFocus_->SetFocus();
     }
 
-    int RunOperation(const OperationRequest& request) override {
+    OperationOutcome RunOperation(const OperationRequest& request) override {
         const auto& link = Screens::Radio();
-        if (!Screens::HasRadioOperation(request.operation)) return 0;
+        if (!Screens::HasRadioOperation(request.operation)) return {};
         std::unique_ptr<OperationView> view = link.makeView(&frame_);
-        if (!view) return 0;
+        if (!view) return {};
         const auto& port = AppState::Link();
         PXCommunicationEvent runner(port.port, static_cast<unsigned>(port.baudRate), link.timing);
         // The configured cable decides how a write is cut into chunks.
         runner.Command().SetPortType(port.cableType);
-        RadioRoadState& roads = frame_.doc_->Roads();
         const bool ok = runner.Run(request, *view);
-        // A recovery the user chose to go on with keeps its backup file.
-        if (request.options.recovery && runner.RecoveryContinued()) roads.keepBackup = true;
-        return ok ? 1 : 0;
+        return {ok};
     }
 
     std::optional<std::string> AskBackupFile(const std::string& startFolder) override {

@@ -3,6 +3,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
@@ -203,7 +204,20 @@ void CMainInfoDlg::BuildControls() {
                         wxST_NO_AUTORESIZE);
         column->Add(caption,
                     wxSizerFlags().Expand().Border(wxTOP, field.caption == IDC_SERIAL_CAPTION ? 4 : 8));
-        column->Add(new wxStaticText(this, field.value, ""), wxSizerFlags().Border(wxLEFT | wxTOP, 4));
+        // A value is a box to read, not to type into: a click or Tab puts
+        // the keyboard there (its text shows selected), so that F1 answers
+        // for that item and its text can be copied.
+        auto* value = new wxTextCtrl(this, field.value, "", wxDefaultPosition, wxDefaultSize,
+                                     wxTE_READONLY | wxBORDER_NONE);
+        value->SetBackgroundColour(GetBackgroundColour());
+        value->Bind(wxEVT_SET_FOCUS, [value](wxFocusEvent& event) {
+            event.Skip();
+            // After the click that gave the focus has placed the caret.
+            value->CallAfter([value] { value->SelectAll(); });
+        });
+        // A click on the caption band goes to its value.
+        caption->Bind(wxEVT_LEFT_DOWN, [value](wxMouseEvent&) { value->SetFocus(); });
+        column->Add(value, wxSizerFlags().Border(wxLEFT | wxTOP, 2));
     }
     column_ = column;
     auto* outer = new wxBoxSizer(wxVERTICAL);
@@ -222,6 +236,8 @@ void CMainInfoDlg::BuildFirmwareEdit() {
     while (index < column_->GetItemCount() && column_->GetItem(index)->GetWindow() != versionText) ++index;
     column_->Insert(std::min(index + 1, column_->GetItemCount()), firmwareEdit_,
                     wxSizerFlags().Expand().Border(wxLEFT | wxTOP | wxRIGHT, 2));
+    // Tab reaches it where it stands, not after the last value.
+    if (versionText) firmwareEdit_->MoveAfterInTabOrder(const_cast<wxWindow*>(versionText));
     firmwareEdit_->ChangeValue(wxString::FromUTF8(MainInfo::FirmwareText(image_)));
     firmwareEdit_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFirmwareVersionChange(); });
     firmwareEdit_->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
@@ -246,7 +262,8 @@ void CMainInfoDlg::FitCaptions() {
         if (wxWindow* caption = FindWindow(field.caption))
             caption->SetMinSize(wxSize(caption->GetTextExtent(caption->GetLabel()).x + 4, -1));
         if (wxWindow* value = FindWindow(field.value)) {
-            if (valueWidth < 0) valueWidth = value->GetTextExtent("ZT-640 (Portable)").x;
+            // The box's own margins take a few pixels beside the text.
+            if (valueWidth < 0) valueWidth = value->GetTextExtent("ZT-640 (Portable)").x + 8;
             value->SetMinSize(wxSize(valueWidth, -1));
         }
     }
@@ -272,7 +289,7 @@ void CMainInfoDlg::ApplyRules() {
         if (!control) continue;
         control->Show(show.shown);
         control->Enable(show.enabled);
-        if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) edit->SetEditable(!show.readOnly);
+        if (control == firmwareEdit_) firmwareEdit_->SetEditable(!show.readOnly);
     }
     Layout();
 }

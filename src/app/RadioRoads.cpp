@@ -71,13 +71,13 @@ class NormalModes {
 };
 
 // The request of a radio command: the working copy with the document's
-// password, whether an alignment backup is being written back, whether the
-// ship mode applied a model information file and which MDC1200 primary ids a
-// write overwrites.
-OperationRequest RequestFor(RoadHost& host, Operation operation, CloneImage& working) {
+// password, whether it is an alignment backup being written back
+// (`recovery`), whether the ship mode applied a model information file and
+// which MDC1200 primary ids a write overwrites.
+OperationRequest RequestFor(RoadHost& host, Operation operation, CloneImage& working, bool recovery = false) {
     OperationRequest request(operation, working);
     request.password = RadioItems::PasswordOf(working);
-    request.options.recovery = host.Document().Roads().recovery;
+    request.options.recovery = recovery;
     request.options.unattendedPrepared = host.Document().Roads().unattendedPrepared;
     request.options.mdc1200OverWrite = host.Document().Choices().mdc1200OverWrite;
     return request;
@@ -91,6 +91,77 @@ void AfterRead(RoadHost& host, const CloneImage& working) {
     }
     host.RestorePaneFocus();
     host.Document().ForgetEditState();
+}
+
+// The write road; `recovery` when the document is an alignment backup
+// being written back. Refused or declined, it fails.
+OperationOutcome Write(RoadHost& host, bool recovery) {
+    CloneImage working = host.Document().Image();
+    if (!HasEnabledChannel(working)) {
+        ShowResult(kResultNoEnabledChannel);
+        host.RestoreRememberedFocus();
+        return {};
+    }
+    if (AppState::AppMode() != AppModes::Ship && ShowResult(kResultConfirmDownload) != MsgAnswer::Yes) {
+        host.RestoreRememberedFocus();
+        return {};
+    }
+    const int serviceMode = AppState::ServiceMode();
+    if (serviceMode != ServiceModes::Manufacture) {
+        const bool known = Model::IndexFromTypeCode(working) != -1;
+        if (!known || (serviceMode == ServiceModes::Normal && ItemMap::GetVariantByte(working) > 1)) {
+            ShowResult(known ? kResultModelMismatch : kResultModelUnknown);
+            host.RestoreRememberedFocus();
+            return {};
+        }
+    }
+    const int year = Host().Now().tm_year + 1900;
+    if (serviceMode == ServiceModes::Normal && ItemMap::GetWideBandPermit(working) == 0 &&
+        year >= kNarrowbandFirstYear) {
+        const auto wide = WideChannelsInNarrowbandBands(working);
+        if (!wide.empty()) {
+            const bool mandatory = year >= kNarrowbandMandatoryYear;
+            const std::string text =
+                mandatory ? GetRIDText(CloneImageOps::RidWideBandCaution) + GetRIDText(kRidNarrowbandQuestion)
+                          : GetRIDText(kRidNarrowbandAsk);
+            const int answer = ShowMessage(text, GetRIDText(kRidNarrowbandCaption), MsgStyle::YesNo);
+            if (mandatory || answer == MsgAnswer::Yes)
+                for (int channel : wide) Channel::ForceNarrowBandwidth(working, channel);
+            if (mandatory && answer != MsgAnswer::Yes) {
+                // Declined: nothing is written, nothing counts as written.
+                host.RestoreRememberedFocus();
+                return {};
+            }
+        }
+    }
+
+    const OperationOutcome outcome =
+        host.RunOperation(RequestFor(host, Operation::Download, working, recovery));
+    const auto& ship = Screens::Ship();
+    if (outcome.succeeded) {
+        host.Document().ReplaceImage(working);
+        if (AppState::AppMode() == AppModes::Ship && ship.afterDownload) ship.afterDownload(true);
+        host.RestorePaneFocus();
+        host.Document().ForgetEditState();
+        // The write has used the over-write choice (keeping the radio's own
+        // Primary IDs where it was off); the next write asks again.
+        host.Document().ForgetMdc1200OverWrite();
+        return outcome;
+    }
+    if (AppState::AppMode() == AppModes::Ship && ship.sequenceRunning && ship.sequenceRunning() &&
+        ship.afterDownload)
+        ship.afterDownload(false);
+    host.RestoreRememberedFocus();
+    return outcome;
+}
+
+// "Download": in Manufacture Mode the write runs with both modes normal.
+OperationOutcome WriteCommand(RoadHost& host, bool recovery) {
+    if (AppState::ServiceMode() != ServiceModes::Manufacture) return Write(host, recovery);
+    // One notice once the modes are back, whatever the write did.
+    const CCloneEditorDoc::ChangeScope command(host.Document());
+    const NormalModes normal(host.Document());
+    return Write(host, recovery);
 }
 
 }  // namespace
@@ -120,7 +191,7 @@ int Upload(RoadHost& host) {
         return 0;
     }
     CloneImage working = host.Document().Image();
-    if (host.RunOperation(RequestFor(host, Operation::Upload, working)) != 1) {
+    if (!host.RunOperation(RequestFor(host, Operation::Upload, working)).succeeded) {
         host.RestoreRememberedFocus();
         return 0;
     }
@@ -131,71 +202,11 @@ int Upload(RoadHost& host) {
 }
 
 int Download(RoadHost& host) {
-    CloneImage working = host.Document().Image();
-    if (!HasEnabledChannel(working)) {
-        ShowResult(kResultNoEnabledChannel);
-        host.RestoreRememberedFocus();
-        return 0;
-    }
-    if (AppState::AppMode() != AppModes::Ship && ShowResult(kResultConfirmDownload) != MsgAnswer::Yes) {
-        host.RestoreRememberedFocus();
-        return 0;
-    }
-    const int serviceMode = AppState::ServiceMode();
-    if (serviceMode != ServiceModes::Manufacture) {
-        const bool known = Model::IndexFromTypeCode(working) != -1;
-        if (!known || (serviceMode == ServiceModes::Normal && ItemMap::GetVariantByte(working) > 1)) {
-            ShowResult(known ? kResultModelMismatch : kResultModelUnknown);
-            host.RestoreRememberedFocus();
-            return 0;
-        }
-    }
-    const int year = Host().Now().tm_year + 1900;
-    if (serviceMode == ServiceModes::Normal && ItemMap::GetWideBandPermit(working) == 0 &&
-        year >= kNarrowbandFirstYear) {
-        const auto wide = WideChannelsInNarrowbandBands(working);
-        if (!wide.empty()) {
-            const bool mandatory = year >= kNarrowbandMandatoryYear;
-            const std::string text =
-                mandatory ? GetRIDText(CloneImageOps::RidWideBandCaution) + GetRIDText(kRidNarrowbandQuestion)
-                          : GetRIDText(kRidNarrowbandAsk);
-            const int answer = ShowMessage(text, GetRIDText(kRidNarrowbandCaption), MsgStyle::YesNo);
-            if (mandatory || answer == MsgAnswer::Yes)
-                for (int channel : wide) Channel::ForceNarrowBandwidth(working, channel);
-            if (mandatory && answer != MsgAnswer::Yes) {
-                // Declined: nothing is written, nothing counts as written.
-                host.RestoreRememberedFocus();
-                return 0;
-            }
-        }
-    }
-
-    const int result = host.RunOperation(RequestFor(host, Operation::Download, working));
-    host.Document().Roads().lastDownloadResult = result;
-    const auto& ship = Screens::Ship();
-    if (result == 1) {
-        host.Document().ReplaceImage(working);
-        if (AppState::AppMode() == AppModes::Ship && ship.afterDownload) ship.afterDownload(true);
-        host.RestorePaneFocus();
-        host.Document().ForgetEditState();
-        // The write has used the over-write choice (keeping the radio's own
-        // Primary IDs where it was off); the next write asks again.
-        host.Document().ForgetMdc1200OverWrite();
-        return 1;
-    }
-    if (AppState::AppMode() == AppModes::Ship && ship.sequenceRunning && ship.sequenceRunning() &&
-        ship.afterDownload)
-        ship.afterDownload(false);
-    host.RestoreRememberedFocus();
-    return 0;
+    return Write(host, false).succeeded ? 1 : 0;
 }
 
 int DownloadCommand(RoadHost& host) {
-    if (AppState::ServiceMode() != ServiceModes::Manufacture) return Download(host);
-    // One notice once the modes are back, whatever the write did.
-    const CCloneEditorDoc::ChangeScope command(host.Document());
-    const NormalModes normal(host.Document());
-    return Download(host);
+    return WriteCommand(host, false).succeeded ? 1 : 0;
 }
 
 int DownloadManuCommand(RoadHost& host) {
@@ -208,8 +219,8 @@ int RadioOperation(RoadHost& host, int commandId) {
     if (ShowResult(recovery ? kResultRadioDataRecovery : kResultAdjReturn) != MsgAnswer::Ok) return 0;
     CloneImage erased;
     erased.Fill(0xFF);
-    return host.RunOperation(
-        RequestFor(host, recovery ? Operation::RadioDataRecovery : Operation::AdjReturn, erased));
+    const Operation operation = recovery ? Operation::RadioDataRecovery : Operation::AdjReturn;
+    return host.RunOperation(RequestFor(host, operation, erased)).succeeded ? 1 : 0;
 }
 
 int AlignmentRecovery(RoadHost& host) {
@@ -224,19 +235,18 @@ int AlignmentRecovery(RoadHost& host) {
     if (!chosen) return 0;
     roads.backupPath = *chosen;
     if (!host.OpenHandedOver(*chosen)) return 0;
-    roads.recovery = true;
-    roads.keepBackup = false;
-    roads.lastDownloadResult = 0;
-    DownloadCommand(host);
-    if (roads.lastDownloadResult == 1 && !roads.keepBackup) {
-        // Written into its radio, the backup was retired; otherwise it is
-        // deleted here. Gone from its place, the file is no longer the
-        // document's: a Save would bring it back.
-        std::error_code ec;
-        std::filesystem::remove(*chosen, ec);
-        if (!std::filesystem::exists(*chosen, ec)) host.Document().ClearPath();
-    }
-    roads.recovery = false;
-    return roads.lastDownloadResult == 1 ? 1 : 0;
+    const OperationOutcome written = WriteCommand(host, true);
+    if (SettleRecoveryBackup(*chosen, written) != BackupFate::Kept) host.Document().ClearPath();
+    return written.succeeded ? 1 : 0;
 }
+
+BackupFate SettleRecoveryBackup(const std::string& path, const OperationOutcome& write) {
+    // A backup is never deleted: a write into its own radio (also past the
+    // serial-number question) retires it, and one into another radio leaves
+    // it the only record of its own radio's alignment.
+    std::error_code ec;
+    if (write.succeeded && !std::filesystem::exists(path, ec)) return BackupFate::Retired;
+    return BackupFate::Kept;
+}
+
 }  // namespace RadioRoads

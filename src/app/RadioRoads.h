@@ -13,6 +13,11 @@
 
 class CCloneEditorDoc;
 
+// What the run of a radio operation tells the road that asked for it.
+struct OperationOutcome {
+    bool succeeded = false;
+};
+
 // What the roads need of the main window.
 class RoadHost {
   public:
@@ -24,8 +29,8 @@ class RoadHost {
     virtual void RestorePaneFocus() = 0;
     // The window that had the focus when the command began gets it back.
     virtual void RestoreRememberedFocus() = 0;
-    // Runs the radio operation `request` asks for; 1 on success.
-    virtual int RunOperation(const OperationRequest& request) = 0;
+    // Runs the radio operation `request` asks for.
+    virtual OperationOutcome RunOperation(const OperationRequest& request) = 0;
     // The recovery road: the backup file to load ("*.adx"), and opening it as
     // a hand-over does (save question, load); true when it was loaded.
     virtual std::optional<std::string> AskBackupFile(const std::string& startFolder) = 0;
@@ -55,7 +60,23 @@ int DownloadManuCommand(RoadHost& host);
 // (operation 12), after their question, on an erased image; the document is
 // not changed.
 int RadioOperation(RoadHost& host, int commandId);
-// "Data recovery in case of alignment failure".
+// "Data recovery in case of alignment failure": the chosen backup file is
+// loaded and written as "Download" writes, as a recovery.
 int AlignmentRecovery(RoadHost& host);
+
+// Where the backup file a recovery wrote back ends.
+enum class BackupFate {
+    // In its place: the write failed, or it went into another radio, which
+    // keeps its own alignment; the backup is still the only record of its
+    // own radio's.
+    Kept,
+    // Gone from its place before it was settled: the write into its own
+    // radio moved it into the retired backups.
+    Retired,
+};
+// Settles backup file `path` by the outcome of its write. A file that is no
+// longer in its place is no longer the document's: a Save would bring it
+// back.
+BackupFate SettleRecoveryBackup(const std::string& path, const OperationOutcome& write);
 
 }  // namespace RadioRoads

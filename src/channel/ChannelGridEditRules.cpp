@@ -482,9 +482,7 @@ GridView::ViewSpec ChannelGridSpec() {
     v.printListOf = [](ItemList list) -> ItemList { return CheckTwinList(list); };
     v.keyFilter = FilterEditKey;
     v.adjustEdit = AdjustEdit;
-    v.takesInput = [](const CloneImage& image, int channel, int column) {
-        return AcceptsInput(image, channel, column) && ChannelGridState().CellFlag(channel, column) != 0;
-    };
+    v.takesInput = AcceptsInput;
     // The channel number takes a channel into use (Enter, Space, a double click).
     v.whyNoInput = [](const CloneImage& image, int channel, int column) -> std::string {
         if (column == Col::Number || channel < 0 || channel >= ItemMap::ChannelCount ||

@@ -18,7 +18,6 @@
 #include "language/Language.h"
 #include "ui/ListChoice.h"
 #include "ui/ScreenTranslation.h"
-#include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
 
 namespace ChannelPopups {
@@ -77,10 +76,10 @@ void CloseDialog(wxDialog& dialog, int code) {
         dialog.SetReturnCode(code);
 }
 
+// F1 answers for the control that has the focus (the list, OK, Cancel),
+// else for the window.
 void BindHelp(wxDialog& dialog, int dialogId) {
-    UiUtil::OnF1(dialog, [&dialog, dialogId] {
-        if (auto& open = UiHooks::Current().openHelp) open(&dialog, MakeRID(0, dialogId, 0));
-    });
+    UiUtil::OnF1(dialog, [&dialog, dialogId] { UiUtil::ShowHelpForFocus(&dialog, dialogId); });
 }
 
 // The list box of the two list popups, with OK and Cancel under it.

@@ -364,16 +364,4 @@ int SubAudioPopupTitleValue(int subAudioType, int direction) {
     return 0;
 }
 
-// ---- program-wide objects ------------------------------------------------------------
-
-std::uint8_t ChannelGridStateData::CellFlag(int row, int col) const {
-    if (row < 0 || row >= RowCount || col < 0 || col >= ColumnCount) return 0;
-    return cellFlags[static_cast<std::size_t>(row) * ColumnCount + col];
-}
-
-ChannelGridStateData& ChannelGridState() {
-    static ChannelGridStateData state;
-    return state;
-}
-
 }  // namespace ChannelTables

@@ -156,29 +156,12 @@ RowList PllRefRowsWithStandard(ItemList list, int standardValue, const char* lab
 // direction 0 (decode) / 1 (encode); 0 for any other type.
 int SubAudioPopupTitleValue(int subAudioType, int direction);
 
-// ---- program-wide grid objects ---------------------------------------------------
+// ---- a cell of a grid ------------------------------------------------------------
 
 struct ST_CELL {
     std::int32_t row;
     std::int32_t col;
     bool operator==(const ST_CELL&) const = default;
 };
-
-// The channel grid's cell and column flags (cell actions skip a cell whose
-// flag is 0) and its two cell back colours. The pictures live with the grid.
-struct ChannelGridStateData {
-    static constexpr int ColumnCount = ChannelGridColumnCount;
-    static constexpr int RowCount = 128;
-    static constexpr std::uint32_t Grey = 0xAAAAAA;
-    static constexpr std::uint32_t White = 0xFFFFFF;
-
-    std::vector<std::uint8_t> cellFlags = std::vector<std::uint8_t>(RowCount * ColumnCount, 1);
-    std::vector<std::uint8_t> columnFlags = std::vector<std::uint8_t>(ColumnCount, 0);
-    int gridControlId = 0;
-
-    // 0 for a cell outside the counts.
-    std::uint8_t CellFlag(int row, int col) const;
-};
-ChannelGridStateData& ChannelGridState();
 
 }  // namespace ChannelTables

@@ -278,9 +278,14 @@ void CHelpFrameWnd::OnSize(wxSizeEvent& event) {
         outer_->SetSize(size);
         outer_->RecalcLayout();
     } else {
+        // The growth goes to the first row before any pane is laid out: a
+        // layout at the new height first would hand it to the last row, and
+        // show a hidden help row for a moment at a height too small for its
+        // scroll bars.
+        SplitterLayout::Layout(rows, size.y, CHelpSplitterWnd::BarSize);
+        SplitterLayout::GrowFirstRow(rows, d);
         outer_->SetSize(size);
         outer_->RecalcLayout();
-        SplitterLayout::GrowFirstRow(rows, d);
     }
     auto first = panes_.find(0);
     if (last_.x > 0 && !(first != panes_.end() && first->second.paneId == kTwoToneFirstPane)) {

@@ -16,13 +16,49 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "help/HelpFileSystem.h"
 #include "help/HelpMap.h"
+#include "profile/SettingsFile.h"
 #include "ui/AppDialog.h"
 #include "ui/HtmlText.h"
 #include "ui/UiHooks.h"
+#include "ui/WindowPlacement.h"
+
+namespace {
+
+// Scrolls the page shown so that its section `anchor` begins at the top of
+// the view. A page too short below the section for that (the last items of
+// a window) gets blank lines at its end: scrolled to its end, the view began
+// with the items before the section, and F1 seemed to answer for those.
+void ScrollToSection(wxHtmlWindow& html, const wxString& anchor) {
+    auto section = [&]() -> const wxHtmlCell* {
+        const wxHtmlContainerCell* page = html.GetInternalRepresentation();
+        return page ? page->Find(wxHTML_COND_ISANCHOR, &anchor) : nullptr;
+    };
+    const wxHtmlCell* cell = section();
+    for (int round = 0; cell && round < 4; ++round) {
+        const int below = html.GetInternalRepresentation()->GetHeight() - cell->GetAbsPos().y;
+        const int missing = html.GetClientSize().y - below;
+        if (missing <= 0) break;
+        wxString room;
+        for (int line = 0; line <= missing / std::max(1, html.GetCharHeight()); ++line) room += "<br>&nbsp;";
+        html.AppendToPage(room);
+        cell = section();
+    }
+    int unitX = 0, unitY = 0;
+    html.GetScrollPixelsPerUnit(&unitX, &unitY);
+    if (cell && unitY > 0) html.Scroll(-1, cell->GetAbsPos().y / unitY);
+}
+
+// Scrolls the page shown to its section, when it was opened at one.
+void ScrollToOpenedSection(wxHtmlWindow& html) {
+    if (const wxString anchor = html.GetOpenedAnchor(); !anchor.empty()) ScrollToSection(html, anchor);
+}
+
+}  // namespace
 
 // The toolkit's help browser, with what the help window asks of it beyond
 // its own toolbar and lists.
@@ -50,6 +86,19 @@ class HelpBrowser : public wxHtmlHelpWindow {
         };
         Bind(wxEVT_TEXT_ENTER, searched, wxID_HTML_SEARCHTEXT);
         Bind(wxEVT_BUTTON, searched, wxID_HTML_SEARCHBUTTON);
+        // The toolbar's Back and Forward go as the keys do.
+        Bind(wxEVT_TOOL, [this](wxCommandEvent&) { GoBack(); }, wxID_HTML_BACK);
+        Bind(wxEVT_TOOL, [this](wxCommandEvent&) { GoForward(); }, wxID_HTML_FORWARD);
+    }
+
+    // Back and Forward through the topics seen. The contents mark the topic
+    // they come to: the toolkit marks only a page opened without a section,
+    // and F1 opens its topics at the control's section.
+    void GoBack() {
+        if (GetHtmlWindow()->HistoryBack()) CameTo();
+    }
+    void GoForward() {
+        if (GetHtmlWindow()->HistoryForward()) CameTo();
     }
 
     // Lays out the pages of the lists now: until the toolkit sizes them,
@@ -111,6 +160,12 @@ class HelpBrowser : public wxHtmlHelpWindow {
         }
     }
 
+    // A topic shown anew by the history: marked in the contents, at its section.
+    void CameTo() {
+        MarkInContents(GetHtmlWindow()->GetOpenedPage());
+        ScrollToOpenedSection(*GetHtmlWindow());
+    }
+
     void ShowContentsPage() {
         if (m_NavigNotebook && m_ContentsBox) m_NavigNotebook->SetSelection(m_ContentsPage);
     }
@@ -120,14 +175,6 @@ class HelpBrowser : public wxHtmlHelpWindow {
 namespace {
 CHelpViewer* g_viewer = nullptr;
 
-// Scrolls the page shown to the top of its section `anchor`.
-void ScrollToSection(wxHtmlWindow& html, const wxString& anchor) {
-    const wxHtmlContainerCell* page = html.GetInternalRepresentation();
-    const wxHtmlCell* cell = page ? page->Find(wxHTML_COND_ISANCHOR, &anchor) : nullptr;
-    int unitX = 0, unitY = 0;
-    html.GetScrollPixelsPerUnit(&unitX, &unitY);
-    if (cell && unitY > 0) html.Scroll(-1, cell->GetAbsPos().y / unitY);
-}
 
 // The help file's root as a location of the program's file system, the
 // folder of its pages: "file:///.../PardexWIN.chm#zthelp:/".
@@ -152,19 +199,31 @@ void AddBook(wxHtmlHelpData& data, const std::filesystem::path& path, const ChmF
                       wxString::FromUTF8(project.contents), wxString::FromUTF8(project.index), start, root);
 }
 
-// Where the window opens: centred on the window it opens over, wholly on
-// the work area, room kept for the title bar the window manager adds. Given
-// when the window is made: a place given later that equals the toolkit's
-// first guess would not reach the window manager.
+// Where the window keeps its place between openings and runs of the
+// program: "Position" and "Size" of its normal (not maximised) window, and
+// "Maximize", as the screens keep theirs.
+constexpr const char* kPlacementSection = "HelpWindow";
+const wxSize kDefaultSize(900, 600);
+const wxSize kLeastSize(400, 300);
+
+// Where the window opens: where the user last left it, else centred on the
+// window it opens over; wholly on the work area, room kept for the title
+// bar the window manager adds. Given when the window is made: a place given
+// later that equals the toolkit's first guess would not reach the window
+// manager.
 wxRect Placement(const wxWindow* owner) {
     constexpr int kTitleBarAllowance = 40;
-    const wxSize size(900, 600);
     wxRect work = AppDialog::WorkAreaOf(owner);
     const wxRect around = owner && owner->IsShownOnScreen() ? owner->GetScreenRect() : work;
     work.height -= kTitleBarAllowance;
-    return AppDialog::KeepInside(
-        wxRect(around.x + (around.width - size.x) / 2, around.y + (around.height - size.y) / 2, size.x, size.y),
+    const wxRect centred = AppDialog::KeepInside(
+        wxRect(around.x + (around.width - kDefaultSize.x) / 2, around.y + (around.height - kDefaultSize.y) / 2,
+               kDefaultSize.x, kDefaultSize.y),
         work);
+    WindowPlacement::Rect kept{centred.x, centred.y, centred.width, centred.height};
+    WindowPlacement::Restore(kept, WindowPlacement::FlagPosition | WindowPlacement::FlagSize, kLeastSize.x,
+                             kLeastSize.y, kPlacementSection);
+    return {kept.left, kept.top, kept.width, kept.height};
 }
 
 // The contents and index of the help file at `path`, read once for as long
@@ -205,11 +264,29 @@ CHelpViewer::CHelpViewer(wxWindow* owner, const wxRect& placement)
     // while a modal dialog is open the toolkit ignores those for every
     // window but a dialog.
     SetExtraStyle(GetExtraStyle() | wxTOPLEVEL_EX_DIALOG);
+    SetMinSize(kLeastSize);
     Bind(wxEVT_CHAR_HOOK, &CHelpViewer::OnCharHook, this);
+    // The place of the normal window, kept while it is maximised.
+    normal_ = placement;
+    auto keepNormal = [this](wxEvent& event) {
+        event.Skip();
+        // While the window manager frames a new window GTK passes it
+        // through a client area of a pixel or two: not the user's size.
+        const wxSize client = GetClientSize();
+        if (IsShownOnScreen() && !IsMaximized() && !IsIconized() && client.x > 50 && client.y > 50)
+            normal_ = GetRect();
+    };
+    Bind(wxEVT_SIZE, keepNormal);
+    Bind(wxEVT_MOVE, keepNormal);
 }
 
 CHelpViewer::~CHelpViewer() {
     if (g_viewer == this) g_viewer = nullptr;
+    // However the window goes (closed, or with the program), the next one
+    // opens where it was.
+    WindowPlacement::Save(WindowPlacement::Rect{normal_.x, normal_.y, normal_.width, normal_.height},
+                          WindowPlacement::FlagPosition | WindowPlacement::FlagSize, kPlacementSection);
+    WriteProfileInt(kPlacementSection, "Maximize", IsMaximized() ? 1 : 0);
     // The browser reads its lists from the data until it is gone.
     DestroyChildren();
 }
@@ -232,6 +309,7 @@ CHelpViewer* CHelpViewer::Open(wxWindow* owner, int rid) {
         // A dialog may close before its help: the help belongs to the main window.
         while (top && top->GetParent()) top = wxGetTopLevelParent(top->GetParent());
         g_viewer = new CHelpViewer(top, Placement(top));
+        if (GetProfileInt(kPlacementSection, "Maximize", 0) == 1) g_viewer->Maximize(true);
     }
     g_viewer->ShowRid(rid);
     g_viewer->Show();
@@ -258,7 +336,7 @@ void CHelpViewer::UseBook(const std::filesystem::path& path, const ChmFile* file
         event.Skip();
         CallAfter([this, html] {
             if (!browser_ || browser_->GetHtmlWindow() != html) return;
-            if (const wxString anchor = html->GetOpenedAnchor(); !anchor.empty()) ScrollToSection(*html, anchor);
+            ScrollToOpenedSection(*html);
         });
     });
 }
@@ -285,6 +363,7 @@ void CHelpViewer::ShowRid(int rid) {
     // The file lists the page but cannot give it: a damaged file (one cut
     // short, say), never an empty window.
     if (!Html()->LoadPage(Help::TopicUrl(location))) return unreadable();
+    ScrollToOpenedSection(*Html());
     browser_->MarkInContents(Html()->GetOpenedPage());
     if (rid == 0) {
         browser_->ShowContentsPage();
@@ -301,13 +380,13 @@ void CHelpViewer::OnCharHook(wxKeyEvent& event) {
         Close();
     } else if (html && event.GetModifiers() == wxMOD_ALT && (key == WXK_LEFT || key == WXK_RIGHT)) {
         if (key == WXK_LEFT)
-            html->HistoryBack();
+            browser_->GoBack();
         else
-            html->HistoryForward();
+            browser_->GoForward();
     } else if (html && key == WXK_BACK && !event.HasAnyModifiers() && !IsTextEntry(FindFocus())) {
         // Backspace goes back, as in the platform's viewers, except where
         // it deletes a letter of a word being typed.
-        html->HistoryBack();
+        browser_->GoBack();
     } else {
         event.Skip();
     }

@@ -44,6 +44,8 @@ class CHelpViewer : public wxFrame {
     HelpBrowser* browser_ = nullptr;
     std::filesystem::path book_;
     bool hasBook_ = false;
+    // Where the window is when not maximised.
+    wxRect normal_;
 };
 
 namespace Help {

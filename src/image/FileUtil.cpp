@@ -49,11 +49,6 @@ std::string SerialName(const char* prefix, const FileUtil::SerialParts& s) {
     return text;
 }
 
-std::string& CurrentFilePath() {
-    static std::string path;
-    return path;
-}
-
 // The temporary file of a save: hidden, beside the target, named after it
 // and marked as this program's, so that one a killed save left behind is
 // known again (and never taken for another program's file).
@@ -316,13 +311,6 @@ std::string SetCurrentDirectory(const std::string& path) {
     // Only the old platform family changed the process's folder; this one
     // leaves it and reports the file's folder.
     return fs::path(path).parent_path().string();
-}
-
-std::string GetCurrentFilePath() {
-    return CurrentFilePath();
-}
-void SetCurrentFilePath(const std::string& path) {
-    CurrentFilePath() = path;
 }
 
 int WriteHtmlFile(const std::string& path, const std::function<std::string()>& build, std::string* why) {

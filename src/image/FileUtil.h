@@ -59,8 +59,6 @@ std::string ModuleDirectory();
 std::string ModuleDirectoryWithSlash();
 std::string FileNameOfPath(const std::string& path);
 std::string SetCurrentDirectory(const std::string& path);
-std::string GetCurrentFilePath();
-void SetCurrentFilePath(const std::string& path);
 
 // Exports HTML text with CR LF line ends. `build` produces the text.
 int WriteHtmlFile(const std::string& path, const std::function<std::string()>& build, std::string* why = nullptr);

@@ -132,6 +132,9 @@ constexpr StringTableRow kRows[] = {
     {33425,
      "Its frequency band (band type %s, frequency type %s) is none of the series' bands (VHF, UHF A, UHF "
      "D)."},
+    {33430,
+     "Recommended: 230400 baud on a QLV-12, 115200 on a QLV-10 or QLV-10/SPECIAL, 38400 on any other port "
+     "such as this one."},
     {57344, "Pardex"},
     {57356, "F2 for Next CH   F5 for Previous CH"},
     {61204, "Now, preparing alignment... Please wait."},

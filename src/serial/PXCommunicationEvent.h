@@ -92,10 +92,6 @@ class PXCommunicationEvent {
     // DownloadPreparation::Standard() unless replaced.
     void SetDownloadPreparation(DownloadPreparation preparation) { preparation_ = std::move(preparation); }
     const DownloadPreparation& GetDownloadPreparation() const { return preparation_; }
-    // Set when the user went on with a recovery write past the
-    // serial-number question (the backup file is then kept).
-    void SetRecoveryContinued(bool on) { recoveryContinued_ = on; }
-    bool RecoveryContinued() const { return recoveryContinued_; }
 
   private:
     // Asks a radio that may still hold a programming connection who it is:
@@ -110,7 +106,6 @@ class PXCommunicationEvent {
     int result_ = 0;
     OperationModes modes_ = OperationModes::OfHost();
     DownloadPreparation preparation_ = DownloadPreparation::Standard();
-    bool recoveryContinued_ = false;
     HeadlessOperationView idleView_;
     OperationView* view_ = &idleView_;
     bool closeSent_ = false;

@@ -102,7 +102,6 @@ bool CheckIdentity(PXCommunicationEvent& runner, const CloneImage& radio, const 
             runner.SetResult(0);
             return false;
         }
-        runner.SetRecoveryContinued(true);
     }
     if (mode == 0 && !BandCheck(radio, user)) {
         runner.CommErrorEvent(CommResult::BandMismatch);

@@ -20,6 +20,7 @@
 #include "language/Language.h"
 #include "ui/HEdit.h"
 #include "ui/ListChoice.h"
+#include "ui/TabStops.h"
 #include "ui/UiUtil.h"
 #include "ui/WindowPlacement.h"
 
@@ -81,15 +82,11 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
         // is built as its tab is chosen, or when its controls are asked for.
         tabs_ = new wxNotebook(this, IDC_TAB);
         for (std::size_t i = 0; i < model_->PageCount(); ++i) {
-            panels_.push_back(new wxPanel(tabs_, wxID_ANY));
+            panels_.push_back(new HoldsControlsOnly<wxPanel>(tabs_, wxID_ANY));
             std::string label = model_->Page(i).TabLabel();
             std::string translated;
             if (LangTable::LookupRID(MakeRID(0, spec.idd, IDC_TAB), label, translated)) label = translated;
-            // The tab gives its page the focus; the first page, empty yet,
-            // would keep it for itself.
-            if (i == 0) panels_[0]->SetCanFocus(false);
             tabs_->AddPage(panels_[i], Wx(label), i == 0);
-            if (i == 0) panels_[0]->SetCanFocus(true);
         }
         // The first page's controls are made once it is under its tab: made
         // before, GTK works out the look of every one of them again when the
@@ -110,7 +107,7 @@ SettingsDlg::SettingsDlg(wxWindow* parent, std::unique_ptr<SettingsDialogModel> 
             event.Skip();
         });
     } else {
-        panels_.push_back(new wxPanel(this, wxID_ANY));
+        panels_.push_back(new HoldsControlsOnly<wxPanel>(this, wxID_ANY));
         BuildPage(0);
         top->Add(panels_[0], 1, wxEXPAND | wxALL, 8);
     }
@@ -165,7 +162,9 @@ bool SettingsDlg::FocusOffPage(wxWindow* focus) const {
 }
 
 void SettingsDlg::FocusFirst() {
-    if (FocusOffPage(wxWindow::FindFocus())) panels_[0]->SetFocus();
+    // A page whose every control is disabled (in normal mode) leaves the
+    // focus where it is, on the tabs: the page itself shows no focus.
+    if (FocusOffPage(wxWindow::FindFocus())) wxSetFocusToChild(panels_[0], nullptr);
 }
 
 bool SettingsDlg::Show(bool show) {

@@ -14,7 +14,6 @@
 #include "tone/ToneGridPrint.h"
 #include "ui/GridView.h"
 #include "ui/MessageService.h"
-#include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/WindowPlacement.h"
@@ -118,19 +117,6 @@ CVSFlexGrid& C5ToneTableDlg::Grid() {
 
 GridView::GridViewModel& C5ToneTableDlg::Model() {
     return view_->Model();
-}
-
-void C5ToneTableDlg::ShowHelpForKey() {
-    // In the grid (or its editor) each row has a topic of its own: the tone
-    // digits, the tone period and the gap period.
-    wxWindow* focus = wxWindow::FindFocus();
-    CVSFlexGrid& grid = Grid();
-    if (focus && (focus == &grid || grid.IsDescendant(focus))) {
-        if (const auto& hooks = UiHooks::Current(); hooks.openHelp)
-            hooks.openHelp(this, MakeRID(std::max(0, grid.GetRow()), IDD, IDC_GRID));
-        return;
-    }
-    UiUtil::ShowHelpForFocus(this, IDD);
 }
 
 C5ToneTableDlg::~C5ToneTableDlg() {

@@ -40,7 +40,6 @@ class C5ToneTableDlg : public AppDialog, public AutoGridWidth {
 
   private:
     void SavePlacement();
-    void ShowHelpForKey() override;
 
     CGridView* view_ = nullptr;
     bool saved_ = false;

@@ -1,4 +1,5 @@
 #include "ui/PaneFramework.h"
+#include "ui/TabStops.h"
 #include "ui/UiUtil.h"
 
 #include <wx/app.h>
@@ -70,6 +71,9 @@ HPainBaseView::HPainBaseView(wxWindow* parent, wxWindowID id, const wxSize& init
     // The panel itself, without the scroll styles the scrolled window's own
     // creation adds: the scroll bars come with the scroller, when needed.
     wxPanel::Create(parent, id, wxDefaultPosition, initialSize, wxBORDER_NONE);
+    // Tab goes to the pane's controls; the view is no stop of its own,
+    // where nothing would show the focus.
+    m_container.DisableSelfFocus();
     // The initial size is where the view starts, not a least size: the
     // splitter that holds the view decides its room.
     SetMinSize(wxDefaultSize);
@@ -124,8 +128,8 @@ void HPainBaseView::MakeScroller() {
     bool focusInPane = false;
     for (wxWindow* w = focus; w && !focusInPane; w = w->GetParent()) focusInPane = w == pane_;
     const wxSize client = GetClientSize();
-    scroller_ = new wxScrolledWindow(this, wxID_ANY, wxPoint(0, 0), client,
-                                     wxHSCROLL | wxVSCROLL | wxBORDER_NONE);
+    scroller_ = new HoldsControlsOnly<wxScrolledWindow>(this, wxID_ANY, wxPoint(0, 0), client,
+                                                        wxHSCROLL | wxVSCROLL | wxBORDER_NONE);
     scroller_->SetBackgroundColour(GetBackgroundColour());
     scroller_->SetScrollRate(kScrollStep, kScrollStep);
     scroller_->SetVirtualSize(range_);

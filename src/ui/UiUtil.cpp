@@ -326,6 +326,18 @@ void KeepNoSelectionOnFocus(wxListBox& list) {
     gtk_tree_selection_unselect_all(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree)));
 }
 
+namespace {
+void NoButtonFocus(GtkWidget* widget, gpointer) {
+    if (GTK_IS_BUTTON(widget)) gtk_widget_set_can_focus(widget, FALSE);
+    if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), NoButtonFocus, nullptr);
+}
+}  // namespace
+
+void OneTabStop(wxComboBox& box) {
+    if (GtkWidget* widget = box.GetHandle(); widget && GTK_IS_CONTAINER(widget))
+        gtk_container_forall(GTK_CONTAINER(widget), NoButtonFocus, nullptr);
+}
+
 HiddenChildrenMovable::HiddenChildrenMovable(std::initializer_list<wxWindow*> windows) {
     for (wxWindow* window : windows) {
         if (!window) continue;

@@ -18,6 +18,7 @@ class wxItemContainer;
 class wxMenu;
 class wxPoint;
 class wxSize;
+class wxComboBox;
 class wxListBox;
 class wxWindow;
 class wxTopLevelWindow;
@@ -144,6 +145,12 @@ void FocusOnReturn(wxWindow& window);
 // keyboard: the toolkit's list otherwise selects its first row then, and an
 // OK that follows would store a value the user never chose.
 void KeepNoSelectionOnFocus(wxListBox& list);
+
+// A box that takes typed text and opens a list (wxComboBox) is one Tab stop,
+// its text: GTK makes its arrow a stop of its own, where the toolkit hears
+// of no focus, so F1 there answered for the window, not for the box. The
+// arrow still opens the list by a click, and Alt+Down does from the text.
+void OneTabStop(wxComboBox& box);
 
 // The toolkit moves every child of a window it scrolls, the hidden ones too,
 // and GTK raises a critical for each hidden one (a grid editor's control

@@ -337,6 +337,22 @@ void CVSFlexGrid::Setup() {
     };
     GetGridWindow()->SetDropTarget(new FlexDropTarget(this));
 
+    // Tab goes to the next cell of the row that takes the cursor, past hidden
+    // columns and fixed cells, and from the last one (Shift+Tab: the first)
+    // on to the window's next (previous) control: a grid never keeps the
+    // keyboard from the buttons after it.
+    Bind(wxEVT_GRID_TABBING, [this](wxGridEvent& event) {
+        const bool back = event.ShiftDown();
+        const int row = GetGridCursorRow();
+        for (int c = GetGridCursorCol() + (back ? -1 : 1); c >= 0 && c < GetNumberCols(); c += back ? -1 : 1) {
+            if (GetColHidden(c) || IsFixedCell(row, c)) continue;
+            ClearSelection();
+            SetGridCursor(row, c);
+            MakeCellVisible(row, c);
+            return;
+        }
+        Navigate(back ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+    });
     Bind(wxEVT_GRID_EDITOR_SHOWN, &CVSFlexGrid::OnEditorShown, this);
     Bind(wxEVT_GRID_CELL_CHANGED, &CVSFlexGrid::OnCellChanged, this);
     Bind(wxEVT_GRID_SELECT_CELL, &CVSFlexGrid::OnSelectCell, this);

@@ -74,7 +74,11 @@ Rect ClampToWorkArea(Rect rect, int minWidth, int minHeight, std::string_view po
 void Save(wxWindow* window, unsigned flags, std::string_view section) {
     if (!window) return;
     const wxRect r = window->GetRect();
-    if (flags & FlagPosition) WriteProfileString(section, EntryPosition, FormatPair(r.x, r.y));
+    Save(Rect{r.x, r.y, r.width, r.height}, flags, section);
+}
+
+void Save(const Rect& r, unsigned flags, std::string_view section) {
+    if (flags & FlagPosition) WriteProfileString(section, EntryPosition, FormatPair(r.left, r.top));
     if (flags & FlagSize) WriteProfileString(section, EntrySize, FormatPair(r.width, r.height));
 }
 

@@ -34,6 +34,8 @@ Rect ClampToWorkArea(Rect rect, int minWidth, int minHeight, std::string_view po
 
 // "Position" (flag 1) and "Size" (flag 2) of the window's rectangle.
 void Save(wxWindow* window, unsigned flags, std::string_view section);
+// The same of a rectangle a window had (its normal place while maximised).
+void Save(const Rect& rect, unsigned flags, std::string_view section);
 // "X" and "Y" of the window's rectangle.
 void SaveRect(wxWindow* window, std::string_view section);
 // Restores `rect` (in and out) from the section, inside the work area of the

@@ -27,6 +27,7 @@
 #include <set>
 
 #include "HelpCensus.h"
+#include "HelpSections.h"
 #include "ItemPlaces.h"
 #include "MainFrameFixture.h"
 #include "alignment/ui/CHBaseRXTune.h"
@@ -716,8 +717,9 @@ void CollectOtherScreens(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows
     RealInput::Settle(20);
 }
 
-// F1 in the main window asks every pane's controls under the main window's
-// dialog (101), except in the channel grid pane, which asks its own.
+// F1 in the main window asks for a pane's control by its own RID, and
+// where that has no topic under the main window's dialog (101), except in
+// the channel grid pane: the census keeps that second RID as an alias.
 constexpr int kMainDialog = 101;
 int MainWindowF1Rid(int rid) {
     const int dialog = rid / 10000 % 1000;
@@ -828,26 +830,8 @@ TEST_F(HelpCoverageTest, EveryControlOfEveryScreenHasASectionInTheHelpFile) {
 }
 
 
-// The section F1 must show for a control: the anchor of its topic in the map.
-std::string ExpectedAnchor(int rid) {
-    const auto topic = Help::Map().Topic(rid);
-    if (!topic || topic->find('#') == std::string::npos) return {};
-    return topic->substr(topic->find('#') + 1);
-}
-
-// Whether the help window shows the section `anchor` begins, not only has
-// it opened: the section's start lies in the part of the page in view.
-bool SectionInView(wxHtmlWindow& html, const std::string& anchor) {
-    const wxHtmlContainerCell* page = html.GetInternalRepresentation();
-    const wxString name = wxString::FromUTF8(anchor);
-    const wxHtmlCell* cell = page ? page->Find(wxHTML_COND_ISANCHOR, &name) : nullptr;
-    if (!cell) return false;
-    int x = 0, y = 0, unitX = 0, unitY = 0;
-    html.GetViewStart(&x, &y);
-    html.GetScrollPixelsPerUnit(&unitX, &unitY);
-    const int top = y * unitY, at = cell->GetAbsPos().y;
-    return at >= top && at < top + html.GetClientSize().y;
-}
+using HelpSections::ExpectedAnchor;
+using HelpSections::SectionInView;
 
 // The help window of the last F1 covers the window below and holds the
 // keyboard until it goes.
@@ -927,54 +911,6 @@ std::vector<std::string> ListsWithoutFocus(wxWindow* window) {
     return found;
 }
 
-// Presses F1 on a sample of each modal dialog's controls, then cancels it.
-class DialogF1 : public wxTimer {
-  public:
-    DialogF1() { Start(60); }
-    void Notify() override {
-        if (busy_) return;
-        for (wxWindow* w : wxTopLevelWindows) {
-            auto* dialog = dynamic_cast<wxDialog*>(w);
-            if (!dialog || !dialog->IsShown() || !dialog->IsModal()) continue;
-            busy_ = true;
-            RealInput::Settle(60);
-            for (const std::string& fault : ListsWithoutFocus(dialog))
-                faults.push_back(dialog->GetTitle().utf8_string() + ": " + fault);
-            for (auto [control, rid] : Sample(dialog)) {
-                std::string shown;
-                ++pressed;
-                if (!F1ShowsSection(control, rid, shown))
-                    faults.push_back(dialog->GetTitle().utf8_string() + ": RID " + std::to_string(rid) + " shows " +
-                                     shown);
-            }
-            ++dialogs;
-            dialog->EndModal(wxID_CANCEL);
-            busy_ = false;
-            return;
-        }
-    }
-    int dialogs = 0, pressed = 0;
-    std::vector<std::string> faults;
-
-  private:
-    bool busy_ = false;
-};
-
-TEST_F(HelpCoverageTest, F1OnControlsOfEveryDialogShowsTheirSections) {
-    ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
-    DialogF1 f1;
-    for (const CommandRow& command : CommandTable()) {
-        if (!OpensDialog(command.kind)) continue;
-        frame->RunCommand(command.id);
-        RealInput::Settle(20);
-    }
-    f1.Stop();
-    EXPECT_GT(f1.dialogs, 15);
-    EXPECT_GT(f1.pressed, 40);
-    for (const std::string& fault : f1.faults) ADD_FAILURE() << fault;
-    if (CHelpViewer* viewer = CHelpViewer::Current()) viewer->Destroy();
-}
-
 // Runs `body` on the modal dialog that `open` shows, then cancels it.
 class OnModalDialog : public wxTimer {
   public:
@@ -1035,59 +971,6 @@ std::string SectionTitle(const std::string& topic) {
     if (at == std::string::npos) return {};
     const auto from = at + mark.size();
     return text->substr(from, text->find("</h3>", from) - from);
-}
-
-// Controls that lie in a pane of a template of its own (the tone windows'
-// button bar and set-up view), controls made with the toolkit's ids, and
-// dialogs translated by their own routines (the alignment dialogs): F1 on
-// each shows the control's own section.
-TEST_F(HelpCoverageTest, F1OnControlsOfNestedScreensShowsTheirOwnSections) {
-    ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
-    CloneImage image = frame->Document().Image();
-    auto command = [this](int id) { return [this, id] { frame->RunCommand(id); }; };
-    const struct {
-        const char* what;
-        std::function<void()> open;
-        std::vector<int> rids;
-    } cases[] = {
-        {"Visible Items", command(Cmd::VisibleItems), {6340001, 6340002}},
-        {"About",
-         [this] {
-             wxCommandEvent about(wxEVT_MENU, WxCommandId(Cmd::About));
-             frame->ProcessWindowEvent(about);
-         },
-         {1000001, 1002003}},
-        {"Group Allocation", command(Cmd::GroupAllocation), {6010001, 6011096}},
-        {"File Convert", command(Cmd::FileConvert), {6162101, 6162102, 6162103, 6162104, 6162105}},
-        {"Configure", command(Cmd::Configure), {6022101, 6021096, 6022450}},
-        {"2-Tone System", command(Cmd::TwoToneSystem), {6280001, 6281096, 6282450}},
-        {"5-Tone System", command(Cmd::FiveToneSystem), {6251070, 6251071, 6280001}},
-        {"Alignment",
-         [&] {
-             CCHBaselineADJ dialog(frame, image, "help.adx", nullptr, {});
-             dialog.ShowModal();
-         },
-         {2052403, 2052101, 2050001}},
-        {"Max Deviation alignment",
-         [&] {
-             CCHBaseMaxDev dialog(frame, image, 0, nullptr, {});
-             dialog.ShowModal();
-         },
-         {2770001, 2770002}},
-    };
-    for (const auto& c : cases) {
-        const Faults faults = FaultsInDialog(c.open, [&](wxDialog& dialog, Faults& found) {
-            for (const int rid : c.rids) {
-                wxWindow* control = ControlByRid(&dialog, rid);
-                std::string shown;
-                if (!control)
-                    found.push_back("RID " + std::to_string(rid) + ": no such control");
-                else if (!F1ShowsSection(control, rid, shown))
-                    found.push_back("RID " + std::to_string(rid) + " shows " + shown);
-            }
-        });
-        for (const std::string& fault : faults) ADD_FAILURE() << c.what << ": " << fault;
-    }
 }
 
 // F1 where the user's own keys and clicks put the focus shows the section of

@@ -10,9 +10,12 @@
 
 #include "ui/WinTestUtil.h"
 #include "app/AppState.h"
+#include "app/HelpRegistration.h"
 #include "app/MainFrm.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
+#include "help/HelpMap.h"
+#include "help/RelatedItems.h"
 #include "image/Model.h"
 #include "image/TestHost.h"
 #include "profile/SettingsFile.h"
@@ -22,19 +25,25 @@
 
 class MainFrameFixture : public ::testing::Test {
   protected:
-    // Creates the frame on the start-up image.
-    void OpenFrame() {
+    // Creates the frame on the start-up image; `helpFiles`: with the help
+    // files beside the program as installed, so that the help pane shows its
+    // pages.
+    void OpenFrame(bool helpFiles = false) {
         namespace fs = std::filesystem;
         fs::create_directories(program);
+        const fs::path built = fs::path(BuildPaths::ProgramExe()).parent_path();
         for (const auto& row : Model::VariantTable)
-            fs::copy_file(fs::path(BuildPaths::ProgramExe()).parent_path() / row.fileName, program / row.fileName,
-                          fs::copy_options::skip_existing);
+            fs::copy_file(built / row.fileName, program / row.fileName, fs::copy_options::skip_existing);
+        if (helpFiles)
+            for (const char* name : {HelpFileName, RelatedItemsFileName})
+                fs::copy_file(built / name, program / name, fs::copy_options::skip_existing);
         SetProfilePath(dir.path() / "pardex.xml");
         AppState::ServiceMode() = 0;
         AppState::AppMode() = 0;
         MainItems::ResetVisible();
         Screens::ClearAll();
         RegisterScreens();
+        if (helpFiles) HelpRegistration::Register(program / HelpFileName, program / RelatedItemsFileName);
         frame = new CMainFrame(&recent, {program}, program);
         ASSERT_TRUE(frame->Document().LoadStartupImage(""));
     }

@@ -4,8 +4,6 @@
 // dragged by the mouse. The middle column keeps room for the channel grid,
 // the side column keeps its width, and only the user's layout is stored.
 #include <gtest/gtest.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <wx/display.h>
 
 #include <cstdio>
@@ -17,6 +15,11 @@
 #include "channel/ChannelGrid.h"
 #include "channel/ChannelGridCells.h"
 #include "ui/PaneFramework.h"
+
+// Last: Xlib's macros (None, Status ...) would break the names of the
+// program's headers.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace {
 
@@ -310,3 +313,5 @@ TEST_F(MainLayoutTest, ABarDragWhoseEndComesInOneBatchKeepsItsColumnsThroughARes
         EXPECT_NEAR(Now().middle.width, dragged.middle.width + 40, 1);
     }
 }
+
+#include "ui/XlibMacrosEnd.h"

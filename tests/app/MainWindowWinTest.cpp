@@ -870,7 +870,10 @@ TEST_F(MainWindowTest, MainInformationPaneShowsTheImageAndEditsTheFirmwareVersio
     auto* info = dynamic_cast<CMainInfoDlg*>(frame->MainView()->MainInfoPane());
     ASSERT_NE(info, nullptr);
     const CloneImage& image = frame->Document().Image();
-    auto text = [&](int id) { return std::string(info->FindWindow(id)->GetLabel().utf8_str()); };
+    auto text = [&](int id) {
+        auto* box = dynamic_cast<wxTextCtrl*>(info->FindWindow(id));
+        return box ? box->GetValue().utf8_string() : std::string("(no box)");
+    };
     EXPECT_EQ(text(CMainInfoDlg::IDC_SERIAL), MainInfo::SerialNumberText(image));
     EXPECT_EQ(text(CMainInfoDlg::IDC_BAND).rfind("UHF D (", 0), 0u);
     EXPECT_EQ(text(CMainInfoDlg::IDC_PRODUCT), "ZT-640 (Portable)");

@@ -81,15 +81,17 @@ class FakeRoadHost : public RoadHost {
     CCloneEditorDoc& Document() override { return doc; }
     void RestorePaneFocus() override { ++paneFocus; }
     void RestoreRememberedFocus() override { ++rememberedFocus; }
-    int RunOperation(const OperationRequest& request) override {
+    OperationOutcome RunOperation(const OperationRequest& request) override {
         runs.push_back({request.operation, request.image, AppState::ServiceMode(), AppState::AppMode(),
                         request.password, request.options.recovery, request.options.mdc1200OverWrite,
                         request.options.unattendedPrepared});
         if (radio) radio(request.image);
-        if (results.empty()) return 1;
-        const int result = results.front();
-        results.pop_front();
-        return result;
+        int result = 1;
+        if (!results.empty()) {
+            result = results.front();
+            results.pop_front();
+        }
+        return {result == 1};
     }
     std::optional<std::string> AskBackupFile(const std::string& folder) override {
         askedFolders.push_back(folder);
@@ -203,7 +205,6 @@ TEST_F(RadioRoadsTest, SuccessReplacesTheImageAndFailureLeavesIt) {
     messages.QueueAnswer(MsgAnswer::Yes);
     EXPECT_EQ(RadioRoads::Download(host), 0);
     EXPECT_TRUE(host.current == before);
-    EXPECT_EQ(host.doc.Roads().lastDownloadResult, 0);
     EXPECT_EQ(host.refreshed, 0);
 
     host.doc.EditStateFlags().fill(1);
@@ -214,7 +215,6 @@ TEST_F(RadioRoadsTest, SuccessReplacesTheImageAndFailureLeavesIt) {
     EXPECT_EQ(host.paneFocus, 1);
     EXPECT_EQ(host.pathCleared, 0);  // a write keeps the file name
     EXPECT_EQ(host.doc.EditStateFlags(), (std::array<int, 4>{}));
-    EXPECT_EQ(host.doc.Roads().lastDownloadResult, 1);
 }
 
 TEST_F(RadioRoadsTest, NarrowbandQuestionBeforeTheMandatoryYear) {
@@ -240,13 +240,11 @@ TEST_F(RadioRoadsTest, DecliningTheMandatoryNarrowingCancelsTheWrite) {
     MakeWideNarrowbandChannel();
     image.now = TestHost::MakeTime(2014, 1, 2, 8, 0);
     const CloneImage before = host.current;
-    host.doc.Roads().lastDownloadResult = 7;
     messages.QueueAnswer(MsgAnswer::Yes);
     messages.QueueAnswer(MsgAnswer::No);
     EXPECT_EQ(RadioRoads::Download(host), 0);
     EXPECT_TRUE(host.runs.empty());
     EXPECT_TRUE(host.current == before);
-    EXPECT_EQ(host.doc.Roads().lastDownloadResult, 7);
     EXPECT_NE(messages.Last().text.find("Do you start downloading them?"), std::string::npos);
     EXPECT_NE(messages.Last().text.find("was changed to Narrow"), std::string::npos);
 
@@ -449,7 +447,8 @@ TEST_F(RadioRoadsTest, RecoveryAndAdjReturnRunOnAnErasedImageAfterTheirQuestion)
 
 // Each road asks for its operation with the programming password of the image
 // the operation works on (the document's, or none for the erased image of a
-// repair); only the write of an alignment backup goes as a recovery.
+// repair); only the write of an alignment backup goes as a recovery, not the
+// write after it.
 TEST_F(RadioRoadsTest, RequestsCarryTheirImagesPasswordAndOnlyTheBackupWriteIsARecovery) {
     host.current[CloneImage::BlockOffset(8, 0x1D0)] = 0xFB;  // bit 2 clear: a password is set
     host.current[CloneImage::BlockOffset(8, 0x1D1)] = 0x12;
@@ -468,6 +467,8 @@ TEST_F(RadioRoadsTest, RequestsCarryTheirImagesPasswordAndOnlyTheBackupWriteIsAR
     messages.QueueAnswer(MsgAnswer::Ok);
     messages.QueueAnswer(MsgAnswer::Yes);
     ASSERT_EQ(RadioRoads::AlignmentRecovery(host), 1);
+    messages.QueueAnswer(MsgAnswer::Yes);
+    ASSERT_EQ(RadioRoads::DownloadCommand(host), 1);
 
     const struct {
         RadioOperation operation;
@@ -476,7 +477,8 @@ TEST_F(RadioRoadsTest, RequestsCarryTheirImagesPasswordAndOnlyTheBackupWriteIsAR
     } expected[] = {{RadioOperation::Upload, true, false},
                     {RadioOperation::Download, true, false},
                     {RadioOperation::AdjReturn, false, false},
-                    {RadioOperation::Download, true, true}};
+                    {RadioOperation::Download, true, true},
+                    {RadioOperation::Download, true, false}};
     ASSERT_EQ(host.runs.size(), std::size(expected));
     for (std::size_t i = 0; i < host.runs.size(); ++i) {
         SCOPED_TRACE(i);
@@ -490,47 +492,97 @@ TEST_F(RadioRoadsTest, RequestsCarryTheirImagesPasswordAndOnlyTheBackupWriteIsAR
     }
 }
 
-TEST_F(RadioRoadsTest, AlignmentRecoveryDeletesTheBackupOnlyAfterASuccessfulWriteAndForgetsItsPath) {
+// The backup leaves its place only when the write into its own radio
+// retired it; the document then names it no more. Written into another
+// radio, which keeps its own alignment, it stays: it is still the only
+// record of its own radio's.
+TEST_F(RadioRoadsTest, AlignmentRecoveryNeverDeletesTheBackupAndForgetsItsPathOnceRetired) {
     TempDir dir;
     const fs::path backup = dir.path() / "radio.adx";
+    const fs::path retired = dir.path() / "Retired backups" / "radio.adx";
     struct Case {
         int question;  // the recovery question
         bool chosen;
         int confirm;  // "Do you start downloading?"
         int radioResult;
-        bool keep;  // the runner asks to keep the file
-        bool deleted;
+        bool retire;  // the write retires the file, as one into its own radio does
+        bool gone;
     };
     const Case cases[] = {
         {MsgAnswer::Cancel, true, MsgAnswer::Yes, 1, false, false},
         {MsgAnswer::Ok, false, MsgAnswer::Yes, 1, false, false},
         {MsgAnswer::Ok, true, MsgAnswer::No, 1, false, false},
         {MsgAnswer::Ok, true, MsgAnswer::Yes, 0, false, false},
-        {MsgAnswer::Ok, true, MsgAnswer::Yes, 1, true, false},
-        {MsgAnswer::Ok, true, MsgAnswer::Yes, 1, false, true},
+        {MsgAnswer::Ok, true, MsgAnswer::Yes, 1, false, false},
+        {MsgAnswer::Ok, true, MsgAnswer::Yes, 1, true, true},
     };
     for (const Case& c : cases) {
+        fs::remove_all(retired.parent_path());
         Fixtures::WriteImage(backup, host.current);
         messages.QueueAnswer(c.question);
         messages.QueueAnswer(c.confirm);
         host.backupFile = c.chosen ? std::optional<std::string>(backup.string()) : std::nullopt;
         host.results = {c.radioResult};
-        bool recoveryDuringWrite = false;
         host.radio = [&](CloneImage&) {
-            recoveryDuringWrite = host.doc.Roads().recovery;
-            host.doc.Roads().keepBackup = c.keep;
+            if (!c.retire) return;
+            fs::create_directory(retired.parent_path());
+            fs::rename(backup, retired);
         };
+        host.runs.clear();
         host.pathCleared = 0;
         RadioRoads::AlignmentRecovery(host);
-        EXPECT_EQ(!fs::exists(backup), c.deleted)
-            << c.question << c.chosen << c.confirm << c.radioResult << c.keep;
+        EXPECT_EQ(!fs::exists(backup), c.gone) << c.question << c.chosen << c.confirm << c.radioResult << c.retire;
+        EXPECT_EQ(fs::exists(retired), c.retire);
         // The document names no file that is gone.
-        EXPECT_EQ(host.pathCleared, c.deleted ? 1 : 0);
-        EXPECT_FALSE(host.doc.Roads().recovery);
-        if (c.question == MsgAnswer::Ok && c.chosen && c.confirm == MsgAnswer::Yes) {
-            EXPECT_TRUE(recoveryDuringWrite);
+        EXPECT_EQ(host.pathCleared, c.gone ? 1 : 0);
+        const bool written = c.question == MsgAnswer::Ok && c.chosen && c.confirm == MsgAnswer::Yes;
+        ASSERT_EQ(host.runs.size(), written ? 1u : 0u);
+        if (written) {
+            EXPECT_TRUE(host.runs[0].recovery);
         }
         messages.Clear();
     }
     EXPECT_EQ(host.askedFolders.back(), dir.path().string());
+}
+
+// Once its write ended, a recovery's backup file stays in its place, whole,
+// unless the write into its own radio retired it (also past the
+// serial-number question, the radio being of another data file now): a
+// write into another radio leaves that radio's alignment alone, so the
+// backup is still the only record of its own radio's.
+TEST(RecoveryBackupRule, TheWritesOutcomeSettlesTheBackup) {
+    using RadioRoads::BackupFate;
+    struct Case {
+        const char* name;
+        bool succeeded;
+        bool retiredByTheWrite;
+        BackupFate fate;
+    };
+    const Case cases[] = {
+        {"failed", false, false, BackupFate::Kept},
+        {"into its own radio", true, true, BackupFate::Retired},
+        {"into another radio", true, false, BackupFate::Kept},
+    };
+    CloneImage image;
+    image.Fill(0x5A);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path backup = dir.path() / "AC051234_20260302_1407.adx";
+        const fs::path retired = dir.path() / "Retired backups" / backup.filename();
+        if (c.retiredByTheWrite) {
+            fs::create_directory(retired.parent_path());
+            Fixtures::WriteImage(retired, image);
+        } else {
+            Fixtures::WriteImage(backup, image);
+        }
+        EXPECT_EQ(RadioRoads::SettleRecoveryBackup(backup.string(), {c.succeeded}), c.fate);
+        EXPECT_EQ(fs::exists(backup), c.fate == BackupFate::Kept);
+        EXPECT_EQ(fs::exists(retired), c.retiredByTheWrite);
+        if (c.fate == BackupFate::Kept) {
+            CloneImage kept;
+            ASSERT_EQ(FileUtil::OpenRead(kept, backup.string()), 1);
+            EXPECT_TRUE(kept == image);
+        }
+    }
 }

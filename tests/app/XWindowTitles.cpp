@@ -146,3 +146,5 @@ void AskWindowManagerToClose(unsigned long window) {
     XFlush(display);
     XCloseDisplay(display);
 }
+
+#include "ui/XlibMacrosEnd.h"

@@ -419,18 +419,3 @@ TEST(ChannelTables, RowsChosenForTheInformationPaneAndPopups) {
                              {3, 0, 2}, {3, 1, 3}, {0, 1, 0}, {5, 0, 0}};
     for (const auto& t : titles) EXPECT_EQ(SubAudioPopupTitleValue(t[0], t[1]), t[2]) << t[0] << "," << t[1];
 }
-
-TEST(ChannelTables, SharedGridObjectsStartAsGiven) {
-    const ChannelGridStateData& state = ChannelGridState();
-    EXPECT_EQ(state.cellFlags.size(), 128u * 29u);
-    for (auto f : state.cellFlags) EXPECT_EQ(f, 1);
-    EXPECT_EQ(state.columnFlags.size(), 29u);
-    for (auto f : state.columnFlags) EXPECT_EQ(f, 0);
-    EXPECT_EQ(ChannelGridStateData::ColumnCount, 29);
-    EXPECT_EQ(ChannelGridStateData::RowCount, 128);
-    EXPECT_EQ(ChannelGridStateData::Grey, 0xAAAAAAu);
-    EXPECT_EQ(ChannelGridStateData::White, 0xFFFFFFu);
-    EXPECT_EQ(state.CellFlag(127, 28), 1);
-    EXPECT_EQ(state.CellFlag(128, 0), 0);
-    EXPECT_EQ(state.CellFlag(0, 29), 0);
-}

@@ -136,6 +136,33 @@ TEST_F(HelpFrameTest, HidingAndShowingTheHelpRowKeepsTheOtherRows) {
     EXPECT_EQ(Heights(), before);
 }
 
+// A window that shrinks and grows again (as a dialog does while the window
+// manager frames it): a hidden help row stays hidden throughout, never shown for a moment at a few pixels (too few
+// for its scroll bars: the toolkit complains).
+TEST_F(HelpFrameTest, AHiddenHelpRowStaysHiddenWhileTheWindowShrinksAndGrows) {
+    help_->ShowPaneRow(3, 2, false);
+    wxWindow* pane = help_->GetPaneWindow(4);
+    ASSERT_FALSE(pane->IsShown());
+    const int height = help_->GetClientSize().y;
+    std::vector<wxSize> shownAt;
+    pane->Bind(wxEVT_SIZE, [&](wxSizeEvent& event) {
+        event.Skip();
+        if (pane->IsShown()) shownAt.push_back(event.GetSize());
+    });
+    pane->Bind(wxEVT_SHOW, [&](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown()) shownAt.push_back(pane->GetSize());
+    });
+    for (const int shrink : {25, 100}) {
+        ResizeTo(height - shrink);
+        ResizeTo(height);
+        EXPECT_TRUE(shownAt.empty()) << "shrunk by " << shrink << ", the help row showed at " << shownAt.front().y;
+        EXPECT_FALSE(pane->IsShown());
+        EXPECT_EQ(Heights()[3], 0);
+        shownAt.clear();
+    }
+}
+
 TEST_F(HelpFrameTest, DraggingBars) {
     const std::vector<int> before = Heights();
     // The bar below row 0 moves 50 pixels up: the help row takes them.

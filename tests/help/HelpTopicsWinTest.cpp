@@ -22,7 +22,6 @@
 #include "help/HelpTopics.h"
 #include "help/HelpViewer.h"
 #include "language/Language.h"
-#include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
 #include "BuildPaths.h"
 
@@ -156,30 +155,38 @@ TEST_F(HelpPaneTest, AClickOnThePaneBeforeItsFirstPageFocusesItsView) {
     EXPECT_NE(Text().find("number of each channel"), std::string::npos) << Text();
 }
 
-// The scroll position, in scroll steps, at which the toolkit's own view of
-// `size` opens `url`: where the page's section is shown when the page is
-// opened at that size.
-int OpenedAt(wxWindow* parent, const wxSize& size, const wxString& url) {
-    auto* html =
-        new wxHtmlWindow(parent, wxID_ANY, wxDefaultPosition, size, wxHW_SCROLLBAR_AUTO | wxBORDER_NONE);
-    if (const auto& font = UiHooks::Current().applyScreenFont) font(*html);
-    html->LoadPage(url);
-    int x = 0, y = 0;
-    html->GetViewStart(&x, &y);
-    html->Destroy();
-    return y;
-}
-
 int ViewStart(const wxHtmlWindow& html) {
     int x = 0, y = 0;
     html.GetViewStart(&x, &y);
     return y;
 }
 
+int ScrollStep(const wxHtmlWindow& html) {
+    int x = 0, y = 0;
+    html.GetScrollPixelsPerUnit(&x, &y);
+    return y;
+}
+
+// How far below the top of the view the section `anchor` of the page shown
+// begins, in pixels, as the page is laid out now: the top of the section's
+// first drawn cell (its heading's text; the anchor itself is drawn nowhere).
+// The view shows the section on top when that is 0 or more and less than a
+// scroll step.
+int BelowTop(const wxHtmlWindow& html, const wxString& anchor) {
+    const wxHtmlCell* cell = html.GetInternalRepresentation()->Find(wxHTML_COND_ISANCHOR, &anchor);
+    if (!cell) return -1000000;
+    while (cell->GetNext() && cell->IsFormattingCell()) cell = cell->GetNext();
+    return cell->GetAbsPos().y - ViewStart(html) * ScrollStep(html);
+}
+
 // The first page asked for while the pane is on screen is laid out at once,
 // so the window's first paint shows it. A page laid out before the view had
-// its final size (the main window's columns settle after it) is still drawn
-// at its section.
+// its final size (the main window's columns settle after it) is laid out
+// again for that size and drawn at its section. Measured in the view's own
+// layout: a view of the toolkit made at the same size for comparison lays its
+// page out six pixels narrower (it takes the room of the scroll bar, which
+// lies over the page once a window is sized), so its lines break elsewhere
+// and, with some overviews above the section, put it two steps lower.
 TEST_F(HelpPaneTest, TheFirstPageIsLaidOutAtOnceAndFirstDrawnAtItsSection) {
     Help::SetHelpFilePath(BuildPaths::ProgramHelp());
     static const HelpTopicRow rows[] = {{1341063, "pardex\\Main\\Ch\\CH_CHANNEL.htm#c1063"}};
@@ -192,25 +199,38 @@ TEST_F(HelpPaneTest, TheFirstPageIsLaidOutAtOnceAndFirstDrawnAtItsSection) {
     EXPECT_EQ(view->LoadCount(), 1);
     const wxString url = view->GetCurrentURL();
     EXPECT_TRUE(url.EndsWith("CH_CHANNEL.htm#c1063")) << url;
+    const int step = ScrollStep(*view);
+    ASSERT_GT(step, 0);
     const int wideAt = ViewStart(*view);
     EXPECT_GT(wideAt, 0);
-    EXPECT_EQ(wideAt, OpenedAt(frame_.frame, view->GetSize(), url));
+    EXPECT_GE(BelowTop(*view, "c1063"), 0);
+    EXPECT_LT(BelowTop(*view, "c1063"), step);
     // The view paints on after the test, while the fixture takes the window
     // down: the handler keeps what it writes alive itself.
-    const auto drawn = std::make_shared<int>(-1);
-    int& drawnAt = *drawn;
+    struct Drawn {
+        bool done = false;
+        int below = 0, width = 0, layoutWidth = 0;
+    };
+    const auto drawn = std::make_shared<Drawn>();
     view->Bind(wxEVT_PAINT, [drawn, view](wxPaintEvent& event) {
         event.Skip();
-        if (*drawn < 0) *drawn = ViewStart(*view);
+        if (drawn->done) return;
+        *drawn = {true, BelowTop(*view, "c1063"), view->GetClientSize().x,
+                  view->GetInternalRepresentation()->GetWidth()};
     });
     // Narrower before it is drawn: the text above the section takes more
     // lines.
     frame_->SetClientSize(frame_->GetClientSize().x / 3, frame_->GetClientSize().y);
-    EXPECT_TRUE(WaitFor([&] { return drawnAt >= 0 && view->GetClientSize().x < 300; }));
-    const int narrowAt = OpenedAt(frame_.frame, view->GetSize(), url);
-    EXPECT_GT(narrowAt, wideAt);
-    EXPECT_EQ(drawnAt, narrowAt);
-    EXPECT_EQ(ViewStart(*view), narrowAt);
+    EXPECT_TRUE(WaitFor([&] { return drawn->done && view->GetClientSize().x < 300; }));
+    // Laid out for the width it was drawn at, and drawn with the section on top.
+    EXPECT_EQ(drawn->layoutWidth, drawn->width);
+    EXPECT_GE(drawn->below, 0);
+    EXPECT_LT(drawn->below, step);
+    // And so it stays, at the narrow width.
+    EXPECT_EQ(view->GetInternalRepresentation()->GetWidth(), view->GetClientSize().x);
+    EXPECT_GT(ViewStart(*view), wideAt);
+    EXPECT_GE(BelowTop(*view, "c1063"), 0);
+    EXPECT_LT(BelowTop(*view, "c1063"), step);
     EXPECT_EQ(view->LoadCount(), 1);
     // Later pages come at once too.
     Help::SetHelpFilePath(BuildPaths::HelpFixture());

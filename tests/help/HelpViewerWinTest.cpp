@@ -14,6 +14,7 @@
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@
 #include "help/HelpFileSystem.h"
 #include "help/HelpMap.h"
 #include "help/HelpViewer.h"
+#include "image/TestHost.h"
 #include "language/Language.h"
+#include "profile/SettingsFile.h"
 #include "BuildPaths.h"
 
 namespace {
@@ -293,6 +296,94 @@ TEST_F(HelpViewerTest, BackAndForwardGoThroughTheTopicsSeen) {
     RealInput::Key(WXK_BACK);
     EXPECT_EQ(word->GetValue(), "a");
     EXPECT_EQ(Page(viewer), "/pardex/Main/Zone/ZONELIST.htm");
+}
+
+// The entry the contents mark.
+std::string Marked(CHelpViewer* viewer) {
+    wxTreeCtrl* tree = viewer->Browser()->GetTreeCtrl();
+    return tree && tree->GetSelection().IsOk() ? tree->GetItemText(tree->GetSelection()).utf8_string() : "";
+}
+
+// The contents follow Back and Forward, by the keys and by the toolbar, to
+// topics F1 opened at a section (the program's own help file): each topic
+// come back to is marked.
+TEST_F(HelpViewerTest, TheContentsFollowBackAndForward) {
+    Help::UseTopicRows(HelpTopicTable());
+    Help::SetHelpFilePath(BuildPaths::ProgramHelp());
+    struct Seen {
+        int rid;
+        const char* page;
+        const char* entry;
+    };
+    const Seen seen[] = {
+        {MakeRID(0, 602, 2102), "/pardex/Radio/Configuration.htm", "Configuration"},
+        {MakeRID(0, 101, 2301), "/pardex/Main/MAININFO.htm", "Main information pane"},
+        {MakeRID(0, 138, 1018), "/pardex/Main/HELPPANE.htm", "Help pane"},
+    };
+    CHelpViewer* viewer = nullptr;
+    for (const Seen& topic : seen) {
+        viewer = Open(topic.rid);
+        ASSERT_TRUE(Shows(viewer, topic.page));
+        ASSERT_FALSE(viewer->Html()->GetOpenedAnchor().empty()) << topic.page;
+        EXPECT_EQ(Marked(viewer), topic.entry);
+    }
+    wxToolBar* tools = viewer->Browser()->GetToolBar();
+    ASSERT_TRUE(tools);
+    const struct {
+        const char* how;
+        std::function<void()> go;
+        const Seen& to;
+    } steps[] = {
+        {"Alt+Left", [] { RealInput::Key(WXK_LEFT, wxMOD_ALT); }, seen[1]},
+        {"the toolbar's Back", [&] { ClickAt(tools, ToolPoint(tools, wxID_HTML_BACK)); }, seen[0]},
+        {"Alt+Right", [] { RealInput::Key(WXK_RIGHT, wxMOD_ALT); }, seen[1]},
+        {"the toolbar's Forward", [&] { ClickAt(tools, ToolPoint(tools, wxID_HTML_FORWARD)); }, seen[2]},
+        {"Backspace", [] { RealInput::Key(WXK_BACK); }, seen[1]},
+    };
+    for (const auto& step : steps) {
+        ASSERT_TRUE(RealInput::Focus(viewer->Html()));
+        step.go();
+        EXPECT_TRUE(Shows(viewer, step.to.page)) << step.how;
+        EXPECT_TRUE(RealInput::WaitFor([&] { return Marked(viewer) == step.to.entry; }))
+            << step.how << " marks \"" << Marked(viewer) << "\", not \"" << step.to.entry << "\"";
+    }
+}
+
+// The help window opens where the user left it, at the size they gave it,
+// and maximised when they left it so; the settings file keeps that for the
+// next run of the program, as for its other windows.
+TEST_F(HelpViewerTest, TheWindowOpensWhereTheUserLeftIt) {
+    TempDir dir;
+    SetProfilePath(dir.path() / "pardex.xml");
+    CHelpViewer* viewer = Open(1010);
+    const wxRect first = ManagedScreenRect(viewer);
+    // Moved and made smaller, as the window manager does it for the user.
+    const wxRect moved(first.x + 60, first.y + 40, first.width - 200, first.height - 120);
+    viewer->SetSize(moved);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return ManagedScreenRect(viewer) == moved; }))
+        << "the window manager left it at " << ManagedScreenRect(viewer).x << "," << ManagedScreenRect(viewer).y;
+    RealInput::Key(WXK_ESCAPE);
+    ASSERT_TRUE(RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; }));
+    EXPECT_EQ(GetProfileString("HelpWindow", "Size", ""),
+              std::to_string(moved.width) + "," + std::to_string(moved.height));
+
+    viewer = Open(1400);
+    EXPECT_TRUE(RealInput::WaitFor([&] { return ManagedScreenRect(viewer) == moved; }))
+        << "opens at " << ManagedScreenRect(viewer).x << "," << ManagedScreenRect(viewer).y << " "
+        << ManagedScreenRect(viewer).width << "x" << ManagedScreenRect(viewer).height;
+
+    // Maximised, it opens maximised; made normal, it is back where it was.
+    viewer->Maximize(true);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return viewer->IsMaximized(); }));
+    RealInput::Key(WXK_ESCAPE);
+    ASSERT_TRUE(RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; }));
+    viewer = Open(1010);
+    EXPECT_TRUE(RealInput::WaitFor([&] { return viewer->IsMaximized(); }));
+    viewer->Maximize(false);
+    EXPECT_TRUE(RealInput::WaitFor([&] { return !viewer->IsMaximized() && ManagedScreenRect(viewer) == moved; }));
+    viewer->Destroy();
+    ProcessQueued();
+    SetProfilePath({});
 }
 
 // Stands in for the user at the system print dialog: cancels it.

@@ -22,7 +22,10 @@
 #include "help/HelpMap.h"
 #include "help/RelatedItems.h"
 #include "language/Language.h"
+#include "language/StringTable.h"
+#include "serial/CableType.h"
 #include "serial/CommResult.h"
+#include "serial/PortConfiguration.h"
 #include "BuildPaths.h"
 
 namespace {
@@ -275,14 +278,54 @@ TEST(ShippedHelpFile, EachAlignmentButtonSaysWhatItOpens) {
 // of the alignment to its default, which no menu offers).
 constexpr int kResultsNeverGiven[] = {3, 19, 26, 34, 35, 36, 37};
 
-// A result's message as its message box shows it, on one line, quoted.
-std::string SaidMessage(const CommResult::Row& result) {
-    return "\"" + std::regex_replace(std::string(result.message), std::regex("\n"), " ") + "\"";
+// A message as its box shows it, on one line, quoted; "..." for what the
+// program fills in.
+std::string Said(const std::string& text) {
+    std::string line = std::regex_replace(text, std::regex("%s"), "...");
+    line = std::regex_replace(line, std::regex("\\s+"), " ");
+    line = std::regex_replace(line, std::regex("^ | $"), "");
+    return "\"" + line + "\"";
 }
 
-// The help's table of the radio operations' messages holds every result the
-// operations report, in the words of the message box, with its cause and
-// what to do, and no message the program never gives.
+std::string SaidMessage(const CommResult::Row& result) {
+    return Said(result.message);
+}
+
+// The messages of the string table that the table of messages explains
+// beside the results of the radio operations: the questions asked before a
+// changed document is replaced, the messages of files, the start and
+// printing, and the grids' notes in the status bar. Each with what the
+// program shows after the table's text; a note, which no box shows, stands
+// in the table without quotes.
+struct TableMessage {
+    int id;
+    const char* after = "";
+    bool note = false;
+};
+constexpr TableMessage kTableMessages[] = {
+    {33061, " %s?"},          // Save changes to <file>?
+    {102},                    // Do you want to save changes ?
+    {110, "%s"},              // Problem writing to file. File Name = <file> (and why)
+    {33420},                  // a second start: the running program does not answer
+    {33421},                  // the settings file was refused
+    {33422},                  // the related-items file was refused
+    {33423},                  // not a file of the series
+    {33405},                  // no page printed
+    {33406, "", true},        // a key refused
+    {33407, "", true},        // an entry stored otherwise
+    {33408, "", true},        // an entry not taken
+    {33410, "", true},        // a channel not in use
+};
+
+std::string SaidMessage(const TableMessage& message) {
+    const std::string said = Said(std::string(BuiltinText(message.id)) + message.after);
+    return message.note ? said.substr(1, said.size() - 2) : said;
+}
+
+// The help's table of messages holds every result the radio operations
+// report and the messages of the string table it explains, in the words of
+// the message box, with its cause and what to do, and no message the program
+// never gives.
 TEST(ShippedHelpFile, TheMessagesTopicExplainsEveryResultTheProgramGives) {
     const auto file = ShippedHelp();
     ASSERT_TRUE(file);
@@ -316,7 +359,166 @@ TEST(ShippedHelpFile, TheMessagesTopicExplainsEveryResultTheProgramGives) {
         EXPECT_FALSE(it->second[2].empty()) << said;
         EXPECT_EQ(it->second[1].find("row "), std::string::npos) << said << ": a cause says what happened";
     }
-    EXPECT_EQ(rows.size(), given.size());
+    for (const TableMessage& message : kTableMessages) {
+        const std::string said = SaidMessage(message);
+        ASSERT_FALSE(BuiltinText(message.id).empty()) << message.id;
+        const auto it = rows.find(said);
+        ASSERT_NE(it, rows.end()) << "no row for message " << message.id << ": " << said;
+        ASSERT_EQ(it->second.size(), 3u) << said;
+        EXPECT_GT(it->second[1].size(), 10u) << said;
+        EXPECT_FALSE(it->second[2].empty()) << said;
+    }
+    EXPECT_EQ(rows.size(), given.size() + std::size(kTableMessages));
+}
+
+// ---- the baud rate recommended for each cable ----
+
+// How the texts name the cables, in "<rate> on <cable>", and the cable types
+// each name stands for.
+struct CableWords {
+    const char* words;
+    std::vector<int> types;
+};
+const CableWords kCableWords[] = {
+    {"a QLV-12", {CableType::Qlv12}},
+    {"a QLV-10 or QLV-10/SPECIAL", {CableType::Qlv10, CableType::Qlv10Special}},
+    {"any other port", {CableType::Plain}},
+};
+
+// The rate the program recommends for a cable: the one the Configure box
+// starts on until the user keeps a rate, which never draws the caution.
+int RecommendedRate(int cableType) {
+    return PortConfiguration::UnchosenRate(cableType, PortConfig{}.baudRate);
+}
+
+std::vector<int> ListedRates(ItemList list) {
+    std::vector<int> rates;
+    for (const auto& row : list)
+        if (row.value != ItemListEnd) rates.push_back(row.value);
+    return rates;
+}
+
+// A text with its white space as single blanks, cut into sentences.
+std::vector<std::string> Sentences(const std::string& text) {
+    const std::string line = std::regex_replace(text, std::regex("\\s+"), " ");
+    std::vector<std::string> sentences;
+    std::string current;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        current += line[i];
+        if ((line[i] == '.' || line[i] == '!' || line[i] == '?') &&
+            (i + 1 == line.size() || line[i + 1] == ' ')) {
+            sentences.push_back(current);
+            current.clear();
+        }
+    }
+    if (!current.empty()) sentences.push_back(current);
+    return sentences;
+}
+
+// What a text says of the baud rates, against the program's rule: each
+// "<rate> on <cable>" is the rate the program recommends for that cable;
+// "above <rate>" (the caution) the fastest rate that draws no caution on any
+// other port; a sentence that recommends or asks to choose or set a rate names
+// it only as "<rate> on <cable>", and none sends the user to "a lower rate".
+// Returns the cables the text names a rate for; adds what disagrees to
+// `wrong`.
+std::set<std::string> CheckRates(const std::string& place, const std::string& text, int cautionAbove,
+                                 std::vector<std::string>& wrong) {
+    static const std::regex rate("\\b(38400|115200|230400)\\b");
+    static const std::regex above("above (38400|115200|230400)\\b");
+    static const std::regex pair(
+        "\\b(38400|115200|230400)(?: baud)? on (a QLV-12|a QLV-10 or QLV-10/SPECIAL|any other port)\\b");
+    static const std::regex offered("offers ((?:(?:38400|115200|230400)(?:, | and )?)+) only");
+    static const std::regex advice("recommend|\\bchoose\\b|\\bset\\b|\\btry\\b", std::regex::icase);
+    static const std::regex lower("\\b(lower|slower)\\b.*\\b(rate|baud)\\b", std::regex::icase);
+    std::set<std::string> named;
+    for (std::string sentence : Sentences(text)) {
+        if (!std::regex_search(sentence, rate) && !std::regex_search(sentence, lower)) continue;
+        const std::string where = place + ": \"" + sentence + "\": ";
+        for (auto it = std::sregex_iterator(sentence.begin(), sentence.end(), above);
+             it != std::sregex_iterator(); ++it)
+            if (std::stoi((*it)[1]) != cautionAbove)
+                wrong.push_back(where + "the caution is for rates above " + std::to_string(cautionAbove));
+        sentence = std::regex_replace(sentence, above, "above the caution's rate");
+        for (auto it = std::sregex_iterator(sentence.begin(), sentence.end(), offered);
+             it != std::sregex_iterator(); ++it) {
+            std::vector<int> rates;
+            const std::string listed = (*it)[1];
+            for (auto r = std::sregex_iterator(listed.begin(), listed.end(), rate);
+                 r != std::sregex_iterator(); ++r)
+                rates.push_back(std::stoi((*r)[1]));
+            if (rates != ListedRates(PortConfiguration::BaudListFor(CableType::Qlv10)))
+                wrong.push_back(where + "not the rates a QLV-10 is offered");
+        }
+        sentence = std::regex_replace(sentence, offered, "offers its rates only");
+        for (auto it = std::sregex_iterator(sentence.begin(), sentence.end(), pair);
+             it != std::sregex_iterator(); ++it) {
+            const auto cable = std::find_if(std::begin(kCableWords), std::end(kCableWords),
+                                            [&](const CableWords& c) { return (*it)[2] == c.words; });
+            named.insert(cable->words);
+            for (int type : cable->types)
+                if (std::stoi((*it)[1]) != RecommendedRate(type)) {
+                    wrong.push_back(where + "the program recommends " +
+                                    std::to_string(RecommendedRate(type)) + " on " + cable->words);
+                    break;
+                }
+        }
+        const std::string unpaired = std::regex_replace(sentence, pair, "the rate recommended");
+        if (std::regex_search(unpaired, advice) && std::regex_search(unpaired, rate))
+            wrong.push_back(where + "names a rate to choose otherwise than as \"<rate> on <cable>\"");
+        if (std::regex_search(sentence, lower))
+            wrong.push_back(where + "one rate for each cable, none lower");
+    }
+    return named;
+}
+
+// Every text recommends one baud rate for each cable, the one the program
+// recommends: the help's topics and windows, the program's caution and the
+// README. The connection topic, the Configure window, the message table, the
+// caution and the README name it for every cable.
+TEST(ShippedHelpFile, EveryTextRecommendsTheProgramsRateForEachCable) {
+    using namespace PortConfiguration;
+    // The rule the texts put in words: a recommended rate the cable is
+    // offered and is not cautioned about, the same for both QLV-10 cables;
+    // the caution for rates above one rate, on any other port only.
+    int cautionAbove = 0;
+    for (int rate : ListedRates(BaudRateList))
+        if (!NeedsCaution(CableType::Plain, rate)) cautionAbove = std::max(cautionAbove, rate);
+    for (const CableWords& cable : kCableWords)
+        for (int type : cable.types) {
+            SCOPED_TRACE(cable.words);
+            const auto offeredRates = ListedRates(BaudListFor(type));
+            EXPECT_NE(std::find(offeredRates.begin(), offeredRates.end(), RecommendedRate(type)),
+                      offeredRates.end());
+            EXPECT_EQ(RecommendedRate(type), RecommendedRate(cable.types.front()));
+            for (int rate : ListedRates(BaudRateList))
+                EXPECT_EQ(NeedsCaution(type, rate), type == CableType::Plain && rate > cautionAbove) << rate;
+        }
+
+    const auto file = ShippedHelp();
+    ASSERT_TRUE(file);
+    std::map<std::string, std::string> texts;  // place -> plain text
+    for (const std::string& name : file->List())
+        if (Lower(name).ends_with(".htm"))  // a cell, item or paragraph ends a sentence
+            texts[name] =
+                PlainText(std::regex_replace(*file->Read(name), std::regex("</(td|th|li|p|h[1-6])>"), "$& "));
+    std::ifstream readme(std::string(BuildPaths::SourceDir()) + "/README.md");
+    ASSERT_TRUE(readme);
+    texts["README.md"] = std::string(std::istreambuf_iterator<char>(readme), {});
+    texts["the caution"] = std::string(BuiltinText(112)) + "\n" + std::string(BuiltinText(33430));
+
+    std::vector<std::string> wrong;
+    std::map<std::string, std::set<std::string>> named;
+    for (const auto& [place, text] : texts) named[place] = CheckRates(place, text, cautionAbove, wrong);
+    for (const char* place : {"/pardex/Help/CONNECT.htm", "/pardex/Help/MESSAGES.htm",
+                              "/pardex/Radio/Configuration.htm", "README.md", "the caution"}) {
+        ASSERT_TRUE(texts.count(place)) << place;
+        for (const CableWords& cable : kCableWords)
+            EXPECT_TRUE(named[place].count(cable.words)) << place << " names no rate on " << cable.words;
+    }
+    std::string shown;
+    for (const std::string& line : wrong) shown += "\n  " + line;
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " texts disagree with the program's rates:" << shown;
 }
 
 // The entries of the help file's index: name and target.
@@ -331,9 +533,9 @@ std::vector<std::pair<std::string, std::string>> IndexEntries(const ChmFile& fil
 }
 
 // The index holds the words a technician looks for, each leading to a
-// section that speaks of it, and every message the radio operations give,
-// leading to its row of the table of messages; not a row per alignment
-// point.
+// section that speaks of it, and every message of the table of messages
+// (those the radio operations give, and those of files, the start and
+// printing), leading to its row; not a row per alignment point.
 TEST(ShippedHelpFile, TheIndexFindsTheTechniciansWordsAndEveryMessage) {
     const auto file = ShippedHelp();
     ASSERT_TRUE(file);
@@ -366,14 +568,20 @@ TEST(ShippedHelpFile, TheIndexFindsTheTechniciansWordsAndEveryMessage) {
         EXPECT_GT(found, 0) << "no index entry for \"" << word << "\"";
         EXPECT_GT(answered, 0) << "no entry for \"" << word << "\" leads to a section that names it";
     }
-    for (const CommResult::Row& result : CommResult::Table) {
-        if (std::find(std::begin(kResultsNeverGiven), std::end(kResultsNeverGiven), result.id) !=
+    // Each message as its row shows it, and the index's name: a message
+    // without the quotes that mark it in the row.
+    std::vector<std::pair<std::string, std::string>> messages;
+    auto unquoted = [](const std::string& said) { return said.substr(1, said.size() - 2); };
+    for (const CommResult::Row& result : CommResult::Table)
+        if (std::find(std::begin(kResultsNeverGiven), std::end(kResultsNeverGiven), result.id) ==
             std::end(kResultsNeverGiven))
-            continue;
-        const std::string said = SaidMessage(result);
-        const std::string message = said.substr(1, said.size() - 2);
-        const auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == message; });
-        ASSERT_NE(it, entries.end()) << "no index entry for result " << result.id << ": " << said;
+            messages.emplace_back(SaidMessage(result), unquoted(SaidMessage(result)));
+    for (const TableMessage& message : kTableMessages)
+        messages.emplace_back(SaidMessage(message),
+                              message.note ? SaidMessage(message) : unquoted(SaidMessage(message)));
+    for (const auto& [said, name] : messages) {
+        const auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == name; });
+        ASSERT_NE(it, entries.end()) << "no index entry for " << said;
         EXPECT_EQ(it->second.rfind("pardex\\Help\\MESSAGES.htm#", 0), 0u) << said << ": " << it->second;
         EXPECT_NE(target(it->second).find(said), std::string::npos) << said << " is not where " << it->second << " leads";
     }

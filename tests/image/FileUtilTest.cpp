@@ -344,8 +344,6 @@ TEST_F(FileUtilTest, FileExistsWithSize) {
 TEST_F(FileUtilTest, PathHelpers) {
     EXPECT_EQ(FileUtil::FileNameOfPath("/x/y/radio.PDX"), "radio.PDX");
     EXPECT_EQ(FileUtil::ModuleDirectoryWithSlash(), dir.path().string() + "/");
-    FileUtil::SetCurrentFilePath("/a/b.PDX");
-    EXPECT_EQ(FileUtil::GetCurrentFilePath(), "/a/b.PDX");
 }
 
 TEST_F(FileUtilTest, HtmlExportUsesCrLf) {

@@ -106,6 +106,9 @@ TEST_F(PortConfigDialog, OkWritesThePortAndWarnsOnlyOnAPlainCableAtHighRates) {
         if (c.caution) {
             EXPECT_EQ(messages.Last().caption, "Caution");
             EXPECT_EQ(messages.Last().text.rfind("This baud rate is not recommended.\n", 0), 0u);
+            // and the rate recommended for such a port
+            EXPECT_NE(messages.Last().text.find("38400 on any other port"), std::string::npos)
+                << messages.Last().text;
             EXPECT_EQ(messages.Last().style, MsgStyle::Ok | MsgStyle::IconWarning);
         }
     }

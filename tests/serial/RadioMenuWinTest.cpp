@@ -35,6 +35,8 @@
 #include "channel/ChannelGridCells.h"
 #include "image/FileUtil.h"
 #include "image/Frequency.h"
+#include "image/ItemAccessors.h"
+#include "image/ItemsSystem.h"
 #include "profile/SettingsFile.h"
 #include "serial/RadioFrame.h"
 #include "serial/ui/FileConfigDlg.h"
@@ -330,6 +332,70 @@ TEST_F(RadioMenu, AfterTheBackupIsWrittenBackTheDocumentNamesItNoMore) {
     EXPECT_FALSE(fs::exists(backup));
     EXPECT_EQ(frame->Document().PathName(), "");
     EXPECT_EQ(Title(), kNoneTitle);
+}
+
+// A backup written back into its own radio is retired and the document
+// names it no more; written into another radio, which keeps its own
+// alignment, it stays, whole, and the document still names it: it is the
+// only record of its own radio's alignment. A radio of another data file
+// than the backup's asks the serial-number question first (a hardware
+// setting of its own radio may have changed since).
+TEST_F(RadioMenu, ABackupWrittenBackIsRetiredOnlyByItsOwnRadio) {
+    // The backup is of variant 1, the radio now of variant 4.
+    ItemMap::SetProductType(radio, 2);
+    ItemMap::SetSingle(ItemMap::HardwareItem::VariantNibble, radio, 0);
+    ItemMap::SetBandType(radio, 4);
+    ItemMap::SetFrequencyType(radio, 0);
+    ItemMap::SetKeypadType(radio, 0);
+    ItemMap::SetDisplayType(radio, 0);
+    const fs::path backup = WriteBackup();
+    const fs::path retired = program / AlignmentFiles::RetiredFolderName / backup.filename();
+    CloneImage backupImage;
+    ASSERT_EQ(FileUtil::OpenRead(backupImage, backup.string()), 1);
+    struct Case {
+        const char* name;
+        bool ownRadio;
+        bool otherDataFile;  // the serial-number question comes
+    };
+    for (const Case& c : {Case{"another radio of its data file", false, false},
+                          Case{"another radio of another data file", false, true},
+                          Case{"its own radio of another data file", true, true}}) {
+        SCOPED_TRACE(c.name);
+        CloneImage other = radio;
+        if (c.otherDataFile) {
+            ItemMap::SetKeypadType(other, 1);
+            ItemMap::SetDisplayType(other, 2);
+        }
+        if (!c.ownRadio) other[CloneImage::BlockOffset(8, 0x111)] ^= 0x01;  // another serial number
+        sim.LoadImage(other);
+        ASSERT_TRUE(fs::exists(backup));
+        frame->SetBackupChooser(
+            [&](const std::string&) { return std::optional<std::string>(backup.string()); });
+        // The data the last write left in the document is given up, not
+        // saved over the backup.
+        DialogUser user([](wxDialog& dialog) {
+            if (DialogUser::TextOf(dialog) == "Do you want to save changes ?")
+                return DialogUser::Click(dialog, wxID_NO);
+            DialogUser::Click(dialog, dialog.FindWindow(wxID_YES) ? wxID_YES : wxID_OK);
+        });
+        ASSERT_TRUE(RealInput::MenuCommand(frame, 'R', 'I'));
+        ASSERT_FALSE(user.boxes.empty());
+        EXPECT_EQ(std::any_of(user.boxes.begin(), user.boxes.end(),
+                              [](const DialogUser::Box& box) {
+                                  return box.text == "Serial No. Error! Do you continue recovery?";
+                              }),
+                  c.otherDataFile);
+        EXPECT_EQ(user.boxes.back().text, "Download is Completed!");
+        EXPECT_TRUE(RadioWritten());
+        EXPECT_EQ(fs::exists(backup), !c.ownRadio);
+        EXPECT_EQ(fs::exists(retired), c.ownRadio);
+        EXPECT_EQ(frame->Document().PathName(), c.ownRadio ? "" : backup.string());
+        if (!c.ownRadio) {
+            CloneImage kept;
+            ASSERT_EQ(FileUtil::OpenRead(kept, backup.string()), 1);
+            EXPECT_TRUE(kept == backupImage);
+        }
+    }
 }
 
 // The first Configure of a new user (no rate kept in the settings) warns

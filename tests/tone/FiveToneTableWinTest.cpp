@@ -20,6 +20,7 @@
 #include "language/Language.h"
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"
+#include "ui/ScreenTranslation.h"
 #include "ui/UiHooks.h"
 #include "ui/VSFlexGrid.h"
 
@@ -263,36 +264,40 @@ TEST_F(FiveToneTableWin, OverlappingUserBandsKeepTheDialogOpen) {
     EXPECT_EQ(document, before);
 }
 
-// F1 in the grid opens the topic of the current row (each tone digit and each
-// period row has its own); elsewhere the dialog's topic.
-TEST_F(FiveToneTableWin, F1InTheGridOpensTheTopicOfTheCurrentRow) {
+// F1 in the grid opens the section of the current column, the format the
+// help tells of, on any row; on a button, that button's section.
+TEST_F(FiveToneTableWin, F1InTheGridOpensTheSectionOfTheCurrentFormat) {
     std::vector<int> opened;
     const UiHooks::Hooks saved = UiHooks::Current();
     UiHooks::Current().openHelp = [&](wxWindow*, int rid) { opened.push_back(rid); };
-    Run([&](C5ToneTableDlg& dialog) {
-        CVSFlexGrid& grid = dialog.Grid();
-        for (int row : {1, 16, TonePeriodRow, GapPeriodRow}) {
-            const std::size_t before = opened.size();
-            for (int attempt = 0; attempt < 5 && opened.size() == before; ++attempt) {
-                grid.SetRow(row);
-                grid.SetCol(UserColumn);
-                ASSERT_TRUE(Focus(&grid));
-                wxUIActionSimulator sim;
-                sim.Char(WXK_F1);
-                Pump();
-            }
-            ASSERT_EQ(opened.size(), before + 1) << row;
-            EXPECT_EQ(opened.back(), MakeRID(row, C5ToneTableDlg::IDD, C5ToneTableDlg::IDC_GRID)) << row;
-        }
+    UiHooks::Current().hasHelpTopic = [](int) { return true; };
+    auto pressF1 = [&](wxWindow* on, const std::function<void()>& place) {
         const std::size_t before = opened.size();
         for (int attempt = 0; attempt < 5 && opened.size() == before; ++attempt) {
-            ASSERT_TRUE(Focus(dialog.FindWindow(wxID_OK)));
+            place();
+            if (!Focus(on)) continue;
             wxUIActionSimulator sim;
             sim.Char(WXK_F1);
             Pump();
         }
-        ASSERT_EQ(opened.size(), before + 1);
-        EXPECT_EQ(opened.back(), MakeRID(0, C5ToneTableDlg::IDD, 0));
+        return opened.size() == before + 1;
+    };
+    Run([&](C5ToneTableDlg& dialog) {
+        CVSFlexGrid& grid = dialog.Grid();
+        const struct {
+            int row, col;
+        } cells[] = {{1, 1}, {16, 1}, {1, UserColumn}, {TonePeriodRow, UserColumn}, {GapPeriodRow, 5}};
+        for (const auto& cell : cells) {
+            ASSERT_TRUE(pressF1(&grid, [&] {
+                grid.SetRow(cell.row);
+                grid.SetCol(cell.col);
+            })) << cell.row << "," << cell.col;
+            EXPECT_EQ(opened.back(), MakeRID(cell.col, C5ToneTableDlg::IDD, C5ToneTableDlg::IDC_GRID))
+                << cell.row << "," << cell.col;
+        }
+        ASSERT_TRUE(pressF1(dialog.FindWindow(wxID_OK), [] {}));
+        EXPECT_EQ(opened.back(), MakeRID(0, C5ToneTableDlg::IDD, ScreenTranslation::TemplateControlId(
+                                                                       C5ToneTableDlg::IDD, wxID_OK)));
         Press(dialog.FindWindow(C5ToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
     });
     UiHooks::Current() = saved;

@@ -63,3 +63,5 @@ std::vector<std::string> KeyboardsThatRepeat() {
 }
 
 }  // namespace DisplayKeyboard
+
+#include "XlibMacrosEnd.h"

@@ -18,3 +18,5 @@ PointerHeldElsewhere::~PointerHeldElsewhere() {
     XSync(display, False);
     XCloseDisplay(display);
 }
+
+#include "XlibMacrosEnd.h"

@@ -48,3 +48,5 @@ bool TypeUnicode(char32_t c) {
 }
 
 }  // namespace RealInput
+
+#include "XlibMacrosEnd.h"

@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/scrolbar.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -20,6 +21,13 @@ namespace AlignmentDialogParts {
 
 wxString Number(int value) {
     return wxString::Format("%d", value);
+}
+
+wxScrollBar* MakeValueBar(wxWindow* parent, int id, int value, int maximum) {
+    auto* bar = new wxScrollBar(parent, id, wxDefaultPosition, wxSize(260, -1), wxSB_HORIZONTAL);
+    bar->SetScrollbar(value, 1, maximum + 1, 10);
+    bar->SetCanFocus(true);
+    return bar;
 }
 
 wxFlexGridSizer* MakeValueGrid(wxWindow* parent, const std::array<int, 5>& marks, int scaleId) {

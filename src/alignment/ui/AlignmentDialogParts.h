@@ -12,6 +12,7 @@ class wxButton;
 class wxDialog;
 class wxFlexGridSizer;
 class wxSizer;
+class wxScrollBar;
 class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
@@ -24,6 +25,11 @@ wxString Number(int value);
 // factory value) with its heading row and the five scale marks above the
 // scroll bars, ids `scaleId` to `scaleId` + 4.
 wxFlexGridSizer* MakeValueGrid(wxWindow* parent, const std::array<int, 5>& marks, int scaleId);
+
+// The scroll bar of a row's value, 0 to `maximum`. It is a Tab stop and a
+// click gives it the keyboard, so the arrows move it and F1 answers for it
+// (GTK's scroll bars take no focus of their own).
+wxScrollBar* MakeValueBar(wxWindow* parent, int id, int value, int maximum);
 
 // The large transmit indicator; ShowTransmitting paints it "TX" on red or
 // "RX" on green.

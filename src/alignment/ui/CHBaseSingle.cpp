@@ -33,8 +33,7 @@ CCHBaseSingle::CCHBaseSingle(wxWindow* parent, CloneImage& working, SinglePoint:
     // The point number stays hidden: the dialog aligns a radio-wide value.
     auto* label = new wxStaticText(this, IDC_LABEL, Number(model_.Point() % 16 + 1));
     label->Hide();
-    scroll_ = new wxScrollBar(this, IDC_SCROLL, wxDefaultPosition, wxSize(260, -1), wxSB_HORIZONTAL);
-    scroll_->SetScrollbar(model_.Value(), 1, model_.Maximum() + 1, 10);
+    scroll_ = MakeValueBar(this, IDC_SCROLL, model_.Value(), model_.Maximum());
     edit_ = new wxTextCtrl(this, IDC_EDIT, Number(model_.Value()), wxDefaultPosition, wxSize(56, -1),
                            wxTE_PROCESS_ENTER | wxTE_RIGHT);
     edit_->SetMaxLength(3);

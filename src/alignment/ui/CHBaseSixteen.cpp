@@ -49,9 +49,7 @@ CCHBaseSixteen::CCHBaseSixteen(wxWindow* parent, CloneImage& working, const Alig
         row.label = new wxStaticText(this, IDC_LABEL + r, Number(frame_.Label(r)));
         row.frequency =
             new wxStaticText(this, IDC_FREQUENCY + r, wxString::Format("%.5f", frame_.Frequency(r)));
-        row.scroll =
-            new wxScrollBar(this, IDC_SCROLL + r, wxDefaultPosition, wxSize(260, -1), wxSB_HORIZONTAL);
-        row.scroll->SetScrollbar(frame_.Value(r), 1, frame_.Maximum() + 1, 10);
+        row.scroll = MakeValueBar(this, IDC_SCROLL + r, frame_.Value(r), frame_.Maximum());
         row.edit = new wxTextCtrl(this, IDC_EDIT + r, Number(frame_.Value(r)), wxDefaultPosition,
                                   wxSize(56, -1), wxTE_PROCESS_ENTER | wxTE_RIGHT);
         row.edit->SetMaxLength(3);

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 
 #include "language/Language.h"
+#include "language/StringTable.h"
 #include "profile/SettingsFile.h"
 #include "ui/ListChoice.h"
 #include "ui/MessageService.h"
@@ -37,6 +38,7 @@ CFileConfigDlg::CFileConfigDlg(wxWindow* parent, const PortConfig& current, cons
     auto* box = new wxStaticBox(this, IDC_GROUP, "Select Com Port");
     auto* portCaption = new wxStaticText(box, IDC_PORT_CAPTION, "COM &Port");
     port_ = new wxComboBox(box, IDC_PORT, "", wxDefaultPosition, wxSize(330, -1), 0, nullptr, wxCB_DROPDOWN);
+    UiUtil::OneTabStop(*port_);
     auto* baudCaption = new wxStaticText(box, IDC_BAUD_CAPTION, "&BaudRate");
     baud_ = new ListChoice(box, IDC_BAUD, wxSize(120, -1));
     auto* help = new wxButton(this, IDC_HELP, "?", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
@@ -123,8 +125,9 @@ void CFileConfigDlg::OnOK() {
     WriteProfileInt(PortConfiguration::Section, PortConfiguration::BaudRateKey, config_.baudRate);
     WriteProfileInt(PortConfiguration::Section, PortConfiguration::CableTypeKey, config_.cableType);
     if (outcome.caution)
-        ShowMessage(TextByRid(CautionTextId, kCautionText), TextByRid(CautionCaptionId, kCautionCaption),
-                    MsgStyle::Ok | MsgStyle::IconWarning);
+        ShowMessage(TextByRid(CautionTextId, kCautionText) + "\n\n" +
+                        TextByRid(RecommendedRatesId, BuiltinText(RecommendedRatesId)),
+                    TextByRid(CautionCaptionId, kCautionCaption), MsgStyle::Ok | MsgStyle::IconWarning);
     if (IsModal())
         EndModal(wxID_OK);
     else

@@ -26,8 +26,9 @@ class CFileConfigDlg : public AppDialog {
         IDC_OK = 1,
         IDC_CANCEL = 1096,
     };
-    // Caution on a cable not of the series faster than 38400 baud.
-    static constexpr int CautionCaptionId = 111, CautionTextId = 112;
+    // Caution on a cable not of the series faster than 38400 baud, and the
+    // line under it that names the rate recommended for each cable.
+    static constexpr int CautionCaptionId = 111, CautionTextId = 112, RecommendedRatesId = 33430;
 
     // `rateChosen`: the current rate is one the user kept; false for the
     // program's default, which then follows the port's cable.
