@@ -609,7 +609,7 @@ void CMainFrame::AfterShow() {
     // The grid pane comes up with its first row selected and the focus.
     if (HPainBaseDlg* pane = view_->ActivePane()) {
         if (auto* grid = dynamic_cast<CVSFlexGrid*>(pane->FindWindow(ChannelGridControlId))) {
-            grid->SetRowFlag143(2, true);
+            grid->SetRowSelected(2, true);
             pane->OnSelectionChanged();
             grid->SetFocus();
         }

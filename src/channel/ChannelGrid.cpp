@@ -210,7 +210,7 @@ void ChannelList::RepaintSelection() {
     repainting_ = true;
     if (dragRestorePending_) {
         dragRestorePending_ = false;
-        for (int row : dragRows_) grid_->SetRowFlag143(row, true);
+        for (int row : dragRows_) grid_->SetRowSelected(row, true);
     }
     grid_->MarkSelectedRows();
     repainting_ = false;
@@ -417,7 +417,7 @@ void ChannelList::OnBeforeMouseDown(FlexGridEvent& event) {
     // A press on the number of a row already selected keeps the selection
     // and lets a drag of the selected rows begin.
     if (event.button == 1 && event.col == Col::Number && model_.IsDataRow(event.row) &&
-        grid_->IsSelection() && grid_->GetRowFlag143(event.row)) {
+        grid_->IsSelection() && grid_->IsRowSelected(event.row)) {
         event.cancel = true;
         grid_->StartRowDrag();
     }
@@ -439,7 +439,7 @@ void ChannelList::OnStartDrag(FlexGridEvent&) {
 
 void ChannelList::OnCompleteDrag(FlexGridEvent&) {
     ZoneGrid::SharedDrag().mode = 0;
-    if (grid_->GetProperty167() < 2) dragRestorePending_ = false;
+    if (grid_->SelectedRowCount() < 2) dragRestorePending_ = false;
     RepaintSelection();
 }
 

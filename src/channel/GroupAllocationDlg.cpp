@@ -144,7 +144,7 @@ void CZoneAllocationDlg::SavePlacement() {
 }
 
 void CZoneAllocationDlg::OnOK() {
-    if (grid_ && grid_->GetProperty200()) grid_->SaveEditControlValue();
+    if (grid_ && grid_->EditingState()) grid_->SaveEditControlValue();
     allocation_->StoreToImage(image_);
     SavePlacement();
     if (IsModal())

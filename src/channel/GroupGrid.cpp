@@ -53,7 +53,7 @@ void CZoneList::BuildControls() {
         const bool forbidden =
             ItemMap::GetRotarySwAction(image_) == 1 || Version::HasFeature_1_9(image_, Group());
         if (event.button == 1 && event.col == Col::Channel && event.row >= HeaderRows &&
-            grid_->GetRowFlag143(event.row) && !forbidden) {
+            grid_->IsRowSelected(event.row) && !forbidden) {
             event.cancel = true;
             grid_->ArmRowDrag();
             return;
@@ -164,7 +164,7 @@ void CZoneList::OnIndexChanged(int) {
 
 bool CZoneList::IsGridFocused() const {
     wxWindow* focus = wxWindow::FindFocus();
-    return grid_ && grid_->GetProperty200() == 0 && focus && (focus == grid_ || grid_->IsDescendant(focus));
+    return grid_ && grid_->EditingState() == 0 && focus && (focus == grid_ || grid_->IsDescendant(focus));
 }
 
 void CZoneList::AddPaneMenuItems(std::vector<PaneMenuItem>& items) const {

@@ -335,7 +335,7 @@ void CHelpFrameWnd::OnCharHook(wxKeyEvent& event) {
         ShowHelp();
         return;
     } else if (key == WXK_ESCAPE && !event.HasAnyModifiers()) {
-        if (!(grid && grid->GetProperty200() != 0)) {
+        if (!(grid && grid->EditingState() != 0)) {
             if (OnCancel) OnCancel();
             return;
         }

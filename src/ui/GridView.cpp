@@ -78,11 +78,11 @@ void GridViewControl::AttachGrid(CVSFlexGrid& grid) {
     });
     grid_->Bind(FLEXGRID_START_EDIT, [this](FlexGridEvent& e) { StartEdit(e); });
     grid_->Bind(FLEXGRID_KEY_PRESS_EDIT, [this](FlexGridEvent& e) {
-        const std::string text = grid_->GetStringProperty91();
+        const std::string text = grid_->EditorText();
         const auto key = static_cast<char32_t>(e.key);
         const KeyFilter filtered =
             model_.FilterKey(e.col, key, {text, grid_->GetEditSelStart(), grid_->GetEditSelLength(), e.row});
-        if (filtered.replaceText) grid_->SetStringProperty91(*filtered.replaceText);
+        if (filtered.replaceText) grid_->SetEditorText(*filtered.replaceText);
         e.key = static_cast<int>(filtered.key);
         // A character the cell refused is said; keys that only end or move
         // the edit are not characters.
@@ -126,7 +126,7 @@ void GridViewControl::StartEdit(FlexGridEvent& e) {
         start = model_.BeginEdit(e.row, e.col);
     }
     editBefore_ = model_.Text(e.row, e.col);
-    grid_->SetColorProperty45(0xFFFFFF);
+    grid_->SetEditorBackColor(0xFFFFFF);
     if (model_.Column(e.col).kind == CellKind::Text) {
         // Only a text of the view's own goes into the cell: the cell may hold
         // an edit that is not committed yet.
@@ -442,7 +442,7 @@ void CGridView::Setup() {
         // A press on the number of a selected row keeps the selection; moved
         // on with the button held, it drags the selected rows.
         if (e.button == 1 && !e.shift && IsDragSource() && e.col == 0 && model_.IsDataRow(e.row) &&
-            grid_->GetRowFlag143(e.row)) {
+            grid_->IsRowSelected(e.row)) {
             e.cancel = true;
             grid_->ArmRowDrag();
             return;

@@ -1,7 +1,5 @@
-// What the printout reads of a screen's window, and the hidden holder window
-// in which screens create their windows for printing.
-#include "ui/PrintableWindow.h"
-
+// The hidden holder window in which screens create their windows for
+// printing, and what the printout reads of those windows.
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -12,7 +10,7 @@
 #include <wx/weakref.h>
 
 #include "ui/PaneFramework.h"
-#include "ui/VSFlexGrid.h"
+#include "ui/PrintableScreen.h"
 
 namespace {
 
@@ -88,25 +86,4 @@ PrintControl PrintableScreen::ControlForPrint(int controlId) const {
 // Screens without a window of their own print from the image alone.
 bool PrintableScreen::CreateForPrint() {
     return false;
-}
-
-// ---- grid adapter ---------------------------------------------------------------
-
-int FlexPrintGrid::HeaderRows() const {
-    return grid_.GetFixedRows();
-}
-int FlexPrintGrid::Rows() const {
-    return grid_.GetRows();
-}
-int FlexPrintGrid::Cols() const {
-    return grid_.GetCols();
-}
-bool FlexPrintGrid::ColHidden(int col) const {
-    return grid_.GetColHidden(col);
-}
-std::string FlexPrintGrid::Text(int row, int col) const {
-    return grid_.GetTextMatrix(row, col);
-}
-void FlexPrintGrid::SetText(int row, int col, std::string_view text) {
-    grid_.SetTextMatrix(row, col, text);
 }

@@ -561,7 +561,8 @@ void CVSFlexGrid::OnEditorChar(wxKeyEvent& event) {
         return;
     }
     // The filter changed the character (upper case, say): type that instead.
-    if (wxTextCtrl* text = EditorText()) text->WriteText(wxString(wxUniChar(static_cast<unsigned>(e.key))));
+    if (wxTextCtrl* text = EditorTextControl())
+        text->WriteText(wxString(wxUniChar(static_cast<unsigned>(e.key))));
 }
 
 void CVSFlexGrid::OnSelectCell(wxGridEvent& event) {
@@ -1049,28 +1050,28 @@ void CVSFlexGrid::SetComboListFromItems(ItemList list) {
     comboList_ = GridLogic::JoinComboList(list);
 }
 
-wxTextCtrl* CVSFlexGrid::EditorText() const {
+wxTextCtrl* CVSFlexGrid::EditorTextControl() const {
     if (!IsCellEditControlShown() || !textEditor_) return nullptr;
     return textEditor_->Control();
 }
 
-std::string CVSFlexGrid::GetStringProperty91() const {
-    if (wxTextCtrl* t = EditorText()) return Utf8(t->GetValue());
+std::string CVSFlexGrid::EditorText() const {
+    if (wxTextCtrl* t = EditorTextControl()) return Utf8(t->GetValue());
     if (IsCellEditControlShown() && choiceEditor_)
         if (auto* c = static_cast<FlexChoiceEditor*>(choiceEditor_)->ComboControl())
             return Utf8(c->GetValue());
     return {};
 }
 
-void CVSFlexGrid::SetStringProperty91(std::string_view text) {
-    if (wxTextCtrl* t = EditorText()) {
+void CVSFlexGrid::SetEditorText(std::string_view text) {
+    if (wxTextCtrl* t = EditorTextControl()) {
         t->ChangeValue(Wx(text));
         t->SetInsertionPointEnd();
     }
 }
 
 int CVSFlexGrid::GetEditSelStart() const {
-    if (wxTextCtrl* t = EditorText()) {
+    if (wxTextCtrl* t = EditorTextControl()) {
         long from = 0, to = 0;
         t->GetSelection(&from, &to);
         return static_cast<int>(from);
@@ -1080,7 +1081,7 @@ int CVSFlexGrid::GetEditSelStart() const {
 
 void CVSFlexGrid::SetEditSelStart(int start) {
     pendingSelStart_ = std::max(0, start);
-    if (wxTextCtrl* t = EditorText()) {
+    if (wxTextCtrl* t = EditorTextControl()) {
         long len = t->GetLastPosition();
         long from = std::min<long>(start, len);
         t->SetSelection(from, from);
@@ -1088,7 +1089,7 @@ void CVSFlexGrid::SetEditSelStart(int start) {
 }
 
 int CVSFlexGrid::GetEditSelLength() const {
-    if (wxTextCtrl* t = EditorText()) {
+    if (wxTextCtrl* t = EditorTextControl()) {
         long from = 0, to = 0;
         t->GetSelection(&from, &to);
         return static_cast<int>(to - from);
@@ -1098,7 +1099,7 @@ int CVSFlexGrid::GetEditSelLength() const {
 
 void CVSFlexGrid::SetEditSelLength(int length) {
     pendingSelLength_ = std::max(0, length);
-    if (wxTextCtrl* t = EditorText()) {
+    if (wxTextCtrl* t = EditorTextControl()) {
         long from = 0, to = 0;
         t->GetSelection(&from, &to);
         t->SetSelection(from, std::min<long>(from + length, t->GetLastPosition()));
@@ -1117,7 +1118,7 @@ void CVSFlexGrid::FinishEdit() {
     if (commitPending_) AfterEditDone(pendingRow_, pendingCol_);
 }
 
-int CVSFlexGrid::GetProperty200() const {
+int CVSFlexGrid::EditingState() const {
     return IsCellEditControlShown() || committing_ || commitPending_ ? 1 : 0;
 }
 
@@ -1321,12 +1322,12 @@ std::vector<int> CVSFlexGrid::SelectedRows() const {
     return rows;
 }
 
-bool CVSFlexGrid::GetRowFlag143(int row) const {
+bool CVSFlexGrid::IsRowSelected(int row) const {
     auto rows = SelectedRows();
     return std::find(rows.begin(), rows.end(), row) != rows.end();
 }
 
-void CVSFlexGrid::SetRowFlag143(int row, bool selected) {
+void CVSFlexGrid::SetRowSelected(int row, bool selected) {
     if (row < fixedRows_ || row >= GetNumberRows()) return;
     if (selected)
         SelectRow(row, true);
@@ -1334,11 +1335,11 @@ void CVSFlexGrid::SetRowFlag143(int row, bool selected) {
         DeselectRow(row);
 }
 
-int CVSFlexGrid::GetProperty167() const {
+int CVSFlexGrid::SelectedRowCount() const {
     return static_cast<int>(SelectedRows().size());
 }
 
-int CVSFlexGrid::GetIndexedProperty168(int i) const {
+int CVSFlexGrid::SelectedRowAt(int i) const {
     auto rows = SelectedRows();
     return i >= 0 && static_cast<std::size_t>(i) < rows.size() ? rows[i] : -1;
 }
@@ -1347,7 +1348,7 @@ void CVSFlexGrid::SetDragDriver(DragDriver driver) {
     dragDriver_ = std::move(driver);
 }
 
-void CVSFlexGrid::InvokeMethod150() {
+void CVSFlexGrid::DragSelectedRows() {
     if (inDrag_) return;
     FlexGridEvent start = MakeEvent(FLEXGRID_START_DRAG, GetRow(), GetCol());
     start.effect = 3;  // copy or move
@@ -1397,7 +1398,7 @@ void CVSFlexGrid::StartRowDrag() {
     if (inDrag_) return;
     ArmRowDrag();
     dragSpent_ = true;
-    InvokeMethod150();
+    DragSelectedRows();
 }
 
 void CVSFlexGrid::DisarmRowDrag() {
@@ -1440,7 +1441,7 @@ void CVSFlexGrid::OnArmedMouse(wxMouseEvent& event) {
     dragSpent_ = true;
     // Started from within the move's own handling: the toolkit begins a drag
     // only while it is handling a pointer event.
-    InvokeMethod150();
+    DragSelectedRows();
 }
 
 int CVSFlexGrid::RaiseDrop(int x, int y, int effect) {

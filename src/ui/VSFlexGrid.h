@@ -47,21 +47,20 @@ class FlexGridEvent : public wxCommandEvent {
     int oldRow = -1, oldCol = -1;  // row/col change: where the cursor was
 };
 
-// Dispatch ids of the events, as the screens' handler tables name them.
-wxDECLARE_EVENT(FLEXGRID_SEL_CHANGE, FlexGridEvent);         // 1
-wxDECLARE_EVENT(FLEXGRID_BEFORE_MOUSE_DOWN, FlexGridEvent);  // 5 (cancel)
-wxDECLARE_EVENT(FLEXGRID_ROWCOL_CHANGE, FlexGridEvent);      // 9 (oldRow, oldCol, row, col)
-wxDECLARE_EVENT(FLEXGRID_BEFORE_EDIT, FlexGridEvent);        // 21 (cancel)
-wxDECLARE_EVENT(FLEXGRID_START_EDIT, FlexGridEvent);         // 22 (cancel)
-wxDECLARE_EVENT(FLEXGRID_AFTER_EDIT, FlexGridEvent);         // 24
-wxDECLARE_EVENT(FLEXGRID_KEY_PRESS_EDIT, FlexGridEvent);     // 25 (key)
-wxDECLARE_EVENT(FLEXGRID_KEY_DOWN_EDIT, FlexGridEvent);      // 26 (key, shift)
-wxDECLARE_EVENT(FLEXGRID_START_DRAG, FlexGridEvent);         // 37 (effect)
-wxDECLARE_EVENT(FLEXGRID_COMPLETE_DRAG, FlexGridEvent);      // 40 (effect)
-wxDECLARE_EVENT(FLEXGRID_DRAG_DROP, FlexGridEvent);          // 42 (effect, button, shift, x, y)
-wxDECLARE_EVENT(FLEXGRID_CLICK, FlexGridEvent);              // -600
-wxDECLARE_EVENT(FLEXGRID_DBL_CLICK, FlexGridEvent);          // -601
-
+// The grid's events, with the members each one fills in.
+wxDECLARE_EVENT(FLEXGRID_SEL_CHANGE, FlexGridEvent);
+wxDECLARE_EVENT(FLEXGRID_BEFORE_MOUSE_DOWN, FlexGridEvent);  // cancel
+wxDECLARE_EVENT(FLEXGRID_ROWCOL_CHANGE, FlexGridEvent);      // oldRow, oldCol, row, col
+wxDECLARE_EVENT(FLEXGRID_BEFORE_EDIT, FlexGridEvent);        // cancel
+wxDECLARE_EVENT(FLEXGRID_START_EDIT, FlexGridEvent);         // cancel
+wxDECLARE_EVENT(FLEXGRID_AFTER_EDIT, FlexGridEvent);
+wxDECLARE_EVENT(FLEXGRID_KEY_PRESS_EDIT, FlexGridEvent);  // key
+wxDECLARE_EVENT(FLEXGRID_KEY_DOWN_EDIT, FlexGridEvent);   // key, shift
+wxDECLARE_EVENT(FLEXGRID_START_DRAG, FlexGridEvent);      // effect
+wxDECLARE_EVENT(FLEXGRID_COMPLETE_DRAG, FlexGridEvent);   // effect
+wxDECLARE_EVENT(FLEXGRID_DRAG_DROP, FlexGridEvent);       // effect, button, shift, x, y
+wxDECLARE_EVENT(FLEXGRID_CLICK, FlexGridEvent);
+wxDECLARE_EVENT(FLEXGRID_DBL_CLICK, FlexGridEvent);
 // Cell property settings of the range put.
 namespace FlexCellSetting {
 inline constexpr int Text = 0, Alignment = 2, Picture = 3, PictureAlignment = 4, Checked = 5, BackColor = 6,
@@ -101,7 +100,7 @@ class CVSFlexGrid : public wxGrid {
     // Rows first..last (every row: -1) painted again from the table.
     void RefreshRows(int first = 0, int last = -1);
 
-    // ---- shape (7, 8, 11, 12, 189) --------------------------------------
+    // ---- shape ----------------------------------------------------------
     int GetRows() const { return GetNumberRows(); }
     void SetRows(int rows);
     int GetCols() const { return GetNumberCols(); }
@@ -114,7 +113,7 @@ class CVSFlexGrid : public wxGrid {
     void SetFrozenCols(int cols);
     int GetFrozenCols() const { return frozenCols_; }
 
-    // ---- cursor, scrolling, mouse (13, 14, 17, 18, 33, 34) --------------
+    // ---- cursor, scrolling, mouse ---------------------------------------
     int GetRow() const { return GetGridCursorRow(); }
     void SetRow(int row);
     int GetCol() const { return GetGridCursorCol(); }
@@ -124,18 +123,18 @@ class CVSFlexGrid : public wxGrid {
     int GetMouseRow() const { return mouseRow_; }
     int GetMouseCol() const { return mouseCol_; }
 
-    // ---- text (130) -----------------------------------------------------
+    // ---- text -----------------------------------------------------------
     std::string GetTextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, std::string_view text);
     // Every header cell's text at once, `text(row, col)`: the header rows'
     // heights and the merged cells are worked out once for them all.
     void SetHeaderTexts(const std::function<std::string(int row, int col)>& text);
 
-    // ---- redraw switch (31) ---------------------------------------------
+    // ---- redraw switch --------------------------------------------------
     void SetRedraw(bool on);
     bool GetRedraw() const { return redraw_; }
 
-    // ---- font (1, 2) ----------------------------------------------------
+    // ---- font -----------------------------------------------------------
     std::string GetFontName() const;
     void SetFontName(std::string_view face);
     // The grid's sizes in twips are made for text of DesignFontPoints; a
@@ -146,7 +145,7 @@ class CVSFlexGrid : public wxGrid {
     void SetFontSize(double points);
     double SizeScale() const { return scale_; }
 
-    // ---- merging (62, 122, 123) -----------------------------------------
+    // ---- merging --------------------------------------------------------
     void SetMergeCells(int mode);
     void SetMergeRow(int row, bool merge);
     void SetMergeCol(int col, bool merge);
@@ -156,13 +155,13 @@ class CVSFlexGrid : public wxGrid {
     };
     std::vector<MergedCell> GetMergedCells() const;
 
-    // ---- editor (45, 72, 91, 113, 114, 116, 132, 200) ------------------
-    void SetColorProperty45(std::uint32_t colorref) { editorBack_ = colorref; }
+    // ---- editor ---------------------------------------------------------
+    void SetEditorBackColor(std::uint32_t colorref) { editorBack_ = colorref; }
     void SetComboList(std::string_view list) { comboList_ = list; }
     std::string GetComboList() const { return comboList_; }
     void SetComboListFromItems(ItemList list);
-    std::string GetStringProperty91() const;  // text in the open editor
-    void SetStringProperty91(std::string_view text);
+    std::string EditorText() const;  // text in the open editor
+    void SetEditorText(std::string_view text);
     int GetEditSelStart() const;
     void SetEditSelStart(int start);
     int GetEditSelLength() const;
@@ -175,9 +174,9 @@ class CVSFlexGrid : public wxGrid {
     // text (a modal window would take that report into its own loop).
     void FinishEdit();
     // Non-zero while a cell editor is open (and while its edit is committed).
-    int GetProperty200() const;
+    int EditingState() const;
 
-    // ---- sizes (119, 120, 121, 138, 147, 173) ---------------------------
+    // ---- sizes ----------------------------------------------------------
     int GetColWidthTwips(int col) const;
     void SetColWidthTwips(int col, int twips);
     int GetRowHeightTwips(int row) const;
@@ -199,7 +198,7 @@ class CVSFlexGrid : public wxGrid {
     // first data cell: the texts its cells may come to show.
     void WidenColumnToTexts(int col, const std::vector<std::string>& texts);
 
-    // ---- visibility (139, 140, 171, 172) --------------------------------
+    // ---- visibility -----------------------------------------------------
     bool IsRowInView(int row) const;
     bool IsColInView(int col) const;
     bool GetRowHidden(int row) const { return !IsRowShown(row); }
@@ -207,15 +206,15 @@ class CVSFlexGrid : public wxGrid {
     bool GetColHidden(int col) const { return !IsColShown(col); }
     void SetColHidden(int col, bool hidden);
 
-    // ---- selection (143, 150, 167, 168) ---------------------------------
+    // ---- selection ------------------------------------------------------
     // The row's selected state.
-    bool GetRowFlag143(int row) const;
-    void SetRowFlag143(int row, bool selected);
-    int GetProperty167() const;              // number of selected rows
-    int GetIndexedProperty168(int i) const;  // grid row of the i-th selected row
+    bool IsRowSelected(int row) const;
+    void SetRowSelected(int row, bool selected);
+    int SelectedRowCount() const;    // number of selected rows
+    int SelectedRowAt(int i) const;  // grid row of the i-th selected row
     std::vector<int> SelectedRows() const;
     // Starts a drag of the selected rows.
-    void InvokeMethod150();
+    void DragSelectedRows();
     // For a press that the screen took (cancelled in its before-mouse-down
     // handler) and that may become a drag of the selected rows: while the
     // button stays down the grid ignores the pointer, so the selection is not
@@ -229,7 +228,7 @@ class CVSFlexGrid : public wxGrid {
     void StartRowDrag();
     bool IsRowDragArmed() const { return dragArmed_; }
 
-    // ---- cell ranges (158) ----------------------------------------------
+    // ---- cell ranges ----------------------------------------------------
     void SetCellRangeText(int row1, int col1, int row2, int col2, std::string_view text);
     void SetCellRangeAlignment(int row1, int col1, int row2, int col2, int flexAlign);
     void SetCellRangePicture(int row1, int col1, int row2, int col2, const wxBitmap* picture);
@@ -247,7 +246,7 @@ class CVSFlexGrid : public wxGrid {
     std::uint32_t GetCellBackColor(int row, int col) const;
     std::uint32_t GetCellForeColor(int row, int col) const;
 
-    // ---- drag and drop ---------------------------------------------------
+    // ---- drag and drop --------------------------------------------------
     // Runs a drag for this grid; the default runs a real drag and drop. Tests
     // install one that drops on a grid of their choice.
     using DragDriver = std::function<wxDragResult(CVSFlexGrid& source)>;
@@ -323,7 +322,7 @@ class CVSFlexGrid : public wxGrid {
     int TextWidth(wxDC& dc, const wxString& text) const;
     void AfterEditDone(int row, int col);
 
-    wxTextCtrl* EditorText() const;
+    wxTextCtrl* EditorTextControl() const;
 
     GridTable* table_ = nullptr;
     std::vector<MergedCell> spans_;  // the table's data cells that cover others
@@ -358,7 +357,7 @@ class CVSFlexGrid : public wxGrid {
     bool inDrag_ = false;
     bool dragArmed_ = false;
     bool dragSpent_ = false;  // the armed gesture's drag has run
-    wxPoint dragPressAt_;  // screen point of the armed press
+    wxPoint dragPressAt_;     // screen point of the armed press
     std::vector<wxWindow*> dragWatched_;
 
     static DragDriver dragDriver_;

@@ -66,7 +66,8 @@ TEST_F(DocumentNoticesTest, OnlyANoticeOfTheWholeImageOrTheModesBuildsTheChannel
          [&] {
              ItemMap::WriteChannelName(doc.EditImage(), channel, "NOTICED");
              doc.ChannelChanged(channel);
-             EXPECT_EQ(Pane()->Grid()->GetTextMatrix(row, Col::Tag), ItemMap::ReadChannelName(doc.Image(), channel))
+             EXPECT_EQ(Pane()->Grid()->GetTextMatrix(row, Col::Tag),
+                       ItemMap::ReadChannelName(doc.Image(), channel))
                  << "the edited channel's row shows its new name";
          },
          0},

@@ -255,7 +255,7 @@ TEST_F(GridFixture, EditingAnEmptyTransmitCellSwitchesTransmitOn) {
     Key(WXK_SPACE);
     EXPECT_EQ(Cell(2, Col::TxFrequency), ChannelTables::EmptyFrequencyText);
     Grid().EditCell();
-    EXPECT_NE(Grid().GetStringProperty91(), ChannelTables::EmptyFrequencyText);
+    EXPECT_NE(Grid().EditorText(), ChannelTables::EmptyFrequencyText);
     CloseEditor();
     EXPECT_EQ(ItemMap::ReadChannelField(ItemMap::ChannelItems[ItemMap::ChannelTxSetItem], image, 0), 1u);
 }

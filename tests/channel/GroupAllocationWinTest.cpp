@@ -268,7 +268,7 @@ TEST_F(AllocationWin, TypedKeysMeetTheRuleOfTheEditedCell) {
             grid->SetGridCursor(c.row, c.col);
             RealInput::Type(c.typed);
             RealInput::WaitFor([grid] { return grid->IsCellEditControlShown(); });
-            EXPECT_EQ(grid->GetStringProperty91(), c.editor) << c.row << "," << c.col;
+            EXPECT_EQ(grid->EditorText(), c.editor) << c.row << "," << c.col;
             RealInput::Key(WXK_ESCAPE);
             RealInput::WaitFor([grid] { return !grid->IsCellEditControlShown(); });
         }
@@ -371,7 +371,7 @@ TEST(AllocationZt610Win, TypingAsTheDialogOpensWritesNothingTheGridHides) {
             EXPECT_TRUE(RealInput::Focus(grid));
             RealInput::Type("CD");
             RealInput::Key(WXK_RETURN);
-            RealInput::WaitFor([grid] { return !grid->IsCellEditControlShown() && !grid->GetProperty200(); });
+            RealInput::WaitFor([grid] { return !grid->IsCellEditControlShown() && !grid->EditingState(); });
             RealInput::Click(dialog.FindWindow(wxID_OK));
         }));
         EXPECT_EQ(ItemMap::GetGroupTag(document, 0), ItemMap::GetGroupTag(before, 0));

@@ -235,10 +235,10 @@ TEST_F(HelpFrameTest, InAGridF1TakesTheColumnAndEscOnlyClosesTheCellEditor) {
               (std::vector<int>{MakeRID(2, kFiveToneHelpDialog, 1013), MakeRID(0, kFiveToneHelpDialog, 0)}));
 
     grid->EditCell();
-    ASSERT_TRUE(WaitFor([&] { return grid->GetProperty200() != 0; }));
+    ASSERT_TRUE(WaitFor([&] { return grid->EditingState() != 0; }));
     Key(WXK_ESCAPE);  // closes the editor only
     EXPECT_EQ(cancels_, 0);
-    ASSERT_TRUE(WaitFor([&] { return grid->GetProperty200() == 0; }));
+    ASSERT_TRUE(WaitFor([&] { return grid->EditingState() == 0; }));
     ASSERT_TRUE(inGrid());
     Key(WXK_ESCAPE);
     EXPECT_EQ(cancels_, 1);

@@ -254,7 +254,7 @@ TEST_F(Mdc1200CallWin, RingTonesAndCallTypesFollowTheLanguage) {
     EXPECT_NE(messages.Last().text.find("Tone_sample/C.wav"), std::string::npos) << messages.Last().text;
 
     KeyOn(H + 1, Col::Id, WXK_RETURN, [&] { return Grid().IsCellEditControlShown(); });
-    EXPECT_EQ(Grid().GetStringProperty91(), "123");
+    EXPECT_EQ(Grid().EditorText(), "123");
     RealInput::Key(WXK_ESCAPE);
     ASSERT_TRUE(RealInput::WaitFor([&] { return !Grid().IsCellEditControlShown(); }));
 

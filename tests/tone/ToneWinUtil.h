@@ -106,9 +106,9 @@ inline void Key(CGridView& view, int row, int col, int key, const std::function<
 }
 
 inline void Type(CGridView& view, const char* text) {
-    for (int attempt = 0; attempt < 5 && view.Grid().GetStringProperty91() != text; ++attempt) {
+    for (int attempt = 0; attempt < 5 && view.Grid().EditorText() != text; ++attempt) {
         ASSERT_TRUE(Focus(&view.Grid()));
-        view.Grid().SetStringProperty91("");
+        view.Grid().SetEditorText("");
         wxUIActionSimulator sim;
         sim.Text(text);
         Pump();

@@ -283,7 +283,7 @@ TEST(FlexGridWin, EditEventsInOrderWithCancelAndFilter) {
     });
     g->Bind(FLEXGRID_AFTER_EDIT, [&](FlexGridEvent& e) {
         log.push_back("after " + g->GetTextMatrix(e.row, e.col) +
-                      " p200=" + std::to_string(g->GetProperty200()));
+                      " editing=" + std::to_string(g->EditingState()));
     });
     g->SetTextMatrix(4, 4, "1.0");
     g->SetRow(4);
@@ -298,18 +298,18 @@ TEST(FlexGridWin, EditEventsInOrderWithCancelAndFilter) {
 
     g->EditCell();
     ASSERT_TRUE(g->IsCellEditControlShown());
-    EXPECT_EQ(g->GetStringProperty91(), "1.0");
+    EXPECT_EQ(g->EditorText(), "1.0");
     EXPECT_EQ(g->GetEditSelLength(), 3);  // the whole text selected
-    g->SetStringProperty91("2.5");
+    g->SetEditorText("2.5");
     g->SaveEditControlValue();
     g->HideCellEditControl();
     g->DisableCellEditControl();
     ProcessQueued();
     EXPECT_EQ(g->GetTextMatrix(4, 4), "2.5");
-    EXPECT_EQ(g->GetProperty200(), 0);
+    EXPECT_EQ(g->EditingState(), 0);
 
     std::vector<std::string> expected = {"sel 4,4", "before",    "start 4,4",
-                                         "before",  "start 4,4", "after 2.5 p200=1"};
+                                         "before",  "start 4,4", "after 2.5 editing=1"};
     EXPECT_EQ(log, expected);
 }
 
@@ -329,15 +329,15 @@ TEST(FlexGridWin, SelectedRowsAndRowFlag) {
     CVSFlexGrid* g = MakeToneGrid(f.frame);
     g->SetRow(3);
     g->SetCol(1);
-    EXPECT_EQ(g->GetProperty167(), 1);
-    EXPECT_EQ(g->GetIndexedProperty168(0), 3);
-    g->SetRowFlag143(5, true);
-    g->SetRowFlag143(6, true);
-    EXPECT_TRUE(g->GetRowFlag143(5));
-    EXPECT_FALSE(g->GetRowFlag143(4));
-    EXPECT_EQ(g->GetProperty167(), 2);
-    EXPECT_EQ(g->GetIndexedProperty168(1), 6);
-    EXPECT_EQ(g->GetIndexedProperty168(2), -1);
+    EXPECT_EQ(g->SelectedRowCount(), 1);
+    EXPECT_EQ(g->SelectedRowAt(0), 3);
+    g->SetRowSelected(5, true);
+    g->SetRowSelected(6, true);
+    EXPECT_TRUE(g->IsRowSelected(5));
+    EXPECT_FALSE(g->IsRowSelected(4));
+    EXPECT_EQ(g->SelectedRowCount(), 2);
+    EXPECT_EQ(g->SelectedRowAt(1), 6);
+    EXPECT_EQ(g->SelectedRowAt(2), -1);
 }
 
 TEST(FlexGridWin, CellRangeColoursAndPictures) {
@@ -405,8 +405,7 @@ TEST(FlexGridWin, RowDragRaisesStartDropAndComplete) {
     std::vector<int> dragged;
     int allowed = 2;
     source->Bind(FLEXGRID_START_DRAG, [&](FlexGridEvent& e) {
-        for (int i = 0; i < source->GetProperty167(); ++i)
-            dragged.push_back(source->GetIndexedProperty168(i));
+        for (int i = 0; i < source->SelectedRowCount(); ++i) dragged.push_back(source->SelectedRowAt(i));
         log.push_back("start");
         e.effect = allowed;
     });
@@ -420,9 +419,9 @@ TEST(FlexGridWin, RowDragRaisesStartDropAndComplete) {
         const int effect = target->RaiseDrop(3, target->CellToRect(2, 0).y + 2, 2);
         return effect == 1 ? wxDragCopy : wxDragNone;
     });
-    source->SetRowFlag143(4, true);
-    source->SetRowFlag143(5, true);
-    source->InvokeMethod150();
+    source->SetRowSelected(4, true);
+    source->SetRowSelected(5, true);
+    source->DragSelectedRows();
     CVSFlexGrid::SetDragDriver({});
     EXPECT_EQ(dragged, (std::vector<int>{4, 5}));
     EXPECT_EQ(log, (std::vector<std::string>{"start", "drop 2", "complete 1"}));
@@ -431,7 +430,7 @@ TEST(FlexGridWin, RowDragRaisesStartDropAndComplete) {
     // A handler that allows no effect stops the drag before it starts.
     log.clear();
     allowed = 0;
-    source->InvokeMethod150();
+    source->DragSelectedRows();
     EXPECT_EQ(log, (std::vector<std::string>{"start"}));
 }
 

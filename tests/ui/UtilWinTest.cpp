@@ -305,7 +305,7 @@ TEST(FlexGridWin, EditorKeyFilterDropsAndChangesKeys) {
     // The changed key was typed by the grid; the dropped one left no trace.
     // (An unchanged key is typed by the native control, which a synthetic
     // event does not reach.)
-    EXPECT_EQ(grid->GetStringProperty91(), "A");
+    EXPECT_EQ(grid->EditorText(), "A");
     grid->DisableCellEditControl();
 }
 
