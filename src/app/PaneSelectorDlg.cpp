@@ -158,6 +158,12 @@ void PaneSelectorDialog::SelectGroup(int group) {
 }
 
 void PaneSelectorDialog::ShowGroup() {
+    ShowGroupFields();
+    if (PaneHost* host = MainPaneHost())
+        if (HPainBaseDlg* grid = host->ActivePane()) grid->RefreshFromImage();
+}
+
+void PaneSelectorDialog::ShowGroupFields() {
     const int group = SelectedGroup();
     if (group >= 0) {
         tag_->SetText(TagCodesToText(ItemMap::GetGroupTag(image_, group)));
@@ -167,8 +173,6 @@ void PaneSelectorDialog::ShowGroup() {
         tag_->SetText("");
         groupScan_->SetValue(false);
     }
-    if (PaneHost* host = MainPaneHost())
-        if (HPainBaseDlg* grid = host->ActivePane()) grid->RefreshFromImage();
 }
 
 void PaneSelectorDialog::CommitTag() {
@@ -202,7 +206,9 @@ void PaneSelectorDialog::RefreshFromImage() {
         groups_->SetSelection(group);
     else if (groups_->GetCount() > 0)
         groups_->SetSelection(0);
-    ShowGroup();
+    // The main view shows the image again in every pane; the active pane's
+    // own refresh follows, so it is not built twice.
+    ShowGroupFields();
     ApplyVisibility();
 }
 

@@ -63,7 +63,9 @@ class PaneSelectorDialog : public HPainBaseDlg {
 
   private:
     void RebuildList(int count);
+    // The chosen group's fields, then the active pane on that group.
     void ShowGroup();
+    void ShowGroupFields();
 
   protected:
     CloneImage& image_;

@@ -1,7 +1,7 @@
 // What each kind of document notice does to the channel grid of the main
 // window: only a notice that names the whole image (or the modes) builds the
-// grid again; a save or a file name change leaves it, and one channel's
-// change shows that channel's row again.
+// grid again, once; a save or a file name change leaves it, and one
+// channel's change shows that channel's row again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,8 +71,8 @@ TEST_F(DocumentNoticesTest, OnlyANoticeOfTheWholeImageOrTheModesBuildsTheChannel
                  << "the edited channel's row shows its new name";
          },
          0},
-        {"modes", [&] { doc.Changed(C::Modes); }, 2},
-        {"new image", [&] { doc.ReplaceImage(doc.Image()); }, 2},
+        {"modes", [&] { doc.Changed(C::Modes); }, 1},
+        {"new image", [&] { doc.ReplaceImage(doc.Image()); }, 1},
     };
     for (const auto& c : cases) {
         const int before = Pane()->Builds();
