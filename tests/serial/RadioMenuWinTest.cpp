@@ -403,7 +403,7 @@ TEST_F(RadioMenu, ABackupWrittenBackIsRetiredOnlyByItsOwnRadio) {
 // starts on 38400, the rate recommended there. A faster rate the user picks
 // is warned about, and kept, at that OK and at the next.
 TEST_F(RadioMenu, TheFirstConfigureDoesNotWarnAgainstTheProgramsOwnRate) {
-    AppState::Link() = {"", CableType::Plain, 230400};  // a first start's
+    AppState::Link() = {"", CableType::Plain, 230400, false};  // a first start's
     const std::string caution = "This baud rate is not recommended.";
     struct Step {
         const char* pick;  // the baud row the user picks with the arrow keys, nullptr: none
