@@ -544,6 +544,9 @@ void CMainFrame::DocumentChanged(DocumentChange change) {
 }
 
 void CMainFrame::RestoreGridFocus() {
+    // Another image is in place: a note a grid left in the status bar was
+    // about the one before.
+    ShowReadyText();
     if (view_ && view_->ActivePane()) view_->ActivePane()->RestoreFocus();
 }
 
