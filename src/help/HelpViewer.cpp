@@ -275,9 +275,11 @@ CHelpViewer::CHelpViewer(wxWindow* owner, const wxRect& placement)
         const wxSize client = GetClientSize();
         if (IsShownOnScreen() && !IsMaximized() && !IsIconized() && client.x > 50 && client.y > 50)
             normal_ = GetRect();
+        if (IsShownOnScreen()) maximized_ = IsMaximized();
     };
     Bind(wxEVT_SIZE, keepNormal);
     Bind(wxEVT_MOVE, keepNormal);
+    Bind(wxEVT_MAXIMIZE, keepNormal);
 }
 
 CHelpViewer::~CHelpViewer() {
@@ -286,7 +288,7 @@ CHelpViewer::~CHelpViewer() {
     // opens where it was.
     WindowPlacement::Save(WindowPlacement::Rect{normal_.x, normal_.y, normal_.width, normal_.height},
                           WindowPlacement::FlagPosition | WindowPlacement::FlagSize, kPlacementSection);
-    WriteProfileInt(kPlacementSection, "Maximize", IsMaximized() ? 1 : 0);
+    WriteProfileInt(kPlacementSection, "Maximize", maximized_ ? 1 : 0);
     // The browser reads its lists from the data until it is gone.
     DestroyChildren();
 }
@@ -309,7 +311,10 @@ CHelpViewer* CHelpViewer::Open(wxWindow* owner, int rid) {
         // A dialog may close before its help: the help belongs to the main window.
         while (top && top->GetParent()) top = wxGetTopLevelParent(top->GetParent());
         g_viewer = new CHelpViewer(top, Placement(top));
-        if (GetProfileInt(kPlacementSection, "Maximize", 0) == 1) g_viewer->Maximize(true);
+        if (GetProfileInt(kPlacementSection, "Maximize", 0) == 1) {
+            g_viewer->Maximize(true);
+            g_viewer->maximized_ = true;
+        }
     }
     g_viewer->ShowRid(rid);
     g_viewer->Show();

@@ -46,6 +46,9 @@ class CHelpViewer : public wxFrame {
     bool hasBook_ = false;
     // Where the window is when not maximised.
     wxRect normal_;
+    // Whether the window was maximised while on screen: once it is closed the
+    // window manager may have dropped the state before the window goes.
+    bool maximized_ = false;
 };
 
 namespace Help {

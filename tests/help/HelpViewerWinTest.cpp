@@ -386,6 +386,25 @@ TEST_F(HelpViewerTest, TheWindowOpensWhereTheUserLeftIt) {
     SetProfilePath({});
 }
 
+// A maximised window that is closed opens maximised next time, even when the
+// window manager drops the state as it takes the window off the screen before
+// the window is gone (as a loaded machine has it).
+TEST_F(HelpViewerTest, AMaximisedWindowClosedOpensMaximisedEvenWhenTheStateGoesFirst) {
+    TempDir dir;
+    SetProfilePath(dir.path() / "pardex.xml");
+    CHelpViewer* viewer = Open(1010);
+    viewer->Maximize(true);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return viewer->IsMaximized(); }));
+    // Off the screen, the window manager takes the state back.
+    viewer->Hide();
+    ASSERT_TRUE(RealInput::WaitFor([&] { return !viewer->IsMaximized(); }));
+    viewer->Destroy();
+    ProcessQueued();
+    ASSERT_TRUE(RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; }));
+    EXPECT_EQ(GetProfileString("HelpWindow", "Maximize", ""), "1");
+    SetProfilePath({});
+}
+
 // Stands in for the user at the system print dialog: cancels it.
 class PrintDialogWatch : public wxModalDialogHook {
   public:
