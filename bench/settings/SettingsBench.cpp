@@ -1,14 +1,17 @@
 // Opens every dialog the main window's commands open on the image (the
 // settings, signalling and channel dialogs, File Convert), Custom Code Edit,
-// the port configuration and Print Preview, the way the menu opens them, on the
-// default data file; and a plain dialog of 16 controls as the yardstick.
-// Two more windows show what the toolkit alone charges for the two largest:
-// MDC1200 Common's controls and Print Preview's document, made with plain
-// toolkit windows.
+// the port configuration, Help Topics and Print Preview, the way the menu
+// opens them, on the default data file; and a plain dialog of 16 controls as
+// the reference. The yardsticks show what the toolkit alone charges for a
+// window's controls or document, made with plain toolkit windows ("Plain "
+// and the window's name).
 // Prints, for each, the time from the command to its window mapped by the
-// window manager and painted (median and worst of the openings), and its
-// median's ratio to the fastest window's and to the yardstick's.
-// Target: every window within 50 ms and within twice the yardstick.
+// window manager and painted (the first opening in the run, the median and
+// worst of the others), and its median's ratio to the fastest window's, to
+// the reference's and to its yardstick's.
+// Target: every window within 50 ms (Help Topics' first opening, which reads
+// the help file, 100 ms) and within 1.15 x its yardstick, first opening
+// included.
 //
 //   settings_bench [--runs N] [name ...]   (names as printed, e.g. "Hardware")
 #include <gtk/gtk.h>
@@ -43,8 +46,10 @@
 #include <vector>
 
 #include "app/CommandIds.h"
+#include "app/HelpRegistration.h"
 #include "app/MenuCommands.h"
 #include "app/ScreenRegistry.h"
+#include "help/HelpViewer.h"
 #include "image/CloneImage.h"
 #include "image/FileUtil.h"
 #include "settings/CustomCode.h"
@@ -52,7 +57,17 @@
 #include "ui/HtmlDocument.h"
 #include "ui/HtmlPrinter.h"
 #include "ui/HtmlPrinterWindow.h"
+#include "ui/UiHooks.h"
 #include "BuildPaths.h"
+
+// Under callgrind each opening is counted on its own: a profile named after
+// the window and the opening is written when its window is painted.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(label) static_cast<void>(label)
+#endif
 
 namespace {
 
@@ -88,8 +103,8 @@ class Opening : public wxEventFilter {
     Opening& operator=(const Opening&) = delete;
 
     // Times `open`, which runs the command (and a modal window's loop); -1
-    // when no window of it was painted.
-    double Time(const std::function<void()>& open) {
+    // when no window of it was painted. `label` names the opening's profile.
+    double Time(const std::function<void()>& open, const std::string& label) {
         wxTimer poll;
         wxGUIEventLoop loop;
         poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -97,10 +112,12 @@ class Opening : public wxEventFilter {
             if (done_ && loop.IsRunning()) loop.Exit();
         });
         poll.Start(1);
+        CALLGRIND_ZERO_STATS;
         start_ = Clock::now();
         open();
         Check();
         if (!done_ && Newest()) loop.Run();
+        CALLGRIND_DUMP_STATS_AT(label.c_str());
         poll.Stop();
         if (!done_) return -1;
         return std::chrono::duration<double, std::milli>(painted_ - start_).count();
@@ -319,6 +336,12 @@ int main(int argc, char** argv) {
                            CCustomCodeEditDlg(frame, block).ShowModal();
                        }});
     entries.push_back({"Configure", [frame] { Screens::RunConfigure(frame); }});
+    // As the program does after its first screen: Help Topics' lists are
+    // read at an idle time before it is first opened.
+    HelpRegistration::Register(BuildPaths::ProgramHelp(), BuildPaths::ProgramRelated());
+    Help::ReadHelpTopicsWhenIdle();
+    Settle();
+    entries.push_back({"Help Topics", [frame] { UiHooks::Current().openHelp(frame, 0); }});
     auto plainEngine = std::make_unique<wxHtmlEasyPrinting>("Print", frame);
     entries.push_back({"Plain MDC1200 Common", [frame] { OpenPlainMdc1200Common(frame); }, true});
     entries.push_back({"Plain Print Preview",
@@ -332,7 +355,7 @@ int main(int argc, char** argv) {
 
     struct Result {
         std::string name;
-        double median, worst;
+        double first, median, worst;
         bool yardstick;
     };
     std::vector<Result> results;
@@ -342,19 +365,20 @@ int main(int argc, char** argv) {
             std::find(names.begin(), names.end(), entry.name) == names.end())
             continue;
         std::fprintf(stderr, "%s\n", entry.name.c_str());
-        Opening().Time(entry.open);  // warm-up
+        // The first opening in the run: what is made or read once is in it.
+        const double first = Opening().Time(entry.open, entry.name + " (first)");
         Settle();
         std::vector<double> times;
         for (int i = 0; i < runs; ++i) {
-            times.push_back(Opening().Time(entry.open));
+            times.push_back(Opening().Time(entry.open, entry.name));
             Settle();
         }
         std::sort(times.begin(), times.end());
-        if (times.front() < 0) {
+        if (first < 0 || times.front() < 0) {
             std::fprintf(stderr, "%s: no window was painted\n", entry.name.c_str());
             continue;
         }
-        results.push_back({entry.name, times[times.size() / 2], times.back(), entry.yardstick});
+        results.push_back({entry.name, first, times[times.size() / 2], times.back(), entry.yardstick});
     }
     plainEngine.reset();
     frame->Destroy();
@@ -366,20 +390,38 @@ int main(int argc, char** argv) {
         fastest = std::min(fastest, r.median);
         if (r.name == "Reference") reference = r.median;
     }
+    // A window's own yardstick: the plain toolkit window of its controls or
+    // document.
+    auto ownYardstick = [&](const Result& r) -> const Result* {
+        for (const Result& y : results)
+            if (y.yardstick && y.name == "Plain " + r.name) return &y;
+        return nullptr;
+    };
     bool slow = false;
-    std::printf("Command to the window mapped and painted, %d openings each:\n", runs);
-    std::printf("%-26s %10s %10s %10s %10s\n", "window", "median ms", "worst ms", "x fastest", "x ref");
+    std::printf("Command to the window mapped and painted, the first opening and %d more each:\n", runs);
+    std::printf("%-26s %10s %10s %10s %10s %10s %10s\n", "window", "first ms", "median ms", "worst ms", "x fastest",
+                "x ref", "x plain");
     for (const Result& r : results) {
-        std::printf("%-26s %10.1f %10.1f %10.2f", r.name.c_str(), r.median, r.worst, r.median / fastest);
+        std::printf("%-26s %10.1f %10.1f %10.1f %10.2f", r.name.c_str(), r.first, r.median, r.worst,
+                    r.median / fastest);
         if (reference > 0)
             std::printf(" %10.2f", r.median / reference);
+        else
+            std::printf(" %10s", "");
+        const Result* plain = ownYardstick(r);
+        if (plain) std::printf(" %10.2f", std::max(r.median / plain->median, r.first / plain->first));
         std::printf("\n");
-        if (!r.yardstick) slow = slow || r.median > 50.0 || (reference > 0 && r.median > 2 * reference);
+        if (r.yardstick) continue;
+        // Help Topics reads the help file at its first opening.
+        const double firstLimit = r.name == "Help Topics" ? 100.0 : 50.0;
+        slow = slow || r.median > 50.0 || r.first > firstLimit ||
+               (plain && (r.median > 1.15 * plain->median || r.first > 1.15 * plain->first));
     }
     std::printf(
-        "Reference: a plain dialog of 16 controls. Target: every window within 50 ms and within\n"
-        "twice the reference. The Plain windows are yardsticks: MDC1200 Common's controls and\n"
-        "Print Preview's document in plain toolkit windows, held to no target.\n");
+        "Reference: a plain dialog of 16 controls. Target: every window within 50 ms, first opening\n"
+        "included (Help Topics: 100 ms the first, which reads the help file), and within 1.15 x its\n"
+        "yardstick (x plain: the larger of the median's and the first opening's ratio). The Plain\n"
+        "windows are yardsticks: a window's controls or document in plain toolkit windows.\n");
     wxEntryCleanup();
     return slow ? 2 : 0;
 }
