@@ -19,15 +19,20 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/html/htmprint.h>
 #include <wx/init.h>
+#include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/print.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -39,6 +44,7 @@
 #include <functional>
 #include <initializer_list>
 #include <list>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -101,6 +107,9 @@ class Opening : public wxEventFilter {
     }
     Opening(const Opening&) = delete;
     Opening& operator=(const Opening&) = delete;
+
+    // Called with the window once it is painted, before it is closed.
+    std::function<void(wxWindow&)> onPainted;
 
     // Times `open`, which runs the command (and a modal window's loop); -1
     // when no window of it was painted. `label` names the opening's profile.
@@ -172,6 +181,7 @@ class Opening : public wxEventFilter {
         if (!newest || newest->painted == Clock::time_point{} || gtk_events_pending()) return;
         done_ = true;
         painted_ = newest->painted;
+        if (onPainted) onPainted(*newest->window);
         if (auto* dialog = dynamic_cast<wxDialog*>(newest->window); dialog && dialog->IsModal())
             dialog->EndModal(wxID_CANCEL);
         else
@@ -259,6 +269,109 @@ void OpenPlainMdc1200Common(wxWindow* parent) {
     RunPlainDialog(dialog, top, {{wxID_OK, "OK"}, {wxID_CANCEL, "Cancel"}, {wxID_HELP, "Help"}});
 }
 
+// A window's controls as its plain twin makes them again: the toolkit's
+// class of each, its caption and its rows, in the order of the window; and
+// the captions of its tabs.
+struct ControlCopy {
+    char kind;  // T caption, E edit, L list, O combo box, C check box, R radio button, B button, S box, N spin, X list box
+    wxString label;
+    wxArrayString rows;
+};
+struct WindowCopy {
+    wxString title;
+    wxArrayString tabs;
+    std::vector<ControlCopy> controls;
+};
+
+void CopyControls(wxWindow& window, WindowCopy& copy) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (!child->IsShown()) continue;
+        ControlCopy c{0, child->GetLabel(), {}};
+        if (auto* tabs = dynamic_cast<wxNotebook*>(child)) {
+            for (std::size_t i = 0; i < tabs->GetPageCount(); ++i) copy.tabs.Add(tabs->GetPageText(i));
+            if (wxWindow* page = tabs->GetCurrentPage()) CopyControls(*page, copy);
+            continue;
+        }
+        if (dynamic_cast<wxStaticText*>(child)) {
+            c.kind = 'T';
+        } else if (auto* combo = dynamic_cast<wxComboBox*>(child)) {
+            c.kind = 'O';
+            c.rows = combo->GetStrings();
+            c.label = combo->GetValue();
+        } else if (auto* list = dynamic_cast<wxChoice*>(child)) {
+            c.kind = 'L';
+            c.rows = list->GetStrings();
+        } else if (auto* rows = dynamic_cast<wxListBox*>(child)) {
+            c.kind = 'X';
+            c.rows = rows->GetStrings();
+        } else if (auto* edit = dynamic_cast<wxTextCtrl*>(child)) {
+            c.kind = 'E';
+            c.label = edit->GetValue();
+        } else if (dynamic_cast<wxCheckBox*>(child)) {
+            c.kind = 'C';
+        } else if (dynamic_cast<wxRadioButton*>(child)) {
+            c.kind = 'R';
+        } else if (dynamic_cast<wxButton*>(child)) {
+            c.kind = 'B';
+        } else if (dynamic_cast<wxStaticBox*>(child)) {
+            c.kind = 'S';
+        } else if (dynamic_cast<wxSpinCtrl*>(child)) {
+            c.kind = 'N';
+        }
+        if (c.kind) copy.controls.push_back(std::move(c));
+        // Panels and other holders: their controls.
+        if (!c.kind || c.kind == 'S') CopyControls(*child, copy);
+    }
+}
+
+// The plain twin: a dialog of the same controls made with plain toolkit
+// windows, without the program's frameworks, two pairs to a row on the
+// first of its tabs (the window's own tabs, when it has them).
+void OpenPlainTwin(wxWindow* parent, const WindowCopy& copy) {
+    wxDialog dialog(parent, wxID_ANY, "Plain " + copy.title);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    wxWindow* page = &dialog;
+    if (!copy.tabs.empty()) {
+        auto* tabs = new wxNotebook(&dialog, wxID_ANY);
+        for (std::size_t i = 0; i < copy.tabs.size(); ++i) {
+            auto* panel = new wxPanel(tabs);
+            tabs->AddPage(panel, copy.tabs[i], i == 0);
+            if (i == 0) page = panel;
+        }
+        top->Add(tabs, 1, wxEXPAND | wxALL, 8);
+    }
+    auto* grid = new wxFlexGridSizer(4, 4, 12);
+    for (const ControlCopy& c : copy.controls) {
+        wxWindow* made = nullptr;
+        switch (c.kind) {
+            case 'T': made = new wxStaticText(page, wxID_ANY, c.label); break;
+            case 'E': made = new wxTextCtrl(page, wxID_ANY, c.label); break;
+            case 'L': {
+                auto* list = new wxChoice(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, c.rows);
+                if (!c.rows.empty()) list->SetSelection(0);
+                made = list;
+                break;
+            }
+            case 'O':
+                made = new wxComboBox(page, wxID_ANY, c.label, wxDefaultPosition, wxDefaultSize, c.rows);
+                break;
+            case 'X': made = new wxListBox(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, c.rows); break;
+            case 'C': made = new wxCheckBox(page, wxID_ANY, c.label); break;
+            case 'R': made = new wxRadioButton(page, wxID_ANY, c.label); break;
+            case 'B': made = new wxButton(page, wxID_ANY, c.label); break;
+            case 'S': made = new wxStaticBox(page, wxID_ANY, c.label); break;
+            default: made = new wxSpinCtrl(page, wxID_ANY, c.label); break;
+        }
+        grid->Add(made, 0, c.kind == 'T' ? static_cast<int>(wxALIGN_CENTER_VERTICAL) : static_cast<int>(wxEXPAND));
+    }
+    if (page == &dialog) {
+        top->Add(grid, 1, wxEXPAND | wxALL, 8);
+    } else {
+        page->SetSizer(grid);
+    }
+    RunPlainDialog(dialog, top, {});
+}
+
 // Print Preview's document, built as for the first preview after an edit,
 // in the toolkit's own HTML preview (laid out on the screen, not on the
 // print surface), its first page drawn before the window is first painted
@@ -322,14 +435,23 @@ int main(int argc, char** argv) {
         std::string name;
         std::function<void()> open;
         bool yardstick = false;  // measured, never held to the target
+        WindowCopy* copy = nullptr;  // filled from the first opening, for a plain twin
     };
+    // The windows that have a plain twin as their yardstick, made of the
+    // controls of their first opening.
+    std::map<std::string, WindowCopy> copies{{"Hardware", {}}, {"5-Tone Common", {}}};
     std::vector<Entry> entries{{"Reference", [frame] { OpenReference(frame); }, true}};
-    for (const int id : Screens::DialogIds())
-        entries.push_back({MenuName(id), [id, frame, &image] {
+    for (const int id : Screens::DialogIds()) {
+        const std::string name = MenuName(id);
+        auto copy = copies.find(name);
+        entries.push_back({name,
+                           [id, frame, &image] {
                                CloneImage working = image;
                                ImageChoices choices;
                                Screens::RunDialog(id, frame, working, choices);
-                           }});
+                           },
+                           false, copy == copies.end() ? nullptr : &copy->second});
+    }
     // Opened from a button of another dialog.
     entries.push_back({"Custom Code Edit", [frame] {
                            CustomCode::Block block{};
@@ -344,6 +466,8 @@ int main(int argc, char** argv) {
     entries.push_back({"Help Topics", [frame] { UiHooks::Current().openHelp(frame, 0); }});
     auto plainEngine = std::make_unique<wxHtmlEasyPrinting>("Print", frame);
     entries.push_back({"Plain MDC1200 Common", [frame] { OpenPlainMdc1200Common(frame); }, true});
+    for (auto& [name, copy] : copies)
+        entries.push_back({"Plain " + name, [frame, &copy = copy] { OpenPlainTwin(frame, copy); }, true});
     entries.push_back({"Plain Print Preview",
                        [&plainEngine, &image] { OpenPlainPrintPreview(*plainEngine, image); }, true});
     // A printer of its own each time: the document is built as for the
@@ -365,8 +489,18 @@ int main(int argc, char** argv) {
             std::find(names.begin(), names.end(), entry.name) == names.end())
             continue;
         std::fprintf(stderr, "%s\n", entry.name.c_str());
+        const auto twin = copies.find(entry.name.substr(std::min<std::size_t>(entry.name.size(), 6)));
+        if (entry.yardstick && entry.name.rfind("Plain ", 0) == 0 && twin != copies.end() &&
+            twin->second.controls.empty())
+            continue;  // its window was not opened
         // The first opening in the run: what is made or read once is in it.
-        const double first = Opening().Time(entry.open, entry.name + " (first)");
+        Opening firstOpening;
+        if (entry.copy)
+            firstOpening.onPainted = [copy = entry.copy](wxWindow& window) {
+                copy->title = window.GetLabel();
+                CopyControls(window, *copy);
+            };
+        const double first = firstOpening.Time(entry.open, entry.name + " (first)");
         Settle();
         std::vector<double> times;
         for (int i = 0; i < runs; ++i) {
