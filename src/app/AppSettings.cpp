@@ -18,6 +18,7 @@ void LoadAppSettings() {
     link.cableType = GetProfileInt("Configure", "ComType", 1);
     const int baud = GetProfileInt("Configure", "BaudRate", 230400);
     link.baudRate = AppTables::IsListedBaudRate(baud) ? baud : AppTables::FirstBaudRate;
+    link.rateChosen = !GetProfileString("Configure", "BaudRate", "").empty();
 
     // The View menu's column groups as they were at the last exit.
     for (MainItemRow& row : MainItems::Table()) {

@@ -1,5 +1,7 @@
 #include "app/AppState.h"
 
+#include "serial/PortConfiguration.h"
+
 namespace AppState {
 
 int& AppMode() {
@@ -10,6 +12,10 @@ int& AppMode() {
 int& ServiceMode() {
     static int mode = 0;
     return mode;
+}
+
+int RadioLink::RateInForce() const {
+    return rateChosen ? baudRate : PortConfiguration::UnchosenRate(cableType, baudRate);
 }
 
 RadioLink& Link() {

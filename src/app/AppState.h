@@ -16,6 +16,10 @@ struct RadioLink {
     std::string port;   // device path; empty when none is configured
     int cableType = 1;  // 1 none, 2 "QLV-10", 3 "QLV-10/S", 4 "QLV-12"
     int baudRate = 38400;
+    // Whether the user kept a rate (Configure's OK); until then the rate in
+    // force is the one the port's cable takes (PortConfiguration::UnchosenRate).
+    bool rateChosen = true;
+    int RateInForce() const;
 };
 RadioLink& Link();
 

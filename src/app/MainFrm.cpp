@@ -361,7 +361,7 @@ void CMainFrame::UpdatePortLabel() {
     wxStatusBar* status = GetStatusBar();
     // The pane grows to the whole label, up to two fifths of the window's
     // width: a longer path loses its middle, never the cable or the baud rate.
-    const wxString tail = Wx(PortTail(link.cableType, link.baudRate));
+    const wxString tail = Wx(PortTail(link.cableType, link.RateInForce()));
     const wxString port = Wx(PortShortName(link.port));
     // The window's size changes many times while it comes up; the texts are
     // measured again only when they or the bar's font change.
@@ -544,6 +544,9 @@ void CMainFrame::DocumentChanged(DocumentChange change) {
 }
 
 void CMainFrame::RestoreGridFocus() {
+    // Another image is in place: a note a grid left in the status bar was
+    // about the one before.
+    ShowReadyText();
     if (view_ && view_->ActivePane()) view_->ActivePane()->RestoreFocus();
 }
 
@@ -892,7 +895,9 @@ void CMainFrame::WriteSettingsAtExit() {
 
     const auto& link = AppState::Link();
     WriteProfileString("Configure", "ComPort", link.port);
-    WriteProfileInt("Configure", "BaudRate", link.baudRate);
+    // A rate the user never kept stays unkept: the next start follows the
+    // cable too.
+    if (link.rateChosen) WriteProfileInt("Configure", "BaudRate", link.baudRate);
     WriteProfileInt("Configure", "ComType", link.cableType);
 
     const CloneImage& image = doc_->Image();

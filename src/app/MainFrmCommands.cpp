@@ -120,7 +120,7 @@ class CMainFrame::Roads : public RoadHost {
         std::unique_ptr<OperationView> view = link.makeView(&frame_);
         if (!view) return {};
         const auto& port = AppState::Link();
-        PXCommunicationEvent runner(port.port, static_cast<unsigned>(port.baudRate), link.timing);
+        PXCommunicationEvent runner(port.port, static_cast<unsigned>(port.RateInForce()), link.timing);
         // The configured cable decides how a write is cut into chunks.
         runner.Command().SetPortType(port.cableType);
         const bool ok = runner.Run(request, *view);

@@ -91,15 +91,14 @@ void RegisterScreens() {
             const auto& radio = Screens::Radio();
             const auto& port = AppState::Link();
             return AlignmentCommand::Run(parent, working,
-                                         {port.port, static_cast<unsigned>(port.baudRate), radio.timing, radio.makeView});
+                                         {port.port, static_cast<unsigned>(port.RateInForce()), radio.timing, radio.makeView});
         };
         Screens::RegisterRadioLink(link);
     }
     Screens::RegisterConfigure([](wxWindow* parent) {
         auto& link = AppState::Link();
         // A rate never kept is the program's default, not the user's choice.
-        const bool rateKept = !GetProfileString("Configure", "BaudRate", "").empty();
-        CFileConfigDlg dialog(parent, PortConfig{link.port, link.cableType, link.baudRate}, {}, rateKept);
+        CFileConfigDlg dialog(parent, PortConfig{link.port, link.cableType, link.baudRate}, {}, link.rateChosen);
         if (dialog.ShowModal() != wxID_OK) {
             ShipMode::SequenceFlag() = 0;  // the ship sequence stops at a refused step
             return false;
@@ -107,6 +106,7 @@ void RegisterScreens() {
         link.port = dialog.Config().port;
         link.cableType = dialog.Config().cableType;
         link.baudRate = dialog.Config().baudRate;
+        link.rateChosen = true;
         return true;
     });
 

@@ -260,12 +260,25 @@ TEST_F(MainWindowTest, SettingsAtExitHoldTheWindowPortHardwareItemsAndSplitters)
     EXPECT_EQ(Setting("StatusBar", "Visible"), "1");
 }
 
+// A rate the user never kept is not kept for him at exit either: the next
+// start follows the cable as this one did.
+TEST_F(MainWindowTest, ARateNeverKeptIsNotWrittenAtExit) {
+    Open();
+    AppState::Link() = {"", 1, 230400, false};
+    frame->Close(true);
+    frame = nullptr;
+    YieldToEvents();
+    EXPECT_EQ(Setting("Configure", "BaudRate"), "<missing>");
+    EXPECT_EQ(Setting("Configure", "ComType"), "1");
+}
+
 TEST_F(MainWindowTest, PortLabelFollowsPortCableAndBaudRate) {
     Open();
     struct Case {
         const char* port;
         int cable, baud;
         const char* label;
+        bool chosen = true;
     };
     const Case cases[] = {{"/dev/ttyUSB0", 3, 115200, "ttyUSB0 (QLV-10/S) / 115200bps"},
                           {"/dev/ttyUSB0", 7, 115200, "ttyUSB0 / 115200bps"},
@@ -275,9 +288,14 @@ TEST_F(MainWindowTest, PortLabelFollowsPortCableAndBaudRate) {
                           // Other paths as the user typed them.
                           {"/dev/pts/3", 1, 38400, "/dev/pts/3 / 38400bps"},
                           {"/dev/serial/by-id/usb-cable-port0", 2, 38400,
-                           "/dev/serial/by-id/usb-cable-port0 (QLV-10) / 38400bps"}};
+                           "/dev/serial/by-id/usb-cable-port0 (QLV-10) / 38400bps"},
+                          // A rate never kept is the one the cable takes, as
+                          // Configure and the radio commands use it.
+                          {"", 1, 230400, "No port / 38400bps", false},
+                          {"/dev/ttyACM1", 4, 230400, "ttyACM1 (QLV-12) / 230400bps", false},
+                          {"/dev/ttyUSB0", 2, 230400, "ttyUSB0 (QLV-10) / 115200bps", false}};
     for (const Case& c : cases) {
-        AppState::Link() = {c.port, c.cable, c.baud};
+        AppState::Link() = {c.port, c.cable, c.baud, c.chosen};
         frame->UpdatePortLabel();
         EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), c.label);
     }

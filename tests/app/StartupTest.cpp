@@ -113,6 +113,9 @@ TEST_F(ProfileTest, AppSettingsWithTheirFallbacks) {
     EXPECT_EQ(AppState::Link().baudRate, 230400);
     EXPECT_EQ(AppState::Link().cableType, 1);
     EXPECT_EQ(AppState::Link().port, "");
+    // No rate kept yet: the one in force is the cable's.
+    EXPECT_FALSE(AppState::Link().rateChosen);
+    EXPECT_EQ(AppState::Link().RateInForce(), 38400);
     EXPECT_EQ(GetProfileString("Spl21", "SplitterPosition", ""), "506,275,");
 
     WriteProfileInt("Configure", "BaudRate", 9600);
@@ -121,6 +124,8 @@ TEST_F(ProfileTest, AppSettingsWithTheirFallbacks) {
     WriteProfileString("Spl3A", "SplitterPosition", "400,300,");
     AppSettings::LoadAppSettings();
     EXPECT_EQ(AppState::Link().baudRate, 38400);
+    EXPECT_TRUE(AppState::Link().rateChosen);
+    EXPECT_EQ(AppState::Link().RateInForce(), 38400);
     EXPECT_EQ(AppState::Link().cableType, 3);
     EXPECT_EQ(AppState::Link().port, "/dev/ttyUSB1");
     EXPECT_EQ(GetProfileString("Spl21", "SplitterPosition", ""), "400,300,");

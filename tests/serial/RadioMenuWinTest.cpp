@@ -267,6 +267,29 @@ TEST_F(RadioMenu, UploadAndAlignmentAskBeforeTheyReplaceChangedData) {
     }
 }
 
+// A grid's note in the status bar speaks of the image it was given on: once
+// an Upload puts the radio's data in its place, the note goes.
+TEST_F(RadioMenu, AStatusBarNoteGoesWithTheImageItWasAbout) {
+    fs::copy_file(fs::path(BuildPaths::DefaultDataDir()) / "default640ud.PDX", file,
+                  fs::copy_options::overwrite_existing);
+    ASSERT_EQ(frame->Document().OpenDocument(file.string()), 1);
+    ASSERT_TRUE(RealInput::Focus(dynamic_cast<ChannelList*>(frame->MainView()->ActivePane())->Grid()));
+    TypeIntoCell(0, ChannelGridCells::Col::RxFrequency, "452.50312");
+    const auto note = [&] { return frame->GetStatusBar()->GetStatusText(0).utf8_string(); };
+    ASSERT_EQ(note().rfind("Frequency RX:", 0), 0u) << note();
+    DialogUser user([&](wxDialog& dialog) {
+        if (DialogUser::TextOf(dialog).rfind("Save changes to", 0) == 0)
+            DialogUser::Click(dialog, wxID_NO);
+        else
+            DialogUser::Key(WXK_RETURN);
+    });
+    ASSERT_TRUE(RealInput::MenuCommand(frame, 'R', 'U'));
+    ASSERT_FALSE(user.boxes.empty());
+    EXPECT_EQ(user.boxes.back().text, "Upload is Completed!");
+    EXPECT_EQ(Title(), kNoneTitle);
+    EXPECT_EQ(note(), "Ready");
+}
+
 // A radio an alignment left with other channels and its own in a backup
 // file: Enter on the start question, and Enter on the backup warning after
 // OK there, leave the radio as it is.
@@ -403,7 +426,7 @@ TEST_F(RadioMenu, ABackupWrittenBackIsRetiredOnlyByItsOwnRadio) {
 // starts on 38400, the rate recommended there. A faster rate the user picks
 // is warned about, and kept, at that OK and at the next.
 TEST_F(RadioMenu, TheFirstConfigureDoesNotWarnAgainstTheProgramsOwnRate) {
-    AppState::Link() = {"", CableType::Plain, 230400};  // a first start's
+    AppState::Link() = {"", CableType::Plain, 230400, false};  // a first start's
     const std::string caution = "This baud rate is not recommended.";
     struct Step {
         const char* pick;  // the baud row the user picks with the arrow keys, nullptr: none
