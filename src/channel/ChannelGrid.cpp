@@ -230,22 +230,31 @@ const wxBitmap* ChannelList::PictureOf(int row, int col, const std::string& text
     return GridCellPictures::Get(inUse ? GridCellPictures::Check : GridCellPictures::CheckGrey);
 }
 
-void ChannelList::RepaintCellColours() {
-    grid_->SetRedraw(false);
-    grid_->SetCellRangeBackColor(FixedRows, 0, grid_->GetRows() - 1, ColumnCount - 1, kWhite);
-    grid_->SetRedraw(true);
-}
-
 void ChannelList::RepaintSelection() {
     if (repainting_ || !grid_) return;
     repainting_ = true;
-    RepaintCellColours();
     if (dragRestorePending_) {
         dragRestorePending_ = false;
         for (int row : dragRows_) grid_->SetRowFlag143(row, true);
     }
+    // Every row below the titles is white, a selected one light yellow. Only
+    // a row whose colour changes is coloured and drawn again: the cursor
+    // moving along a row changes none, and drawing the whole grid again at
+    // each move was most of the time the help pane took to follow it.
+    const int rows = grid_->GetRows();
+    std::vector<bool> selected(static_cast<std::size_t>(std::max(rows, 0)), false);
     for (int row : SelectedDataRows())
-        grid_->SetCellRangeBackColor(row, 0, row, ColumnCount - 1, kSelectedBack);
+        if (row >= FixedRows && row < rows) selected[static_cast<std::size_t>(row)] = true;
+    for (int row = FixedRows; row < rows; ++row) {
+        const std::uint32_t colour = selected[static_cast<std::size_t>(row)] ? kSelectedBack : kWhite;
+        bool same = true;
+        for (int col = 0; col < ColumnCount && same; ++col) same = grid_->GetCellBackColor(row, col) == colour;
+        if (same) continue;
+        const wxColour back = CVSFlexGrid::FromColorRef(colour);
+        for (int col = 0; col < ColumnCount; ++col) grid_->SetCellBackgroundColour(row, col, back);
+        // While the grid holds its drawing, it draws itself whole after.
+        if (grid_->GetRedraw()) grid_->RefreshBlock(row, 0, row, ColumnCount - 1);
+    }
     repainting_ = false;
 }
 

@@ -82,7 +82,6 @@ class ChannelList : public HPainBaseDlg, public AutoGridWidth, public GridViewCo
     void BuildGrid();
     void FitTitles();
     void RefreshAllRows();
-    void RepaintCellColours();
     void RepaintSelection();
     // The channel of a grid row; -1 outside the data rows.
     int ChannelOfRow(int row) const;

@@ -55,4 +55,7 @@ namespace Help {
 // Makes F1, the Help buttons and the Help menu of every screen use the help
 // map and the help window (the toolkit's help hooks).
 void InstallHelpHooks();
+// Reads what Help Topics lists (the help file's contents and index) at the
+// next idle time, so that its first opening does not wait for it.
+void ReadHelpTopicsWhenIdle();
 }  // namespace Help

@@ -208,6 +208,11 @@ TEST_F(HelpViewerTest, TheProgramsWholeIndexIsListedAndFindsAKeyword) {
     ASSERT_TRUE(list);
     EXPECT_GT(list->GetCount(), 500u);
     EXPECT_EQ(list->GetCount(), viewer->Browser()->GetData()->GetIndexArray().size());
+    // The list is as high as the toolkit makes it when it measures every
+    // entry (ten rows), and as wide as the toolkit holds its lists.
+    const wxSize least = list->GetEffectiveMinSize();
+    list->InvalidateBestSize();
+    EXPECT_EQ(least, wxSize(150, list->GetBestSize().y));
 
     Open(MakeRID(0, 101, 2301));  // elsewhere first
     RealInput::Click(Part(viewer, wxID_HTML_INDEXTEXT));
