@@ -1,14 +1,17 @@
 // Opens every dialog the main window's commands open on the image (the
 // settings, signalling and channel dialogs, File Convert), Custom Code Edit,
-// the port configuration and Print Preview, the way the menu opens them, on the
-// default data file; and a plain dialog of 16 controls as the yardstick.
-// Two more windows show what the toolkit alone charges for the two largest:
-// MDC1200 Common's controls and Print Preview's document, made with plain
-// toolkit windows.
+// the port configuration, Help Topics and Print Preview, the way the menu
+// opens them, on the default data file; and a plain dialog of 16 controls as
+// the reference. The yardsticks show what the toolkit alone charges for a
+// window's controls or document, made with plain toolkit windows ("Plain "
+// and the window's name).
 // Prints, for each, the time from the command to its window mapped by the
-// window manager and painted (median and worst of the openings), and its
-// median's ratio to the fastest window's and to the yardstick's.
-// Target: every window within 50 ms and within twice the yardstick.
+// window manager and painted (the first opening in the run, the median and
+// worst of the others), and its median's ratio to the fastest window's, to
+// the reference's and to its yardstick's.
+// Target: every window within 50 ms (Help Topics' first opening, which reads
+// the help file, 100 ms) and within 1.15 x its yardstick, first opening
+// included.
 //
 //   settings_bench [--runs N] [name ...]   (names as printed, e.g. "Hardware")
 #include <gtk/gtk.h>
@@ -16,15 +19,20 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/html/htmprint.h>
 #include <wx/init.h>
+#include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/print.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -36,6 +44,7 @@
 #include <functional>
 #include <initializer_list>
 #include <list>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -43,8 +52,10 @@
 #include <vector>
 
 #include "app/CommandIds.h"
+#include "app/HelpRegistration.h"
 #include "app/MenuCommands.h"
 #include "app/ScreenRegistry.h"
+#include "help/HelpViewer.h"
 #include "image/CloneImage.h"
 #include "image/FileUtil.h"
 #include "settings/CustomCode.h"
@@ -52,7 +63,17 @@
 #include "ui/HtmlDocument.h"
 #include "ui/HtmlPrinter.h"
 #include "ui/HtmlPrinterWindow.h"
+#include "ui/UiHooks.h"
 #include "BuildPaths.h"
+
+// Under callgrind each opening is counted on its own: a profile named after
+// the window and the opening is written when its window is painted.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(label) static_cast<void>(label)
+#endif
 
 namespace {
 
@@ -87,9 +108,12 @@ class Opening : public wxEventFilter {
     Opening(const Opening&) = delete;
     Opening& operator=(const Opening&) = delete;
 
+    // Called with the window once it is painted, before it is closed.
+    std::function<void(wxWindow&)> onPainted;
+
     // Times `open`, which runs the command (and a modal window's loop); -1
-    // when no window of it was painted.
-    double Time(const std::function<void()>& open) {
+    // when no window of it was painted. `label` names the opening's profile.
+    double Time(const std::function<void()>& open, const std::string& label) {
         wxTimer poll;
         wxGUIEventLoop loop;
         poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -97,10 +121,12 @@ class Opening : public wxEventFilter {
             if (done_ && loop.IsRunning()) loop.Exit();
         });
         poll.Start(1);
+        CALLGRIND_ZERO_STATS;
         start_ = Clock::now();
         open();
         Check();
         if (!done_ && Newest()) loop.Run();
+        CALLGRIND_DUMP_STATS_AT(label.c_str());
         poll.Stop();
         if (!done_) return -1;
         return std::chrono::duration<double, std::milli>(painted_ - start_).count();
@@ -155,6 +181,7 @@ class Opening : public wxEventFilter {
         if (!newest || newest->painted == Clock::time_point{} || gtk_events_pending()) return;
         done_ = true;
         painted_ = newest->painted;
+        if (onPainted) onPainted(*newest->window);
         if (auto* dialog = dynamic_cast<wxDialog*>(newest->window); dialog && dialog->IsModal())
             dialog->EndModal(wxID_CANCEL);
         else
@@ -242,6 +269,109 @@ void OpenPlainMdc1200Common(wxWindow* parent) {
     RunPlainDialog(dialog, top, {{wxID_OK, "OK"}, {wxID_CANCEL, "Cancel"}, {wxID_HELP, "Help"}});
 }
 
+// A window's controls as its plain twin makes them again: the toolkit's
+// class of each, its caption and its rows, in the order of the window; and
+// the captions of its tabs.
+struct ControlCopy {
+    char kind;  // T caption, E edit, L list, O combo box, C check box, R radio button, B button, S box, N spin, X list box
+    wxString label;
+    wxArrayString rows;
+};
+struct WindowCopy {
+    wxString title;
+    wxArrayString tabs;
+    std::vector<ControlCopy> controls;
+};
+
+void CopyControls(wxWindow& window, WindowCopy& copy) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (!child->IsShown()) continue;
+        ControlCopy c{0, child->GetLabel(), {}};
+        if (auto* tabs = dynamic_cast<wxNotebook*>(child)) {
+            for (std::size_t i = 0; i < tabs->GetPageCount(); ++i) copy.tabs.Add(tabs->GetPageText(i));
+            if (wxWindow* page = tabs->GetCurrentPage()) CopyControls(*page, copy);
+            continue;
+        }
+        if (dynamic_cast<wxStaticText*>(child)) {
+            c.kind = 'T';
+        } else if (auto* combo = dynamic_cast<wxComboBox*>(child)) {
+            c.kind = 'O';
+            c.rows = combo->GetStrings();
+            c.label = combo->GetValue();
+        } else if (auto* list = dynamic_cast<wxChoice*>(child)) {
+            c.kind = 'L';
+            c.rows = list->GetStrings();
+        } else if (auto* rows = dynamic_cast<wxListBox*>(child)) {
+            c.kind = 'X';
+            c.rows = rows->GetStrings();
+        } else if (auto* edit = dynamic_cast<wxTextCtrl*>(child)) {
+            c.kind = 'E';
+            c.label = edit->GetValue();
+        } else if (dynamic_cast<wxCheckBox*>(child)) {
+            c.kind = 'C';
+        } else if (dynamic_cast<wxRadioButton*>(child)) {
+            c.kind = 'R';
+        } else if (dynamic_cast<wxButton*>(child)) {
+            c.kind = 'B';
+        } else if (dynamic_cast<wxStaticBox*>(child)) {
+            c.kind = 'S';
+        } else if (dynamic_cast<wxSpinCtrl*>(child)) {
+            c.kind = 'N';
+        }
+        if (c.kind) copy.controls.push_back(std::move(c));
+        // Panels and other holders: their controls.
+        if (!c.kind || c.kind == 'S') CopyControls(*child, copy);
+    }
+}
+
+// The plain twin: a dialog of the same controls made with plain toolkit
+// windows, without the program's frameworks, two pairs to a row on the
+// first of its tabs (the window's own tabs, when it has them).
+void OpenPlainTwin(wxWindow* parent, const WindowCopy& copy) {
+    wxDialog dialog(parent, wxID_ANY, "Plain " + copy.title);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    wxWindow* page = &dialog;
+    if (!copy.tabs.empty()) {
+        auto* tabs = new wxNotebook(&dialog, wxID_ANY);
+        for (std::size_t i = 0; i < copy.tabs.size(); ++i) {
+            auto* panel = new wxPanel(tabs);
+            tabs->AddPage(panel, copy.tabs[i], i == 0);
+            if (i == 0) page = panel;
+        }
+        top->Add(tabs, 1, wxEXPAND | wxALL, 8);
+    }
+    auto* grid = new wxFlexGridSizer(4, 4, 12);
+    for (const ControlCopy& c : copy.controls) {
+        wxWindow* made = nullptr;
+        switch (c.kind) {
+            case 'T': made = new wxStaticText(page, wxID_ANY, c.label); break;
+            case 'E': made = new wxTextCtrl(page, wxID_ANY, c.label); break;
+            case 'L': {
+                auto* list = new wxChoice(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, c.rows);
+                if (!c.rows.empty()) list->SetSelection(0);
+                made = list;
+                break;
+            }
+            case 'O':
+                made = new wxComboBox(page, wxID_ANY, c.label, wxDefaultPosition, wxDefaultSize, c.rows);
+                break;
+            case 'X': made = new wxListBox(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, c.rows); break;
+            case 'C': made = new wxCheckBox(page, wxID_ANY, c.label); break;
+            case 'R': made = new wxRadioButton(page, wxID_ANY, c.label); break;
+            case 'B': made = new wxButton(page, wxID_ANY, c.label); break;
+            case 'S': made = new wxStaticBox(page, wxID_ANY, c.label); break;
+            default: made = new wxSpinCtrl(page, wxID_ANY, c.label); break;
+        }
+        grid->Add(made, 0, c.kind == 'T' ? static_cast<int>(wxALIGN_CENTER_VERTICAL) : static_cast<int>(wxEXPAND));
+    }
+    if (page == &dialog) {
+        top->Add(grid, 1, wxEXPAND | wxALL, 8);
+    } else {
+        page->SetSizer(grid);
+    }
+    RunPlainDialog(dialog, top, {});
+}
+
 // Print Preview's document, built as for the first preview after an edit,
 // in the toolkit's own HTML preview (laid out on the screen, not on the
 // print surface), its first page drawn before the window is first painted
@@ -305,22 +435,39 @@ int main(int argc, char** argv) {
         std::string name;
         std::function<void()> open;
         bool yardstick = false;  // measured, never held to the target
+        WindowCopy* copy = nullptr;  // filled from the first opening, for a plain twin
     };
+    // The windows that have a plain twin as their yardstick, made of the
+    // controls of their first opening.
+    std::map<std::string, WindowCopy> copies{{"Hardware", {}}, {"5-Tone Common", {}}};
     std::vector<Entry> entries{{"Reference", [frame] { OpenReference(frame); }, true}};
-    for (const int id : Screens::DialogIds())
-        entries.push_back({MenuName(id), [id, frame, &image] {
+    for (const int id : Screens::DialogIds()) {
+        const std::string name = MenuName(id);
+        auto copy = copies.find(name);
+        entries.push_back({name,
+                           [id, frame, &image] {
                                CloneImage working = image;
                                ImageChoices choices;
                                Screens::RunDialog(id, frame, working, choices);
-                           }});
+                           },
+                           false, copy == copies.end() ? nullptr : &copy->second});
+    }
     // Opened from a button of another dialog.
     entries.push_back({"Custom Code Edit", [frame] {
                            CustomCode::Block block{};
                            CCustomCodeEditDlg(frame, block).ShowModal();
                        }});
     entries.push_back({"Configure", [frame] { Screens::RunConfigure(frame); }});
+    // As the program does after its first screen: Help Topics' lists are
+    // read at an idle time before it is first opened.
+    HelpRegistration::Register(BuildPaths::ProgramHelp(), BuildPaths::ProgramRelated());
+    Help::ReadHelpTopicsWhenIdle();
+    Settle();
+    entries.push_back({"Help Topics", [frame] { UiHooks::Current().openHelp(frame, 0); }});
     auto plainEngine = std::make_unique<wxHtmlEasyPrinting>("Print", frame);
     entries.push_back({"Plain MDC1200 Common", [frame] { OpenPlainMdc1200Common(frame); }, true});
+    for (auto& [name, copy] : copies)
+        entries.push_back({"Plain " + name, [frame, &copy = copy] { OpenPlainTwin(frame, copy); }, true});
     entries.push_back({"Plain Print Preview",
                        [&plainEngine, &image] { OpenPlainPrintPreview(*plainEngine, image); }, true});
     // A printer of its own each time: the document is built as for the
@@ -332,7 +479,7 @@ int main(int argc, char** argv) {
 
     struct Result {
         std::string name;
-        double median, worst;
+        double first, median, worst;
         bool yardstick;
     };
     std::vector<Result> results;
@@ -342,19 +489,30 @@ int main(int argc, char** argv) {
             std::find(names.begin(), names.end(), entry.name) == names.end())
             continue;
         std::fprintf(stderr, "%s\n", entry.name.c_str());
-        Opening().Time(entry.open);  // warm-up
+        const auto twin = copies.find(entry.name.substr(std::min<std::size_t>(entry.name.size(), 6)));
+        if (entry.yardstick && entry.name.rfind("Plain ", 0) == 0 && twin != copies.end() &&
+            twin->second.controls.empty())
+            continue;  // its window was not opened
+        // The first opening in the run: what is made or read once is in it.
+        Opening firstOpening;
+        if (entry.copy)
+            firstOpening.onPainted = [copy = entry.copy](wxWindow& window) {
+                copy->title = window.GetLabel();
+                CopyControls(window, *copy);
+            };
+        const double first = firstOpening.Time(entry.open, entry.name + " (first)");
         Settle();
         std::vector<double> times;
         for (int i = 0; i < runs; ++i) {
-            times.push_back(Opening().Time(entry.open));
+            times.push_back(Opening().Time(entry.open, entry.name));
             Settle();
         }
         std::sort(times.begin(), times.end());
-        if (times.front() < 0) {
+        if (first < 0 || times.front() < 0) {
             std::fprintf(stderr, "%s: no window was painted\n", entry.name.c_str());
             continue;
         }
-        results.push_back({entry.name, times[times.size() / 2], times.back(), entry.yardstick});
+        results.push_back({entry.name, first, times[times.size() / 2], times.back(), entry.yardstick});
     }
     plainEngine.reset();
     frame->Destroy();
@@ -366,20 +524,38 @@ int main(int argc, char** argv) {
         fastest = std::min(fastest, r.median);
         if (r.name == "Reference") reference = r.median;
     }
+    // A window's own yardstick: the plain toolkit window of its controls or
+    // document.
+    auto ownYardstick = [&](const Result& r) -> const Result* {
+        for (const Result& y : results)
+            if (y.yardstick && y.name == "Plain " + r.name) return &y;
+        return nullptr;
+    };
     bool slow = false;
-    std::printf("Command to the window mapped and painted, %d openings each:\n", runs);
-    std::printf("%-26s %10s %10s %10s %10s\n", "window", "median ms", "worst ms", "x fastest", "x ref");
+    std::printf("Command to the window mapped and painted, the first opening and %d more each:\n", runs);
+    std::printf("%-26s %10s %10s %10s %10s %10s %10s\n", "window", "first ms", "median ms", "worst ms", "x fastest",
+                "x ref", "x plain");
     for (const Result& r : results) {
-        std::printf("%-26s %10.1f %10.1f %10.2f", r.name.c_str(), r.median, r.worst, r.median / fastest);
+        std::printf("%-26s %10.1f %10.1f %10.1f %10.2f", r.name.c_str(), r.first, r.median, r.worst,
+                    r.median / fastest);
         if (reference > 0)
             std::printf(" %10.2f", r.median / reference);
+        else
+            std::printf(" %10s", "");
+        const Result* plain = ownYardstick(r);
+        if (plain) std::printf(" %10.2f", std::max(r.median / plain->median, r.first / plain->first));
         std::printf("\n");
-        if (!r.yardstick) slow = slow || r.median > 50.0 || (reference > 0 && r.median > 2 * reference);
+        if (r.yardstick) continue;
+        // Help Topics reads the help file at its first opening.
+        const double firstLimit = r.name == "Help Topics" ? 100.0 : 50.0;
+        slow = slow || r.median > 50.0 || r.first > firstLimit ||
+               (plain && (r.median > 1.15 * plain->median || r.first > 1.15 * plain->first));
     }
     std::printf(
-        "Reference: a plain dialog of 16 controls. Target: every window within 50 ms and within\n"
-        "twice the reference. The Plain windows are yardsticks: MDC1200 Common's controls and\n"
-        "Print Preview's document in plain toolkit windows, held to no target.\n");
+        "Reference: a plain dialog of 16 controls. Target: every window within 50 ms, first opening\n"
+        "included (Help Topics: 100 ms the first, which reads the help file), and within 1.15 x its\n"
+        "yardstick (x plain: the larger of the median's and the first opening's ratio). The Plain\n"
+        "windows are yardsticks: a window's controls or document in plain toolkit windows.\n");
     wxEntryCleanup();
     return slow ? 2 : 0;
 }

@@ -23,6 +23,7 @@
 #include "app/SingleInstance.h"
 #include "app/LanguageSetup.h"
 #include "help/HelpTopics.h"
+#include "help/HelpViewer.h"
 #include "image/Modes.h"
 #include "language/Language.h"
 #include "profile/SettingsFile.h"
@@ -144,6 +145,7 @@ bool CCloneEditorApp::OnInit() {
     if (GetProfileInt("MainScreen", "Maximize", 0) == 1) MainFrame->Maximize(true);
     MainFrame->Show(true);
     MainFrame->AfterShow();
+    MainFrame->AfterFirstScreen([] { Help::ReadHelpTopicsWhenIdle(); });
     LanguageSetup::ReportStartupFailure(*MainFrame);
     ReportSettingsReset(*MainFrame);
 

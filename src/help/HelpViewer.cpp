@@ -1,5 +1,6 @@
 #include "help/HelpViewer.h"
 
+#include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/filename.h>
@@ -65,13 +66,24 @@ void ScrollToOpenedSection(wxHtmlWindow& html) {
 class HelpBrowser : public wxHtmlHelpWindow {
   public:
     // Made at the size it is to have: the lists and the topic are split
-    // once, at that size.
-    HelpBrowser(wxWindow* parent, const wxSize& size, wxHtmlHelpData* data) : wxHtmlHelpWindow(data) {
+    // once, at that size. Made on `unlisted` (no book) and then given the
+    // book's `data`: made on the book, the toolkit sizes the index list by
+    // measuring every one of its entries, most of what an opening cost.
+    HelpBrowser(wxWindow* parent, const wxSize& size, wxHtmlHelpData* data, wxHtmlHelpData* unlisted)
+        : wxHtmlHelpWindow(unlisted) {
         // The lists take a third of the window; the topic the rest.
         GetCfgData().sashpos = 270;
         Create(parent, wxID_ANY, wxDefaultPosition, size, wxTAB_TRAVERSAL | wxNO_BORDER,
                wxHF_TOOLBAR | wxHF_FLAT_TOOLBAR | wxHF_CONTENTS | wxHF_INDEX | wxHF_SEARCH | wxHF_PRINT |
                    wxHF_MERGE_BOOKS);
+        m_Data = data;
+        RefreshLists();
+        SizeIndexList();
+        // As the toolkit lays out its lists once they are filled.
+        if (m_NavigPan && m_NavigPan->GetSizer()) {
+            m_NavigPan->GetSizer()->SetSizeHints(m_NavigPan);
+            m_NavigPan->Layout();
+        }
         // One help file: nothing to choose the books to search from.
         if (m_SearchChoice) m_SearchChoice->Hide();
         // A search shows a progress window over the help window; when it
@@ -99,6 +111,18 @@ class HelpBrowser : public wxHtmlHelpWindow {
     }
     void GoForward() {
         if (GetHtmlWindow()->HistoryForward()) CameTo();
+    }
+
+    // The index list's least size as the toolkit works it out, ten rows of
+    // its text high at most and three at least, without measuring every
+    // entry for a width that its least width (given by the toolkit as it
+    // fills the list) replaces anyway.
+    void SizeIndexList() {
+        if (!m_IndexList || m_IndexList->GetMinWidth() == wxDefaultCoord) return;
+        int rowHeight = 0;
+        m_IndexList->GetTextExtent("X", nullptr, &rowHeight);
+        const int rows = std::clamp(static_cast<int>(m_IndexList->GetCount()), 3, 10);
+        m_IndexList->SetMinSize(wxSize(m_IndexList->GetMinWidth(), (rowHeight + 4) * rows));
     }
 
     // Lays out the pages of the lists now: until the toolkit sizes them,
@@ -247,6 +271,17 @@ wxHtmlHelpData& BookData(const std::filesystem::path& path, const ChmFile& file)
     return *read.data;
 }
 
+// Reads the help file's contents and index for Help Topics, once, at the
+// first idle time: its first opening then only makes its window.
+void ReadBookAtIdle(wxIdleEvent& event) {
+    event.Skip();
+    wxTheApp->Unbind(wxEVT_IDLE, &ReadBookAtIdle);
+    const std::filesystem::path& path = Help::HelpFilePath();
+    if (path.empty()) return;
+    Help::InstallFileSystem();
+    if (const ChmFile* file = Help::OpenHelpFile(path)) BookData(path, *file);
+}
+
 bool IsTextEntry(const wxWindow* window) {
     return dynamic_cast<const wxTextCtrl*>(window) || dynamic_cast<const wxComboBox*>(window);
 }
@@ -275,9 +310,11 @@ CHelpViewer::CHelpViewer(wxWindow* owner, const wxRect& placement)
         const wxSize client = GetClientSize();
         if (IsShownOnScreen() && !IsMaximized() && !IsIconized() && client.x > 50 && client.y > 50)
             normal_ = GetRect();
+        if (IsShownOnScreen()) maximized_ = IsMaximized();
     };
     Bind(wxEVT_SIZE, keepNormal);
     Bind(wxEVT_MOVE, keepNormal);
+    Bind(wxEVT_MAXIMIZE, keepNormal);
 }
 
 CHelpViewer::~CHelpViewer() {
@@ -286,7 +323,7 @@ CHelpViewer::~CHelpViewer() {
     // opens where it was.
     WindowPlacement::Save(WindowPlacement::Rect{normal_.x, normal_.y, normal_.width, normal_.height},
                           WindowPlacement::FlagPosition | WindowPlacement::FlagSize, kPlacementSection);
-    WriteProfileInt(kPlacementSection, "Maximize", IsMaximized() ? 1 : 0);
+    WriteProfileInt(kPlacementSection, "Maximize", maximized_ ? 1 : 0);
     // The browser reads its lists from the data until it is gone.
     DestroyChildren();
 }
@@ -309,7 +346,10 @@ CHelpViewer* CHelpViewer::Open(wxWindow* owner, int rid) {
         // A dialog may close before its help: the help belongs to the main window.
         while (top && top->GetParent()) top = wxGetTopLevelParent(top->GetParent());
         g_viewer = new CHelpViewer(top, Placement(top));
-        if (GetProfileInt(kPlacementSection, "Maximize", 0) == 1) g_viewer->Maximize(true);
+        if (GetProfileInt(kPlacementSection, "Maximize", 0) == 1) {
+            g_viewer->Maximize(true);
+            g_viewer->maximized_ = true;
+        }
     }
     g_viewer->ShowRid(rid);
     g_viewer->Show();
@@ -323,8 +363,8 @@ void CHelpViewer::UseBook(const std::filesystem::path& path, const ChmFile* file
     browser_ = nullptr;
     book_ = path;
     hasBook_ = file != nullptr;
-    if (!file && !noBook_) noBook_ = std::make_unique<wxHtmlHelpData>();
-    browser_ = new HelpBrowser(this, GetClientSize(), file ? &BookData(path, *file) : noBook_.get());
+    if (!noBook_) noBook_ = std::make_unique<wxHtmlHelpData>();
+    browser_ = new HelpBrowser(this, GetClientSize(), file ? &BookData(path, *file) : noBook_.get(), noBook_.get());
     GetSizer()->Add(browser_, 1, wxEXPAND);
     Layout();
     browser_->LayOutPages();
@@ -397,5 +437,11 @@ void InstallHelpHooks() {
     auto& hooks = UiHooks::Current();
     hooks.hasHelpTopic = [](int rid) { return HasHelpTopic(rid); };
     hooks.openHelp = [](wxWindow* owner, int rid) { CHelpViewer::Open(owner, rid); };
+}
+
+void ReadHelpTopicsWhenIdle() {
+    if (!wxTheApp) return;
+    wxTheApp->Unbind(wxEVT_IDLE, &ReadBookAtIdle);
+    wxTheApp->Bind(wxEVT_IDLE, &ReadBookAtIdle);
 }
 }  // namespace Help

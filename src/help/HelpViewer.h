@@ -46,10 +46,16 @@ class CHelpViewer : public wxFrame {
     bool hasBook_ = false;
     // Where the window is when not maximised.
     wxRect normal_;
+    // Whether the window was maximised while on screen: once it is closed the
+    // window manager may have dropped the state before the window goes.
+    bool maximized_ = false;
 };
 
 namespace Help {
 // Makes F1, the Help buttons and the Help menu of every screen use the help
 // map and the help window (the toolkit's help hooks).
 void InstallHelpHooks();
+// Reads what Help Topics lists (the help file's contents and index) at the
+// next idle time, so that its first opening does not wait for it.
+void ReadHelpTopicsWhenIdle();
 }  // namespace Help

@@ -550,6 +550,15 @@ TEST_F(GridFixture, PaneOperations) {
     EXPECT_EQ(Grid().GetCellBackColor(3, 20), 0xFFFFE0u);
     EXPECT_EQ(Grid().GetCellBackColor(4, 0), 0xFFFFE0u);
     EXPECT_EQ(Grid().GetCellBackColor(5, 0), 0xFFFFFFu);
+    // Only the rows whose colour changes are coloured again: the rows left
+    // go back to white, every cell of them.
+    SelectRows(5, 5, 2);
+    pane->RepaintSelection();
+    for (int col : {0, 2, 20}) {
+        EXPECT_EQ(Grid().GetCellBackColor(3, col), 0xFFFFFFu) << col;
+        EXPECT_EQ(Grid().GetCellBackColor(4, col), 0xFFFFFFu) << col;
+        EXPECT_EQ(Grid().GetCellBackColor(5, col), 0xFFFFE0u) << col;
+    }
 }
 
 TEST_F(GridFixture, RowDragFromASelectedNumberKeepsTheSelection) {

@@ -208,6 +208,11 @@ TEST_F(HelpViewerTest, TheProgramsWholeIndexIsListedAndFindsAKeyword) {
     ASSERT_TRUE(list);
     EXPECT_GT(list->GetCount(), 500u);
     EXPECT_EQ(list->GetCount(), viewer->Browser()->GetData()->GetIndexArray().size());
+    // The list is as high as the toolkit makes it when it measures every
+    // entry (ten rows), and as wide as the toolkit holds its lists.
+    const wxSize least = list->GetEffectiveMinSize();
+    list->InvalidateBestSize();
+    EXPECT_EQ(least, wxSize(150, list->GetBestSize().y));
 
     Open(MakeRID(0, 101, 2301));  // elsewhere first
     RealInput::Click(Part(viewer, wxID_HTML_INDEXTEXT));
@@ -383,6 +388,25 @@ TEST_F(HelpViewerTest, TheWindowOpensWhereTheUserLeftIt) {
     EXPECT_TRUE(RealInput::WaitFor([&] { return !viewer->IsMaximized() && ManagedScreenRect(viewer) == moved; }));
     viewer->Destroy();
     ProcessQueued();
+    SetProfilePath({});
+}
+
+// A maximised window that is closed opens maximised next time, even when the
+// window manager drops the state as it takes the window off the screen before
+// the window is gone (as a loaded machine has it).
+TEST_F(HelpViewerTest, AMaximisedWindowClosedOpensMaximisedEvenWhenTheStateGoesFirst) {
+    TempDir dir;
+    SetProfilePath(dir.path() / "pardex.xml");
+    CHelpViewer* viewer = Open(1010);
+    viewer->Maximize(true);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return viewer->IsMaximized(); }));
+    // Off the screen, the window manager takes the state back.
+    viewer->Hide();
+    ASSERT_TRUE(RealInput::WaitFor([&] { return !viewer->IsMaximized(); }));
+    viewer->Destroy();
+    ProcessQueued();
+    ASSERT_TRUE(RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; }));
+    EXPECT_EQ(GetProfileString("HelpWindow", "Maximize", ""), "1");
     SetProfilePath({});
 }
 
