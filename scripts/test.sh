@@ -19,6 +19,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
+# Each phase's start, with the seconds since the script's start: where a run's
+# time went.
+phase() { echo "=== $(date -u +%T) +${SECONDS}s: $*"; }
+phase "packages"
 zt_install_packages
 
 sanitize=1
@@ -85,10 +89,12 @@ run_window_tests() {
 clang_and_sanitizer_build() {
   local marks=$1
   if [ ! -f "$marks/clang" ]; then
+    phase "clang check"
     scripts/clang-check.sh
     touch "$marks/clang"
   fi
   if [ "$sanitize" = 1 ] && [ ! -f "$marks/sanitizer-build" ]; then
+    phase "sanitizer build"
     # The benchmarks are built (and so checked) by the normal build; no test
     # runs them, so the sanitizer build leaves them out.
     cmake -S . -B build-asan-gui -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE=ON \
@@ -96,8 +102,10 @@ clang_and_sanitizer_build() {
     cmake --build build-asan-gui -j "$jobs"
     touch "$marks/sanitizer-build"
   fi
+  phase "clang check and sanitizer build done"
 }
 
+phase "build"
 cmake -S . -B build -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE=OFF
 cmake --build build -j "$jobs"
 
@@ -118,8 +126,9 @@ set +m
 # is usually gone by then.
 trap 'kill -TERM -- -"$beside" 2>/dev/null || true; scripts/own-display.sh --stop-pool; rm -rf "$ZT_DISPLAY_POOL" "$marks"' EXIT
 first_rc=0
+phase "tests without windows"
 run_ctest build "$jobs" -L core || first_rc=$?
-[ "$first_rc" != 0 ] || run_window_tests build || first_rc=$?
+[ "$first_rc" != 0 ] || { phase "window tests"; run_window_tests build; } || first_rc=$?
 # Ninja removes the outputs of the commands it stops; the build goes on
 # from there.
 kill -TERM -- -"$beside" 2>/dev/null || true
@@ -128,6 +137,7 @@ echo "Beside the first tests (the clang check and the sanitizer build):"
 cat "$beside_log"
 [ "$first_rc" = 0 ] || exit "$first_rc"
 # What did not pass beside them runs now; a failure there fails here again.
+phase "rest of the clang check and the sanitizer build"
 clang_and_sanitizer_build "$marks"
 
 if [ "$sanitize" = 1 ]; then
@@ -137,11 +147,14 @@ if [ "$sanitize" = 1 ]; then
     mkdir -p build-asan-gui/Testing/Temporary
     cp build/Testing/Temporary/CTestCostData.txt build-asan-gui/Testing/Temporary/
   fi
+  phase "sanitizer build: tests without windows"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build-asan-gui "$jobs" -L core
   # GTK and the libraries under it keep caches, type registrations, fonts and
   # the display connection for the life of the process; the suppressions name
   # only those libraries (see the file).
+  phase "sanitizer build: window tests"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-toolkit.supp:print_suppressions=0" \
     run_window_tests build-asan-gui
 fi
+phase "done"
