@@ -2,16 +2,11 @@
 // holding the shipped default data file of the model and variant asked for
 // (default640ud.PDX, the file the program starts on, when none is asked for),
 // and an Upload from it brings that radio's data.
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "RadiosimProcess.h"
 #include "SimFixture.h"
 #include "image/FileUtil.h"
 #include "image/Frequency.h"
@@ -20,57 +15,7 @@
 #include "serial/RadioItems.h"
 #include "BuildPaths.h"
 
-extern char** environ;
-
 namespace {
-
-// radiosim started with `args`; the first line it prints is the port.
-class RadiosimProcess {
-  public:
-    explicit RadiosimProcess(const std::vector<std::string>& args) {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        std::vector<std::string> all{BuildPaths::RadiosimExe()};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, BuildPaths::RadiosimExe(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        out_ = fdopen(fds[0], "r");
-        char line[512];
-        if (out_ && std::fgets(line, sizeof line, out_)) {
-            port = line;
-            while (!port.empty() && (port.back() == '\n' || port.back() == '\r')) port.pop_back();
-        }
-    }
-    ~RadiosimProcess() {
-        if (pid_ > 0 && exitStatus_ < 0) {
-            kill(pid_, SIGTERM);
-            Wait();
-        }
-        if (out_) std::fclose(out_);
-    }
-    // The exit status once it ended by itself.
-    int Wait() {
-        int status = 0;
-        if (pid_ > 0 && exitStatus_ < 0 && waitpid(pid_, &status, 0) == pid_)
-            exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-        return exitStatus_;
-    }
-
-    std::string port;
-
-  private:
-    pid_t pid_ = -1;
-    FILE* out_ = nullptr;
-    int exitStatus_ = -1;
-};
 
 CloneImage Shipped(const std::string& name) {
     CloneImage image;
