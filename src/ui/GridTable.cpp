@@ -122,7 +122,8 @@ bool GridTable::TakesTyping() const {
 const wxBitmap* GridTable::Picture(int row, int col) const {
     if (!view_) return nullptr;
     const GridViewModel& model = view_->Model();
-    if (row < 0 || row >= model.Rows() || col < 0 || col >= model.Cols()) return nullptr;
+    // A title names its column's pictures; it shows none of them.
+    if (!model.IsDataRow(row) || col < 0 || col >= model.Cols()) return nullptr;
     return view_->PictureOf(row, col, model.Text(row, col));
 }
 

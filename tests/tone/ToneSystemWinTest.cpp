@@ -237,6 +237,22 @@ TEST_F(ToneSystemWin, DecodeRowsShowThePlayMarkFromTheStart) {
     });
 }
 
+// The titles of the columns that show ticks and play marks show their own
+// texts only, in every view.
+TEST_F(ToneSystemWin, TitlesShowNoPicture) {
+    Run([&](CDialogDmy& window) {
+        for (int v = 0; v < 3; ++v) {
+            CGridView& view = *window.View(v);
+            for (int row = 0; row < view.Model().HeaderRows(); ++row)
+                for (int col = 0; col < view.Model().Cols(); ++col)
+                    EXPECT_EQ(view.Grid().GetCellPicture(row, col), nullptr)
+                        << "view " << v << " title " << row << "," << col << " \"" << view.Model().Text(row, col)
+                        << "\"";
+        }
+        window.EndModal(wxID_CANCEL);
+    });
+}
+
 TEST_F(ToneSystemWin, PlayWithoutASampleFileSaysWhichFileIsMissing) {
     ScriptedMessageService messages;
     ScopedMessageService scope(messages);
