@@ -293,7 +293,11 @@ CMainFrame::CMainFrame(CVondelRecentFileList* recent, std::vector<fs::path> data
     });
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The panes go after this window's own parts, and a grid losing the
+    // focus as it goes still asks for the group shown.
+    if (view_) view_->SelectedGroupSource = nullptr;
+}
 
 bool CMainFrame::Show(bool show) {
     if (show) UiUtil::PrepareFirstShow(*this);

@@ -56,6 +56,7 @@ GridViewControl::GridViewControl(const ViewSpec& spec, CloneImage& image) : mode
 GridViewControl::GridViewControl(const ViewSpec& spec) : model_(spec) {}
 
 GridViewControl::~GridViewControl() {
+    *alive_ = nullptr;
     if (table_) table_->Forget();
 }
 
@@ -66,9 +67,9 @@ void GridViewControl::AttachGrid(CVSFlexGrid& grid) {
     grid_->ShowTable(table_);
     grid_->Reshape();
     // A grid that goes first takes its table with it.
-    grid_->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
+    grid_->Bind(wxEVT_DESTROY, [this, alive = alive_](wxWindowDestroyEvent& e) {
         e.Skip();
-        if (e.GetEventObject() != grid_) return;
+        if (!*alive || e.GetEventObject() != grid_) return;
         grid_ = nullptr;
         table_ = nullptr;
     });

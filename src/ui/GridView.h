@@ -121,6 +121,9 @@ class GridViewControl {
     wxStatusBar* NoteBar() const;
 
     GridTable* table_ = nullptr;  // owned by the grid
+    // Cleared when this view goes: a grid that outlives its view (a view kept
+    // beside its window, not in it) must not call it back as it goes.
+    std::shared_ptr<GridViewControl*> alive_ = std::make_shared<GridViewControl*>(this);
     std::string shownNote_;
     wxString replacedStatus_;
     bool keyRefused_ = false;  // during the edit under way

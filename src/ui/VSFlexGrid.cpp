@@ -362,6 +362,17 @@ void CVSFlexGrid::Setup() {
     Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &CVSFlexGrid::OnCellDClick, this);
     Bind(wxEVT_CHAR_HOOK, &CVSFlexGrid::OnEditorKeyDown, this);
     Bind(wxEVT_KEY_DOWN, &CVSFlexGrid::OnGridKeyDown, this);
+    // Header rows and columns the grid had no room to freeze when it was
+    // shaped are frozen once it has the room.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (freezePending_ || !FreezeMissing()) return;
+        freezePending_ = true;
+        CallAfter([this] {
+            freezePending_ = false;
+            UpdateFreeze();
+        });
+    });
     Bind(wxEVT_GRID_EDITOR_CREATED, [this](wxGridEditorCreatedEvent& e) {
         if (wxWindow* control = e.GetControl()) control->Bind(wxEVT_SHOW, &CVSFlexGrid::OnEditorControlShow, this);
         e.Skip();
@@ -827,10 +838,16 @@ void CVSFlexGrid::ScrollWindow(int dx, int dy, const wxRect* rect) {
     wxGrid::ScrollWindow(dx, dy, rect);
 }
 
+bool CVSFlexGrid::FreezeMissing() const {
+    const int rows = std::min(fixedRows_, std::max(0, GetNumberRows() - 1));
+    const int cols = std::min(std::max(fixedCols_, frozenCols_), std::max(0, GetNumberCols() - 1));
+    return rows != GetNumberFrozenRows() || cols != GetNumberFrozenCols();
+}
+
 void CVSFlexGrid::UpdateFreeze() {
     const int rows = std::min(fixedRows_, std::max(0, GetNumberRows() - 1));
     const int cols = std::min(std::max(fixedCols_, frozenCols_), std::max(0, GetNumberCols() - 1));
-    if (rows == GetNumberFrozenRows() && cols == GetNumberFrozenCols()) return;
+    if (!FreezeMissing()) return;
     if (!FreezeTo(rows, cols)) FreezeTo(0, 0);
     // Each window of the grid tells, as it paints, whether it holds the
     // header rows.

@@ -280,6 +280,8 @@ class CVSFlexGrid : public wxGrid {
     void Setup();
     void ApplyHeaderStyle();
     void UpdateFreeze();
+    // Whether the header rows and columns are not (all) frozen yet.
+    bool FreezeMissing() const;
     void OnGridWindowPaint(wxPaintEvent& event);
     void RecomputeMerges();
     bool IsFixedCell(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
@@ -333,6 +335,7 @@ class CVSFlexGrid : public wxGrid {
     std::vector<MergedCell> merged_;
     bool redraw_ = true;
     bool paintingHeaderRows_ = false;
+    bool freezePending_ = false;
     int mouseRow_ = -1, mouseCol_ = -1;
     std::uint32_t editorBack_ = 0xFFFFFF;
     std::string comboList_;

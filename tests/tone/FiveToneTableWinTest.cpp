@@ -116,6 +116,15 @@ TEST_F(FiveToneTableWin, TypedUserToneAndPeriodReachTheDocumentOnOk) {
     }
 }
 
+// The caption row and the row names stay in sight while the table scrolls,
+// divided from the tones by the grid's frozen edge.
+TEST_F(FiveToneTableWin, TheCaptionsStayFrozen) {
+    Run([&](C5ToneTableDlg& dialog) {
+        EXPECT_EQ(dialog.Grid().GetNumberFrozenRows(), 1);
+        EXPECT_EQ(dialog.Grid().GetNumberFrozenCols(), 1);
+    });
+}
+
 TEST_F(FiveToneTableWin, CancelAndOkWithoutEditsLeaveTheDocument) {
     const CloneImage before = document;
     EXPECT_EQ(Run([](C5ToneTableDlg& dialog) {
