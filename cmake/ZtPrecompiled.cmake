@@ -95,6 +95,8 @@ function(zt_precompile target role)
   if(NOT role STREQUAL "LIBRARY")
     message(FATAL_ERROR "zt_precompile: only libraries have a precompiled header")
   endif()
+  # Every library comes here once its sources are known.
+  zt_batch_library(${target})
   if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
     return()
   endif()

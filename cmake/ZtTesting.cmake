@@ -14,52 +14,16 @@
 #   scripts/own-display.sh build/tests/<name> --gtest_filter=Suite.Test
 
 # A test source spends most of its compile time in the headers of GoogleTest
-# and wxWidgets; compiled in batches, a program pays them once per batch.
-# clang-check.sh turns this off so that clang checks every source alone.
+# and wxWidgets; compiled in batches (cmake/ZtBatches.cmake), a program pays
+# them once per batch. clang-check.sh turns this off so that clang checks
+# every source alone.
 option(ZT_UNITY_TESTS "Compile the test programs' sources in batches" ON)
 set(ZT_UNITY_TESTS_BATCH 8 CACHE STRING "Test sources compiled together in one batch")
-
-# Writes the batches of <target>'s sources and puts the names of the batch
-# files into <out>. The batches include their sources by the path under the
-# source folder (found through -iquote there), not by an absolute path as
-# CMake's UNITY_BUILD does: a batch's text is then the same in every clone,
-# and with ccache's base folder a clone in another folder hits the cache in
-# direct mode, without preprocessing each batch anew.
-function(_zt_unity_sources target out)
-  set(dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_unity")
-  set(units)
-  set(content "")
-  set(count 0)
-  set(index 0)
-  foreach(src IN LISTS ARGN)
-    get_filename_component(abs "${src}" ABSOLUTE)
-    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${abs}")
-    string(APPEND content "#include \"${rel}\"\n")
-    math(EXPR count "${count} + 1")
-    if(count EQUAL ZT_UNITY_TESTS_BATCH)
-      # Written only when the text changes, so a new configure rebuilds nothing.
-      file(CONFIGURE OUTPUT "${dir}/unity_${index}.cpp" CONTENT "${content}" @ONLY)
-      list(APPEND units "${dir}/unity_${index}.cpp")
-      math(EXPR index "${index} + 1")
-      set(content "")
-      set(count 0)
-    endif()
-  endforeach()
-  if(count GREATER 0)
-    file(CONFIGURE OUTPUT "${dir}/unity_${index}.cpp" CONTENT "${content}" @ONLY)
-    list(APPEND units "${dir}/unity_${index}.cpp")
-  endif()
-  set(${out} ${units} PARENT_SCOPE)
-endfunction()
 
 # The compile flags of every test program.
 function(zt_test_compile_options target)
   if(ZT_UNITY_TESTS)
-    target_compile_options(${target} PRIVATE "SHELL:-iquote ${PROJECT_SOURCE_DIR}")
-    # g++ takes the sources a batch includes for headers and warns of every
-    # test whose fixture lies in an anonymous namespace; each test class is
-    # still defined in one object only, as without the batches.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    _zt_batch_options(${target})
   endif()
   # The test programs' own code is compiled without optimisation. Their time
   # goes to the program's libraries, which keep the build type's, and to
@@ -76,7 +40,7 @@ function(zt_add_test_suite)
     set(T_TIMEOUT 300)
   endif()
   if(ZT_UNITY_TESTS)
-    _zt_unity_sources(${T_NAME} units ${T_SOURCES})
+    _zt_unity_sources(${T_NAME} units ${ZT_UNITY_TESTS_BATCH} ${T_SOURCES})
     add_executable(${T_NAME} ${units})
     # The sources stay in the target for IDEs; the batches compile them.
     target_sources(${T_NAME} PRIVATE ${T_SOURCES})

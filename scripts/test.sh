@@ -7,18 +7,24 @@
 # The window tests spend most of their time waiting for the display server
 # and for the program to answer their input, and leave most of the
 # processors unused; the tests without windows leave much of them unused too.
-# The clang check and the sanitizer build start beside these first tests, in
-# that unused time only: under the idle scheduling class any other process
-# takes a processor from them at once (a build at normal priority beside the
-# window tests slowed them tenfold on two processors and spoilt their
-# gestures). What is left of them when the first window tests end is stopped
-# and finished at normal priority: on a machine busy with other work the idle
-# class gets almost no processor time. The other phases run one after
-# another.
+# The sanitizer build and then the clang check start beside these first
+# tests, in that unused time only: under the idle scheduling class any other
+# process takes a processor from them at once (a build at normal priority
+# beside the window tests slowed them tenfold on two processors and spoilt
+# their gestures). What is left of the sanitizer build when the first window
+# tests end is stopped and finished at normal priority: on a machine busy
+# with other work the idle class gets almost no processor time. What is left
+# of the clang check goes on beside the sanitizer build's tests, in the same
+# way, and is finished at normal priority after them. The other phases run
+# one after another.
 # Option: --no-sanitize skips the second build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
+# Each phase's start, with the seconds since the script's start: where a run's
+# time went.
+phase() { echo "=== $(date -u +%T) +${SECONDS}s: $*"; }
+phase "packages"
 zt_install_packages
 
 sanitize=1
@@ -80,68 +86,101 @@ run_window_tests() {
   return "$rc"
 }
 
-# The clang check, then the sanitizer build; each step leaves a mark in
-# `marks` once it has passed.
-clang_and_sanitizer_build() {
+# The sanitizer build and the clang check; each leaves a mark in `marks` once
+# it has passed, and the clang check a mark for each source it passed
+# (scripts/clang-check.sh), so a check stopped and run again goes on where it
+# was.
+sanitizer_build() {
   local marks=$1
-  if [ ! -f "$marks/clang" ]; then
-    scripts/clang-check.sh
-    touch "$marks/clang"
-  fi
   if [ "$sanitize" = 1 ] && [ ! -f "$marks/sanitizer-build" ]; then
+    phase "sanitizer build"
     # The benchmarks are built (and so checked) by the normal build; no test
     # runs them, so the sanitizer build leaves them out.
     cmake -S . -B build-asan-gui -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE=ON \
           -DCMAKE_BUILD_TYPE=Debug -DZT_BUILD_BENCHMARKS=OFF
     cmake --build build-asan-gui -j "$jobs"
     touch "$marks/sanitizer-build"
+    phase "sanitizer build done"
+  fi
+}
+clang_check() {
+  local marks=$1
+  if [ ! -f "$marks/clang" ]; then
+    phase "clang check"
+    ZT_CLANG_CHECK_MARKS="$marks/clang-sources" scripts/clang-check.sh
+    touch "$marks/clang"
+    phase "clang check done"
   fi
 }
 
+# Runs its arguments beside tests, in the idle scheduling class and in a
+# process group of its own (job control gives a background job one), so that
+# it can be stopped whole; its output goes to the file `beside_log`.
+beside=
+start_beside() {
+  set -m
+  (
+    chrt --idle -p 0 "$BASHPID" >/dev/null 2>&1 || renice -n 19 -p "$BASHPID" >/dev/null 2>&1 || true
+    ionice -c 3 -p "$BASHPID" >/dev/null 2>&1 || true
+    for step in "$@"; do "$step" "$marks"; done
+  ) < /dev/null > "$beside_log" 2>&1 &
+  beside=$!
+  set +m
+}
+# Stops what runs beside the tests and shows its output. Ninja removes the
+# outputs of the commands it stops; the build goes on from there.
+stop_beside() {
+  kill -TERM -- -"$beside" 2>/dev/null || true
+  wait "$beside" 2>/dev/null || true
+  echo "$1:"
+  cat "$beside_log"
+}
+
+phase "build"
 cmake -S . -B build -G Ninja -DZT_BUILD_TESTS=ON -DZT_BUILD_GUI=ON -DZT_SANITIZE=OFF
 cmake --build build -j "$jobs"
 
-# Beside the first tests, in the idle scheduling class and in a process
-# group of its own (job control gives a background job one), so that it can
-# be stopped whole; its output goes to a file.
+# The sanitizer build, then the clang check, beside the first tests. The
+# sanitizer build goes first: its tests wait for it. The clang check needs
+# none of the tests' results, so what is left of it runs beside the sanitizer
+# build's tests, which also leave most of the processors unused, and only
+# what is left then at normal priority.
 marks=$(mktemp -d "${TMPDIR:-/tmp}/zt-marks.XXXXXX")
 beside_log=build/beside-first-tests.log
-set -m
-(
-  chrt --idle -p 0 "$BASHPID" >/dev/null 2>&1 || renice -n 19 -p "$BASHPID" >/dev/null 2>&1 || true
-  ionice -c 3 -p "$BASHPID" >/dev/null 2>&1 || true
-  clang_and_sanitizer_build "$marks"
-) < /dev/null > "$beside_log" 2>&1 &
-beside=$!
-set +m
+start_beside sanitizer_build clang_check
 # A trap's failing command would end the run as failed (errexit): the group
 # is usually gone by then.
 trap 'kill -TERM -- -"$beside" 2>/dev/null || true; scripts/own-display.sh --stop-pool; rm -rf "$ZT_DISPLAY_POOL" "$marks"' EXIT
 first_rc=0
+phase "tests without windows"
 run_ctest build "$jobs" -L core || first_rc=$?
-[ "$first_rc" != 0 ] || run_window_tests build || first_rc=$?
-# Ninja removes the outputs of the commands it stops; the build goes on
-# from there.
-kill -TERM -- -"$beside" 2>/dev/null || true
-wait "$beside" 2>/dev/null || true
-echo "Beside the first tests (the clang check and the sanitizer build):"
-cat "$beside_log"
+[ "$first_rc" != 0 ] || { phase "window tests"; run_window_tests build; } || first_rc=$?
+stop_beside "Beside the first tests (the sanitizer build and the clang check)"
 [ "$first_rc" = 0 ] || exit "$first_rc"
 # What did not pass beside them runs now; a failure there fails here again.
-clang_and_sanitizer_build "$marks"
+phase "rest of the sanitizer build"
+sanitizer_build "$marks"
 
 if [ "$sanitize" = 1 ]; then
+  beside_log=build-asan-gui/beside-tests.log
+  start_beside clang_check
   # CTest starts the tests that took longest first; in a new build folder it
   # knows their times only from the normal build's run of the same tests.
   if [ -f build/Testing/Temporary/CTestCostData.txt ] && [ ! -f build-asan-gui/Testing/Temporary/CTestCostData.txt ]; then
     mkdir -p build-asan-gui/Testing/Temporary
     cp build/Testing/Temporary/CTestCostData.txt build-asan-gui/Testing/Temporary/
   fi
+  phase "sanitizer build: tests without windows"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build-asan-gui "$jobs" -L core
   # GTK and the libraries under it keep caches, type registrations, fonts and
   # the display connection for the life of the process; the suppressions name
   # only those libraries (see the file).
+  phase "sanitizer build: window tests"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-toolkit.supp:print_suppressions=0" \
     run_window_tests build-asan-gui
+  stop_beside "Beside the sanitizer build's tests (the clang check)"
 fi
+phase "rest of the clang check"
+clang_check "$marks"
+phase "done"
