@@ -16,11 +16,21 @@ constexpr const char* kPictures[] = {"check-symbolic.symbolic.png", "dash-symbol
 // The theme's own rules with its fallback pictures, in the theme's order (an
 // undecided box that is also ticked shows the dash).
 std::string StyleSheet() {
-    const std::string url = std::string("-gtk-recolor(url(\"resource://") + kAssets;
-    return "check:checked { -gtk-icon-source: " + url + "check-symbolic.symbolic.png\")); }\n"
-           "check:indeterminate { -gtk-icon-source: " + url + "dash-symbolic.symbolic.png\")); }\n"
-           "radio:checked { -gtk-icon-source: " + url + "bullet-symbolic.symbolic.png\")); }\n"
-           "radio:indeterminate { -gtk-icon-source: " + url + "dash-symbolic.symbolic.png\")); }\n";
+    const struct {
+        const char* node;
+        const char* picture;
+    } rules[] = {{"check:checked", kPictures[0]},
+                 {"check:indeterminate", kPictures[1]},
+                 {"radio:checked", kPictures[2]},
+                 {"radio:indeterminate", kPictures[1]}};
+    std::string sheet;
+    for (const auto& rule : rules)
+        sheet.append(rule.node)
+            .append(" { -gtk-icon-source: -gtk-recolor(url(\"resource://")
+            .append(kAssets)
+            .append(rule.picture)
+            .append("\")); }\n");
+    return sheet;
 }
 
 // The provider in force on the default screen; null while GTK draws the marks its own way.
