@@ -321,7 +321,7 @@ ViewSpec MakeSpec(int setupType) {
     v.bindings = {Number(), Type(), Id(), IdStatus(), Tag(), AckExp(), RingTone(), ColumnBinding{}};
     for (int c = Col::FirstSystem; c < Cols; ++c) v.bindings.push_back(SystemCell());
     v.shown = [setupType](const CloneImage& image, int col, int state) {
-        if (state == 1 || state == 3 || state == 4) return false;
+        if (GridView::StateHides(state)) return false;
         if (state == 2 || state == 5) {
             if (col == Col::Tag) return !Model::IsPlainKind(image);
             if (col > Col::FirstSystem) return setupType == 1;

@@ -134,7 +134,7 @@ constexpr int GroupCaptionRid = SystemRid(3901), FormatCaptionRid = SystemRid(39
               TranspondCaptionRid = SystemRid(3904), SystemNoRid = SystemRid(3905);
 
 bool HiddenState(int state) {
-    return state == 1 || state == 3 || state == 4;
+    return GridView::StateHides(state);
 }
 
 std::string Sprintf(const char* format, double value, const char* unit = "") {

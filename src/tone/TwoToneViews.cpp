@@ -189,7 +189,7 @@ ViewSpec MakeSystemSpec() {
     for (int k = 0; k < 3; ++k) v.bindings[static_cast<std::size_t>(16 + k)] = Period(15 + k);
 
     v.shown = [](const CloneImage& image, int col, int state) {
-        if (state == 1 || state == 3 || state == 4) return false;
+        if (GridView::StateHides(state)) return false;
         if (state == 5 && col == SystemCol::CdComp) {
             const bool modelA = Model::IndexFromTypeCode(image) == 0;
             return modelA ? Version::Compare(image, 2, 1, 1, 0) >= 0 : Version::Compare(image, 1, 7, 1, 0) >= 0;
@@ -245,7 +245,7 @@ ViewSpec MakeEncodeSpec() {
     v.bindings[2] = ToneCode(44);
     v.bindings[3] = ToneCode(45);
     v.shown = [](const CloneImage& image, int col, int state) {
-        if (state == 1 || state == 3 || state == 4) return false;
+        if (GridView::StateHides(state)) return false;
         if (col == EncodeCol::Tag) return !Model::IsPlainKind(image);
         return true;
     };
@@ -359,7 +359,7 @@ ViewSpec MakeDecodeSpec() {
     v.bindings[10].format = [](const CloneImage&, int) { return CellValue{}; };
 
     v.shown = [](const CloneImage& image, int col, int state) {
-        if (state == 1 || state == 3 || state == 4) return false;
+        if (GridView::StateHides(state)) return false;
         if ((state == 2 || state == 5) && (col == DecodeCol::Tag || col == DecodeCol::CallDisp)) {
             const std::uint32_t display = ItemMap::GetDisplayType(image);
             return display == 2 || display == 5 || display == 6;

@@ -67,6 +67,12 @@ constexpr int ColumnState(std::span<const ColumnStates> states, int col, int var
     return states[static_cast<std::size_t>(col)][static_cast<std::size_t>(variant * StateModes + mode)];
 }
 
+// States 1, 3 and 4: the radio's model has no such item in this variant and
+// mode, and the column does not show.
+constexpr bool StateHides(int state) {
+    return state == 1 || state == 3 || state == 4;
+}
+
 // A column's states: `state` in variants first..last (every mode), 0 in the others.
 constexpr ColumnStates StatesInVariants(std::uint8_t state, int first = 0, int last = StateVariants - 1) {
     ColumnStates states{};

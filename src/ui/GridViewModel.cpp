@@ -385,7 +385,7 @@ void GridViewModel::RefreshRow(int row) {
 bool GridViewModel::IsColumnHidden(int col) const {
     const int state = ColumnState(spec_.states, col, Model::GetBandSelection(*image_), serviceMode_);
     if (spec_.shown) return !spec_.shown(*image_, col, state);
-    return state == 1 || state == 3 || state == 4;
+    return StateHides(state);
 }
 
 std::vector<bool> GridViewModel::HiddenColumns() const {
