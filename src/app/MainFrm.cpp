@@ -294,9 +294,19 @@ CMainFrame::CMainFrame(CVondelRecentFileList* recent, std::vector<fs::path> data
 }
 
 CMainFrame::~CMainFrame() {
-    // The panes go after this window's own parts, and a grid losing the
-    // focus as it goes still asks for the group shown.
+    // A grid losing the focus as it goes still asks for the group shown.
     if (view_) view_->SelectedGroupSource = nullptr;
+    // The panes' grids pull their cells from the document until they are
+    // gone, so they go now, while the document is still here; the base
+    // class would take them down only after this window's own members.
+    // The bars stay for the frame to take down itself.
+    const wxWindowList children = GetChildren();
+    for (wxWindow* child : children) {
+        if (child == GetToolBar() || child == GetStatusBar() || child == GetMenuBar()) continue;
+        if (child->IsTopLevel()) continue;
+        delete child;
+    }
+    view_ = nullptr;
 }
 
 bool CMainFrame::Show(bool show) {
