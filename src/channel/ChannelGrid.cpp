@@ -89,11 +89,15 @@ void ChannelList::BuildControls() {
     SetLabel(ChannelGridCells::Caption);
     AttachGrid(*GridParts::FillWithGrid(this, IDC_GRID, wxSize(640, 360)));
 
-    grid_->Bind(FLEXGRID_SEL_CHANGE, [this](FlexGridEvent&) { OnSelectionChanged(); });
-    grid_->Bind(FLEXGRID_ROWCOL_CHANGE, &ChannelList::OnRowColChange, this);
-    grid_->Bind(FLEXGRID_BEFORE_MOUSE_DOWN, &ChannelList::OnBeforeMouseDown, this);
-    grid_->Bind(FLEXGRID_START_DRAG, &ChannelList::OnStartDrag, this);
-    grid_->Bind(FLEXGRID_COMPLETE_DRAG, &ChannelList::OnCompleteDrag, this);
+    GridHooks& hooks = grid_->Hooks();
+    hooks.selectionChanged = [this](int, int) { OnSelectionChanged(); };
+    hooks.cursorMoved = [this](const GridCursorMove& move) { OnCursorMoved(move); };
+    hooks.pressing = [this](const GridPress& press) { return OnPress(press); };
+    hooks.dragStarting = [this] {
+        OnStartDrag();
+        return DragEffect::CopyOrMove;
+    };
+    hooks.dragEnded = [this](DragEffect) { OnCompleteDrag(); };
     grid_->Bind(wxEVT_KEY_DOWN, &ChannelList::OnGridKeyDown, this);
     grid_->Bind(wxEVT_CONTEXT_MENU, &ChannelList::OnContextMenu, this);
     Bind(wxEVT_HELP, &ChannelList::OnHelp, this);
@@ -137,11 +141,11 @@ void ChannelList::BuildGrid() {
 
 void ChannelList::ApplyColumnVisibility() {
     for (int c = 0; c < ColumnCount; ++c) grid_->SetColHidden(c, model_.IsColumnHidden(c));
-    if (grid_->GetCol() >= 0 && grid_->GetColHidden(grid_->GetCol())) grid_->SetCol(0);
+    if (grid_->GetCol() >= 0 && model_.IsColumnHidden(grid_->GetCol())) grid_->SetCol(0);
     // The leading columns up to the name tag stay in view.
-    int frozen = grid_->GetFixedCols();
-    for (int c = grid_->GetFixedCols(); c <= Col::Tag; ++c)
-        if (!grid_->GetColHidden(c)) frozen = c + 1;
+    int frozen = model_.Spec().headerCols;
+    for (int c = model_.Spec().headerCols; c <= Col::Tag; ++c)
+        if (!model_.IsColumnHidden(c)) frozen = c + 1;
     grid_->SetFrozenCols(frozen);
 }
 
@@ -274,8 +278,8 @@ void ChannelList::AddPaneMenuItems(std::vector<PaneMenuItem>& items) const {
 
 void ChannelList::RestoreFocus() {
     if (!grid_) return;
-    grid_->SetRow(grid_->GetFixedRows());
-    grid_->SetCol(grid_->GetFixedCols());
+    grid_->SetRow(model_.HeaderRows());
+    grid_->SetCol(model_.Spec().headerCols);
     grid_->SetFocus();
 }
 
@@ -404,26 +408,26 @@ void ChannelList::OnGridKeyDown(wxKeyEvent& event) {
     event.Skip();
 }
 
-void ChannelList::OnRowColChange(FlexGridEvent& event) {
-    if (event.col != event.oldCol && event.col >= 0 && event.col < ColumnCount &&
-        event.col != lastHelpColumn_) {
-        lastHelpColumn_ = event.col;
-        if (PaneHost* host = MainPaneHost()) host->ShowRelatedItems(IDD, event.col);
+void ChannelList::OnCursorMoved(const GridCursorMove& move) {
+    if (move.col != move.oldCol && move.col >= 0 && move.col < ColumnCount && move.col != lastHelpColumn_) {
+        lastHelpColumn_ = move.col;
+        if (PaneHost* host = MainPaneHost()) host->ShowRelatedItems(IDD, move.col);
     }
     OnSelectionChanged();
 }
 
-void ChannelList::OnBeforeMouseDown(FlexGridEvent& event) {
+bool ChannelList::OnPress(const GridPress& press) {
     // A press on the number of a row already selected keeps the selection
     // and lets a drag of the selected rows begin.
-    if (event.button == 1 && event.col == Col::Number && model_.IsDataRow(event.row) &&
-        grid_->IsSelection() && grid_->IsRowSelected(event.row)) {
-        event.cancel = true;
+    if (press.button == 1 && press.col == Col::Number && model_.IsDataRow(press.row) && grid_->IsSelection() &&
+        grid_->IsRowSelected(press.row)) {
         grid_->StartRowDrag();
+        return true;
     }
+    return false;
 }
 
-void ChannelList::OnStartDrag(FlexGridEvent&) {
+void ChannelList::OnStartDrag() {
     dragRows_.clear();
     // The group grid takes a drop of these channels from the shared record.
     ZoneGrid::DragRecord& drag = ZoneGrid::SharedDrag();
@@ -437,7 +441,7 @@ void ChannelList::OnStartDrag(FlexGridEvent&) {
     dragRestorePending_ = !dragRows_.empty();
 }
 
-void ChannelList::OnCompleteDrag(FlexGridEvent&) {
+void ChannelList::OnCompleteDrag() {
     ZoneGrid::SharedDrag().mode = 0;
     if (grid_->SelectedRowCount() < 2) dragRestorePending_ = false;
     RepaintSelection();

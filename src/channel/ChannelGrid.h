@@ -135,10 +135,11 @@ class ChannelList : public HPainBaseDlg, public AutoGridWidth, public GridViewCo
     void OpenAniDialog(int row);
 
     // grid events
-    void OnRowColChange(FlexGridEvent& event);
-    void OnBeforeMouseDown(FlexGridEvent& event);
-    void OnStartDrag(FlexGridEvent& event);
-    void OnCompleteDrag(FlexGridEvent& event);
+    void OnCursorMoved(const GridCursorMove& move);
+    // True when the press is the pane's (it starts a drag).
+    bool OnPress(const GridPress& press);
+    void OnStartDrag();
+    void OnCompleteDrag();
     void OnGridKeyDown(wxKeyEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnHelp(wxHelpEvent& event);

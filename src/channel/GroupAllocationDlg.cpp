@@ -100,7 +100,7 @@ bool CZoneAllocationDlg::Create(wxWindow* parent) {
     std::vector<HelpKeys::Named> keys;
     for (int key = 0; key < HelpKeyCount; ++key) {
         const TitleCell title = HelpKeyTitle(key);
-        keys.push_back({key, grid_->GetTextMatrix(title.row, title.col)});
+        keys.push_back({key, model_.DisplayText(title.row, title.col)});
     }
     HelpKeys::SetGridKeys(*grid_, &HelpKey, std::move(keys));
 

@@ -42,9 +42,10 @@ CZoneList::~CZoneList() {
 void CZoneList::BuildControls() {
     AttachGrid(*GridParts::FillWithGrid(this, IDC_GRID));
 
-    grid_->Bind(FLEXGRID_KEY_DOWN_EDIT, &CZoneList::OnKeyDownEdit, this);
-    grid_->Bind(FLEXGRID_SEL_CHANGE, &CZoneList::OnSelChange, this);
-    grid_->Bind(FLEXGRID_BEFORE_MOUSE_DOWN, [this](FlexGridEvent& event) {
+    GridHooks& hooks = grid_->Hooks();
+    hooks.editorKeyDown = [this](int, int, int key) { lastEditKey_ = key; };
+    hooks.selectionChanged = [this](int, int) { OnSelChange(); };
+    hooks.pressing = [this](const GridPress& press) {
         TellHelp();
         // A press on the channel cell of an already selected row is taken
         // from the grid, so the selection stays, and moved on with the button
@@ -52,17 +53,22 @@ void CZoneList::BuildControls() {
         // or a type-4 group forbids it.
         const bool forbidden =
             ItemMap::GetRotarySwAction(image_) == 1 || Version::HasFeature_1_9(image_, Group());
-        if (event.button == 1 && event.col == Col::Channel && event.row >= HeaderRows &&
-            grid_->IsRowSelected(event.row) && !forbidden) {
-            event.cancel = true;
+        if (press.button == 1 && press.col == Col::Channel && press.row >= HeaderRows &&
+            grid_->IsRowSelected(press.row) && !forbidden) {
             grid_->ArmRowDrag();
-            return;
+            return true;
         }
-        event.Skip();
-    });
-    grid_->Bind(FLEXGRID_START_DRAG, &CZoneList::OnStartDrag, this);
-    grid_->Bind(FLEXGRID_DRAG_DROP, &CZoneList::OnDrop, this);
-    grid_->Bind(FLEXGRID_COMPLETE_DRAG, &CZoneList::OnCompleteDrag, this);
+        return false;
+    };
+    hooks.dragStarting = [this] {
+        OnStartDrag();
+        return DragEffect::CopyOrMove;
+    };
+    hooks.dropped = [this](int row, int, DragEffect offered) {
+        DropOn(row);
+        return offered;
+    };
+    hooks.dragEnded = [](DragEffect) { SharedDrag().mode = 0; };
     grid_->Bind(wxEVT_KEY_DOWN, &CZoneList::OnGridKey, this);
     // The program's row command ids are above what the toolkit takes for a
     // menu item: the menu's entries have ids of their own.
@@ -110,7 +116,7 @@ void CZoneList::RebuildGrid() {
     WindowPlacement::LoadGridWidths(*grid_, SettingsSection,
                                     GridParts::WidthDefaults(std::span(ZoneGridColumns).first(ColumnCount)));
     model_.Refresh();
-    for (int row = HeaderRows; row < grid_->GetRows(); ++row) ShowRowFromModel(row);
+    for (int row = HeaderRows; row < model_.Rows(); ++row) ShowRowFromModel(row);
     grid_->SetRedraw(true);
 }
 
@@ -129,8 +135,8 @@ void CZoneList::UpdateGridRow(int row, int) {
 }
 
 int CZoneList::GetRowIndex(int gridRow) const {
-    if (!grid_ || gridRow < HeaderRows || gridRow >= grid_->GetRows()) return -1;
-    const std::string text = grid_->GetTextMatrix(gridRow, Col::Channel);
+    if (!grid_ || gridRow < HeaderRows || gridRow >= model_.Rows()) return -1;
+    const std::string text = model_.DisplayText(gridRow, Col::Channel);
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return -1;
     return std::stoi(text) - 1;
 }
@@ -141,14 +147,14 @@ int CZoneList::GetCurrentIndex() const {
 
 std::vector<int> CZoneList::SortedSelectedRows() const {
     if (!grid_) return {};
-    auto rows = GridParts::SelectedRowsIn(*grid_, HeaderRows, grid_->GetRows());
+    auto rows = GridParts::SelectedRowsIn(*grid_, HeaderRows, model_.Rows());
     std::sort(rows.begin(), rows.end());
     return rows;
 }
 
 bool CZoneList::IsFirstSelectedChannelEmpty() const {
     const auto rows = SortedSelectedRows();
-    return !rows.empty() && grid_->GetTextMatrix(rows.front(), Col::Channel).empty();
+    return !rows.empty() && model_.DisplayText(rows.front(), Col::Channel).empty();
 }
 
 void CZoneList::AssignChannelToSelection(int channel) {
@@ -190,16 +196,11 @@ void CZoneList::Changed() {
 
 // ---- editing ------------------------------------------------------------------------
 
-void CZoneList::OnKeyDownEdit(FlexGridEvent& event) {
-    lastEditKey_ = event.key;
-    event.Skip();
-}
-
 void CZoneList::EndEdit(int row, int col) {
     // A text that is no channel number stays as typed; nothing is stored.
-    if (col == Col::Channel && !IsChannelNumberText(grid_->GetTextMatrix(row, col))) return;
+    if (col == Col::Channel && !IsChannelNumberText(model_.DisplayText(row, col))) return;
     GridViewControl::EndEdit(row, col);
-    if (lastEditKey_ == WXK_RETURN && row + 1 < grid_->GetRows()) grid_->SetRow(row + 1);
+    if (lastEditKey_ == WXK_RETURN && row + 1 < model_.Rows()) grid_->SetRow(row + 1);
     lastEditKey_ = 0;
 }
 
@@ -291,7 +292,7 @@ void CZoneList::DeleteRows() {
 
 void CZoneList::Copy() {
     if (!grid_) return;
-    Clipboard::CopyText(this, grid_->GetTextMatrix(grid_->GetRow(), grid_->GetCol()));
+    Clipboard::CopyText(this, model_.DisplayText(grid_->GetRow(), grid_->GetCol()));
 }
 
 void CZoneList::Paste() {
@@ -306,7 +307,7 @@ void CZoneList::Paste() {
 
 // ---- drag and drop ---------------------------------------------------------------------------
 
-void CZoneList::OnStartDrag(FlexGridEvent&) {
+void CZoneList::OnStartDrag() {
     DragRecord& drag = SharedDrag();
     drag = DragRecord{};
     drag.mode = 2;
@@ -327,16 +328,7 @@ void CZoneList::DropOn(int row) {
     RebuildGrid();
 }
 
-void CZoneList::OnDrop(FlexGridEvent& event) {
-    DropOn(event.row);
-}
-
-void CZoneList::OnCompleteDrag(FlexGridEvent&) {
-    SharedDrag().mode = 0;
-}
-
-void CZoneList::OnSelChange(FlexGridEvent& event) {
-    event.Skip();
+void CZoneList::OnSelChange() {
     if (inSelChange_) return;
     inSelChange_ = true;
     Host().Log("SelChangeZoneList\n");

@@ -96,11 +96,8 @@ class CZoneList : public HPainBaseDlg, public PrintableScreen, public AutoGridWi
     void TellHelp();
     void OpenInfo(int row);
 
-    void OnKeyDownEdit(FlexGridEvent& event);
-    void OnSelChange(FlexGridEvent& event);
-    void OnStartDrag(FlexGridEvent& event);
-    void OnDrop(FlexGridEvent& event);
-    void OnCompleteDrag(FlexGridEvent& event);
+    void OnSelChange();
+    void OnStartDrag();
     void OnGridKey(wxKeyEvent& event);
 
     CloneImage& image_;

@@ -79,13 +79,12 @@ bool C5ToneSystemView1::RunAction(int action, int row, int col) {
     return true;
 }
 
-void C5ToneSystemView1::OnDrop(FlexGridEvent& event) {
+DragEffect C5ToneSystemView1::OnDrop(int row, int col, DragEffect) {
     grid_->SetRedraw(false);
-    const int row = grid_->GetMouseRow(), col = grid_->GetMouseCol();
     if (DropOnSystem(model_, FiveToneDragState(), row, col))
         for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) RefreshRow(r);
     grid_->SetRedraw(true);
-    event.effect = 1;
+    return DragEffect::Copy;
 }
 
 // ---- encode codes ---------------------------------------------------------------------
@@ -93,9 +92,8 @@ void C5ToneSystemView1::OnDrop(FlexGridEvent& event) {
 C5ToneSystemView2::C5ToneSystemView2(wxWindow* parent, CloneImage& image)
     : CGridView(parent, EncodeSpec(), image, EncodeGridId, "Tone5_Encode", EncodeFormId) {}
 
-void C5ToneSystemView2::OnStartDrag(FlexGridEvent& event) {
+void C5ToneSystemView2::OnStartDrag() {
     FiveToneDragState() = MakeDrag(model_, 2, grid_->SelectedRows());
-    event.Skip();
 }
 
 // ---- decode codes ---------------------------------------------------------------------
@@ -126,7 +124,6 @@ std::filesystem::path C5ToneSystemView3::SampleOf(int row) const {
     return SampleFile(model_.Image(), DecodeRecordOf(model_, row), ProgramFolder());
 }
 
-void C5ToneSystemView3::OnStartDrag(FlexGridEvent& event) {
+void C5ToneSystemView3::OnStartDrag() {
     FiveToneDragState() = MakeDrag(model_, 3, grid_->SelectedRows());
-    event.Skip();
 }

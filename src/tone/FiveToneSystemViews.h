@@ -21,7 +21,7 @@ class C5ToneSystemView1 : public CGridView {
 
   protected:
     bool RunAction(int action, int row, int col) override;
-    void OnDrop(FlexGridEvent& event) override;
+    DragEffect OnDrop(int row, int col, DragEffect offered) override;
 
   private:
     void ApplySetupMode();
@@ -37,7 +37,7 @@ class C5ToneSystemView2 : public CGridView {
 
   protected:
     bool IsDragSource() const override { return true; }
-    void OnStartDrag(FlexGridEvent& event) override;
+    void OnStartDrag() override;
 };
 
 class C5ToneSystemView3 : public CSampleDecodeView {
@@ -46,7 +46,7 @@ class C5ToneSystemView3 : public CSampleDecodeView {
 
   protected:
     bool RunAction(int action, int row, int col) override;
-    void OnStartDrag(FlexGridEvent& event) override;
+    void OnStartDrag() override;
     std::filesystem::path SampleOf(int row) const override;
 };
 

@@ -32,13 +32,12 @@ C2ToneSystemView1::C2ToneSystemView1(wxWindow* parent, CloneImage& image)
     SetName("2-Tone System");
 }
 
-void C2ToneSystemView1::OnDrop(FlexGridEvent& event) {
+DragEffect C2ToneSystemView1::OnDrop(int row, int col, DragEffect) {
     grid_->SetRedraw(false);
-    const int row = grid_->GetMouseRow(), col = grid_->GetMouseCol();
     if (DropOnSystem(model_, ToneDragPayload(), row, col))
         for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) RefreshRow(r);
     grid_->SetRedraw(true);
-    event.effect = 1;
+    return DragEffect::Copy;
 }
 
 // ---- encode records -------------------------------------------------------------------
@@ -56,9 +55,8 @@ bool C2ToneSystemView2::RunAction(int action, int row, int col) {
     return CGridView::RunAction(action, row, col);
 }
 
-void C2ToneSystemView2::OnStartDrag(FlexGridEvent& event) {
+void C2ToneSystemView2::OnStartDrag() {
     ToneDragPayload() = MakeDragPayload(model_, 2, grid_->SelectedRows());
-    event.Skip();
 }
 
 // ---- decode records -------------------------------------------------------------------
@@ -87,7 +85,6 @@ std::filesystem::path C2ToneSystemView3::SampleOf(int row) const {
     return SampleFile(model_.Image(), model_.RecordOf(row), ProgramFolder());
 }
 
-void C2ToneSystemView3::OnStartDrag(FlexGridEvent& event) {
+void C2ToneSystemView3::OnStartDrag() {
     ToneDragPayload() = MakeDragPayload(model_, 3, grid_->SelectedRows());
-    event.Skip();
 }

@@ -15,7 +15,7 @@ class C2ToneSystemView1 : public CGridView {
     C2ToneSystemView1(wxWindow* parent, CloneImage& image);
 
   protected:
-    void OnDrop(FlexGridEvent& event) override;
+    DragEffect OnDrop(int row, int col, DragEffect offered) override;
 };
 
 class C2ToneSystemView2 : public CGridView {
@@ -25,7 +25,7 @@ class C2ToneSystemView2 : public CGridView {
   protected:
     bool IsDragSource() const override { return true; }
     bool RunAction(int action, int row, int col) override;
-    void OnStartDrag(FlexGridEvent& event) override;
+    void OnStartDrag() override;
 };
 
 class C2ToneSystemView3 : public CSampleDecodeView {
@@ -34,7 +34,7 @@ class C2ToneSystemView3 : public CSampleDecodeView {
 
   protected:
     bool RunAction(int action, int row, int col) override;
-    void OnStartDrag(FlexGridEvent& event) override;
+    void OnStartDrag() override;
     std::filesystem::path SampleOf(int row) const override;
 };
 

@@ -73,71 +73,63 @@ void GridViewControl::AttachGrid(CVSFlexGrid& grid) {
         grid_ = nullptr;
         table_ = nullptr;
     });
-    grid_->Bind(FLEXGRID_BEFORE_EDIT, [this](FlexGridEvent& e) {
-        grid_->SetComboList("");
-        e.Skip();
-    });
-    grid_->Bind(FLEXGRID_START_EDIT, [this](FlexGridEvent& e) { StartEdit(e); });
-    grid_->Bind(FLEXGRID_KEY_PRESS_EDIT, [this](FlexGridEvent& e) {
+    GridHooks& hooks = grid_->Hooks();
+    hooks.editStarting = [this](int row, int col) { return StartEdit(row, col); };
+    hooks.editorChar = [this](int row, int col, int typed) {
         const std::string text = grid_->EditorText();
-        const auto key = static_cast<char32_t>(e.key);
+        const auto key = static_cast<char32_t>(typed);
         const KeyFilter filtered =
-            model_.FilterKey(e.col, key, {text, grid_->GetEditSelStart(), grid_->GetEditSelLength(), e.row});
+            model_.FilterKey(col, key, {text, grid_->GetEditSelStart(), grid_->GetEditSelLength(), row});
         if (filtered.replaceText) grid_->SetEditorText(*filtered.replaceText);
-        e.key = static_cast<int>(filtered.key);
         // A character the cell refused is said; keys that only end or move
         // the edit are not characters.
         if (filtered.key == 0 && !filtered.replaceText && !filtered.quiet && key >= 0x20 && key != 0x7F &&
-            model_.IsDataRow(e.row)) {
+            model_.IsDataRow(row)) {
             keyRefused_ = true;
-            ShowNote(RefusedKeyNote(ColumnName(e.col), key, model_.Takes(e.row, e.col)));
+            ShowNote(RefusedKeyNote(ColumnName(col), key, model_.Takes(row, col)));
         }
-    });
+        return static_cast<int>(filtered.key);
+    };
     // The grid reports the end of an edit once the cell holds the editor's text.
-    grid_->Bind(FLEXGRID_AFTER_EDIT, [this](FlexGridEvent& e) {
-        if (model_.IsDataRow(e.row)) EndEdit(e.row, e.col);
-    });
+    hooks.editEnded = [this](int row, int col) {
+        if (model_.IsDataRow(row)) EndEdit(row, col);
+    };
     // A double click that ran an action is not the grid's any more.
-    grid_->Bind(FLEXGRID_DBL_CLICK, [this](FlexGridEvent& e) {
-        if (Gesture(Gesture::DoubleClick, e.row, e.col)) e.cancel = true;
-    });
-    grid_->Bind(FLEXGRID_CLICK, [this](FlexGridEvent& e) {
-        if (!model_.IsDataRow(e.row) || model_.ActionOf(e.col, Gesture::Click) == CellAction::None) {
-            e.Skip();
-            return;
-        }
-        Gesture(Gesture::Click, e.row, e.col);
-    });
+    hooks.doubleClicked = [this](int row, int col) { return Gesture(Gesture::DoubleClick, row, col); };
+    hooks.clicked = [this](int row, int col) {
+        if (model_.IsDataRow(row) && model_.ActionOf(col, Gesture::Click) != CellAction::None)
+            Gesture(Gesture::Click, row, col);
+    };
 }
 
-void GridViewControl::StartEdit(FlexGridEvent& e) {
-    EditStart start = model_.BeginEdit(e.row, e.col);
+bool GridViewControl::StartEdit(int row, int col) {
+    EditStart start = model_.BeginEdit(row, col);
     if (!start.allowed) {
-        NoteNoInput(e.row, e.col);
-        e.cancel = true;
-        return;
+        NoteNoInput(row, col);
+        return false;
     }
     keyRefused_ = false;
     ClearNote();
     if (start.stepFirst) {
         // The step makes the value the editor starts from.
-        model_.CycleCell(e.row, e.col);
-        ShowRowFromModel(e.row);
-        CellsChanged({e.row}, e.col, false);
-        start = model_.BeginEdit(e.row, e.col);
+        model_.CycleCell(row, col);
+        ShowRowFromModel(row);
+        CellsChanged({row}, col, false);
+        start = model_.BeginEdit(row, col);
     }
-    editBefore_ = model_.Text(e.row, e.col);
-    grid_->SetEditorBackColor(0xFFFFFF);
-    if (model_.Column(e.col).kind == CellKind::Text) {
+    editBefore_ = model_.Text(row, col);
+    grid_->SetEditorBackColor(*wxWHITE);
+    if (model_.Column(col).kind == CellKind::Text) {
         // Only a text of the view's own goes into the cell: the cell may hold
         // an edit that is not committed yet.
-        if (start.text != model_.Text(e.row, e.col)) model_.SetText(e.row, e.col, start.text);
+        if (start.text != model_.Text(row, col)) model_.SetText(row, col, start.text);
         grid_->SetEditMaxLength(start.maxLength);
         grid_->SetEditSelStart(0);
         grid_->SetEditSelLength(static_cast<int>(start.text.size()));
     } else {
         grid_->SetComboList(start.comboList);
     }
+    return true;
 }
 
 void GridViewControl::EndEdit(int row, int col) {
@@ -434,24 +426,24 @@ void CGridView::Setup() {
     grid_->SetRedraw(true);
     ShowHeader();
 
-    grid_->Bind(FLEXGRID_SEL_CHANGE, [this](FlexGridEvent& e) {
-        TellColumnHelp();
-        e.Skip();
-    });
-    grid_->Bind(FLEXGRID_BEFORE_MOUSE_DOWN, [this](FlexGridEvent& e) {
+    GridHooks& hooks = grid_->Hooks();
+    hooks.selectionChanged = [this](int, int) { TellColumnHelp(); };
+    hooks.pressing = [this](const GridPress& press) {
         TellColumnHelp();
         // A press on the number of a selected row keeps the selection; moved
         // on with the button held, it drags the selected rows.
-        if (e.button == 1 && !e.shift && IsDragSource() && e.col == 0 && model_.IsDataRow(e.row) &&
-            grid_->IsRowSelected(e.row)) {
-            e.cancel = true;
+        if (press.button == 1 && !press.modified && IsDragSource() && press.col == 0 &&
+            model_.IsDataRow(press.row) && grid_->IsRowSelected(press.row)) {
             grid_->ArmRowDrag();
-            return;
+            return true;
         }
-        e.Skip();
-    });
-    grid_->Bind(FLEXGRID_START_DRAG, [this](FlexGridEvent& e) { OnStartDrag(e); });
-    grid_->Bind(FLEXGRID_DRAG_DROP, [this](FlexGridEvent& e) { OnDrop(e); });
+        return false;
+    };
+    hooks.dragStarting = [this] {
+        OnStartDrag();
+        return DragEffect::CopyOrMove;
+    };
+    hooks.dropped = [this](int row, int col, DragEffect offered) { return OnDrop(row, col, offered); };
     grid_->Bind(wxEVT_KEY_DOWN, &CGridView::OnGridKey, this);
     // Auto Grid Width goes on to the window, which fits all its grids.
     GridParts::BindContextMenu(*grid_, *this,
@@ -590,10 +582,8 @@ void CGridView::AutoGridWidth(int digitRows) {
     }
 }
 
-void CGridView::OnStartDrag(FlexGridEvent& event) {
-    event.Skip();
-}
+void CGridView::OnStartDrag() {}
 
-void CGridView::OnDrop(FlexGridEvent& event) {
-    event.Skip();
+DragEffect CGridView::OnDrop(int, int, DragEffect offered) {
+    return offered;
 }

@@ -112,7 +112,8 @@ class GridViewControl {
     CVSFlexGrid* grid_ = nullptr;
 
   private:
-    void StartEdit(FlexGridEvent& event);
+    // Sets the editor of the cell up; false refuses the edit.
+    bool StartEdit(int row, int col);
     // Shows rows first..last from the model (the rows' states, the columns
     // widened to texts that changed) and paints them again.
     void ShowRows(int first, int last);
@@ -181,8 +182,9 @@ class CGridView : public wxPanel, public GridViewControl {
     // over it and before it in the tab order, so that the grid stays the
     // view's last stop and Tab from it leaves the view.
     void AddAboveGrid(wxSizer* controls);
-    virtual void OnStartDrag(FlexGridEvent& event);
-    virtual void OnDrop(FlexGridEvent& event);
+    virtual void OnStartDrag();
+    // Rows dropped on (row, col): what the drop did.
+    virtual DragEffect OnDrop(int row, int col, DragEffect offered);
 
   protected:
     void CellsShown(const std::vector<std::pair<int, int>>& changed) override;

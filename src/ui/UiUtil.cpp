@@ -127,10 +127,6 @@ void ClearControls(wxWindow* dialog, std::span<const int> controlIds) {
     for (int id : controlIds) ClearControl(dialog->FindWindow(id));
 }
 
-void ClearGridCells(CVSFlexGrid& grid, std::span<const std::pair<int, int>> cells) {
-    for (const auto& [row, col] : cells) grid.SetTextMatrix(row, col, "");
-}
-
 void SetDlgItemString(wxWindow* dialog, int controlId, std::string_view text) {
     wxWindow* w = dialog ? dialog->FindWindow(controlId) : nullptr;
     if (!w) return;

@@ -59,7 +59,6 @@ bool IsButtonControl(const wxWindow* window);
 // its check; other windows are left alone.
 void ClearControl(wxWindow* control);
 void ClearControls(wxWindow* dialog, std::span<const int> controlIds);
-void ClearGridCells(CVSFlexGrid& grid, std::span<const std::pair<int, int>> cells);
 
 void SetDlgItemString(wxWindow* dialog, int controlId, std::string_view text);
 void SetDlgItemInt(wxWindow* dialog, int controlId, int value);

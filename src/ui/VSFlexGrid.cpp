@@ -16,20 +16,6 @@
 #include "ui/TextExtentMemo.h"
 #include "ui/UiUtil.h"
 
-wxDEFINE_EVENT(FLEXGRID_SEL_CHANGE, FlexGridEvent);
-wxDEFINE_EVENT(FLEXGRID_BEFORE_MOUSE_DOWN, FlexGridEvent);
-wxDEFINE_EVENT(FLEXGRID_ROWCOL_CHANGE, FlexGridEvent);
-wxDEFINE_EVENT(FLEXGRID_BEFORE_EDIT, FlexGridEvent);
-wxDEFINE_EVENT(FLEXGRID_START_EDIT, FlexGridEvent);
-wxDEFINE_EVENT(FLEXGRID_AFTER_EDIT, FlexGridEvent);
-wxDEFINE_EVENT(FLEXGRID_KEY_PRESS_EDIT, FlexGridEvent);
-wxDEFINE_EVENT(FLEXGRID_KEY_DOWN_EDIT, FlexGridEvent);
-wxDEFINE_EVENT(FLEXGRID_START_DRAG, FlexGridEvent);
-wxDEFINE_EVENT(FLEXGRID_COMPLETE_DRAG, FlexGridEvent);
-wxDEFINE_EVENT(FLEXGRID_DRAG_DROP, FlexGridEvent);
-wxDEFINE_EVENT(FLEXGRID_CLICK, FlexGridEvent);
-wxDEFINE_EVENT(FLEXGRID_DBL_CLICK, FlexGridEvent);
-
 CVSFlexGrid::DragDriver CVSFlexGrid::dragDriver_;
 
 namespace {
@@ -71,10 +57,6 @@ void FlexAlignToWx(int flex, int& h, int& v) {
         h = wxALIGN_LEFT;
         v = wxALIGN_CENTRE;
     }
-}
-
-int Modifiers(const wxKeyboardState& k) {
-    return (k.ShiftDown() ? 1 : 0) | (k.ControlDown() ? 2 : 0) | (k.AltDown() ? 4 : 0);
 }
 
 // Measuring text is the dearest part of painting a grid (every cell was
@@ -236,7 +218,7 @@ class FlexTextEditor : public wxGridCellTextEditor {
         wxGridCellTextEditor::BeginEdit(row, col, grid);
         wxTextCtrl* text = Text();
         text->SetMaxLength(grid_->editMaxLength_ > 0 ? grid_->editMaxLength_ : 0);
-        text->SetBackgroundColour(CVSFlexGrid::FromColorRef(grid_->editorBack_));
+        text->SetBackgroundColour(grid_->editorBack_);
         const long len = text->GetLastPosition();
         long start = grid_->pendingSelStart_ >= 0 ? grid_->pendingSelStart_ : 0;
         long count = grid_->pendingSelLength_ >= 0 ? grid_->pendingSelLength_ : len;
@@ -254,17 +236,15 @@ class FlexTextEditor : public wxGridCellTextEditor {
         if (!m_control || !m_control->IsShown()) return;
         const int key = event.GetUnicodeKey();
         if (!GridLogic::IsFilteredEditorKey(key)) return;
-        FlexGridEvent e = grid_->MakeEvent(FLEXGRID_KEY_PRESS_EDIT, grid_->GetRow(), grid_->GetCol());
-        e.key = key;
-        e.shift = Modifiers(event);
-        grid_->RaiseEvent(e);
-        if (e.key == 0) return;
-        if (e.key == WXK_BACK) {
+        const GridHooks& hooks = grid_->hooks_;
+        const int put = hooks.editorChar ? hooks.editorChar(grid_->GetRow(), grid_->GetCol(), key) : key;
+        if (put == 0) return;
+        if (put == WXK_BACK) {
             Text()->Clear();
             return;
         }
-        if (e.key < 0x20) return;
-        Text()->SetValue(wxString(wxUniChar(static_cast<unsigned>(e.key))));
+        if (put < 0x20) return;
+        Text()->SetValue(wxString(wxUniChar(static_cast<unsigned>(put))));
         Text()->SetInsertionPointEnd();
     }
 
@@ -283,7 +263,7 @@ class FlexChoiceEditor : public wxGridCellChoiceEditor {
         : wxGridCellChoiceEditor(choices, false), grid_(grid) {}
     void BeginEdit(int row, int col, wxGrid* grid) override {
         wxGridCellChoiceEditor::BeginEdit(row, col, grid);
-        Combo()->SetBackgroundColour(CVSFlexGrid::FromColorRef(grid_->editorBack_));
+        Combo()->SetBackgroundColour(grid_->editorBack_);
     }
     wxGridCellEditor* Clone() const override { return new FlexChoiceEditor(grid_, m_choices); }
     wxComboBox* ComboControl() const { return m_control ? Combo() : nullptr; }
@@ -297,8 +277,8 @@ class FlexDropTarget : public wxDropTarget {
     explicit FlexDropTarget(CVSFlexGrid* grid) : wxDropTarget(new FlexDataObject), grid_(grid) {}
     wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult def) override {
         if (!GetData()) return wxDragNone;
-        int effect = grid_->RaiseDrop(x, y, def == wxDragCopy ? 1 : 2);
-        return effect == 1 ? wxDragCopy : effect == 2 ? wxDragMove : wxDragNone;
+        const DragEffect done = grid_->RaiseDrop(x, y, def == wxDragCopy ? DragEffect::Copy : DragEffect::Move);
+        return done == DragEffect::Copy ? wxDragCopy : done == DragEffect::Move ? wxDragMove : wxDragNone;
     }
 
   private:
@@ -397,16 +377,10 @@ void CVSFlexGrid::Setup() {
 
 // ---- events ---------------------------------------------------------------
 
-FlexGridEvent CVSFlexGrid::MakeEvent(wxEventType type, int row, int col) const {
-    FlexGridEvent e(type, GetId());
-    e.SetEventObject(const_cast<CVSFlexGrid*>(this));
-    e.row = row;
-    e.col = col;
-    return e;
-}
-
-bool CVSFlexGrid::RaiseEvent(FlexGridEvent& event) {
-    return ProcessWindowEvent(event);
+bool CVSFlexGrid::PressTaken(const wxGridEvent& event, int button) {
+    if (!hooks_.pressing) return false;
+    return hooks_.pressing({event.GetRow(), event.GetCol(), button, event.ShiftDown() || event.ControlDown() ||
+                                                                        event.AltDown()});
 }
 
 void CVSFlexGrid::OnEditorShown(wxGridEvent& event) {
@@ -417,19 +391,12 @@ void CVSFlexGrid::OnEditorShown(wxGridEvent& event) {
         return;
     }
     // Each edit starts from a plain text box without a limit; the screens
-    // set what this edit needs in the two events below.
+    // set what this edit needs in the two hooks below.
     comboList_.clear();
     editMaxLength_ = 0;
     pendingSelStart_ = pendingSelLength_ = -1;
-    FlexGridEvent before = MakeEvent(FLEXGRID_BEFORE_EDIT, row, col);
-    RaiseEvent(before);
-    if (before.cancel) {
-        event.Veto();
-        return;
-    }
-    FlexGridEvent start = MakeEvent(FLEXGRID_START_EDIT, row, col);
-    RaiseEvent(start);
-    if (start.cancel) {
+    if ((hooks_.editAllowed && !hooks_.editAllowed(row, col)) ||
+        (hooks_.editStarting && !hooks_.editStarting(row, col))) {
         event.Veto();
         return;
     }
@@ -477,12 +444,11 @@ void CVSFlexGrid::OnCellChanged(wxGridEvent& event) {
 }
 
 void CVSFlexGrid::AfterEditDone(int row, int col) {
-    // Every edit that was opened ends with one after-edit event, changed or
-    // not; the cell already holds the editor's text.
+    // Every edit that was opened ends here, changed or not; the cell
+    // already holds the editor's text.
     commitPending_ = false;
     committing_ = true;
-    FlexGridEvent e = MakeEvent(FLEXGRID_AFTER_EDIT, row, col);
-    RaiseEvent(e);
+    if (hooks_.editEnded) hooks_.editEnded(row, col);
     committing_ = false;
 }
 
@@ -497,17 +463,14 @@ void CVSFlexGrid::OnEditorKeyDown(wxKeyEvent& event) {
         event.Skip();
         return;
     }
-    FlexGridEvent e = MakeEvent(FLEXGRID_KEY_DOWN_EDIT, GetRow(), GetCol());
-    e.key = event.GetKeyCode();
-    e.shift = Modifiers(event);
-    RaiseEvent(e);
-    if (e.key == 0) return;
+    const int key = event.GetKeyCode();
+    if (hooks_.editorKeyDown) hooks_.editorKeyDown(GetRow(), GetCol(), key);
     // Escape and Enter end this cell's edit only (the editor cancels or
     // commits it): they go on to the editor as its own key press, and not up
     // to the window around the grid, which would take them as its Cancel or
     // OK first.
     if (!event.HasAnyModifiers() &&
-        (e.key == WXK_ESCAPE || e.key == WXK_RETURN || e.key == WXK_NUMPAD_ENTER))
+        (key == WXK_ESCAPE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER))
         event.StopPropagation();
     event.Skip();
 }
@@ -562,18 +525,15 @@ void CVSFlexGrid::OnEditorChar(wxKeyEvent& event) {
         event.Skip();  // a mnemonic of the menu bar or the dialog, no character
         return;
     }
-    FlexGridEvent e = MakeEvent(FLEXGRID_KEY_PRESS_EDIT, GetRow(), GetCol());
-    e.key = key;
-    e.shift = Modifiers(event);
-    RaiseEvent(e);
-    if (e.key == 0) return;  // dropped
-    if (e.key == key) {
+    const int put = hooks_.editorChar ? hooks_.editorChar(GetRow(), GetCol(), key) : key;
+    if (put == 0) return;  // dropped
+    if (put == key) {
         event.Skip();
         return;
     }
     // The filter changed the character (upper case, say): type that instead.
     if (wxTextCtrl* text = EditorTextControl())
-        text->WriteText(wxString(wxUniChar(static_cast<unsigned>(e.key))));
+        text->WriteText(wxString(wxUniChar(static_cast<unsigned>(put))));
 }
 
 void CVSFlexGrid::OnSelectCell(wxGridEvent& event) {
@@ -601,15 +561,12 @@ void CVSFlexGrid::NotifySelection() {
     MarkSelectedRows();
     const int row = GetGridCursorRow(), col = GetGridCursorCol();
     if (row != lastRow_ || col != lastCol_) {
-        FlexGridEvent rc = MakeEvent(FLEXGRID_ROWCOL_CHANGE, row, col);
-        rc.oldRow = lastRow_;
-        rc.oldCol = lastCol_;
+        const GridCursorMove move{lastRow_, lastCol_, row, col};
         lastRow_ = row;
         lastCol_ = col;
-        RaiseEvent(rc);
+        if (hooks_.cursorMoved) hooks_.cursorMoved(move);
     }
-    FlexGridEvent sel = MakeEvent(FLEXGRID_SEL_CHANGE, row, col);
-    RaiseEvent(sel);
+    if (hooks_.selectionChanged) hooks_.selectionChanged(row, col);
 }
 
 void CVSFlexGrid::OnCellLeftClick(wxGridEvent& event) {
@@ -617,13 +574,7 @@ void CVSFlexGrid::OnCellLeftClick(wxGridEvent& event) {
     DisarmRowDrag();
     mouseRow_ = event.GetRow();
     mouseCol_ = event.GetCol();
-    FlexGridEvent down = MakeEvent(FLEXGRID_BEFORE_MOUSE_DOWN, mouseRow_, mouseCol_);
-    down.button = 1;
-    down.shift = Modifiers(event);
-    down.x = event.GetPosition().x;
-    down.y = event.GetPosition().y;
-    RaiseEvent(down);
-    if (down.cancel) return;
+    if (PressTaken(event, 1)) return;
     if (mouseRow_ < fixedRows_) {
         // Header rows take no cursor.
     } else if (mouseCol_ < fixedCols_) {
@@ -636,33 +587,21 @@ void CVSFlexGrid::OnCellLeftClick(wxGridEvent& event) {
     // The click is reported once the grid has moved its cursor.
     const int row = mouseRow_, col = mouseCol_;
     CallAfter([this, row, col] {
-        FlexGridEvent click = MakeEvent(FLEXGRID_CLICK, row, col);
-        click.button = 1;
-        RaiseEvent(click);
+        if (hooks_.clicked) hooks_.clicked(row, col);
     });
 }
 
 void CVSFlexGrid::OnCellRightClick(wxGridEvent& event) {
     mouseRow_ = event.GetRow();
     mouseCol_ = event.GetCol();
-    FlexGridEvent down = MakeEvent(FLEXGRID_BEFORE_MOUSE_DOWN, mouseRow_, mouseCol_);
-    down.button = 2;
-    down.shift = Modifiers(event);
-    down.x = event.GetPosition().x;
-    down.y = event.GetPosition().y;
-    RaiseEvent(down);
-    if (!down.cancel) event.Skip();
+    if (!PressTaken(event, 2)) event.Skip();
 }
 
 void CVSFlexGrid::OnCellDClick(wxGridEvent& event) {
     mouseRow_ = event.GetRow();
     mouseCol_ = event.GetCol();
-    FlexGridEvent e = MakeEvent(FLEXGRID_DBL_CLICK, mouseRow_, mouseCol_);
-    e.button = 1;
-    e.shift = Modifiers(event);
-    RaiseEvent(e);
-    // A handler that set `cancel` has taken the double click.
-    if (!e.cancel) event.Skip();
+    // A hook that answers true has taken the double click.
+    if (!hooks_.doubleClicked || !hooks_.doubleClicked(mouseRow_, mouseCol_)) event.Skip();
 }
 
 void CVSFlexGrid::OnLabelClick(wxGridEvent& event) {
@@ -982,20 +921,6 @@ void CVSFlexGrid::SetLeftCol(int col) {
 }
 
 // ---- text -----------------------------------------------------------------
-
-std::string CVSFlexGrid::GetTextMatrix(int row, int col) const {
-    if (row < 0 || col < 0 || row >= GetNumberRows() || col >= GetNumberCols()) return {};
-    return Utf8(GetCellValue(row, col));
-}
-
-void CVSFlexGrid::SetTextMatrix(int row, int col, std::string_view text) {
-    if (row < 0 || col < 0 || row >= GetNumberRows() || col >= GetNumberCols()) return;
-    SetCellValue(row, col, Wx(text));
-    if (row < fixedRows_) {
-        FitHeaderRow(row);
-        RecomputeMerges();
-    }
-}
 
 void CVSFlexGrid::SetHeaderTexts(const std::function<std::string(int row, int col)>& text) {
     const int rows = std::min(fixedRows_, GetNumberRows());
@@ -1367,10 +1292,7 @@ void CVSFlexGrid::SetDragDriver(DragDriver driver) {
 
 void CVSFlexGrid::DragSelectedRows() {
     if (inDrag_) return;
-    FlexGridEvent start = MakeEvent(FLEXGRID_START_DRAG, GetRow(), GetCol());
-    start.effect = 3;  // copy or move
-    RaiseEvent(start);
-    if (start.effect == 0 || start.cancel) return;
+    if (hooks_.dragStarting && hooks_.dragStarting() == DragEffect::None) return;
     inDrag_ = true;
     wxDragResult result;
     if (dragDriver_) {
@@ -1383,9 +1305,10 @@ void CVSFlexGrid::DragSelectedRows() {
         result = source.DoDragDrop(wxDrag_AllowMove);
     }
     inDrag_ = false;
-    FlexGridEvent done = MakeEvent(FLEXGRID_COMPLETE_DRAG, GetRow(), GetCol());
-    done.effect = result == wxDragCopy ? 1 : result == wxDragMove ? 2 : 0;
-    RaiseEvent(done);
+    if (hooks_.dragEnded)
+        hooks_.dragEnded(result == wxDragCopy   ? DragEffect::Copy
+                         : result == wxDragMove ? DragEffect::Move
+                                                : DragEffect::None);
 }
 
 std::vector<wxWindow*> CVSFlexGrid::CellWindows() const {
@@ -1461,18 +1384,12 @@ void CVSFlexGrid::OnArmedMouse(wxMouseEvent& event) {
     DragSelectedRows();
 }
 
-int CVSFlexGrid::RaiseDrop(int x, int y, int effect) {
+DragEffect CVSFlexGrid::RaiseDrop(int x, int y, DragEffect offered) {
     wxPoint p = CalcUnscrolledPosition(wxPoint(x, y));
     wxGridCellCoords cell = XYToCell(p);
     mouseRow_ = cell.GetRow();
     mouseCol_ = cell.GetCol();
-    FlexGridEvent drop = MakeEvent(FLEXGRID_DRAG_DROP, mouseRow_, mouseCol_);
-    drop.effect = effect;
-    drop.button = 1;
-    drop.x = x;
-    drop.y = y;
-    RaiseEvent(drop);
-    return drop.effect;
+    return hooks_.dropped ? hooks_.dropped(mouseRow_, mouseCol_, offered) : offered;
 }
 
 // ---- cell ranges ----------------------------------------------------------
@@ -1492,10 +1409,6 @@ void CVSFlexGrid::ForRange(int row1, int col1, int row2, int col2, F f) {
     for (int r = row1; r <= row2; ++r)
         for (int c = col1; c <= col2; ++c) f(r, c);
     if (redraw_) Refresh();
-}
-
-void CVSFlexGrid::SetCellRangeText(int row1, int col1, int row2, int col2, std::string_view text) {
-    ForRange(row1, col1, row2, col2, [&](int r, int c) { SetTextMatrix(r, c, text); });
 }
 
 void CVSFlexGrid::SetCellRangeAlignment(int row1, int col1, int row2, int col2, int flexAlign) {
@@ -1519,13 +1432,11 @@ void CVSFlexGrid::SetCellRangePictureAlignment(int row1, int col1, int row2, int
     ForRange(row1, col1, row2, col2, [&](int r, int c) { pictureAlign_[{r, c}] = flexAlign; });
 }
 
-void CVSFlexGrid::SetCellRangeBackColor(int row1, int col1, int row2, int col2, std::uint32_t colorref) {
-    const wxColour colour = FromColorRef(colorref);
+void CVSFlexGrid::SetCellRangeBackColor(int row1, int col1, int row2, int col2, const wxColour& colour) {
     ForRange(row1, col1, row2, col2, [&](int r, int c) { SetCellBackgroundColour(r, c, colour); });
 }
 
-void CVSFlexGrid::SetCellRangeForeColor(int row1, int col1, int row2, int col2, std::uint32_t colorref) {
-    const wxColour colour = FromColorRef(colorref);
+void CVSFlexGrid::SetCellRangeForeColor(int row1, int col1, int row2, int col2, const wxColour& colour) {
     ForRange(row1, col1, row2, col2, [&](int r, int c) { SetCellTextColour(r, c, colour); });
 }
 
@@ -1543,53 +1454,8 @@ int CVSFlexGrid::GetCellChecked(int row, int col) const {
     return it == checked_.end() ? 0 : it->second;
 }
 
-void CVSFlexGrid::SetCellRangeProperty(int setting, int row1, int col1, int row2, int col2, long value,
-                                       std::string_view text, const wxBitmap* picture) {
-    switch (setting) {
-        case FlexCellSetting::Text:
-            SetCellRangeText(row1, col1, row2, col2, text);
-            break;
-        case FlexCellSetting::Alignment:
-            SetCellRangeAlignment(row1, col1, row2, col2, static_cast<int>(value));
-            break;
-        case FlexCellSetting::Picture:
-            SetCellRangePicture(row1, col1, row2, col2, picture);
-            break;
-        case FlexCellSetting::PictureAlignment:
-            SetCellRangePictureAlignment(row1, col1, row2, col2, static_cast<int>(value));
-            break;
-        case FlexCellSetting::Checked:
-            SetCellRangeChecked(row1, col1, row2, col2, static_cast<int>(value));
-            break;
-        case FlexCellSetting::BackColor:
-            SetCellRangeBackColor(row1, col1, row2, col2, static_cast<std::uint32_t>(value));
-            break;
-        case FlexCellSetting::ForeColor:
-            SetCellRangeForeColor(row1, col1, row2, col2, static_cast<std::uint32_t>(value));
-            break;
-        default:
-            break;
-    }
-}
-
 const wxBitmap* CVSFlexGrid::GetCellPicture(int row, int col) const {
     if (table_) return table_->Picture(row, col);
     auto it = pictures_.find({row, col});
     return it == pictures_.end() ? nullptr : &it->second;
-}
-
-std::uint32_t CVSFlexGrid::GetCellBackColor(int row, int col) const {
-    return ToColorRef(GetCellBackgroundColour(row, col));
-}
-
-std::uint32_t CVSFlexGrid::GetCellForeColor(int row, int col) const {
-    return ToColorRef(GetCellTextColour(row, col));
-}
-
-wxColour CVSFlexGrid::FromColorRef(std::uint32_t c) {
-    return wxColour(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-std::uint32_t CVSFlexGrid::ToColorRef(const wxColour& colour) {
-    return colour.Red() | (colour.Green() << 8) | (static_cast<std::uint32_t>(colour.Blue()) << 16);
 }

@@ -9,11 +9,9 @@
 // Fixed rows and columns are ordinary cells shown in the header style,
 // read-only, never the cursor cell, and frozen so they stay in view. Hidden
 // rows and columns never hold the cursor nor an editor.
-// Colours are 0x00BBGGRR values, as the screens' tables give them.
 #include <wx/dnd.h>
 #include <wx/grid.h>
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -30,42 +28,56 @@ class GridTable;
 // its own), measuring each distinct text once per font.
 void DrawGridCellText(wxDC& dc, const wxString& text, const wxRect& rect, int horizAlign, int vertAlign);
 
-// One event class for every cell event; the fields a handler may change to
-// answer the grid are noted.
-class FlexGridEvent : public wxCommandEvent {
-  public:
-    FlexGridEvent(wxEventType type = wxEVT_NULL, int id = 0) : wxCommandEvent(type, id) {}
-    wxEvent* Clone() const override { return new FlexGridEvent(*this); }
-
-    int row = -1, col = -1;
-    bool cancel = false;           // before/start edit, before mouse down: true refuses
-    int key = 0;                   // key press / key down in the editor: 0 drops the key
-    int shift = 0;                 // modifier state: 1 Shift, 2 Ctrl, 4 Alt
-    int button = 0;                // mouse button: 1 left, 2 right
-    int x = 0, y = 0;              // mouse position in the grid's client pixels
-    int effect = 0;                // drag: allowed / resulting effect (0 none, 1 copy, 2 move)
-    int oldRow = -1, oldCol = -1;  // row/col change: where the cursor was
+// Where the cursor was and where it is now.
+struct GridCursorMove {
+    int oldRow = -1, oldCol = -1, row = -1, col = -1;
 };
 
-// The grid's events, with the members each one fills in.
-wxDECLARE_EVENT(FLEXGRID_SEL_CHANGE, FlexGridEvent);
-wxDECLARE_EVENT(FLEXGRID_BEFORE_MOUSE_DOWN, FlexGridEvent);  // cancel
-wxDECLARE_EVENT(FLEXGRID_ROWCOL_CHANGE, FlexGridEvent);      // oldRow, oldCol, row, col
-wxDECLARE_EVENT(FLEXGRID_BEFORE_EDIT, FlexGridEvent);        // cancel
-wxDECLARE_EVENT(FLEXGRID_START_EDIT, FlexGridEvent);         // cancel
-wxDECLARE_EVENT(FLEXGRID_AFTER_EDIT, FlexGridEvent);
-wxDECLARE_EVENT(FLEXGRID_KEY_PRESS_EDIT, FlexGridEvent);  // key
-wxDECLARE_EVENT(FLEXGRID_KEY_DOWN_EDIT, FlexGridEvent);   // key, shift
-wxDECLARE_EVENT(FLEXGRID_START_DRAG, FlexGridEvent);      // effect
-wxDECLARE_EVENT(FLEXGRID_COMPLETE_DRAG, FlexGridEvent);   // effect
-wxDECLARE_EVENT(FLEXGRID_DRAG_DROP, FlexGridEvent);       // effect, button, shift, x, y
-wxDECLARE_EVENT(FLEXGRID_CLICK, FlexGridEvent);
-wxDECLARE_EVENT(FLEXGRID_DBL_CLICK, FlexGridEvent);
-// Cell property settings of the range put.
-namespace FlexCellSetting {
-inline constexpr int Text = 0, Alignment = 2, Picture = 3, PictureAlignment = 4, Checked = 5, BackColor = 6,
-                     ForeColor = 7;
-}
+// A mouse button pressed on a cell, before the grid acts on it.
+struct GridPress {
+    int row = -1, col = -1;
+    int button = 1;  // 1 left, 2 right
+    bool modified = false;  // with Shift, Ctrl or Alt held
+};
+
+// What a drag of rows does with them.
+enum class DragEffect { None = 0, Copy = 1, Move = 2, CopyOrMove = 3 };
+
+// What the grid asks of the window that shows it, and tells it. A hook left
+// empty lets the grid go on by itself.
+struct GridHooks {
+    // An editor is about to open on the cell: false refuses it. Asked first
+    // of the two; the second sets the editor up (SetComboList,
+    // SetEditMaxLength, the selection).
+    std::function<bool(int row, int col)> editAllowed;
+    std::function<bool(int row, int col)> editStarting;
+    // A character typed into the open editor, or the key that opens it:
+    // the character to put in, 0 to drop it.
+    std::function<int(int row, int col, int key)> editorChar;
+    // A key (its key code) pressed while the editor is open.
+    std::function<void(int row, int col, int key)> editorKeyDown;
+    // Every edit that was opened ends here, changed or not; the cell holds
+    // the editor's text.
+    std::function<void(int row, int col)> editEnded;
+    // Once the grid settled after a move of the cursor or the selection:
+    // first the move (only when the cursor cell changed), then the selection.
+    std::function<void(const GridCursorMove& move)> cursorMoved;
+    std::function<void(int row, int col)> selectionChanged;
+    // A press on a cell: true takes it from the grid.
+    std::function<bool(const GridPress& press)> pressing;
+    // A left click, reported once the grid moved its cursor.
+    std::function<void(int row, int col)> clicked;
+    // A double click: true takes it from the grid.
+    std::function<bool(int row, int col)> doubleClicked;
+    // A drag of the selected rows starts: what it may do (None stops it).
+    std::function<DragEffect()> dragStarting;
+    // Rows dropped on the cell under the pointer, `offered` Copy or Move:
+    // what the drop did.
+    std::function<DragEffect(int row, int col, DragEffect offered)> dropped;
+    // This grid's drag ended with what the drop did.
+    std::function<void(DragEffect done)> dragEnded;
+};
+
 // Alignments: left/centre/right by top/centre/bottom, 9 general.
 namespace FlexAlign {
 inline constexpr int LeftTop = 0, LeftCenter = 1, LeftBottom = 2, CenterTop = 3, CenterCenter = 4,
@@ -123,9 +135,10 @@ class CVSFlexGrid : public wxGrid {
     int GetMouseRow() const { return mouseRow_; }
     int GetMouseCol() const { return mouseCol_; }
 
+    // What the grid asks of its window and tells it.
+    GridHooks& Hooks() { return hooks_; }
+
     // ---- text -----------------------------------------------------------
-    std::string GetTextMatrix(int row, int col) const;
-    void SetTextMatrix(int row, int col, std::string_view text);
     // Every header cell's text at once, `text(row, col)`: the header rows'
     // heights and the merged cells are worked out once for them all.
     void SetHeaderTexts(const std::function<std::string(int row, int col)>& text);
@@ -156,7 +169,7 @@ class CVSFlexGrid : public wxGrid {
     std::vector<MergedCell> GetMergedCells() const;
 
     // ---- editor ---------------------------------------------------------
-    void SetEditorBackColor(std::uint32_t colorref) { editorBack_ = colorref; }
+    void SetEditorBackColor(const wxColour& colour) { editorBack_ = colour; }
     void SetComboList(std::string_view list) { comboList_ = list; }
     std::string GetComboList() const { return comboList_; }
     void SetComboListFromItems(ItemList list);
@@ -229,22 +242,15 @@ class CVSFlexGrid : public wxGrid {
     bool IsRowDragArmed() const { return dragArmed_; }
 
     // ---- cell ranges ----------------------------------------------------
-    void SetCellRangeText(int row1, int col1, int row2, int col2, std::string_view text);
     void SetCellRangeAlignment(int row1, int col1, int row2, int col2, int flexAlign);
     void SetCellRangePicture(int row1, int col1, int row2, int col2, const wxBitmap* picture);
     void SetCellRangePictureAlignment(int row1, int col1, int row2, int col2, int flexAlign);
-    void SetCellRangeBackColor(int row1, int col1, int row2, int col2, std::uint32_t colorref);
-    void SetCellRangeForeColor(int row1, int col1, int row2, int col2, std::uint32_t colorref);
+    void SetCellRangeBackColor(int row1, int col1, int row2, int col2, const wxColour& colour);
+    void SetCellRangeForeColor(int row1, int col1, int row2, int col2, const wxColour& colour);
     // Check-box cells: 0 none, 1 checked, 2 unchecked.
     void SetCellRangeChecked(int row1, int col1, int row2, int col2, int state);
     int GetCellChecked(int row, int col) const;
-    // The generic form: `value` is the colour, alignment or flag for the
-    // numeric settings, `text` for the text setting, `picture` for pictures.
-    void SetCellRangeProperty(int setting, int row1, int col1, int row2, int col2, long value,
-                              std::string_view text = {}, const wxBitmap* picture = nullptr);
     const wxBitmap* GetCellPicture(int row, int col) const;
-    std::uint32_t GetCellBackColor(int row, int col) const;
-    std::uint32_t GetCellForeColor(int row, int col) const;
 
     // ---- drag and drop --------------------------------------------------
     // Runs a drag for this grid; the default runs a real drag and drop. Tests
@@ -252,12 +258,8 @@ class CVSFlexGrid : public wxGrid {
     using DragDriver = std::function<wxDragResult(CVSFlexGrid& source)>;
     static void SetDragDriver(DragDriver driver);
     // A drop at (x, y) in this grid's client pixels: sets the mouse cell and
-    // raises the drop event; returns the handler's effect.
-    int RaiseDrop(int x, int y, int effect);
-
-    // Colour conversion of the screens' 0x00BBGGRR values.
-    static wxColour FromColorRef(std::uint32_t colorref);
-    static std::uint32_t ToColorRef(const wxColour& colour);
+    // tells the drop hook; returns what the drop did.
+    DragEffect RaiseDrop(int x, int y, DragEffect offered);
 
   protected:
     // The line under a header row is not drawn where a header cell merges
@@ -288,8 +290,8 @@ class CVSFlexGrid : public wxGrid {
     void ClampRange(int& row1, int& col1, int& row2, int& col2) const;
     template <class F>
     void ForRange(int row1, int col1, int row2, int col2, F f);
-    FlexGridEvent MakeEvent(wxEventType type, int row, int col) const;
-    bool RaiseEvent(FlexGridEvent& event);
+    // The press hook's answer: true when it took the press.
+    bool PressTaken(const wxGridEvent& event, int button);
     void ScheduleSelectionNotice();
     void NotifySelection();
     void SetCellPicture(int row, int col, const wxBitmap* picture);
@@ -337,7 +339,8 @@ class CVSFlexGrid : public wxGrid {
     bool paintingHeaderRows_ = false;
     bool freezePending_ = false;
     int mouseRow_ = -1, mouseCol_ = -1;
-    std::uint32_t editorBack_ = 0xFFFFFF;
+    GridHooks hooks_;
+    wxColour editorBack_ = *wxWHITE;
     std::string comboList_;
     std::string activeComboList_;
     int editMaxLength_ = 0;

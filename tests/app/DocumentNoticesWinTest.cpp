@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "ui/GridText.h"
 #include "MainFrameFixture.h"
 #include "app/CloneEditorView.h"
 #include "app/MainFrm.h"
@@ -66,7 +67,7 @@ TEST_F(DocumentNoticesTest, OnlyANoticeOfTheWholeImageOrTheModesBuildsTheChannel
          [&] {
              ItemMap::WriteChannelName(doc.EditImage(), channel, "NOTICED");
              doc.ChannelChanged(channel);
-             EXPECT_EQ(Pane()->Grid()->GetTextMatrix(row, Col::Tag),
+             EXPECT_EQ(CellText(*Pane()->Grid(), row, Col::Tag),
                        ItemMap::ReadChannelName(doc.Image(), channel))
                  << "the edited channel's row shows its new name";
          },

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "ui/GridText.h"
 #include "ui/RealInput.h"
 #include "ui/WinTestUtil.h"
 #include "app/FileDataDlg.h"
@@ -63,16 +64,16 @@ TEST_F(FileDataWin, TypedByteReachesTheImageOnlyThroughOk) {
     const CloneImage before = image;
     // "g" is refused, "a" enters "A": committing writes 0x0A into the copy.
     EXPECT_FALSE(Run([&](CFileDataDlg& dialog) {
-        EXPECT_EQ(dialog.Grid().GetTextMatrix(1 + 2, 0), "00010");
-        EXPECT_EQ(dialog.Grid().GetTextMatrix(1 + 1, 0), "");
+        EXPECT_EQ(CellText(dialog.Grid(), 1 + 2, 0), "00010");
+        EXPECT_EQ(CellText(dialog.Grid(), 1 + 1, 0), "");
         TypeByte(dialog, 2, 0, "ga");
-        EXPECT_EQ(dialog.Grid().GetTextMatrix(1 + 2, 1), "0A");
+        EXPECT_EQ(CellText(dialog.Grid(), 1 + 2, 1), "0A");
         Click(dialog.FindWindow(wxID_CANCEL));
     }));
     EXPECT_TRUE(image == before) << "Cancel kept an edit";
 
     EXPECT_TRUE(Run([&](CFileDataDlg& dialog) {
-        EXPECT_EQ(dialog.Grid().GetTextMatrix(1 + 576, 0), "F1000");
+        EXPECT_EQ(CellText(dialog.Grid(), 1 + 576, 0), "F1000");
         TypeByte(dialog, 576, 3, "c5");
         Click(dialog.FindWindow(wxID_OK));
     }));

@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/GridText.h"
 #include "language/Language.h"
 #include "ui/EditRules.h"
 #include "ui/HEdit.h"
@@ -349,7 +350,7 @@ inline std::string ColumnHeader(const CVSFlexGrid& grid, int col) {
     std::string header;
     std::vector<std::string> parts;
     for (int r = 0; r < grid.GetFixedRows() && r < grid.GetRows(); ++r) {
-        const std::string text = Clean(wxString::FromUTF8(grid.GetTextMatrix(r, col)));
+        const std::string text = Clean(wxString::FromUTF8(CellText(grid, r, col)));
         if (text.empty() || std::find(parts.begin(), parts.end(), text) != parts.end()) continue;
         parts.push_back(text);
         header += header.empty() ? text : " " + text;

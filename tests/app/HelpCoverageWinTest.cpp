@@ -26,6 +26,7 @@
 #include <memory>
 #include <set>
 
+#include "ui/GridText.h"
 #include "HelpCensus.h"
 #include "HelpSections.h"
 #include "ItemPlaces.h"
@@ -1047,7 +1048,7 @@ TEST_F(HelpCoverageTest, F1InTheGroupAllocationGridShowsTheSectionOfTheCellsKind
             const int rid = MakeRID(cell.key, 601, 1013);
             const auto topic = Help::Map().Topic(rid);
             const TitleCell title = HelpKeyTitle(cell.key);
-            const std::string expected = grid->GetTextMatrix(title.row, title.col);
+            const std::string expected = CellText(*grid, title.row, title.col);
             if (!topic || SectionTitle(*topic) != expected) {
                 found.push_back("RID " + std::to_string(rid) + ": the help names it \"" +
                                  (topic ? SectionTitle(*topic) : std::string("no pair")) + "\", not \"" + expected +

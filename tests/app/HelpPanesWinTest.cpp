@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 
+#include "ui/GridText.h"
 #include "ui/WinTestUtil.h"
 #include "app/AppState.h"
 #include "app/MenuCommands.h"
@@ -116,9 +117,9 @@ TEST_F(HelpPanesTest, AClickIntoAGridColumnFillsBothPanes) {
     RealInput::ClickCell(*grid, grid->GetFixedRows(), kRxColumn);
     ASSERT_TRUE(WaitFor([&] { return grid->GetCol() == kRxColumn; })) << grid->GetCol();
 
-    EXPECT_TRUE(WaitFor([&] { return related->Grid()->GetTextMatrix(1, 0) == "Band"; }));
-    EXPECT_EQ(related->Grid()->GetTextMatrix(2, 0), "Step");
-    EXPECT_EQ(related->Grid()->GetTextMatrix(1, 1), "136-174 MHz");
+    EXPECT_TRUE(WaitFor([&] { return CellText(*related->Grid(), 1, 0) == "Band"; }));
+    EXPECT_EQ(CellText(*related->Grid(), 2, 0), "Step");
+    EXPECT_EQ(CellText(*related->Grid(), 1, 1), "136-174 MHz");
     EXPECT_TRUE(WaitFor([&] { return help->View()->ToText().Find("number of each channel") != wxNOT_FOUND; }))
         << help->View()->ToText();
 }
@@ -134,10 +135,10 @@ TEST_F(HelpPanesTest, ARefusedRelatedItemsFileIsSaidInThePane) {
     ASSERT_TRUE(related && grid);
     RealInput::ClickCell(*grid, grid->GetFixedRows(), kRxColumn);
     ASSERT_TRUE(WaitFor([&] { return grid->GetCol() == kRxColumn; })) << grid->GetCol();
-    EXPECT_TRUE(WaitFor([&] { return related->Grid()->GetTextMatrix(1, 0) == "The file"; }))
-        << related->Grid()->GetTextMatrix(1, 0);
-    EXPECT_EQ(related->Grid()->GetTextMatrix(2, 0), RelatedItemsFileName);
-    EXPECT_EQ(related->Grid()->GetTextMatrix(3, 0), "could not be read.");
+    EXPECT_TRUE(WaitFor([&] { return CellText(*related->Grid(), 1, 0) == "The file"; }))
+        << CellText(*related->Grid(), 1, 0);
+    EXPECT_EQ(CellText(*related->Grid(), 2, 0), RelatedItemsFileName);
+    EXPECT_EQ(CellText(*related->Grid(), 3, 0), "could not be read.");
     for (int row = 1; row <= 3; ++row) {
         int rows = 0, cols = 0;
         related->Grid()->GetCellSize(row, 0, &rows, &cols);
@@ -150,9 +151,9 @@ TEST_F(HelpPanesTest, ARefusedRelatedItemsFileIsSaidInThePane) {
     std::ofstream(file, std::ios::trunc) << "<RELATED><CH><NAME>Channel</NAME><VALUE>1-128</VALUE></CH></RELATED>";
     fs::last_write_time(file, stamp + std::chrono::seconds(2));
     RealInput::ClickCell(*grid, grid->GetFixedRows(), 0);
-    EXPECT_TRUE(WaitFor([&] { return related->Grid()->GetTextMatrix(1, 0) == "Channel"; }))
-        << related->Grid()->GetTextMatrix(1, 0);
-    EXPECT_EQ(related->Grid()->GetTextMatrix(1, 1), "1-128");
+    EXPECT_TRUE(WaitFor([&] { return CellText(*related->Grid(), 1, 0) == "Channel"; }))
+        << CellText(*related->Grid(), 1, 0);
+    EXPECT_EQ(CellText(*related->Grid(), 1, 1), "1-128");
     int rows = 0, cols = 0;
     related->Grid()->GetCellSize(1, 0, &rows, &cols);
     EXPECT_EQ(cols, 1);
@@ -184,8 +185,8 @@ TEST_F(HelpPanesTest, AHiddenRelatedPaneIsBuiltWhenShownWithTheLastClickedColumn
     EXPECT_EQ(view->GetSize().x, frame->InnerSplitter()->GetClientSize().x);
     EXPECT_GT(view->GetSize().y, 100);
     EXPECT_EQ(frame->InnerSplitter()->GetPane(1, 0), view);
-    EXPECT_EQ(related->Grid()->GetTextMatrix(1, 0), "Band");
-    EXPECT_EQ(related->Grid()->GetTextMatrix(1, 1), "136-174 MHz");
+    EXPECT_EQ(CellText(*related->Grid(), 1, 0), "Band");
+    EXPECT_EQ(CellText(*related->Grid(), 1, 1), "136-174 MHz");
     EXPECT_EQ(GetProfileString("RelatedScreen", "Visible", ""), "1");
 
     // Hidden and shown again, it is the same pane.

@@ -17,6 +17,7 @@
 #include <iostream>
 #include <set>
 
+#include "ui/GridText.h"
 #include "ui/WinTestUtil.h"
 #include "Fixtures.h"
 #include "app/AboutDlg.h"
@@ -166,7 +167,7 @@ class LanguageAppWinTest : public ::testing::Test {
 TEST_F(LanguageAppWinTest, JapaneseChosenFromTheMenuShowsInMenusGridAboutBoxAndExport) {
     CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->GetTextMatrix(0, 3), "TAG");
+    EXPECT_EQ(CellText(*grid, 0, 3), "TAG");
     EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0).utf8_string(), "&File");
 
     fs::path offeredFolder;
@@ -185,10 +186,10 @@ TEST_F(LanguageAppWinTest, JapaneseChosenFromTheMenuShowsInMenusGridAboutBoxAndE
 
     grid = frame->MainView()->ChannelGrid();
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->GetTextMatrix(0, 3), "タグ");
-    EXPECT_EQ(grid->GetTextMatrix(1, 3), "タグ");
-    EXPECT_EQ(grid->GetTextMatrix(0, 1), "優先");
-    EXPECT_EQ(grid->GetTextMatrix(2, 20), "なし");  // channel 1's Lock Out
+    EXPECT_EQ(CellText(*grid, 0, 3), "タグ");
+    EXPECT_EQ(CellText(*grid, 1, 3), "タグ");
+    EXPECT_EQ(CellText(*grid, 0, 1), "優先");
+    EXPECT_EQ(CellText(*grid, 2, 20), "なし");  // channel 1's Lock Out
     {
         CAbout about(frame);
         EXPECT_EQ(about.GetTitle().utf8_string(), "Pardexについて");
@@ -238,7 +239,7 @@ TEST_F(LanguageAppWinTest, TheLanguageReadAtStartIsInForceBeforeTheFirstText) {
     EXPECT_EQ(band->GetLabel().utf8_string(), "周波数帯");
     CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->GetTextMatrix(0, 3), "タグ");
+    EXPECT_EQ(CellText(*grid, 0, 3), "タグ");
 }
 
 // A language file named in the settings that cannot be loaded at start-up:
@@ -363,14 +364,14 @@ TEST_F(LanguageAppWinTest, PseudoLanguageReachesEveryMenuAndChannelGridText) {
     CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
     ASSERT_NE(grid, nullptr);
     for (int c = 0; c < ColumnCount; ++c) {
-        for (int r = 0; r < FixedRows; ++r) check("grid header", grid->GetTextMatrix(r, c));
+        for (int r = 0; r < FixedRows; ++r) check("grid header", CellText(*grid, r, c));
         const ItemList list = Spec(c).list;
         const bool keyed =
             std::any_of(ChannelTables::ChannelGridListKeys.begin(), ChannelTables::ChannelGridListKeys.end(),
                         [list](const auto& key) { return key.list->data() == list.data(); });
         if (!keyed && c != Col::SignalingNumber) continue;
         for (int r = FixedRows; r < FixedRows + RowsPerGroup; ++r)
-            check("grid cell", grid->GetTextMatrix(r, c));
+            check("grid cell", CellText(*grid, r, c));
     }
 
     // The exported channel grid page: its title and every header cell.
@@ -482,8 +483,8 @@ TEST_F(LanguageAppWinTest, ARelatedPaneFirstShownAfterALanguageChangeIsInThatLan
     auto* related = dynamic_cast<CRelatedItem*>(frame->MainView()->RelatedPane());
     ASSERT_NE(related, nullptr);
     EXPECT_TRUE(related->IsShownOnScreen());
-    EXPECT_EQ(related->Grid()->GetTextMatrix(0, 0), "Bezeichnung");
-    EXPECT_EQ(related->Grid()->GetTextMatrix(0, 1), "Wert");
+    EXPECT_EQ(CellText(*related->Grid(), 0, 0), "Bezeichnung");
+    EXPECT_EQ(CellText(*related->Grid(), 0, 1), "Wert");
     ASSERT_NE(frame->RelatedView(), nullptr);
     EXPECT_EQ(frame->InnerSplitter()->GetPane(1, 0), frame->RelatedView());
     EXPECT_GT(frame->RelatedView()->GetSize().y, 100);
@@ -1022,7 +1023,7 @@ TEST_F(LanguageAppWinTest, ALockOutRowPickedInTheLanguageIsShownWhole) {
     CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
     ASSERT_NE(grid, nullptr);
     const int row = ChannelGridCells::FixedRows, col = ChannelGridCells::Col::LockOut;
-    ASSERT_EQ(grid->GetTextMatrix(row, col), "[RU]-");
+    ASSERT_EQ(CellText(*grid, row, col), "[RU]-");
     grid->MakeCellVisible(row, col);
     RealInput::Settle();
     // Double-click opens the list; the third row is "INV".
@@ -1031,8 +1032,8 @@ TEST_F(LanguageAppWinTest, ALockOutRowPickedInTheLanguageIsShownWhole) {
     RealInput::Key(WXK_DOWN);
     RealInput::Key(WXK_DOWN);
     RealInput::Key(WXK_RETURN);
-    ASSERT_TRUE(RealInput::WaitFor([&] { return grid->GetTextMatrix(row, col) == "[RU]Инв"; }))
-        << grid->GetTextMatrix(row, col);
+    ASSERT_TRUE(RealInput::WaitFor([&] { return CellText(*grid, row, col) == "[RU]Инв"; }))
+        << CellText(*grid, row, col);
     RealInput::Settle();
     int width = 0, height = 0;
     const wxFont font = grid->GetCellFont(row, col);
@@ -1142,7 +1143,7 @@ TEST_F(LanguageAppWinTest, CjkTextsInACjkScreenFontAreShownWhole) {
             if (rows < 1 || cols < 1) continue;  // inside a merged cell
             int room = 0;
             for (int k = c; k < c + cols && k < grid.GetCols(); ++k) room += grid.IsColShown(k) ? grid.GetColSize(k) : 0;
-            const wxString text = wxString::FromUTF8(grid.GetTextMatrix(r, c));
+            const wxString text = wxString::FromUTF8(CellText(grid, r, c));
             const int need = TextExtent(grid, text, grid.GetCellFont(r, c)).x;
             EXPECT_LE(need, room) << "header cell " << r << "," << c << " \"" << text.utf8_string() << "\"";
         }

@@ -33,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/GridText.h"
 #include "image/CloneImage.h"
 #include "language/Language.h"
 #include "language/LanguageFixtures.h"
@@ -154,7 +155,7 @@ class ScreenCheck {
                 int spanRows = 1, spanCols = 1;
                 grid.GetCellSize(r, c, &spanRows, &spanCols);
                 if (spanRows < 1 || spanCols < 1) continue;  // inside a merged cell
-                const std::string text = grid.GetTextMatrix(r, c);
+                const std::string text = CellText(grid, r, c);
                 const std::string at = where + " cell " + std::to_string(r) + "," + std::to_string(c);
                 Text(at, text);
                 int room = 0;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "ui/GridText.h"
 #include "Fixtures.h"
 #include "MenuTexts.h"
 #include "app/AboutDlg.h"
@@ -107,7 +108,7 @@ TEST_F(ShortcutTest, ChannelShortcutsWorkWhateverTheMenuHolds) {
 // cell that is on), not the grid's own text of the cell.
 TEST_F(ShortcutTest, CtrlCInTheGridRunsTheCopyCommand) {
     const int row = ChannelGridCells::FixedRows;
-    const std::string shown = grid->Grid()->GetTextMatrix(row, Col::Scan);
+    const std::string shown = CellText(*grid->Grid(), row, Col::Scan);
     RealInput::ClickCell(*grid->Grid(), row, Col::Scan);
     RealInput::Key('C', wxMOD_CONTROL);
     EXPECT_EQ(Clipboard(), shown == "-" ? "-" : "v");

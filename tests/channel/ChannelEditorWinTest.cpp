@@ -10,6 +10,7 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
+#include "ui/GridText.h"
 #include "GroupAllocationFixture.h"
 #include "RealInput.h"
 #include "WinTestUtil.h"
@@ -79,12 +80,12 @@ TEST_F(EditorWin, EditingAChannelWritesTheBytesAndRefreshesTheGridRow) {
 
     pane->EnterText(Id::Tag, "base");
     EXPECT_EQ(Channel::GetTag(image, 0), "BASE    ");
-    EXPECT_EQ(grid->Grid()->GetTextMatrix(row, ZoneGrid::Col::Tag), "BASE    ");
+    EXPECT_EQ(CellText(*grid->Grid(), row, ZoneGrid::Col::Tag), "BASE    ");
 
     pane->EnterText(Id::RxFrequency, "145,5");
     EXPECT_NEAR(CalcPLLFrequency::RxFrequency(image, 0), 145.5, 1e-6);
     EXPECT_EQ(pane->Edit(Id::RxFrequency)->GetText(), "145.50000");
-    EXPECT_EQ(grid->Grid()->GetTextMatrix(row, ZoneGrid::Col::Rx), "145.50000");
+    EXPECT_EQ(CellText(*grid->Grid(), row, ZoneGrid::Col::Rx), "145.50000");
 
     pane->SetCheck(Id::Compander, true);
     EXPECT_EQ(ItemMap::ReadChannelField(ItemMap::ChannelItem::ChannelCompander, image, 0), 1u);

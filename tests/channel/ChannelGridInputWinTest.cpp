@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ui/GridText.h"
 #include "ChannelGridFixture.h"
 #include "RealInput.h"
 #include "UnicodeKey.h"
@@ -43,7 +44,7 @@ struct InputFixture : ::testing::Test {
         ASSERT_TRUE(RealInput::Focus(pane->Grid()));
     }
     CVSFlexGrid& Grid() { return *pane->Grid(); }
-    std::string Cell(int row, int col) { return Grid().GetTextMatrix(row, col); }
+    std::string Cell(int row, int col) { return CellText(Grid(), row, col); }
     wxTextCtrl* Editor() {
         if (!Grid().IsCellEditControlShown()) return nullptr;
         auto* editor = Grid().GetCellEditor(Grid().GetRow(), Grid().GetCol());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/GridText.h"
 #include "ChannelGridFixture.h"
 #include "EndedDrag.h"
 #include "RealInput.h"
@@ -77,7 +78,7 @@ struct GridFixture : ::testing::Test {
     }
     CVSFlexGrid& Grid() { return *pane->Grid(); }
     bool Modified() const { return CloneImageOps::Compare(image, saved) != 0; }
-    std::string Cell(int row, int col) { return Grid().GetTextMatrix(row, col); }
+    std::string Cell(int row, int col) { return CellText(Grid(), row, col); }
 
     void Select(int row, int col) {
         Grid().ClearSelection();
@@ -98,11 +99,7 @@ struct GridFixture : ::testing::Test {
     }
     void DoubleClick(int row, int col) {
         Select(row, col);
-        FlexGridEvent e(FLEXGRID_DBL_CLICK, Grid().GetId());
-        e.row = row;
-        e.col = col;
-        e.button = 1;
-        Grid().ProcessWindowEvent(e);
+        Grid().Hooks().doubleClicked(row, col);
         ProcessQueued();
     }
     // Types into the open editor the way the grid does: each character goes
@@ -114,12 +111,9 @@ struct GridFixture : ::testing::Test {
         editor->DecRef();
         ASSERT_NE(control, nullptr);
         for (char ch : text) {
-            FlexGridEvent e(FLEXGRID_KEY_PRESS_EDIT, Grid().GetId());
-            e.row = Grid().GetRow();
-            e.col = Grid().GetCol();
-            e.key = static_cast<unsigned char>(ch);
-            Grid().ProcessWindowEvent(e);
-            if (e.key != 0) control->WriteText(wxString(static_cast<wxChar>(e.key)));
+            const int key =
+                Grid().Hooks().editorChar(Grid().GetRow(), Grid().GetCol(), static_cast<unsigned char>(ch));
+            if (key != 0) control->WriteText(wxString(static_cast<wxChar>(key)));
         }
     }
     void TypeIntoCell(int row, int col, const std::string& text) {
@@ -152,12 +146,12 @@ TEST_F(GridFixture, ShowsTheSixteenChannelsOfTheGroupWithTheHeaders) {
     EXPECT_EQ(Cell(2, Col::Tag), "CH 1    ");
     EXPECT_EQ(Cell(3, Col::TxFrequency), ChannelGridCells::FormatCellText(image, Col::TxFrequency, 1));
     // In-use rows in the normal text colour, the others grey.
-    const auto normal = CVSFlexGrid::ToColorRef(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
-    const auto grey = CVSFlexGrid::ToColorRef(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
-    EXPECT_EQ(Grid().GetCellForeColor(2, 5), normal);
+    const auto normal = Rgb(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+    const auto grey = Rgb(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    EXPECT_EQ(Rgb(Grid().GetCellTextColour(2, 5)), normal);
     // (Reads use a different cell each time: wxGrid keeps the last one read
     // in a cache that a colour set in place does not refresh.)
-    EXPECT_EQ(Grid().GetCellForeColor(4, 6), grey);
+    EXPECT_EQ(Rgb(Grid().GetCellTextColour(4, 6)), grey);
     // Check cells carry a picture when on; ANI shows a picture, no text.
     EXPECT_NE(Grid().GetCellPicture(2, Col::Scan), nullptr);
     EXPECT_EQ(Grid().GetCellPicture(2, Col::RxPowerSave), nullptr);
@@ -174,7 +168,7 @@ TEST_F(GridFixture, ShowsTheSixteenChannelsOfTheGroupWithTheHeaders) {
     EXPECT_EQ(Cell(17, 0), "48");
     EXPECT_TRUE(Channel::IsInUse(image, 34));
     EXPECT_EQ(Cell(4, 0), "35");
-    EXPECT_EQ(Grid().GetCellForeColor(4, 5), normal) << "channel 35 is in use";
+    EXPECT_EQ(Rgb(Grid().GetCellTextColour(4, 5)), normal) << "channel 35 is in use";
     EXPECT_EQ(pane->ChannelOfRow(4), 34);
     EXPECT_EQ(pane->ChannelOfRow(1), -1);
     EXPECT_FALSE(Modified()) << "showing changes nothing";
@@ -547,17 +541,17 @@ TEST_F(GridFixture, PaneOperations) {
     // Selected rows are painted 0xFFFFE0, the others white.
     SelectRows(3, 4, 2);
     pane->RepaintSelection();
-    EXPECT_EQ(Grid().GetCellBackColor(3, 20), 0xFFFFE0u);
-    EXPECT_EQ(Grid().GetCellBackColor(4, 0), 0xFFFFE0u);
-    EXPECT_EQ(Grid().GetCellBackColor(5, 0), 0xFFFFFFu);
+    EXPECT_EQ(Rgb(Grid().GetCellBackgroundColour(3, 20)), "#E0FFFF");
+    EXPECT_EQ(Rgb(Grid().GetCellBackgroundColour(4, 0)), "#E0FFFF");
+    EXPECT_EQ(Rgb(Grid().GetCellBackgroundColour(5, 0)), "#FFFFFF");
     // Only the rows whose colour changes are coloured again: the rows left
     // go back to white, every cell of them.
     SelectRows(5, 5, 2);
     pane->RepaintSelection();
     for (int col : {0, 2, 20}) {
-        EXPECT_EQ(Grid().GetCellBackColor(3, col), 0xFFFFFFu) << col;
-        EXPECT_EQ(Grid().GetCellBackColor(4, col), 0xFFFFFFu) << col;
-        EXPECT_EQ(Grid().GetCellBackColor(5, col), 0xFFFFE0u) << col;
+        EXPECT_EQ(Rgb(Grid().GetCellBackgroundColour(3, col)), "#FFFFFF") << col;
+        EXPECT_EQ(Rgb(Grid().GetCellBackgroundColour(4, col)), "#FFFFFF") << col;
+        EXPECT_EQ(Rgb(Grid().GetCellBackgroundColour(5, col)), "#E0FFFF") << col;
     }
 }
 
@@ -574,28 +568,19 @@ TEST_F(GridFixture, RowDragFromASelectedNumberKeepsTheSelection) {
         return wxDragMove;
     });
     SelectRows(3, 5);
-    FlexGridEvent press(FLEXGRID_BEFORE_MOUSE_DOWN, Grid().GetId());
-    press.row = 4;
-    press.col = 0;
-    press.button = 1;
-    Grid().ProcessWindowEvent(press);
+    const bool taken = Grid().Hooks().pressing({4, 0, 1, false});
     ProcessQueued();
     CVSFlexGrid::SetDragDriver(nullptr);
-    EXPECT_TRUE(press.cancel) << "the press is not passed on";
+    EXPECT_TRUE(taken) << "the press is not passed on";
     EXPECT_EQ(drags, 1);
     EXPECT_EQ(offered,
               (std::vector<int>{pane->ChannelOfRow(3), pane->ChannelOfRow(4), pane->ChannelOfRow(5)}));
     EXPECT_EQ(ZoneGrid::SharedDrag().mode, 0) << "the record is closed when the drag ends";
     EXPECT_EQ(pane->SelectedDataRows(), (std::vector<int>{3, 4, 5}));
-    EXPECT_EQ(Grid().GetCellBackColor(5, 10), 0xFFFFE0u);
+    EXPECT_EQ(Rgb(Grid().GetCellBackgroundColour(5, 10)), "#E0FFFF");
 
     // A press on a row outside the selection is the grid's own.
-    FlexGridEvent other(FLEXGRID_BEFORE_MOUSE_DOWN, Grid().GetId());
-    other.row = 8;
-    other.col = 0;
-    other.button = 1;
-    Grid().ProcessWindowEvent(other);
-    EXPECT_FALSE(other.cancel);
+    EXPECT_FALSE(Grid().Hooks().pressing({8, 0, 1, false}));
     EXPECT_EQ(drags, 1);
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "ui/GridText.h"
 #include "RealInput.h"
 #include "WinTestUtil.h"
 #include "channel/GroupAllocationDlg.h"
@@ -43,12 +44,8 @@ struct AllocationWin : ::testing::Test {
     // Types `text` into a cell as its editor leaves it.
     static void Type(CZoneAllocationDlg& dialog, int row, int col, const std::string& text) {
         CVSFlexGrid* grid = dialog.Grid();
-        grid->SetTextMatrix(row, col, text);
-        FlexGridEvent event(FLEXGRID_AFTER_EDIT, grid->GetId());
-        event.SetEventObject(grid);
-        event.row = row;
-        event.col = col;
-        grid->ProcessWindowEvent(event);
+        SetCellText(*grid, row, col, text);
+        grid->Hooks().editEnded(row, col);
         ProcessQueued();
     }
     // Runs the dialog on a working copy as the main frame does; the copy
@@ -76,7 +73,7 @@ TEST_F(AllocationWin, OkStoresTagsAndMembers) {
         // Channel 1 is the only channel in use: its name can be edited.
         Type(dialog, RowOf(0), ColumnOf(0, CellKind::Tag), "home");
         dialog.Activate(GroupScanRow, ColumnOf(1, CellKind::ChannelNo));
-        EXPECT_EQ(dialog.Grid()->GetTextMatrix(TagRow, ColumnOf(1, CellKind::ChannelNo)), "NORTH   ");
+        EXPECT_EQ(CellText(*dialog.Grid(), TagRow, ColumnOf(1, CellKind::ChannelNo)), "NORTH   ");
         dialog.OnOK();
         return dialog.GetReturnCode();
     });
@@ -296,7 +293,7 @@ TEST_F(AllocationWin, TheContextMenuOpensAndItsCopyEntryCopiesTheCell) {
         // "Copy" is picked by its key once the menu is open.
         RealInput::KeysWhenMenuOpens keys([](wxUIActionSimulator& sim) { sim.Char('c'); });
         RealInput::ClickCell(*grid, row, col, wxMOUSE_BTN_RIGHT);
-        const std::string expected = grid->GetTextMatrix(row, col);
+        const std::string expected = CellText(*grid, row, col);
         std::string copied;
         RealInput::WaitFor([&] {
             if (wxTheClipboard->Open()) {
@@ -325,7 +322,7 @@ TEST_F(AllocationWin, EveryPositionIsInSightAsTheDialogOpens) {
         const int last = grid->GetNumberRows() - 1;
         const int bottom = grid->CellToRect(last, 0).GetBottom();
         EXPECT_LT(bottom, grid->GetGridWindow()->GetClientSize().y)
-            << "the last position is out of sight: " << grid->GetTextMatrix(last, 0);
+            << "the last position is out of sight: " << CellText(*grid, last, 0);
         const wxRect work = wxDisplay(0u).GetClientArea();
         EXPECT_TRUE(work.Contains(ManagedScreenRect(&dialog))) << "off the work area";
         measured = true;

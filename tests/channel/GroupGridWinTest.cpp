@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "ui/GridText.h"
 #include "RealInput.h"
 #include "WinTestUtil.h"
 #include "channel/ChannelEditor.h"
@@ -41,19 +42,12 @@ struct GroupGridWin : ::testing::Test {
         pane = new CZoneList(image);
         ASSERT_TRUE(pane->CreatePane(frame.frame, CZoneList::IDD));
     }
-    void Raise(wxEventType type, int row, int col) {
-        FlexGridEvent event(type, pane->Grid()->GetId());
-        event.SetEventObject(pane->Grid());
-        event.row = row;
-        event.col = col;
-        pane->Grid()->ProcessWindowEvent(event);
-    }
     // Types `text` into the channel cell of `row` as the cell editor leaves it.
     void Type(int row, const std::string& text) {
-        pane->Grid()->SetTextMatrix(row, Col::Channel, text);
-        Raise(FLEXGRID_AFTER_EDIT, row, Col::Channel);
+        SetCellText(*pane->Grid(), row, Col::Channel, text);
+        pane->Grid()->Hooks().editEnded(row, Col::Channel);
     }
-    std::string Cell(int row, int col) const { return pane->Grid()->GetTextMatrix(row, col); }
+    std::string Cell(int row, int col) const { return CellText(*pane->Grid(), row, col); }
     // Lays the pane out in the frame for real input; answers its grid.
     CVSFlexGrid& Shown() {
         auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -97,7 +91,7 @@ TEST_F(GroupGridWin, AChannelNumberEditSurvivesSaveAndReload) {
     CloneImage shown = reloaded;
     auto* again = new CZoneList(shown);
     ASSERT_TRUE(again->CreatePane(frame.frame, CZoneList::IDD));
-    EXPECT_EQ(again->Grid()->GetTextMatrix(kRow3, Col::Channel), "40");
+    EXPECT_EQ(CellText(*again->Grid(), kRow3, Col::Channel), "40");
 }
 
 TEST_F(GroupGridWin, PasteAndDropStoreSlots) {
@@ -168,12 +162,8 @@ TEST_F(GroupGridWin, InfoOpensTheChannelOnACopy) {
 
 TEST_F(GroupGridWin, OnlyTheChannelColumnOpensAnEditor) {
     for (int col = 0; col < ColumnCount; ++col) {
-        FlexGridEvent event(FLEXGRID_START_EDIT, pane->Grid()->GetId());
-        event.SetEventObject(pane->Grid());
-        event.row = HeaderRows;
-        event.col = col;
-        pane->Grid()->ProcessWindowEvent(event);
-        EXPECT_EQ(event.cancel, col != Col::Channel) << col;
+        const bool started = pane->Grid()->Hooks().editStarting(HeaderRows, col);
+        EXPECT_EQ(!started, col != Col::Channel) << col;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "ui/GridText.h"
 #include "HelpWinUtil.h"
 #include "help/RelatedItemPane.h"
 #include "ui/VSFlexGrid.h"
@@ -41,7 +42,7 @@ class RelatedPaneTest : public ::testing::Test {
     }
     std::vector<std::string> Column(int col) const {
         std::vector<std::string> out;
-        for (int row = 1; row <= RelatedRows; ++row) out.push_back(pane_->Grid()->GetTextMatrix(row, col));
+        for (int row = 1; row <= RelatedRows; ++row) out.push_back(CellText(*pane_->Grid(), row, col));
         return out;
     }
     static std::vector<std::string> Rows(std::initializer_list<const char*> texts) {

@@ -1,5 +1,6 @@
 // The custom code grid: double clicks and keys switch functions, OK writes
 // their bits, Cancel leaves the block.
+#include "ui/GridText.h"
 #include "SettingsWinFixture.h"
 #include "settings/CustomCode.h"
 #include "ui/VSFlexGrid.h"
@@ -46,9 +47,9 @@ struct CustomCodeWin : ::testing::Test {
 
 TEST_F(CustomCodeWin, FunctionsSwitchAndOkWritesTheirBits) {
     using namespace CustomCode;
-    EXPECT_EQ(dialog->Grid()->GetTextMatrix(0, 0), "function-1");
-    EXPECT_EQ(dialog->Grid()->GetTextMatrix(0, 2), "function-33");
-    EXPECT_EQ(dialog->Grid()->GetTextMatrix(0, 1), CCustomCodeEditDlg::OffText);
+    EXPECT_EQ(CellText(*dialog->Grid(), 0, 0), "function-1");
+    EXPECT_EQ(CellText(*dialog->Grid(), 0, 2), "function-33");
+    EXPECT_EQ(CellText(*dialog->Grid(), 0, 1), CCustomCodeEditDlg::OffText);
 
     DoubleClick(0, 1);  // function 1 by its flag
     DoubleClick(0, 2);  // function 33 by its label

@@ -8,6 +8,7 @@
 
 #include <tuple>
 
+#include "ui/GridText.h"
 #include "RealInput.h"
 #include "SettingsWinFixture.h"
 #include "WinTestUtil.h"
@@ -39,7 +40,7 @@ struct Mdc1200CallWin : SettingsWin {
         Settle();
     }
     CVSFlexGrid& Grid() { return grid->Grid(); }
-    std::string Cell(int row, int col) { return Grid().GetTextMatrix(row, col); }
+    std::string Cell(int row, int col) { return CellText(Grid(), row, col); }
     wxChoice* Combo(int id) { return wxDynamicCast(Control(id), wxChoice); }
     // Clicks a cell, then sends a key; again while the key had no effect
     // (another test program may hold the display for a moment).

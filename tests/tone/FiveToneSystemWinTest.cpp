@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/GridText.h"
 #include "EndedDrag.h"
 #include "ToneWinUtil.h"
 #include "WinTestUtil.h"
@@ -45,7 +46,7 @@ struct FiveToneSystemWin : SystemWindowTest<CDialogDmy::Window5Tone> {
 };
 
 std::string Cell(CGridView& v, int row, int col) {
-    return v.Grid().GetTextMatrix(row, col);
+    return CellText(v.Grid(), row, col);
 }
 
 // Opens the editor of a cell with Enter, types and confirms with Enter.

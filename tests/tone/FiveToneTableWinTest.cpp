@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/GridText.h"
 #include "ToneWinUtil.h"
 #include "RealInput.h"
 #include "WinTestUtil.h"
@@ -55,7 +56,7 @@ struct FiveToneTableWin : ToneWindowTest {
 // Enter opens the cell's editor; the text typed is stored on Enter.
 void TypeInto(C5ToneTableDlg& dialog, int row, int col, const char* text) {
     CVSFlexGrid& grid = dialog.Grid();
-    for (int attempt = 0; attempt < 5 && grid.GetTextMatrix(row, col) != text; ++attempt) {
+    for (int attempt = 0; attempt < 5 && CellText(grid, row, col) != text; ++attempt) {
         grid.SetRow(row);
         grid.SetCol(col);
         ASSERT_TRUE(Focus(&grid));
@@ -92,7 +93,7 @@ TEST_F(FiveToneTableWin, TypedUserToneAndPeriodReachTheDocumentOnOk) {
     const CloneImage before = document;
     ASSERT_EQ(Run([](C5ToneTableDlg& dialog) {
                   TypeInto(dialog, TonePeriodRow, UserColumn, "80");
-                  EXPECT_EQ(dialog.Grid().GetTextMatrix(GapPeriodRow, UserColumn), "120");
+                  EXPECT_EQ(CellText(dialog.Grid(), GapPeriodRow, UserColumn), "120");
                   // Letters are not typed; a standard format's tone takes no editor.
                   TypeInto(dialog, 1, UserColumn, "1000");
                   dialog.Grid().SetRow(1);
@@ -157,9 +158,9 @@ TEST_F(FiveToneTableWin, CellsCopyAndPasteThroughTheClipboard) {
         CVSFlexGrid& grid = dialog.Grid();
         ASSERT_TRUE(RealInput::SetClipboardText("80"));
         KeyOn(dialog, TonePeriodRow, UserColumn, 'V',
-                  [&] { return grid.GetTextMatrix(TonePeriodRow, UserColumn) == "80"; });
-        EXPECT_EQ(grid.GetTextMatrix(TonePeriodRow, UserColumn), "80");
-        EXPECT_EQ(grid.GetTextMatrix(GapPeriodRow, UserColumn), "120");
+                  [&] { return CellText(grid, TonePeriodRow, UserColumn) == "80"; });
+        EXPECT_EQ(CellText(grid, TonePeriodRow, UserColumn), "80");
+        EXPECT_EQ(CellText(grid, GapPeriodRow, UserColumn), "120");
         EXPECT_EQ(ItemMap::GetTone5TonePeriod(dialog.Model().Image(), 13), 80u);
 
         KeyOn(dialog, GapPeriodRow, UserColumn, 'C', [] { return RealInput::ClipboardText() == "120"; });
@@ -167,7 +168,7 @@ TEST_F(FiveToneTableWin, CellsCopyAndPasteThroughTheClipboard) {
 
         // Not a whole number; a shaded standard tone; a row command.
         const CloneImage working = dialog.Model().Image();
-        const std::string tone = grid.GetTextMatrix(1, UserColumn), standard = grid.GetTextMatrix(1, 1);
+        const std::string tone = CellText(grid, 1, UserColumn), standard = CellText(grid, 1, 1);
         const auto pasteOn = [&](int row, int col, const char* text) {
             ASSERT_TRUE(RealInput::SetClipboardText(text));
             grid.SetRow(row);
@@ -187,8 +188,8 @@ TEST_F(FiveToneTableWin, CellsCopyAndPasteThroughTheClipboard) {
         ASSERT_TRUE(Focus(&grid));
         RealInput::Key('T', wxMOD_CONTROL);
         Pump();
-        EXPECT_EQ(grid.GetTextMatrix(1, UserColumn), tone);
-        EXPECT_EQ(grid.GetTextMatrix(1, 1), standard);
+        EXPECT_EQ(CellText(grid, 1, UserColumn), tone);
+        EXPECT_EQ(CellText(grid, 1, 1), standard);
         EXPECT_TRUE(dialog.Model().Image() == working);
         Press(dialog.FindWindow(C5ToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
     });
@@ -201,18 +202,18 @@ TEST_F(FiveToneTableWin, InsertKeysCopyAndPasteCells) {
     const CloneImage before = document;
     Run([](C5ToneTableDlg& dialog) {
         CVSFlexGrid& grid = dialog.Grid();
-        const std::string gap = grid.GetTextMatrix(GapPeriodRow, UserColumn);
+        const std::string gap = CellText(grid, GapPeriodRow, UserColumn);
         ASSERT_FALSE(gap.empty());
         ASSERT_TRUE(RealInput::SetClipboardText("before"));
         KeyOn(dialog, GapPeriodRow, UserColumn, WXK_INSERT, [&] { return RealInput::ClipboardText() == gap; });
         EXPECT_EQ(RealInput::ClipboardText(), gap);
 
-        ASSERT_NE(grid.GetTextMatrix(TonePeriodRow, UserColumn), "80");
+        ASSERT_NE(CellText(grid, TonePeriodRow, UserColumn), "80");
         ASSERT_TRUE(RealInput::SetClipboardText("80"));
         KeyOn(dialog, TonePeriodRow, UserColumn, WXK_INSERT,
-                  [&] { return grid.GetTextMatrix(TonePeriodRow, UserColumn) == "80"; }, wxMOD_SHIFT);
-        EXPECT_EQ(grid.GetTextMatrix(TonePeriodRow, UserColumn), "80");
-        EXPECT_EQ(grid.GetTextMatrix(GapPeriodRow, UserColumn), "120");
+                  [&] { return CellText(grid, TonePeriodRow, UserColumn) == "80"; }, wxMOD_SHIFT);
+        EXPECT_EQ(CellText(grid, TonePeriodRow, UserColumn), "80");
+        EXPECT_EQ(CellText(grid, GapPeriodRow, UserColumn), "120");
         Press(dialog.FindWindow(C5ToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
     });
     EXPECT_EQ(document, before);
@@ -225,7 +226,7 @@ TEST_F(FiveToneTableWin, EscapeCancelsTheCellEditThenTheDialog) {
     EXPECT_EQ(Run([](C5ToneTableDlg& dialog) {
                   CVSFlexGrid& grid = dialog.Grid();
                   TypeInto(dialog, TonePeriodRow, UserColumn, "80");
-                  ASSERT_EQ(grid.GetTextMatrix(TonePeriodRow, UserColumn), "80");
+                  ASSERT_EQ(CellText(grid, TonePeriodRow, UserColumn), "80");
                   wxUIActionSimulator sim;
                   for (int attempt = 0; attempt < 5 && !grid.IsCellEditControlShown(); ++attempt) {
                       grid.SetRow(TonePeriodRow);
@@ -240,7 +241,7 @@ TEST_F(FiveToneTableWin, EscapeCancelsTheCellEditThenTheDialog) {
                   RealInput::Settle();
                   EXPECT_FALSE(grid.IsCellEditControlShown());
                   EXPECT_EQ(dialog.GetReturnCode(), 0) << "Escape in the editor closed the dialog";
-                  EXPECT_EQ(grid.GetTextMatrix(TonePeriodRow, UserColumn), "80");
+                  EXPECT_EQ(CellText(grid, TonePeriodRow, UserColumn), "80");
                   for (int attempt = 0; attempt < 5 && dialog.GetReturnCode() == 0; ++attempt) {
                       ASSERT_TRUE(Focus(&grid));
                       sim.Char(WXK_ESCAPE);
@@ -263,8 +264,8 @@ TEST_F(FiveToneTableWin, OverlappingUserBandsKeepTheDialogOpen) {
                   TypeInto(dialog, 2, UserColumn, "1019");
                   Ok(dialog, [&] { return messages.Count() > 0; });
                   EXPECT_EQ(dialog.GetReturnCode(), 0);
-                  EXPECT_EQ(dialog.Grid().GetCellForeColor(1, UserColumn), 0x0000FFu);
-                  EXPECT_EQ(dialog.Grid().GetCellForeColor(2, UserColumn), 0x0000FFu);
+                  EXPECT_EQ(Rgb(dialog.Grid().GetCellTextColour(1, UserColumn)), "#FF0000");
+                  EXPECT_EQ(Rgb(dialog.Grid().GetCellTextColour(2, UserColumn)), "#FF0000");
                   Press(dialog.FindWindow(C5ToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
               }),
               wxID_CANCEL);
@@ -343,7 +344,7 @@ TEST_F(FiveToneTableWin, TabKeysLeaveTheGridAndReachOk) {
     EXPECT_EQ(Run([](C5ToneTableDlg& dialog) {
                   CVSFlexGrid& grid = dialog.Grid();
                   TypeInto(dialog, TonePeriodRow, UserColumn, "80");
-                  ASSERT_EQ(grid.GetTextMatrix(TonePeriodRow, UserColumn), "80");
+                  ASSERT_EQ(CellText(grid, TonePeriodRow, UserColumn), "80");
                   const struct {
                       int modifiers;
                       const char* name;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/GridText.h"
 #include "ToneWinUtil.h"
 #include "help/HelpFrame.h"
 #include "help/HelpTopics.h"
@@ -51,7 +52,7 @@ TEST_F(ToneSystemWin, EditsInEachViewReachTheDocumentOnOk) {
         CGridView& systems = *window.View(0);
         CGridView& encode = *window.View(1);
         CGridView& decode = *window.View(2);
-        auto cell = [](CGridView& v, int row, int col) { return v.Grid().GetTextMatrix(row, col); };
+        auto cell = [](CGridView& v, int row, int col) { return CellText(v.Grid(), row, col); };
         // Systems: Space toggles the Duty check of system 2.
         Key(systems, H + 1, SystemCol::Duty, WXK_SPACE, [&] { return cell(systems, H + 1, SystemCol::Duty) == " "; });
         // A tone period typed with a decimal comma.
@@ -88,9 +89,9 @@ TEST_F(ToneSystemWin, CancelLeavesTheDocumentByteForByte) {
         CGridView& systems = *window.View(0);
         CGridView& decode = *window.View(2);
         Key(systems, H, SystemCol::MoniSw, WXK_SPACE,
-            [&] { return systems.Grid().GetTextMatrix(H, SystemCol::MoniSw) == "Open"; });
+            [&] { return CellText(systems.Grid(), H, SystemCol::MoniSw) == "Open"; });
         Key(decode, H, DecodeCol::AlertMode, WXK_SPACE,
-            [&] { return decode.Grid().GetTextMatrix(H, DecodeCol::AlertMode) == "Single"; });
+            [&] { return CellText(decode.Grid(), H, DecodeCol::AlertMode) == "Single"; });
         Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
     });
     EXPECT_EQ(result, wxID_CANCEL);
@@ -125,9 +126,9 @@ TEST_F(ToneSystemWin, OkWithoutEditsChangesNoByteOfRandomImages) {
     document = RandomImage(base, random);
     ASSERT_EQ(Run([](CDialogDmy& window) {
                   CGridView& systems = *window.View(0);
-                  const std::string duty = systems.Grid().GetTextMatrix(H + 1, SystemCol::Duty);
+                  const std::string duty = CellText(systems.Grid(), H + 1, SystemCol::Duty);
                   Key(systems, H + 1, SystemCol::Duty, WXK_SPACE,
-                      [&] { return systems.Grid().GetTextMatrix(H + 1, SystemCol::Duty) != duty; });
+                      [&] { return CellText(systems.Grid(), H + 1, SystemCol::Duty) != duty; });
                   Press(Button(window, wxID_OK), [&] { return window.GetReturnCode() != 0; });
               }),
               wxID_OK);
@@ -328,13 +329,13 @@ TEST_F(ToneSystemWin, EnterOnAToneCellOpensTheCodePopupAndOnlyItsOkWrites) {
             ChooseRow(popup.List(), RowOfCode(popup.List(), 3));
             Press(popup.FindWindow(wxID_CANCEL), [&] { return popup.GetReturnCode() != 0; });
         });
-        EXPECT_EQ(encode.Grid().GetTextMatrix(H, EncodeCol::Tone1st), "-");
+        EXPECT_EQ(CellText(encode.Grid(), H, EncodeCol::Tone1st), "-");
         // A choice and OK: the code, shown as its tone.
         enter([](C2ToneCodeSelectPopup& popup) {
             ChooseRow(popup.List(), RowOfCode(popup.List(), 3));
             Press(popup.FindWindow(wxID_OK), [&] { return popup.GetReturnCode() != 0; });
         });
-        EXPECT_EQ(encode.Grid().GetTextMatrix(H, EncodeCol::Tone1st), "1000.0");
+        EXPECT_EQ(CellText(encode.Grid(), H, EncodeCol::Tone1st), "1000.0");
         Press(Button(window, wxID_OK), [&] { return window.GetReturnCode() != 0; });
     });
     ASSERT_EQ(result, wxID_OK);
@@ -437,7 +438,7 @@ TEST_F(ToneSystemWin, ALanguageShowsInTheOpenWindowAndKeysStoreWhatTheyStoreInEn
     auto edit = [&](CDialogDmy& window, int pass) {
         CGridView& systems = *window.View(0);
         CGridView& decode = *window.View(2);
-        auto cell = [](CGridView& v, int row, int col) { return v.Grid().GetTextMatrix(row, col); };
+        auto cell = [](CGridView& v, int row, int col) { return CellText(v.Grid(), row, col); };
         const std::string moni = cell(systems, H + 1, SystemCol::MoniSw);
         Key(systems, H + 1, SystemCol::MoniSw, WXK_SPACE, [&] { return cell(systems, H + 1, SystemCol::MoniSw) != moni; });
         Key(systems, H, SystemCol::Period1st, WXK_RETURN, [&] { return systems.Grid().IsCellEditControlShown(); });
@@ -473,7 +474,7 @@ TEST_F(ToneSystemWin, ALanguageShowsInTheOpenWindowAndKeysStoreWhatTheyStoreInEn
         CGridView& systems = *window.View(0);
         CGridView& decode = *window.View(2);
         CVSFlexGrid& grid = systems.Grid();
-        const std::string moni = grid.GetTextMatrix(H, SystemCol::MoniSw);
+        const std::string moni = CellText(grid, H, SystemCol::MoniSw);
         const int width = grid.GetColSize(SystemCol::MoniSw);
         const LanguageFixtures::ScopedLanguage german(kGermanLists);
         ASSERT_TRUE(german.Loaded());
@@ -481,12 +482,12 @@ TEST_F(ToneSystemWin, ALanguageShowsInTheOpenWindowAndKeysStoreWhatTheyStoreInEn
         const std::map<std::string, std::string> shown{{"-----", "keine Überwachung"}, {"Open", "Offen beim Ruf"},
                                                        {"Close", "Geschlossen beim Ruf"}, {"Both", "Offen und geschlossen"}};
         ASSERT_TRUE(shown.count(moni)) << moni;
-        EXPECT_EQ(grid.GetTextMatrix(H, SystemCol::MoniSw), shown.at(moni));
+        EXPECT_EQ(CellText(grid, H, SystemCol::MoniSw), shown.at(moni));
         EXPECT_GT(grid.GetColSize(SystemCol::MoniSw), width);
         for (int row = H; row < systems.Model().Rows(); ++row) {
             wxFont font = grid.GetCellFont(row, SystemCol::MoniSw);
             int w = 0, h = 0;
-            grid.GetTextExtent(wxString::FromUTF8(grid.GetTextMatrix(row, SystemCol::MoniSw)), &w, &h, nullptr, nullptr, &font);
+            grid.GetTextExtent(wxString::FromUTF8(CellText(grid, row, SystemCol::MoniSw)), &w, &h, nullptr, nullptr, &font);
             EXPECT_LE(w, grid.GetColSize(SystemCol::MoniSw)) << "row " << row << " cut off";
         }
         // The drop-down offers the rows as the cells show them.
@@ -518,7 +519,7 @@ TEST_F(ToneSystemWin, ALanguageShowsInTheOpenWindowAndKeysStoreWhatTheyStoreInEn
                   for (int row = H; row < window.View(0)->Model().Rows(); ++row) {
                       wxFont font = grid.GetCellFont(row, SystemCol::CallCode);
                       int w = 0, h = 0;
-                      grid.GetTextExtent(wxString::FromUTF8(grid.GetTextMatrix(row, SystemCol::CallCode)), &w, &h,
+                      grid.GetTextExtent(wxString::FromUTF8(CellText(grid, row, SystemCol::CallCode)), &w, &h,
                                          nullptr, nullptr, &font);
                       EXPECT_LE(w, grid.GetColSize(SystemCol::CallCode)) << "row " << row << " cut off";
                   }

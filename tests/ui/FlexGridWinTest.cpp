@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "GridText.h"
 #include "RealInput.h"
 #include "WinTestUtil.h"
 #include "ui/HEdit.h"
@@ -33,11 +34,8 @@ CVSFlexGrid* MakeToneGrid(wxWindow* parent) {
     const char* h1[] = {"Sys\r\nNo.",  "Call\r\nCode", "Decode Code",
                         "Decode Code", "Tone Period",  "Tone Period"};
     const char* h2[] = {"Sys\r\nNo.", "Call\r\nCode", "1", "2", "1st", "2nd"};
-    for (int c = 0; c < 6; ++c) {
-        g->SetTextMatrix(0, c, h0[c]);
-        g->SetTextMatrix(1, c, h1[c]);
-        g->SetTextMatrix(2, c, h2[c]);
-    }
+    const char* const* headers[] = {h0, h1, h2};
+    g->SetHeaderTexts([&](int row, int col) { return std::string(headers[row][col]); });
     g->SetMergeCells(5);
     g->SetMergeRow(0, true);
     g->SetMergeRow(1, true);
@@ -87,11 +85,11 @@ TEST(FlexGridWin, TextWidthsAndShapeRoundTrip) {
     EXPECT_EQ(g->GetCols(), 6);
     EXPECT_EQ(g->GetFixedRows(), 3);
     EXPECT_EQ(g->GetNumberFrozenRows(), 3);  // the header rows stay in view
-    g->SetTextMatrix(3, 1, "Enc Code-1");
-    EXPECT_EQ(g->GetTextMatrix(3, 1), "Enc Code-1");
-    EXPECT_EQ(g->GetTextMatrix(1, 0), "Sys\r\nNo.");  // line ends kept exactly
-    EXPECT_EQ(g->GetTextMatrix(99, 0), "");           // outside the grid: nothing
-    g->SetTextMatrix(99, 0, "x");                     // ... and no write
+    SetCellText(*g, 3, 1, "Enc Code-1");
+    EXPECT_EQ(CellText(*g, 3, 1), "Enc Code-1");
+    EXPECT_EQ(CellText(*g, 1, 0), "Sys\r\nNo.");  // line ends kept exactly
+    EXPECT_EQ(CellText(*g, 99, 0), "");           // outside the grid: nothing
+    SetCellText(*g, 99, 0, "x");                     // ... and no write
     for (int twips : {510, 1245, 615, 1035, 300, 1440}) {
         g->SetColWidthTwips(2, twips);
         EXPECT_EQ(g->GetColWidthTwips(2), twips);
@@ -100,7 +98,7 @@ TEST(FlexGridWin, TextWidthsAndShapeRoundTrip) {
     EXPECT_EQ(g->GetRowHeightTwips(4), 300);
     g->SetRows(5);
     EXPECT_EQ(g->GetRows(), 5);
-    EXPECT_EQ(g->GetTextMatrix(3, 1), "Enc Code-1");
+    EXPECT_EQ(CellText(*g, 3, 1), "Enc Code-1");
 }
 
 TEST(FlexGridWin, EqualHeaderTextsMergeAcrossAndDown) {
@@ -162,13 +160,18 @@ TEST(FlexGridWin, HeaderTextsWrittenAtOnceMergeAndFitAsCellByCell) {
         return g;
     };
     CVSFlexGrid* byCell = make();
+    // One more header cell at a time, the grid working the heights and
+    // merged cells out again after each.
     for (int c = 0; c < 6; ++c)
-        for (int r = 0; r < 3; ++r) byCell->SetTextMatrix(r, c, texts[r][c]);
+        for (int r = 0; r < 3; ++r)
+            byCell->SetHeaderTexts([&](int row, int col) {
+                return col < c || (col == c && row <= r) ? std::string(texts[row][col]) : std::string();
+            });
     CVSFlexGrid* atOnce = make();
     atOnce->SetHeaderTexts([&](int r, int c) { return texts[r][c]; });
 
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 6; ++c) EXPECT_EQ(atOnce->GetTextMatrix(r, c), texts[r][c]) << r << c;
+        for (int c = 0; c < 6; ++c) EXPECT_EQ(CellText(*atOnce, r, c), texts[r][c]) << r << c;
     const auto expected = byCell->GetMergedCells();
     const auto merged = atOnce->GetMergedCells();
     ASSERT_EQ(merged.size(), expected.size());
@@ -183,7 +186,7 @@ TEST(FlexGridWin, HeaderTextsWrittenAtOnceMergeAndFitAsCellByCell) {
     EXPECT_GT(atOnce->GetRowSize(1), atOnce->GetRowSize(0));
     for (int r = 0; r < 3; ++r) EXPECT_EQ(atOnce->GetRowSize(r), byCell->GetRowSize(r)) << r;
     // The data rows are left as they were.
-    EXPECT_EQ(atOnce->GetTextMatrix(3, 0), "");
+    EXPECT_EQ(CellText(*atOnce, 3, 0), "");
 }
 
 // Cell texts are measured once per font and text and the measures kept: a
@@ -226,7 +229,7 @@ TEST(FlexGridWin, ColumnsFitEachCellsTextInItsOwnFont) {
             g->SetColSize(c, 4);
             for (std::size_t k = 0; k < cases[c].fonts.size(); ++k) {
                 const int row = 1 + static_cast<int>(k);
-                g->SetTextMatrix(row, c, cases[c].text);
+                SetCellText(*g, row, c, cases[c].text);
                 g->SetCellFont(row, c, *cases[c].fonts[k]);
                 cells.emplace_back(row, c);
             }
@@ -264,28 +267,28 @@ TEST(FlexGridWin, EditEventsInOrderWithCancelAndFilter) {
     CVSFlexGrid* g = MakeToneGrid(f.frame);
     std::vector<std::string> log;
     bool refuse = false;
-    g->Bind(FLEXGRID_SEL_CHANGE, [&](FlexGridEvent& e) {
-        log.push_back("sel " + std::to_string(e.row) + "," + std::to_string(e.col));
-    });
-    g->Bind(FLEXGRID_BEFORE_EDIT, [&](FlexGridEvent& e) {
+    GridHooks& hooks = g->Hooks();
+    hooks.selectionChanged = [&](int row, int col) {
+        log.push_back("sel " + std::to_string(row) + "," + std::to_string(col));
+    };
+    hooks.editAllowed = [&](int, int) {
         log.push_back("before");
         g->SetComboList("");
-        (void)e;
-    });
-    g->Bind(FLEXGRID_START_EDIT, [&](FlexGridEvent& e) {
-        log.push_back("start " + std::to_string(e.row) + "," + std::to_string(e.col));
-        e.cancel = refuse;
+        return true;
+    };
+    hooks.editStarting = [&](int row, int col) {
+        log.push_back("start " + std::to_string(row) + "," + std::to_string(col));
         g->SetEditMaxLength(5);
-    });
-    g->Bind(FLEXGRID_KEY_PRESS_EDIT, [&](FlexGridEvent& e) {
+        return !refuse;
+    };
+    hooks.editorChar = [&](int, int, int key) {
         log.push_back("key");
-        if (e.key == 'x') e.key = 0;
-    });
-    g->Bind(FLEXGRID_AFTER_EDIT, [&](FlexGridEvent& e) {
-        log.push_back("after " + g->GetTextMatrix(e.row, e.col) +
-                      " editing=" + std::to_string(g->EditingState()));
-    });
-    g->SetTextMatrix(4, 4, "1.0");
+        return key == 'x' ? 0 : key;
+    };
+    hooks.editEnded = [&](int row, int col) {
+        log.push_back("after " + CellText(*g, row, col) + " editing=" + std::to_string(g->EditingState()));
+    };
+    SetCellText(*g, 4, 4, "1.0");
     g->SetRow(4);
     g->SetCol(4);
     ProcessQueued();
@@ -305,7 +308,7 @@ TEST(FlexGridWin, EditEventsInOrderWithCancelAndFilter) {
     g->HideCellEditControl();
     g->DisableCellEditControl();
     ProcessQueued();
-    EXPECT_EQ(g->GetTextMatrix(4, 4), "2.5");
+    EXPECT_EQ(CellText(*g, 4, 4), "2.5");
     EXPECT_EQ(g->EditingState(), 0);
 
     std::vector<std::string> expected = {"sel 4,4", "before",    "start 4,4",
@@ -343,20 +346,19 @@ TEST(FlexGridWin, SelectedRowsAndRowFlag) {
 TEST(FlexGridWin, CellRangeColoursAndPictures) {
     TestFrame f;
     CVSFlexGrid* g = MakeToneGrid(f.frame);
-    g->SetCellRangeBackColor(3, 0, 4, 5, 0xFFFFE0);
-    EXPECT_EQ(g->GetCellBackColor(4, 5), 0xFFFFE0u);
-    EXPECT_EQ(CVSFlexGrid::FromColorRef(0xFFFFE0), wxColour(0xE0, 0xFF, 0xFF));
-    g->SetCellRangeProperty(FlexCellSetting::ForeColor, 3, 0, 3, 5, 0x808080);
-    EXPECT_EQ(g->GetCellForeColor(3, 2), 0x808080u);
+    g->SetCellRangeBackColor(3, 0, 4, 5, wxColour(0xE0, 0xFF, 0xFF));
+    EXPECT_EQ(Rgb(g->GetCellBackgroundColour(4, 5)), "#E0FFFF");
+    g->SetCellRangeForeColor(3, 0, 3, 5, wxColour(0x80, 0x80, 0x80));
+    EXPECT_EQ(Rgb(g->GetCellTextColour(3, 2)), "#808080");
     wxBitmap tick(16, 16);
     g->SetCellRangePicture(5, 2, 5, 3, &tick);
     EXPECT_NE(g->GetCellPicture(5, 3), nullptr);
     g->SetCellRangePicture(5, 3, 5, 3, nullptr);
     EXPECT_EQ(g->GetCellPicture(5, 3), nullptr);
     // A range beyond the grid is cut to it.
-    g->SetCellRangeBackColor(6, 4, 100, 100, 0x0000FF);
-    EXPECT_EQ(g->GetCellBackColor(7, 5), 0x0000FFu);
-    g->SetCellRangeProperty(FlexCellSetting::Checked, 6, 1, 6, 2, 1);
+    g->SetCellRangeBackColor(6, 4, 100, 100, *wxRED);
+    EXPECT_EQ(Rgb(g->GetCellBackgroundColour(7, 5)), "#FF0000");
+    g->SetCellRangeChecked(6, 1, 6, 2, 1);
     EXPECT_EQ(g->GetCellChecked(6, 2), 1);
     g->SetCellRangeChecked(6, 2, 6, 2, 0);
     EXPECT_EQ(g->GetCellChecked(6, 2), 0);
@@ -368,14 +370,14 @@ TEST(FlexGridWin, ClicksReportTheMouseCellAndMayBeRefused) {
     CVSFlexGrid* g = MakeToneGrid(f.frame);
     std::vector<std::string> log;
     bool refuse = false;
-    g->Bind(FLEXGRID_BEFORE_MOUSE_DOWN, [&](FlexGridEvent& e) {
+    g->Hooks().pressing = [&](const GridPress&) {
         log.push_back("down " + std::to_string(g->GetMouseRow()) + "," + std::to_string(g->GetMouseCol()));
-        e.cancel = refuse;
-    });
-    g->Bind(FLEXGRID_CLICK, [&](FlexGridEvent& e) {
-        log.push_back("click " + std::to_string(e.row) + "," + std::to_string(e.col) + " cursor " +
+        return refuse;
+    };
+    g->Hooks().clicked = [&](int row, int col) {
+        log.push_back("click " + std::to_string(row) + "," + std::to_string(col) + " cursor " +
                       std::to_string(g->GetRow()));
-    });
+    };
     g->SetRow(3);
     g->SetCol(0);
     ProcessQueued();
@@ -403,21 +405,22 @@ TEST(FlexGridWin, RowDragRaisesStartDropAndComplete) {
     target->SetFixedRows(1);
     std::vector<std::string> log;
     std::vector<int> dragged;
-    int allowed = 2;
-    source->Bind(FLEXGRID_START_DRAG, [&](FlexGridEvent& e) {
+    DragEffect allowed = DragEffect::Move;
+    source->Hooks().dragStarting = [&] {
         for (int i = 0; i < source->SelectedRowCount(); ++i) dragged.push_back(source->SelectedRowAt(i));
         log.push_back("start");
-        e.effect = allowed;
-    });
-    target->Bind(FLEXGRID_DRAG_DROP, [&](FlexGridEvent& e) {
-        log.push_back("drop " + std::to_string(e.row));
-        e.effect = 1;
-    });
-    source->Bind(FLEXGRID_COMPLETE_DRAG,
-                 [&](FlexGridEvent& e) { log.push_back("complete " + std::to_string(e.effect)); });
+        return allowed;
+    };
+    target->Hooks().dropped = [&](int row, int, DragEffect) {
+        log.push_back("drop " + std::to_string(row));
+        return DragEffect::Copy;
+    };
+    source->Hooks().dragEnded = [&](DragEffect done) {
+        log.push_back("complete " + std::to_string(static_cast<int>(done)));
+    };
     CVSFlexGrid::SetDragDriver([&](CVSFlexGrid&) {
-        const int effect = target->RaiseDrop(3, target->CellToRect(2, 0).y + 2, 2);
-        return effect == 1 ? wxDragCopy : wxDragNone;
+        const DragEffect done = target->RaiseDrop(3, target->CellToRect(2, 0).y + 2, DragEffect::Move);
+        return done == DragEffect::Copy ? wxDragCopy : wxDragNone;
     });
     source->SetRowSelected(4, true);
     source->SetRowSelected(5, true);
@@ -429,7 +432,7 @@ TEST(FlexGridWin, RowDragRaisesStartDropAndComplete) {
 
     // A handler that allows no effect stops the drag before it starts.
     log.clear();
-    allowed = 0;
+    allowed = DragEffect::None;
     source->DragSelectedRows();
     EXPECT_EQ(log, (std::vector<std::string>{"start"}));
 }
@@ -452,11 +455,11 @@ TEST(FlexGridWin, MergedHeaderTitleIsNotCutByTheColumnLinesUnderIt) {
         // Solid blocks: the title's ink covers every pixel column of the cells.
         std::string blocks;
         for (int i = 0; i < 30; ++i) blocks += "\xE2\x96\x88";  // U+2588
-        for (int col : {4, 5}) g->SetTextMatrix(0, col, blocks);
-        for (int col = 0; col < 8; ++col) g->SetTextMatrix(1, col, std::to_string(col));
+        for (int col : {4, 5}) SetCellText(*g, 0, col, blocks);
+        for (int col = 0; col < 8; ++col) SetCellText(*g, 1, col, std::to_string(col));
         g->SetMergeCells(5);
         g->SetMergeRow(0, true);
-        g->SetCellRangeForeColor(0, 0, 1, 7, 0x000000);
+        g->SetCellRangeForeColor(0, 0, 1, 7, *wxBLACK);
         g->Refresh();
         g->Update();
         ProcessQueued();
@@ -498,7 +501,7 @@ TEST(FlexGridWin, ScrollingAfterAnEditKeepsTheToolkitQuiet) {
     for (int key : {WXK_PAGEDOWN, WXK_END, WXK_PAGEDOWN, WXK_HOME, WXK_PAGEUP}) RealInput::Key(key);
     RealInput::Key(WXK_END, wxMOD_CONTROL);
     ASSERT_TRUE(RealInput::WaitFor([g] { return g->GetGridCursorRow() == 79 && g->GetGridCursorCol() == 11; }));
-    EXPECT_EQ(g->GetTextMatrix(2, 2), "5");
+    EXPECT_EQ(CellText(*g, 2, 2), "5");
 }
 
 // An edit whose cell the user scrolled out of sight past the right edge
@@ -540,7 +543,7 @@ TEST(FlexGridWin, AnEditWhoseCellWasScrolledOutOfSightEndsQuietly) {
     editor->DecRef();
     RealInput::ClickCell(*g, 79, 1);
     ASSERT_TRUE(RealInput::WaitFor([g] { return !g->IsCellEditControlShown() && g->GetGridCursorCol() == 1; }));
-    EXPECT_EQ(g->GetTextMatrix(79, 11), "5");
+    EXPECT_EQ(CellText(*g, 79, 11), "5");
 }
 
 // A screen hides the rows and columns of what the radio does not show: the
@@ -612,8 +615,8 @@ TEST(TextFieldsWin, AltAndALetterOpensTheMenuAndTypesNothing) {
             text = tag;
         } else {
             CVSFlexGrid* g = MakeToneGrid(f.frame);
-            g->Bind(FLEXGRID_KEY_PRESS_EDIT, [](FlexGridEvent& e) { e.key = wxToupper(e.key); });
-            g->SetTextMatrix(4, 1, "AB");
+            g->Hooks().editorChar = [](int, int, int key) { return static_cast<int>(wxToupper(key)); };
+            SetCellText(*g, 4, 1, "AB");
             WaitLaidOut(f.frame);
             ASSERT_TRUE(RealInput::Focus(g));
             g->SetRow(4);

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 
+#include "GridText.h"
 #include "WinTestUtil.h"
 #include "image/TestHost.h"
 #include "language/Language.h"
@@ -137,15 +138,15 @@ TEST_F(LanguageWin, GridHeadersTranslateUnderOneRidAndShortBaseListsLeaveCellsEm
     TextGridView view(frame.frame, shape);
     CVSFlexGrid* grid = &view.Grid();
     view.ShowHeaderIn(MakeRID(0, 133, grid->GetId()));
-    EXPECT_EQ(grid->GetTextMatrix(0, 0), "Nom");
-    EXPECT_EQ(grid->GetTextMatrix(0, 1), "Valeur");
-    EXPECT_EQ(grid->GetTextMatrix(1, 2), "12.5 kHz");
+    EXPECT_EQ(CellText(*grid, 0, 0), "Nom");
+    EXPECT_EQ(CellText(*grid, 0, 1), "Valeur");
+    EXPECT_EQ(CellText(*grid, 1, 2), "12.5 kHz");
     TextGridView shortTitles(frame.frame, {.cols = 3, .headerRows = 2, .records = 2, .headers = {{"Value"}, {}}});
     grid = &shortTitles.Grid();
     shortTitles.ShowHeaderIn(MakeRID(0, 133, grid->GetId()));
-    EXPECT_EQ(grid->GetTextMatrix(0, 0), "Valeur");
-    EXPECT_EQ(grid->GetTextMatrix(0, 1), "");
-    EXPECT_EQ(grid->GetTextMatrix(1, 2), "");
+    EXPECT_EQ(CellText(*grid, 0, 0), "Valeur");
+    EXPECT_EQ(CellText(*grid, 0, 1), "");
+    EXPECT_EQ(CellText(*grid, 1, 2), "");
     view.Grid().Destroy();
     grid->Destroy();
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "GridText.h"
 #include "DisplayKeyboard.h"
 #include "RealInput.h"
 #include "ShellCommand.h"
@@ -148,19 +149,6 @@ TEST(UiUtilWin, ClearControlsAndGridCells) {
 
     UiUtil::SetDlgItemInt(page, 2301, -42);
     EXPECT_EQ(edit->GetValue(), "-42");
-
-    auto* grid = new CVSFlexGrid(f.frame, 1013, wxDefaultPosition, wxSize(300, 200));
-    grid->SetCols(3);
-    grid->SetRows(4);
-    grid->SetFixedRows(1);
-    grid->SetTextMatrix(1, 1, "x");
-    grid->SetTextMatrix(2, 2, "y");
-    grid->SetTextMatrix(3, 0, "z");
-    const std::pair<int, int> cells[] = {{1, 1}, {2, 2}, {9, 9}};
-    UiUtil::ClearGridCells(*grid, cells);
-    EXPECT_EQ(grid->GetTextMatrix(1, 1), "");
-    EXPECT_EQ(grid->GetTextMatrix(2, 2), "");
-    EXPECT_EQ(grid->GetTextMatrix(3, 0), "z");
 }
 
 TEST(UiUtilWin, TextsAndHelpWithoutLanguageOrHelpFile) {
@@ -275,16 +263,18 @@ TEST(FlexGridWin, EditorKeyFilterDropsAndChangesKeys) {
     grid->SetCols(3);
     grid->SetRows(4);
     grid->SetFixedRows(1);
-    grid->SetTextMatrix(2, 1, "");
+    SetCellText(*grid, 2, 1, "");
     std::vector<int> keys;
-    grid->Bind(FLEXGRID_START_EDIT, [&](FlexGridEvent&) { grid->SetEditMaxLength(4); });
-    grid->Bind(FLEXGRID_KEY_PRESS_EDIT, [&](FlexGridEvent& e) {
-        keys.push_back(e.key);
-        if (e.key >= 'a' && e.key <= 'f')
-            e.key -= 'a' - 'A';  // hexadecimal, upper case
-        else if (!(e.key >= '0' && e.key <= '9') && !(e.key >= 'A' && e.key <= 'F') && e.key != WXK_BACK)
-            e.key = 0;
-    });
+    grid->Hooks().editStarting = [&](int, int) {
+        grid->SetEditMaxLength(4);
+        return true;
+    };
+    grid->Hooks().editorChar = [&](int, int, int key) {
+        keys.push_back(key);
+        if (key >= 'a' && key <= 'f') return key - ('a' - 'A');  // hexadecimal, upper case
+        if (!(key >= '0' && key <= '9') && !(key >= 'A' && key <= 'F') && key != WXK_BACK) return 0;
+        return key;
+    };
     grid->SetRow(2);
     grid->SetCol(1);
     grid->EditCell();
