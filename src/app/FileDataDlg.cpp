@@ -120,7 +120,7 @@ void CFileDataDlg::SetupGrid() {
     const auto& model = bytes_->Model();
     // A fixed-width face keeps the bytes in columns.
     grid_->SetDefaultCellFont(wxFont(wxFontInfo(GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE)));
-    for (int c = 0; c < model.Cols(); ++c) grid_->SetColWidthTwips(c, model.Column(c).width);
+    for (int c = 0; c < model.Cols(); ++c) grid_->SetDesignColWidth(c, model.Column(c).width);
 }
 
 void CFileDataDlg::SelectPage(int newPage) {

@@ -98,10 +98,10 @@ namespace {
 // the editor, Enter moves down.
 constexpr auto kColumns = [] {
     std::array<GridColumnSpec, FirstByteColumn + BytesPerRow> columns{};
-    columns[AddressColumn] = {AddressColumn, 0, 1020, {}, CellKind::ReadOnly, 0, 0, 0, 0, 0};
+    columns[AddressColumn] = {AddressColumn, 0, 68, {}, CellKind::ReadOnly, 0, 0, 0, 0, 0};
     for (int c = FirstByteColumn; c < FirstByteColumn + BytesPerRow; ++c)
         columns[static_cast<std::size_t>(c)] = {
-            c, 0, 480, {}, CellKind::Text, 2, CellAction::GridList, CellAction::GridList, CellAction::GridList,
+            c, 0, 32, {}, CellKind::Text, 2, CellAction::GridList, CellAction::GridList, CellAction::GridList,
             CellAction::None};
     return columns;
 }();

@@ -130,7 +130,7 @@ void ChannelList::BuildGrid() {
     grid_->SetFontSize(kFontPoints * WindowPlacement::LoadFontSize());
     grid_->SetRedraw(false);
     ShowShape();
-    grid_->SetMinColWidthTwips(ChannelGridCells::MinColumnWidthTwips);
+    grid_->SetMinDesignColWidth(ChannelGridCells::MinColumnWidth);
     WindowPlacement::LoadGridWidths(
         *grid_, ChannelGridCells::SettingsSection,
         GridParts::WidthDefaults(std::span(ChannelTables::ChannelGridColumns).first(ColumnCount)));
@@ -419,8 +419,8 @@ void ChannelList::OnCursorMoved(const GridCursorMove& move) {
 bool ChannelList::OnPress(const GridPress& press) {
     // A press on the number of a row already selected keeps the selection
     // and lets a drag of the selected rows begin.
-    if (press.button == 1 && press.col == Col::Number && model_.IsDataRow(press.row) && grid_->IsSelection() &&
-        grid_->IsRowSelected(press.row)) {
+    if (press.button == 1 && press.col == Col::Number && model_.IsDataRow(press.row) &&
+        grid_->IsSelection() && grid_->IsRowSelected(press.row)) {
         grid_->StartRowDrag();
         return true;
     }

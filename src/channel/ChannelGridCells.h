@@ -21,7 +21,7 @@ inline constexpr int GridControlId = 1063;
 inline constexpr const char* Caption = "CH DATA";
 inline constexpr const char* SettingsSection = "CHSetting";
 inline constexpr const char* EntryGridVisible = "Grid_Visible";
-inline constexpr int MinColumnWidthTwips = 300;
+inline constexpr int MinColumnWidth = 20;  // pixels
 
 // Column numbers the grid's rules name.
 namespace Col {

@@ -167,7 +167,8 @@ void CZoneAllocationDlg::BuildGrid() {
     grid_->SetRedraw(false);
     for (int col = 0; col < GridCols; ++col)
         if (!IsSeparator(col))
-            grid_->SetColWidthTwips(col, std::max(static_cast<int>(ColumnAt(col).width), grid_->GetColWidthTwips(col)));
+            grid_->SetDesignColWidth(
+                col, std::max(static_cast<int>(ColumnAt(col).width), grid_->GetDesignColWidth(col)));
     grid_->SetRedraw(true);
 }
 

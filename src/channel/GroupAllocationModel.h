@@ -71,12 +71,12 @@ constexpr GridView::GridColumnSpec ColumnAt(int col) {
     namespace Action = GridView::CellAction;
     constexpr int Own = Action::Own, Edit = Action::Edit, Toggle = Action::Toggle;
     // clang-format off
-    if (col == 0) return {0, 0, 1200, {}, Kind::ReadOnly, 0, 0, 0, 0, 0};
+    if (col == 0) return {0, 0, 80, {}, Kind::ReadOnly, 0, 0, 0, 0, 0};
     switch ((col - 1) % 5) {
-        case 0: return {col, 0, 720, {}, Kind::Text, 4, Own, Own, Own, 0};
-        case 1: return {col, 0, 1500, {}, Kind::Text, 8, Edit, Edit, Edit, 0};
+        case 0: return {col, 0, 48, {}, Kind::Text, 4, Own, Own, Own, 0};
+        case 1: return {col, 0, 100, {}, Kind::Text, 8, Edit, Edit, Edit, 0};
         case 2:
-        case 3: return {col, 0, 480, MarkList, Kind::Check, 0, Toggle, Toggle, Toggle, 0};
+        case 3: return {col, 0, 32, MarkList, Kind::Check, 0, Toggle, Toggle, Toggle, 0};
         default: return {col, 0, 0, {}, Kind::ReadOnly, 0, 0, 0, 0, 0};
     }
     // clang-format on

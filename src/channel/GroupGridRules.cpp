@@ -22,15 +22,15 @@ using ChannelTables::GridBlankMarkList;
 
 // clang-format off
 const std::array<GridView::GridColumnSpec, ColumnCount + 1> ZoneGridColumns = {{
-    {0, 0, 480, {}, 1, 0, 1, 1, 1, 0},
-    {1, 0, 480, {}, 2, 3, 2, 2, 2, 0},
-    {2, 0, 480, BandwidthList, 1, 0, 4, 4, 4, 0},
-    {3, 0, 1500, {}, 2, 12, 2, 2, 2, 0},
-    {4, 0, 540, {}, 1, 0, 6, 6, 6, 0},
-    {5, 0, 1200, {}, 2, 9, 2, 2, 2, 0},
-    {6, 0, 1200, {}, 2, 9, 4, 2, 2, 0},
-    {7, 0, 405, GridBlankMarkInvertedList, 5, 0, 5, 5, 5, 0},
-    {8, 0, 405, GridBlankMarkList, 5, 0, 5, 5, 5, 0},
+    {0, 0, 32, {}, 1, 0, 1, 1, 1, 0},
+    {1, 0, 32, {}, 2, 3, 2, 2, 2, 0},
+    {2, 0, 32, BandwidthList, 1, 0, 4, 4, 4, 0},
+    {3, 0, 100, {}, 2, 12, 2, 2, 2, 0},
+    {4, 0, 36, {}, 1, 0, 6, 6, 6, 0},
+    {5, 0, 80, {}, 2, 9, 2, 2, 2, 0},
+    {6, 0, 80, {}, 2, 9, 4, 2, 2, 0},
+    {7, 0, 27, GridBlankMarkInvertedList, 5, 0, 5, 5, 5, 0},
+    {8, 0, 27, GridBlankMarkList, 5, 0, 5, 5, 5, 0},
     {-1, -1, 0, {}, 0, 0, 0, 0, 0, 0},
 }};
 // clang-format on

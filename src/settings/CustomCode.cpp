@@ -113,7 +113,7 @@ void CCustomCodeEditDlg::SetupGrid() {
     flags_ = std::make_unique<FlagGrid>(*grid_, working_, prefix);
     const auto& model = flags_->Model();
     grid_->SetRedraw(false);
-    for (int c = 0; c < model.Cols(); ++c) grid_->SetColWidthTwips(c, model.Column(c).width);
+    for (int c = 0; c < model.Cols(); ++c) grid_->SetDesignColWidth(c, model.Column(c).width);
     if (const auto& font = UiHooks::Current().applyScreenFont) font(*grid_);
     grid_->SetRedraw(true);
     flags_->Show();

@@ -11,15 +11,15 @@ using GridView::CellKind::ReadOnly;
 
 namespace {
 
-constexpr int kLabelTwips = 1440, kFlagTwips = 480;
+constexpr int kLabelWidth = 96, kFlagWidth = 32;
 
 // Enter, Space and a double click switch the function of the cell, a label
 // the function beside it.
 constexpr GridView::GridColumnSpec LabelColumn(int col) {
-    return {col, 0, kLabelTwips, {}, ReadOnly, 0, Toggle, Toggle, Toggle, None};
+    return {col, 0, kLabelWidth, {}, ReadOnly, 0, Toggle, Toggle, Toggle, None};
 }
 constexpr GridView::GridColumnSpec FlagColumn(int col) {
-    return {col, 0, kFlagTwips, FlagList, Check, 0, Toggle, Toggle, Toggle, None};
+    return {col, 0, kFlagWidth, FlagList, Check, 0, Toggle, Toggle, Toggle, None};
 }
 
 constexpr auto kColumns = [] {

@@ -236,16 +236,17 @@ namespace Mdc1200Call {
 const std::array<ColumnRow, Cols>& Columns() {
     static const auto columns = [] {
         std::array<ColumnRow, Cols> out{{
-            {0, 1035, {}, 1},
-            {0, 1170, Mdc1200CallTypeList, 3},
-            {0, 930, {}, 2},
-            {0, 705, Mdc1200CheckCellList, 5},
-            {0, 1020, {}, 2},
-            {0, 930, Mdc1200CheckCellList, 5},
-            {0, 1140, Mdc1200RingToneTemplate, 3},
-            {0, 1140, {}, 1},
+            {0, 69, {}, 1},
+            {0, 78, Mdc1200CallTypeList, 3},
+            {0, 62, {}, 2},
+            {0, 47, Mdc1200CheckCellList, 5},
+            {0, 68, {}, 2},
+            {0, 62, Mdc1200CheckCellList, 5},
+            {0, 76, Mdc1200RingToneTemplate, 3},
+            {0, 76, {}, 1},
         }};
-        for (int c = Col::FirstSystem; c < Cols; ++c) out[static_cast<std::size_t>(c)] = {0, 450, Mdc1200CheckCellList, 5};
+        for (int c = Col::FirstSystem; c < Cols; ++c)
+            out[static_cast<std::size_t>(c)] = {0, 30, Mdc1200CheckCellList, 5};
         return out;
     }();
     return columns;

@@ -32,7 +32,7 @@ inline constexpr int CallNo = 0, Type = 1, Id = 2, IdStatus = 3, Tag = 4, AckExp
 }
 inline constexpr int TypeIndividual = 0, TypeGroup = 1, TypeAllCall = 2;
 
-// The call list's own column rows: {reserved, default width in twips, list,
+// The call list's own column rows: {reserved, default width in pixels, list,
 // kind}; kinds 1 action, 2 typed text, 3 drop-down list, 5 check mark.
 struct ColumnRow {
     std::uint32_t reserved;

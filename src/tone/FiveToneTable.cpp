@@ -24,11 +24,11 @@ bool IsDataCell(int row, int col) {
 // Enter, Space and a double click open a tone cell's editor.
 constexpr auto kColumns = [] {
     std::array<GridColumnSpec, Cols> columns{};
-    columns[0] = {0, 0, 1455, {}, CellKind::ReadOnly, 0, CellAction::None, CellAction::None, CellAction::None,
+    columns[0] = {0, 0, 97, {}, CellKind::ReadOnly, 0, CellAction::None, CellAction::None, CellAction::None,
                   CellAction::None};
     for (int c = 1; c < Cols; ++c)
         columns[static_cast<std::size_t>(c)] = {
-            c, 0, 720, {}, CellKind::Text, 5, CellAction::Edit, CellAction::Edit, CellAction::Edit, CellAction::None};
+            c, 0, 48, {}, CellKind::Text, 5, CellAction::Edit, CellAction::Edit, CellAction::Edit, CellAction::None};
     return columns;
 }();
 

@@ -43,7 +43,7 @@ class TableView : public CGridView {
             look.back = IsEditable(model_.Image(), serviceMode_, row, col) ? GridView::White : ReadOnlyBack;
             if (const auto it = textColours_.find({row, col}); it != textColours_.end()) look.text = it->second;
         };
-        grid_->SetMinColWidthTwips(300);
+        grid_->SetMinDesignColWidth(20);
         // The rows again, now with their captions in the language and their
         // shades (the base showed them while this view was not yet built).
         model_.SetCaptionRid(MakeRID(0, C5ToneTableDlg::IDD, C5ToneTableDlg::IDC_GRID));

@@ -82,25 +82,25 @@ char32_t TagKey(char32_t key) {
 // ---- the system view ----------------------------------------------------------
 // clang-format off
 constexpr GridColumnSpec kSystemColumns[] = {
-    {0, 0, 510, {}, CellKind::ReadOnly, 0, 0, 0, 0, 0},
-    {1, 0, 1245, {}, CellKind::DropDown, 0, 3, 3, 3, 0},
-    {2, 0, 615, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {3, 0, 615, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {4, 0, 615, {}, CellKind::Value, 0, 4, 4, 4, 0},
-    {5, 0, 720, {}, CellKind::Value, 0, 4, 4, 4, 0},
-    {6, 0, 510, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {7, 1, 510, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {8, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {9, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {10, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {11, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {12, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {13, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {14, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {15, 0, 300, {}, CellKind::Check, 0, 5, 5, 5, 0},
-    {16, 0, 1035, {}, CellKind::Text, 5, 2, 2, 2, 0},
-    {17, 0, 1035, {}, CellKind::Text, 5, 2, 2, 2, 0},
-    {18, 0, 1035, {}, CellKind::Text, 5, 2, 2, 2, 0},
+    {0, 0, 34, {}, CellKind::ReadOnly, 0, 0, 0, 0, 0},
+    {1, 0, 83, {}, CellKind::DropDown, 0, 3, 3, 3, 0},
+    {2, 0, 41, {}, CellKind::Check, 0, 5, 5, 5, 0},
+    {3, 0, 41, {}, CellKind::Check, 0, 5, 5, 5, 0},
+    {4, 0, 41, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {5, 0, 48, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {6, 0, 34, {}, CellKind::Check, 0, 5, 5, 5, 0},
+    {7, 1, 34, {}, CellKind::Check, 0, 5, 5, 5, 0},
+    {8, 0, 20, {}, CellKind::Check, 0, 5, 5, 5, 0},
+    {9, 0, 20, {}, CellKind::Check, 0, 5, 5, 5, 0},
+    {10, 0, 20, {}, CellKind::Check, 0, 5, 5, 5, 0},
+    {11, 0, 20, {}, CellKind::Check, 0, 5, 5, 5, 0},
+    {12, 0, 20, {}, CellKind::Check, 0, 5, 5, 5, 0},
+    {13, 0, 20, {}, CellKind::Check, 0, 5, 5, 5, 0},
+    {14, 0, 20, {}, CellKind::Check, 0, 5, 5, 5, 0},
+    {15, 0, 20, {}, CellKind::Check, 0, 5, 5, 5, 0},
+    {16, 0, 69, {}, CellKind::Text, 5, 2, 2, 2, 0},
+    {17, 0, 69, {}, CellKind::Text, 5, 2, 2, 2, 0},
+    {18, 0, 69, {}, CellKind::Text, 5, 2, 2, 2, 0},
 };
 // clang-format on
 
@@ -212,10 +212,10 @@ ViewSpec MakeSystemSpec() {
 
 // ---- the encode view ----------------------------------------------------------
 constexpr GridColumnSpec kEncodeColumns[] = {
-    {0, 0, 510, {}, CellKind::ReadOnly, 0, 0, 0, 0, 0},
-    {1, 0, 1035, {}, CellKind::Text, 8, 2, 2, 2, 0},
-    {2, 0, 615, {}, CellKind::Value, 0, 0, 6, 6, 0},
-    {3, 0, 615, {}, CellKind::Value, 0, 0, 6, 6, 0},
+    {0, 0, 34, {}, CellKind::ReadOnly, 0, 0, 0, 0, 0},
+    {1, 0, 69, {}, CellKind::Text, 8, 2, 2, 2, 0},
+    {2, 0, 41, {}, CellKind::Value, 0, 0, 6, 6, 0},
+    {3, 0, 41, {}, CellKind::Value, 0, 0, 6, 6, 0},
 };
 
 ViewSpec MakeEncodeSpec() {
@@ -257,17 +257,17 @@ ViewSpec MakeEncodeSpec() {
 // ---- the decode view ----------------------------------------------------------
 // Action 3 passes the key on to the grid; 1 plays the sample.
 constexpr GridColumnSpec kDecodeColumns[] = {
-    {0, 0, 510, {}, CellKind::ReadOnly, 0, 3, 3, 3, 0},
-    {1, 0, 1035, {}, CellKind::Text, 8, 2, 2, 2, 0},
-    {2, 0, 615, {}, CellKind::Value, 0, 3, 6, 6, 0},
-    {3, 0, 615, {}, CellKind::Value, 0, 3, 6, 6, 0},
-    {4, 0, 720, {}, CellKind::Value, 0, 4, 4, 4, 0},
-    {5, 0, 720, {}, CellKind::Value, 0, 4, 4, 4, 0},
-    {6, 0, 825, {}, CellKind::Value, 0, 4, 4, 4, 0},
-    {7, 0, 825, {}, CellKind::Value, 0, 4, 4, 4, 0},
-    {8, 0, 825, {}, CellKind::DropDown, 0, 3, 3, 3, 0},
-    {9, 0, 615, {}, CellKind::DropDown, 0, 3, 3, 3, 0},
-    {10, 0, 615, {}, CellKind::Value, 0, 1, 1, 1, 0},
+    {0, 0, 34, {}, CellKind::ReadOnly, 0, 3, 3, 3, 0},
+    {1, 0, 69, {}, CellKind::Text, 8, 2, 2, 2, 0},
+    {2, 0, 41, {}, CellKind::Value, 0, 3, 6, 6, 0},
+    {3, 0, 41, {}, CellKind::Value, 0, 3, 6, 6, 0},
+    {4, 0, 48, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {5, 0, 48, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {6, 0, 55, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {7, 0, 55, {}, CellKind::Value, 0, 4, 4, 4, 0},
+    {8, 0, 55, {}, CellKind::DropDown, 0, 3, 3, 3, 0},
+    {9, 0, 41, {}, CellKind::DropDown, 0, 3, 3, 3, 0},
+    {10, 0, 41, {}, CellKind::Value, 0, 1, 1, 1, 0},
 };
 
 constexpr int kLedMode = 30, kLedA = 31, kLedB = 32, kAlertMode = 33;

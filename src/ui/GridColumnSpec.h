@@ -39,7 +39,7 @@ using Gesture = UiUtil::GridGesture;
 struct GridColumnSpec {
     std::int32_t column;      // the column's number (the channel grid: the setting it shows)
     std::int32_t widthGroup;  // matches saved widths to columns; -1 in an end row
-    std::int32_t width;       // default width in twips
+    std::int32_t width;       // default width in pixels (at the design font size)
     ItemList list;            // stored value to cell text, or empty
     std::int32_t kind;        // CellKind
     std::int32_t maxLength;   // the in-place editor's maximum length (text cells)

@@ -97,11 +97,11 @@ std::vector<int> SelectedRows(std::span<const Block> blocks, int cursorRow) {
 }
 
 int SumVisiblePixels(int last, const std::function<bool(int)>& inView, const std::function<bool(int)>& hidden,
-                     const std::function<int(int)>& sizeTwips) {
-    long long twips = 0;
+                     const std::function<int(int)>& size) {
+    long long pixels = 0;
     for (int i = 0; i <= last; ++i)
-        if (inView(i) && !hidden(i)) twips += sizeTwips(i);
-    return static_cast<int>(twips / TwipsPerPixel);
+        if (inView(i) && !hidden(i)) pixels += size(i);
+    return static_cast<int>(pixels);
 }
 
 }  // namespace GridLogic

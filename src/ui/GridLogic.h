@@ -1,5 +1,5 @@
 #pragma once
-// The window-free parts of the grid adapter: header merging, twips, the
+// The window-free parts of the grid adapter: header merging, the
 // drop-down list text, selected rows and the popup point. CVSFlexGrid calls
 // these; tests check them without a display.
 #include <functional>
@@ -11,15 +11,6 @@
 #include "image/ItemList.h"
 
 namespace GridLogic {
-
-// Screen grids are laid out in twips at 15 twips a pixel.
-inline constexpr int TwipsPerPixel = 15;
-constexpr int TwipsToPixels(int twips) {
-    return twips / TwipsPerPixel;
-}
-constexpr int PixelsToTwips(int pixels) {
-    return pixels * TwipsPerPixel;
-}
 
 struct Span {
     int row, col, rows, cols;
@@ -64,9 +55,9 @@ struct Block {
 };
 std::vector<int> SelectedRows(std::span<const Block> blocks, int cursorRow);
 
-// Sum of the sizes (twips) of items 0..last that are in view and not hidden,
-// in pixels (truncated); a negative bound sums nothing.
+// Sum of the sizes (pixels) of items 0..last that are in view and not
+// hidden; a negative bound sums nothing.
 int SumVisiblePixels(int last, const std::function<bool(int)>& inView, const std::function<bool(int)>& hidden,
-                     const std::function<int(int)>& sizeTwips);
+                     const std::function<int(int)>& size);
 
 }  // namespace GridLogic

@@ -44,7 +44,7 @@ void EditCellAt(CVSFlexGrid& grid, int row, int col);
 void OpenHelpTopic(wxWindow* owner, int rid, int formId);
 
 // The default widths of a column table whose rows carry `widthGroup` and
-// `width` (twips).
+// `width` (pixels).
 template <class Column>
 std::vector<WindowPlacement::WidthDefault> WidthDefaults(std::span<const Column> columns) {
     std::vector<WindowPlacement::WidthDefault> widths;

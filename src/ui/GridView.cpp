@@ -420,9 +420,9 @@ void CGridView::Setup() {
     grid_->SetRedraw(false);
     grid_->SetFontSize(8.25 * WindowPlacement::LoadFontSize());
     std::vector<WindowPlacement::WidthDefault> widths;
-    for (auto [generation, twips] : model_.DefaultWidths()) widths.push_back({generation, twips});
+    for (auto [generation, width] : model_.DefaultWidths()) widths.push_back({generation, width});
     WindowPlacement::LoadGridWidths(*grid_, section_, widths);
-    for (int r = 1; r < model_.HeaderRows(); ++r) grid_->SetRowHeightTwips(r, grid_->GetRowHeightTwips(0));
+    for (int r = 1; r < model_.HeaderRows(); ++r) grid_->SetDesignRowHeight(r, grid_->GetDesignRowHeight(0));
     grid_->SetRedraw(true);
     ShowHeader();
 

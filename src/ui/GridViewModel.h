@@ -379,7 +379,7 @@ class GridViewModel {
     std::vector<std::pair<int, int>> TakeChangedCells();
 
     // ---- widths and print ---------------------------------------------------
-    std::vector<std::pair<int, int>> DefaultWidths() const;  // {generation, twips}
+    std::vector<std::pair<int, int>> DefaultWidths() const;  // {generation, pixels}
     // Header spans with hidden columns taken out.
     HeaderSpanRows PrintHeaderSpans() const;
 

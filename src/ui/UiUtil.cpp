@@ -192,10 +192,10 @@ void PlaceWindowRelative(wxWindow* window, wxWindow* /*parent*/, int dx, int dy)
 wxPoint GridPopupPoint(const CVSFlexGrid& grid) {
     const int colSum = GridLogic::SumVisiblePixels(
         grid.GetCol(), [&](int c) { return grid.IsColInView(c); },
-        [&](int c) { return grid.GetColHidden(c); }, [&](int c) { return grid.GetColWidthTwips(c); });
+        [&](int c) { return grid.GetColHidden(c); }, [&](int c) { return grid.GetDesignColWidth(c); });
     const int rowSum = GridLogic::SumVisiblePixels(
         grid.GetRow(), [&](int r) { return grid.IsRowInView(r); },
-        [&](int r) { return grid.GetRowHidden(r); }, [&](int r) { return grid.GetRowHeightTwips(r); });
+        [&](int r) { return grid.GetRowHidden(r); }, [&](int r) { return grid.GetDesignRowHeight(r); });
     const wxRect rect = grid.GetScreenRect();
     return wxPoint(rect.x + std::min(colSum, rect.width), rect.y + rowSum);
 }

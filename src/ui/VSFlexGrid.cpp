@@ -277,7 +277,8 @@ class FlexDropTarget : public wxDropTarget {
     explicit FlexDropTarget(CVSFlexGrid* grid) : wxDropTarget(new FlexDataObject), grid_(grid) {}
     wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult def) override {
         if (!GetData()) return wxDragNone;
-        const DragEffect done = grid_->RaiseDrop(x, y, def == wxDragCopy ? DragEffect::Copy : DragEffect::Move);
+        const DragEffect done =
+            grid_->RaiseDrop(x, y, def == wxDragCopy ? DragEffect::Copy : DragEffect::Move);
         return done == DragEffect::Copy ? wxDragCopy : done == DragEffect::Move ? wxDragMove : wxDragNone;
     }
 
@@ -379,8 +380,8 @@ void CVSFlexGrid::Setup() {
 
 bool CVSFlexGrid::PressTaken(const wxGridEvent& event, int button) {
     if (!hooks_.pressing) return false;
-    return hooks_.pressing({event.GetRow(), event.GetCol(), button, event.ShiftDown() || event.ControlDown() ||
-                                                                        event.AltDown()});
+    return hooks_.pressing({event.GetRow(), event.GetCol(), button,
+                            event.ShiftDown() || event.ControlDown() || event.AltDown()});
 }
 
 void CVSFlexGrid::OnEditorShown(wxGridEvent& event) {
@@ -469,8 +470,7 @@ void CVSFlexGrid::OnEditorKeyDown(wxKeyEvent& event) {
     // commits it): they go on to the editor as its own key press, and not up
     // to the window around the grid, which would take them as its Cancel or
     // OK first.
-    if (!event.HasAnyModifiers() &&
-        (key == WXK_ESCAPE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER))
+    if (!event.HasAnyModifiers() && (key == WXK_ESCAPE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER))
         event.StopPropagation();
     event.Skip();
 }
@@ -968,13 +968,13 @@ void CVSFlexGrid::SetFontSize(double points) {
     const double scale = points / DesignFontPoints;
     if (scale != scale_) {
         // The shown columns keep their design widths at the new size.
-        std::vector<int> twips(GetNumberCols(), -1);
+        std::vector<int> design(GetNumberCols(), -1);
         for (int c = 0; c < GetNumberCols(); ++c)
-            if (IsColShown(c)) twips[c] = DesignTwips(GetColSize(c));
+            if (IsColShown(c)) design[c] = DesignPixels(GetColSize(c));
         scale_ = scale;
-        SetColMinimalAcceptableWidth(ScaledPixels(minColTwips_));
+        SetColMinimalAcceptableWidth(ScaledPixels(minColWidth_));
         for (int c = 0; c < GetNumberCols(); ++c)
-            if (twips[c] >= 0) SetColSize(c, ScaledPixels(twips[c]));
+            if (design[c] >= 0) SetColSize(c, ScaledPixels(design[c]));
     }
     wxFont font = GetDefaultCellFont();
     font.SetFractionalPointSize(points);
@@ -1066,43 +1066,43 @@ int CVSFlexGrid::EditingState() const {
 
 // ---- sizes ----------------------------------------------------------------
 
-int CVSFlexGrid::ScaledPixels(int twips) const {
-    return static_cast<int>(GridLogic::TwipsToPixels(twips) * scale_ + 0.5);
+int CVSFlexGrid::ScaledPixels(int designPixels) const {
+    return static_cast<int>(designPixels * scale_ + 0.5);
 }
 
-int CVSFlexGrid::DesignTwips(int pixels) const {
-    return GridLogic::PixelsToTwips(static_cast<int>(pixels / scale_ + 0.5));
+int CVSFlexGrid::DesignPixels(int pixels) const {
+    return static_cast<int>(pixels / scale_ + 0.5);
 }
 
-int CVSFlexGrid::GetColWidthTwips(int col) const {
+int CVSFlexGrid::GetDesignColWidth(int col) const {
     if (col < 0 || col >= GetNumberCols()) return 0;
     auto it = hiddenColWidths_.find(col);
     if (it != hiddenColWidths_.end()) return it->second;
-    return DesignTwips(GetColSize(col));
+    return DesignPixels(GetColSize(col));
 }
 
-void CVSFlexGrid::SetColWidthTwips(int col, int twips) {
-    if (col < 0 || col >= GetNumberCols() || twips < 0) return;
+void CVSFlexGrid::SetDesignColWidth(int col, int pixels) {
+    if (col < 0 || col >= GetNumberCols() || pixels < 0) return;
     if (!IsColShown(col)) {
-        hiddenColWidths_[col] = twips;
+        hiddenColWidths_[col] = pixels;
         return;
     }
-    SetColSize(col, ScaledPixels(twips));
+    SetColSize(col, ScaledPixels(pixels));
 }
 
-int CVSFlexGrid::GetRowHeightTwips(int row) const {
+int CVSFlexGrid::GetDesignRowHeight(int row) const {
     if (row < 0 || row >= GetNumberRows()) return 0;
-    return DesignTwips(GetRowSize(row));
+    return DesignPixels(GetRowSize(row));
 }
 
-void CVSFlexGrid::SetRowHeightTwips(int row, int twips) {
-    if (row < 0 || row >= GetNumberRows() || twips < 0) return;
-    SetRowSize(row, ScaledPixels(twips));
+void CVSFlexGrid::SetDesignRowHeight(int row, int pixels) {
+    if (row < 0 || row >= GetNumberRows() || pixels < 0) return;
+    SetRowSize(row, ScaledPixels(pixels));
 }
 
-void CVSFlexGrid::SetMinColWidthTwips(int twips) {
-    minColTwips_ = std::max(0, twips);
-    SetColMinimalAcceptableWidth(ScaledPixels(minColTwips_));
+void CVSFlexGrid::SetMinDesignColWidth(int pixels) {
+    minColWidth_ = std::max(0, pixels);
+    SetColMinimalAcceptableWidth(ScaledPixels(minColWidth_));
 }
 
 void CVSFlexGrid::SetColHeaderAlignment(int col, int flexAlign) {
@@ -1119,14 +1119,14 @@ void CVSFlexGrid::SetColDataAlignment(int col, int flexAlign) {
     for (int r = fixedRows_; r < GetNumberRows(); ++r) SetCellAlignment(r, col, h, v);
 }
 
-void CVSFlexGrid::AutoSizeColumns(int first, int last, bool equal, int extraTwips) {
+void CVSFlexGrid::AutoSizeColumns(int first, int last, bool equal, int extraPixels) {
     if (last < 0 || last >= GetNumberCols()) last = GetNumberCols() - 1;
     first = std::max(0, first);
     int widest = 0;
     for (int c = first; c <= last; ++c) {
         if (!IsColShown(c)) continue;
         AutoSizeColumn(c, false);
-        SetColSize(c, GetColSize(c) + ScaledPixels(extraTwips));
+        SetColSize(c, GetColSize(c) + ScaledPixels(extraPixels));
         widest = std::max(widest, GetColSize(c));
     }
     if (equal)
@@ -1238,16 +1238,16 @@ void CVSFlexGrid::SetRowHidden(int row, bool hidden) {
 void CVSFlexGrid::SetColHidden(int col, bool hidden) {
     if (col < 0 || col >= GetNumberCols() || hidden == !IsColShown(col)) return;
     if (hidden) {
-        hiddenColWidths_[col] = DesignTwips(GetColSize(col));
+        hiddenColWidths_[col] = DesignPixels(GetColSize(col));
         // Merged cells over this column are split before it goes.
         for (const auto& m : merged_) SetCellSize(m.row, m.col, 1, 1);
         merged_.clear();
         HideCol(col);
     } else {
-        const int twips = hiddenColWidths_[col];
+        const int width = hiddenColWidths_[col];
         hiddenColWidths_.erase(col);
         ShowCol(col);
-        SetColSize(col, ScaledPixels(twips));
+        SetColSize(col, ScaledPixels(width));
     }
     RecomputeMerges();
     EnsureDataCursor();

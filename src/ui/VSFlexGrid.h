@@ -2,7 +2,7 @@
 // CVSFlexGrid: the grid every grid screen shows its table in. It is a wxGrid
 // with the operations and cell events the screens were written against:
 // rows and columns counted from 0 with the fixed (header) rows and columns
-// included, widths in twips, header rows whose equal neighbouring texts merge
+// included, sizes in pixels at the design font size, header rows whose equal neighbouring texts merge
 // into one cell, per-cell pictures and colours, a drop-down list or a
 // length-limited text editor per edit, and row drag and drop.
 //
@@ -36,7 +36,7 @@ struct GridCursorMove {
 // A mouse button pressed on a cell, before the grid acts on it.
 struct GridPress {
     int row = -1, col = -1;
-    int button = 1;  // 1 left, 2 right
+    int button = 1;         // 1 left, 2 right
     bool modified = false;  // with Shift, Ctrl or Alt held
 };
 
@@ -150,9 +150,9 @@ class CVSFlexGrid : public wxGrid {
     // ---- font -----------------------------------------------------------
     std::string GetFontName() const;
     void SetFontName(std::string_view face);
-    // The grid's sizes in twips are made for text of DesignFontPoints; a
+    // The grid's design sizes are pixels for text of DesignFontPoints; a
     // larger font (the 125 % and 150 % font rates) widens the columns and
-    // heightens the rows by as much, and the twips read back stay those of
+    // heightens the rows by as much, and the sizes read back stay those of
     // the design size, so saved widths do not depend on the rate.
     static constexpr double DesignFontPoints = 8.25;
     void SetFontSize(double points);
@@ -190,16 +190,17 @@ class CVSFlexGrid : public wxGrid {
     int EditingState() const;
 
     // ---- sizes ----------------------------------------------------------
-    int GetColWidthTwips(int col) const;
-    void SetColWidthTwips(int col, int twips);
-    int GetRowHeightTwips(int row) const;
-    void SetRowHeightTwips(int row, int twips);
-    void SetMinColWidthTwips(int twips);
+    // Column widths and row heights in pixels at the design font size.
+    int GetDesignColWidth(int col) const;
+    void SetDesignColWidth(int col, int pixels);
+    int GetDesignRowHeight(int row) const;
+    void SetDesignRowHeight(int row, int pixels);
+    void SetMinDesignColWidth(int pixels);
     // Header alignment (119) and data alignment (138) of a column.
     void SetColHeaderAlignment(int col, int flexAlign);
     void SetColDataAlignment(int col, int flexAlign);
     // Fits the widths of columns first..last (-1: to the last) to their texts.
-    void AutoSizeColumns(int first, int last = -1, bool equal = false, int extraTwips = 0);
+    void AutoSizeColumns(int first, int last = -1, bool equal = false, int extraPixels = 0);
     // Widens every shown column to the texts of its cells in rows
     // first..last (headings) that lie within it; a cell merged across
     // columns widens the last shown column of its span as far as the span
@@ -228,8 +229,8 @@ class CVSFlexGrid : public wxGrid {
     std::vector<int> SelectedRows() const;
     // Starts a drag of the selected rows.
     void DragSelectedRows();
-    // For a press that the screen took (cancelled in its before-mouse-down
-    // handler) and that may become a drag of the selected rows: while the
+    // For a press that the screen took (its press hook answered true) and
+    // that may become a drag of the selected rows: while the
     // button stays down the grid ignores the pointer, so the selection is not
     // extended, and the drag starts on the first move beyond the system's drag
     // threshold. A release before that ends the gesture without a drag. The
@@ -350,11 +351,12 @@ class CVSFlexGrid : public wxGrid {
     int pendingRow_ = -1, pendingCol_ = -1;  // the cell whose end is to be reported
     bool selectionNoticePending_ = false;
     int lastRow_ = -1, lastCol_ = -1;
-    std::map<int, int> hiddenColWidths_;  // twips of hidden columns
+    std::map<int, int> hiddenColWidths_;  // design widths of hidden columns
     double scale_ = 1.0;                  // font size / DesignFontPoints
-    int minColTwips_ = 0;
-    int ScaledPixels(int twips) const;
-    int DesignTwips(int pixels) const;
+    int minColWidth_ = 0;                 // design pixels
+    // A design size at the font size in force, and back.
+    int ScaledPixels(int designPixels) const;
+    int DesignPixels(int pixels) const;
     std::map<std::pair<int, int>, wxBitmap> pictures_;
     std::map<std::pair<int, int>, int> pictureAlign_;
     std::map<std::pair<int, int>, int> checked_;

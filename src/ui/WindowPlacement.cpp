@@ -131,14 +131,17 @@ void LoadSplitter(std::string_view section, std::span<int> sizes) {
 
 void SaveGridWidths(const CVSFlexGrid& grid, std::string_view section) {
     std::vector<int> widths;
-    for (int c = 0; c < grid.GetCols(); ++c) widths.push_back(grid.GetColWidthTwips(c));
+    for (int c = 0; c < grid.GetCols(); ++c)
+        widths.push_back(grid.GetDesignColWidth(c) * StoredWidthUnitsPerPixel);
     WriteProfileString(section, EntryGridWidth, FormatIntList(widths));
 }
 
 void LoadGridWidths(CVSFlexGrid& grid, std::string_view section, std::span<const WidthDefault> table) {
-    const auto widths = ResolveGridWidths(table, GetProfileString(section, EntryGridWidth, ""));
+    std::vector<WidthDefault> stored(table.begin(), table.end());
+    for (WidthDefault& d : stored) d.width *= StoredWidthUnitsPerPixel;
+    const auto widths = ResolveGridWidths(stored, GetProfileString(section, EntryGridWidth, ""));
     for (std::size_t c = 0; c < widths.size() && static_cast<int>(c) < grid.GetCols(); ++c)
-        if (widths[c] > 0) grid.SetColWidthTwips(static_cast<int>(c), widths[c]);
+        if (widths[c] > 0) grid.SetDesignColWidth(static_cast<int>(c), widths[c] / StoredWidthUnitsPerPixel);
 }
 
 double LoadFontSize() {

@@ -15,12 +15,12 @@ class CVSFlexGrid;
 
 namespace WindowPlacement {
 
-// Column widths for a grid. `table` comes from the screen's column table
-// ({width generation, default width in twips} per column). A saved list as
-// long as the table applies column by column; a shorter one was saved before
-// later columns existed: it fills the columns of the earliest generations in
-// order and the later columns keep their defaults. A piece that is not a
-// width above 0 keeps the default.
+// Column widths for a grid, in the settings file's units. `table` comes from
+// the screen's column table ({width generation, default width} per column).
+// A saved list as long as the table applies column by column; a shorter one
+// was saved before later columns existed: it fills the columns of the
+// earliest generations in order and the later columns keep their defaults.
+// A piece that is not a width above 0 keeps the default.
 struct WidthDefault {
     int generation;
     int width;

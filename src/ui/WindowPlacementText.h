@@ -15,6 +15,9 @@ inline constexpr const char* EntryPosition = "Position";
 inline constexpr const char* EntrySize = "Size";
 inline constexpr const char* EntryBarPosition = "BarPosition";
 inline constexpr const char* EntryGridWidth = "Grid_Width";
+// The settings file keeps grid widths at 15 units a pixel (of the design
+// font size), as the files already written keep them.
+inline constexpr int StoredWidthUnitsPerPixel = 15;
 inline constexpr const char* EntrySplitter = "SplitterPosition";
 inline constexpr const char* EntryFontSize = "FontSize";
 inline constexpr const char* EntrySizeRate = "SizeRate";

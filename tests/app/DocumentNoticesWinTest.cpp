@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "ui/GridText.h"
 #include "MainFrameFixture.h"
 #include "app/CloneEditorView.h"
 #include "app/MainFrm.h"
@@ -16,6 +15,7 @@
 #include "channel/ChannelGridCells.h"
 #include "image/ItemMap.h"
 #include "image/Model.h"
+#include "ui/GridText.h"
 #include "ui/VSFlexGrid.h"
 
 namespace {

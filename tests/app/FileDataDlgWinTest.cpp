@@ -9,15 +9,15 @@
 
 #include <functional>
 
-#include "ui/GridText.h"
-#include "ui/RealInput.h"
-#include "ui/WinTestUtil.h"
 #include "app/FileDataDlg.h"
 #include "image/TestHost.h"
 #include "profile/SettingsFile.h"
+#include "ui/GridText.h"
 #include "ui/HEdit.h"
+#include "ui/RealInput.h"
 #include "ui/UpDownCtrl.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/WinTestUtil.h"
 
 using namespace RealInput;
 

@@ -90,8 +90,8 @@ TEST(FileDataMap, ByteCellsShowAndStoreTheirOwnByte) {
     EXPECT_EQ(grid.Cols(), FirstByteColumn + BytesPerRow);
     EXPECT_EQ(grid.Text(0, FirstByteColumn), "+00");
     EXPECT_EQ(grid.Text(0, FirstByteColumn + 15), "+0F");
-    EXPECT_EQ(grid.Column(AddressColumn).width, 1020);
-    EXPECT_EQ(grid.Column(FirstByteColumn).width, 480);
+    EXPECT_EQ(grid.Column(AddressColumn).width, 68);
+    EXPECT_EQ(grid.Column(FirstByteColumn).width, 32);
 
     struct Case {
         int row, col;  // data row, byte column

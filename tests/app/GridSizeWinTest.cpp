@@ -99,7 +99,7 @@ TEST_F(GridSizeTest, FontRatesGrowRowsAndColumnsWithTheFont) {
     EXPECT_GE(grid.GetRowSize(ChannelGridCells::FixedRows), height100 * 1.3);
     EXPECT_GE(grid.GetRowSize(0), header100 * 1.3);
     // The widths kept in the settings are those of the design size.
-    EXPECT_NEAR(grid.GetColWidthTwips(Col::RxFrequency) / 15, width100, 1);
+    EXPECT_NEAR(grid.GetDesignColWidth(Col::RxFrequency), width100, 1);
     // Back at 100 % the grid is as it was.
     ViewMenu({'F', WXK_DOWN, WXK_RETURN});
     ASSERT_EQ(GetProfileString("FontSize", "SizeRate", ""), "1.00");

@@ -8,9 +8,9 @@
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/dialog.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/dialog.h>
 #include <wx/html/htmlwin.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
@@ -28,16 +28,16 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <typeinfo>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
-#include "ui/GridText.h"
 #include "language/Language.h"
 #include "ui/EditRules.h"
+#include "ui/GridText.h"
 #include "ui/HEdit.h"
 #include "ui/HelpKeys.h"
 #include "ui/PaneFramework.h"

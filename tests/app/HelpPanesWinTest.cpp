@@ -11,13 +11,12 @@
 #include <fstream>
 #include <functional>
 
-#include "ui/GridText.h"
-#include "ui/WinTestUtil.h"
+#include "BuildPaths.h"
 #include "app/AppState.h"
-#include "app/MenuCommands.h"
 #include "app/CloneEditorView.h"
 #include "app/HelpRegistration.h"
 #include "app/MainFrm.h"
+#include "app/MenuCommands.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
 #include "help/HelpMap.h"
@@ -27,12 +26,13 @@
 #include "image/TestHost.h"
 #include "language/Language.h"
 #include "profile/SettingsFile.h"
+#include "ui/GridText.h"
 #include "ui/MainItems.h"
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"
 #include "ui/UiHooks.h"
 #include "ui/VSFlexGrid.h"
-#include "BuildPaths.h"
+#include "ui/WinTestUtil.h"
 
 namespace fs = std::filesystem;
 

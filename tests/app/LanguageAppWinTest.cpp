@@ -17,18 +17,17 @@
 #include <iostream>
 #include <set>
 
-#include "ui/GridText.h"
-#include "ui/WinTestUtil.h"
+#include "BuildPaths.h"
 #include "Fixtures.h"
+#include "PseudoScreenCheck.h"
 #include "app/AboutDlg.h"
 #include "app/AppState.h"
-#include "app/VersionText.h"
 #include "app/CloneEditorView.h"
 #include "app/FileConvDlg.h"
 #include "app/FileDataDlg.h"
 #include "app/FileNewDlg.h"
-#include "app/HelpRegistration.h"
 #include "app/HShipMessageBox.h"
+#include "app/HelpRegistration.h"
 #include "app/ItemVisibleDlg.h"
 #include "app/LanguageSetup.h"
 #include "app/MainFrm.h"
@@ -37,14 +36,15 @@
 #include "app/PassInput2Dlg.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
+#include "app/VersionText.h"
 #include "channel/ChannelGrid.h"
 #include "channel/ChannelGridCells.h"
 #include "channel/ChannelInfoDlg.h"
 #include "channel/ChannelPopups.h"
+#include "channel/GroupAllocationDlg.h"
 #include "help/HelpMap.h"
 #include "help/RelatedItemPane.h"
 #include "help/RelatedItems.h"
-#include "channel/GroupAllocationDlg.h"
 #include "image/FileUtil.h"
 #include "image/ItemsSystem.h"
 #include "image/Modes.h"
@@ -53,10 +53,10 @@
 #include "language/LanguageFixtures.h"
 #include "language/StringTable.h"
 #include "language/TextTables.h"
-#include "PseudoScreenCheck.h"
 #include "profile/SettingsFile.h"
 #include "tone/TwoToneCodeSelectPopup.h"
 #include "ui/FileLanguageDlg.h"
+#include "ui/GridText.h"
 #include "ui/HtmlPrinter.h"
 #include "ui/HtmlPrinterWindow.h"
 #include "ui/MessageService.h"
@@ -65,7 +65,7 @@
 #include "ui/RealInput.h"
 #include "ui/ScreenTranslation.h"
 #include "ui/VSFlexGrid.h"
-#include "BuildPaths.h"
+#include "ui/WinTestUtil.h"
 
 namespace fs = std::filesystem;
 
@@ -370,8 +370,7 @@ TEST_F(LanguageAppWinTest, PseudoLanguageReachesEveryMenuAndChannelGridText) {
             std::any_of(ChannelTables::ChannelGridListKeys.begin(), ChannelTables::ChannelGridListKeys.end(),
                         [list](const auto& key) { return key.list->data() == list.data(); });
         if (!keyed && c != Col::SignalingNumber) continue;
-        for (int r = FixedRows; r < FixedRows + RowsPerGroup; ++r)
-            check("grid cell", CellText(*grid, r, c));
+        for (int r = FixedRows; r < FixedRows + RowsPerGroup; ++r) check("grid cell", CellText(*grid, r, c));
     }
 
     // The exported channel grid page: its title and every header cell.

@@ -18,9 +18,9 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
+#include <wx/tglbtn.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
-#include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -33,10 +33,10 @@
 #include <utility>
 #include <vector>
 
-#include "ui/GridText.h"
 #include "image/CloneImage.h"
 #include "language/Language.h"
 #include "language/LanguageFixtures.h"
+#include "ui/GridText.h"
 #include "ui/VSFlexGrid.h"
 
 namespace PseudoCheck {

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "ui/GridText.h"
 #include "Fixtures.h"
+#include "MainFrameFixture.h"
 #include "MenuTexts.h"
 #include "app/AboutDlg.h"
 #include "app/AppState.h"
@@ -33,11 +33,11 @@
 #include "image/TestHost.h"
 #include "language/Language.h"
 #include "profile/SettingsFile.h"
+#include "ui/GridText.h"
 #include "ui/MainItems.h"
 #include "ui/MessageService.h"
-#include "ui/UiHooks.h"
 #include "ui/RealInput.h"
-#include "MainFrameFixture.h"
+#include "ui/UiHooks.h"
 
 namespace fs = std::filesystem;
 namespace Col = ChannelGridCells::Col;

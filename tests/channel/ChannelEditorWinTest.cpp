@@ -10,7 +10,7 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
-#include "ui/GridText.h"
+#include "BuildPaths.h"
 #include "GroupAllocationFixture.h"
 #include "RealInput.h"
 #include "WinTestUtil.h"
@@ -24,9 +24,9 @@
 #include "image/ItemsSystem.h"
 #include "image/TestHost.h"
 #include "ui/AppDialog.h"
+#include "ui/GridText.h"
 #include "ui/HEdit.h"
 #include "ui/VSFlexGrid.h"
-#include "BuildPaths.h"
 
 using namespace ChannelEditor;
 

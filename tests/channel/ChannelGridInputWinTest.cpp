@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/GridText.h"
 #include "ChannelGridFixture.h"
 #include "RealInput.h"
 #include "UnicodeKey.h"
@@ -20,6 +19,7 @@
 #include "image/Frequency.h"
 #include "image/TagCharRule.h"
 #include "image/TestHost.h"
+#include "ui/GridText.h"
 
 namespace Col = ChannelGridCells::Col;
 using ChannelGridFixture::CopyFirstChannel;

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/GridText.h"
 #include "ChannelGridFixture.h"
 #include "EndedDrag.h"
 #include "RealInput.h"
@@ -30,6 +29,7 @@
 #include "image/ItemsSystem.h"
 #include "image/TestHost.h"
 #include "profile/SettingsFile.h"
+#include "ui/GridText.h"
 #include "ui/MainItems.h"
 #include "ui/PopupDlg.h"
 #include "ui/UiUtil.h"
@@ -604,7 +604,7 @@ TEST_F(GridFixture, VisibleColumnsAndWidthsAreKeptOnClose) {
     SetProfilePath(dir.path() / "PardexWIN.xml");
     image = LoadDefault("default610v.PDX");
     Open();
-    Grid().SetColWidthTwips(Col::Squelch, 900);
+    Grid().SetDesignColWidth(Col::Squelch, 60);
     pane->Destroy();
     pane = nullptr;
     const std::string visible = GetProfileString("CHSetting", "Grid_Visible", "");

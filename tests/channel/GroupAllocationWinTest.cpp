@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "ui/GridText.h"
+#include "BuildPaths.h"
 #include "RealInput.h"
 #include "WinTestUtil.h"
 #include "channel/GroupAllocationDlg.h"
@@ -22,9 +22,9 @@
 #include "image/TagCharRule.h"
 #include "image/TestHost.h"
 #include "language/Language.h"
+#include "ui/GridText.h"
 #include "ui/UiHooks.h"
 #include "ui/VSFlexGrid.h"
-#include "BuildPaths.h"
 
 using namespace ZoneAllocation;
 

@@ -5,7 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include "ui/GridText.h"
+#include "BuildPaths.h"
 #include "RealInput.h"
 #include "WinTestUtil.h"
 #include "channel/ChannelEditor.h"
@@ -18,8 +18,8 @@
 #include "image/ItemsScan.h"
 #include "image/ItemsSystem.h"
 #include "image/TestHost.h"
+#include "ui/GridText.h"
 #include "ui/VSFlexGrid.h"
-#include "BuildPaths.h"
 
 // A namespace of its own: the group grid's columns (ZoneGrid::Col) stay apart
 // from the channel grid's, which other sources of this program name Col.

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
-
 #include <wx/sizer.h>
 
 #include <chrono>
 #include <fstream>
 #include <string>
 
-#include "ui/GridText.h"
 #include "HelpWinUtil.h"
 #include "help/RelatedItemPane.h"
+#include "ui/GridText.h"
 #include "ui/VSFlexGrid.h"
 
 namespace {

@@ -39,7 +39,7 @@ TEST(CustomCodeGrid, LabelsAndFlagsStandWhereTheirFunctionIs) {
 
     for (int c = 0; c < Cols; ++c) {
         const auto& column = grid.Column(c);
-        EXPECT_EQ(column.width, c % 2 == 0 ? 1440 : 480) << c;
+        EXPECT_EQ(column.width, c % 2 == 0 ? 96 : 32) << c;
         EXPECT_EQ(column.kind, c % 2 == 0 ? GridView::CellKind::ReadOnly : GridView::CellKind::Check) << c;
         for (auto gesture : {GridView::Gesture::Space, GridView::Gesture::DoubleClick, GridView::Gesture::Enter})
             EXPECT_EQ(grid.ActionOf(c, gesture), GridView::CellAction::Toggle) << c;

@@ -1,8 +1,8 @@
 // The custom code grid: double clicks and keys switch functions, OK writes
 // their bits, Cancel leaves the block.
-#include "ui/GridText.h"
 #include "SettingsWinFixture.h"
 #include "settings/CustomCode.h"
+#include "ui/GridText.h"
 #include "ui/VSFlexGrid.h"
 
 using namespace SettingsTest;

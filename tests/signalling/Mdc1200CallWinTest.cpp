@@ -8,7 +8,6 @@
 
 #include <tuple>
 
-#include "ui/GridText.h"
 #include "RealInput.h"
 #include "SettingsWinFixture.h"
 #include "WinTestUtil.h"
@@ -17,6 +16,7 @@
 #include "settings/SettingsPrint.h"
 #include "signalling/Mdc1200CallList.h"
 #include "ui/GridTable.h"
+#include "ui/GridText.h"
 
 using namespace SettingsTest;
 using namespace Mdc1200Call;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/GridText.h"
+#include "BuildPaths.h"
 #include "EndedDrag.h"
 #include "ToneWinUtil.h"
 #include "WinTestUtil.h"
@@ -23,9 +23,9 @@
 #include "image/TestHost.h"
 #include "tone/FiveToneSystemViews.h"
 #include "tone/ToneSystemWnd.h"
+#include "ui/GridText.h"
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"
-#include "BuildPaths.h"
 
 // A namespace of its own: the five-tone views' names (FiveToneViews) stay
 // apart from the two-tone views' of the other sources of this program.

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "ui/GridText.h"
-#include "ToneWinUtil.h"
 #include "RealInput.h"
+#include "ToneWinUtil.h"
 #include "WinTestUtil.h"
 #include "image/FileUtil.h"
 #include "image/ItemsTone.h"
 #include "image/TestHost.h"
-#include "tone/FiveToneTableDlg.h"
 #include "language/Language.h"
+#include "tone/FiveToneTableDlg.h"
+#include "ui/GridText.h"
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"
 #include "ui/ScreenTranslation.h"
@@ -158,7 +158,7 @@ TEST_F(FiveToneTableWin, CellsCopyAndPasteThroughTheClipboard) {
         CVSFlexGrid& grid = dialog.Grid();
         ASSERT_TRUE(RealInput::SetClipboardText("80"));
         KeyOn(dialog, TonePeriodRow, UserColumn, 'V',
-                  [&] { return CellText(grid, TonePeriodRow, UserColumn) == "80"; });
+              [&] { return CellText(grid, TonePeriodRow, UserColumn) == "80"; });
         EXPECT_EQ(CellText(grid, TonePeriodRow, UserColumn), "80");
         EXPECT_EQ(CellText(grid, GapPeriodRow, UserColumn), "120");
         EXPECT_EQ(ItemMap::GetTone5TonePeriod(dialog.Model().Image(), 13), 80u);
@@ -210,8 +210,9 @@ TEST_F(FiveToneTableWin, InsertKeysCopyAndPasteCells) {
 
         ASSERT_NE(CellText(grid, TonePeriodRow, UserColumn), "80");
         ASSERT_TRUE(RealInput::SetClipboardText("80"));
-        KeyOn(dialog, TonePeriodRow, UserColumn, WXK_INSERT,
-                  [&] { return CellText(grid, TonePeriodRow, UserColumn) == "80"; }, wxMOD_SHIFT);
+        KeyOn(
+            dialog, TonePeriodRow, UserColumn, WXK_INSERT,
+            [&] { return CellText(grid, TonePeriodRow, UserColumn) == "80"; }, wxMOD_SHIFT);
         EXPECT_EQ(CellText(grid, TonePeriodRow, UserColumn), "80");
         EXPECT_EQ(CellText(grid, GapPeriodRow, UserColumn), "120");
         Press(dialog.FindWindow(C5ToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
@@ -317,22 +318,22 @@ TEST_F(FiveToneTableWin, F1InTheGridOpensTheSectionOfTheCurrentFormat) {
 TEST_F(FiveToneTableWin, AutoGridWidthFromTheContextMenuFitsTheColumns) {
     Run([](C5ToneTableDlg& dialog) {
         CVSFlexGrid& grid = dialog.Grid();
-        grid.SetColWidthTwips(UserColumn, 6000);
+        grid.SetDesignColWidth(UserColumn, 400);
         Pump();
-        ASSERT_GE(grid.GetColWidthTwips(UserColumn), 6000);
+        ASSERT_GE(grid.GetDesignColWidth(UserColumn), 400);
         // The last item, picked by keys once the menu is open.
         RealInput::KeysWhenMenuOpens keys([](wxUIActionSimulator& sim) {
             sim.Char(WXK_UP);
             sim.Char(WXK_RETURN);
         });
-        for (int attempt = 0; attempt < 5 && grid.GetColWidthTwips(UserColumn) >= 6000; ++attempt) {
+        for (int attempt = 0; attempt < 5 && grid.GetDesignColWidth(UserColumn) >= 400; ++attempt) {
             wxUIActionSimulator sim;
             sim.MouseMove(RealInput::CellCentre(grid, 1, 1));
             Pump();
             sim.MouseClick(wxMOUSE_BTN_RIGHT);
-            for (int i = 0; i < 10 && grid.GetColWidthTwips(UserColumn) >= 6000; ++i) Pump();
+            for (int i = 0; i < 10 && grid.GetDesignColWidth(UserColumn) >= 400; ++i) Pump();
         }
-        EXPECT_LT(grid.GetColWidthTwips(UserColumn), 6000);
+        EXPECT_LT(grid.GetDesignColWidth(UserColumn), 400);
         Press(dialog.FindWindow(C5ToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
     });
 }

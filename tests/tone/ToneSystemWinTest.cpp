@@ -14,24 +14,24 @@
 #include <memory>
 #include <string>
 
-#include "ui/GridText.h"
+#include "RealInput.h"
 #include "ToneWinUtil.h"
+#include "WinTestUtil.h"
 #include "help/HelpFrame.h"
 #include "help/HelpTopics.h"
-#include "RealInput.h"
-#include "WinTestUtil.h"
-#include "ui/RealInput.h"
 #include "image/FileUtil.h"
 #include "image/ItemsTone.h"
 #include "image/TestHost.h"
 #include "language/LanguageFixtures.h"
 #include "profile/SettingsFile.h"
-#include "ui/UiHooks.h"
-#include "ui/UiUtil.h"
-#include "ui/MessageService.h"
 #include "tone/ToneSystemWnd.h"
 #include "tone/TwoToneCodeSelectPopup.h"
 #include "tone/TwoToneSystemViews.h"
+#include "ui/GridText.h"
+#include "ui/MessageService.h"
+#include "ui/RealInput.h"
+#include "ui/UiHooks.h"
+#include "ui/UiUtil.h"
 
 using namespace TwoToneViews;
 using namespace ToneWin;
@@ -348,23 +348,23 @@ TEST_F(ToneSystemWin, AutoGridWidthFromTheContextMenuFitsEveryGrid) {
     Run([](CDialogDmy& window) {
         CGridView& systems = *window.View(0);
         CVSFlexGrid& encode = window.View(1)->Grid();
-        encode.SetColWidthTwips(EncodeCol::Tag, 6000);
+        encode.SetDesignColWidth(EncodeCol::Tag, 400);
         Pump();
-        ASSERT_GE(encode.GetColWidthTwips(EncodeCol::Tag), 6000);
+        ASSERT_GE(encode.GetDesignColWidth(EncodeCol::Tag), 400);
         // The last item, picked by keys once the menu is open.
         RealInput::KeysWhenMenuOpens keys([](wxUIActionSimulator& sim) {
             sim.Char(WXK_UP);
             sim.Char(WXK_RETURN);
         });
-        for (int attempt = 0; attempt < 5 && encode.GetColWidthTwips(EncodeCol::Tag) >= 6000; ++attempt) {
+        for (int attempt = 0; attempt < 5 && encode.GetDesignColWidth(EncodeCol::Tag) >= 400; ++attempt) {
             Aim(systems, H, SystemCol::CallCode);
             wxUIActionSimulator sim;
             sim.MouseMove(RealInput::CellCentre(systems.Grid(), H, SystemCol::CallCode));
             Pump();
             sim.MouseClick(wxMOUSE_BTN_RIGHT);
-            for (int i = 0; i < 10 && encode.GetColWidthTwips(EncodeCol::Tag) >= 6000; ++i) Pump();
+            for (int i = 0; i < 10 && encode.GetDesignColWidth(EncodeCol::Tag) >= 400; ++i) Pump();
         }
-        EXPECT_LT(encode.GetColWidthTwips(EncodeCol::Tag), 6000);
+        EXPECT_LT(encode.GetDesignColWidth(EncodeCol::Tag), 400);
         Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
     });
 }
@@ -487,7 +487,8 @@ TEST_F(ToneSystemWin, ALanguageShowsInTheOpenWindowAndKeysStoreWhatTheyStoreInEn
         for (int row = H; row < systems.Model().Rows(); ++row) {
             wxFont font = grid.GetCellFont(row, SystemCol::MoniSw);
             int w = 0, h = 0;
-            grid.GetTextExtent(wxString::FromUTF8(CellText(grid, row, SystemCol::MoniSw)), &w, &h, nullptr, nullptr, &font);
+            grid.GetTextExtent(wxString::FromUTF8(CellText(grid, row, SystemCol::MoniSw)), &w, &h, nullptr,
+                               nullptr, &font);
             EXPECT_LE(w, grid.GetColSize(SystemCol::MoniSw)) << "row " << row << " cut off";
         }
         // The drop-down offers the rows as the cells show them.
@@ -514,8 +515,8 @@ TEST_F(ToneSystemWin, ALanguageShowsInTheOpenWindowAndKeysStoreWhatTheyStoreInEn
     document = start;
     ASSERT_EQ(Run([](CDialogDmy& window) {
                   CVSFlexGrid& grid = window.View(0)->Grid();
-                  EXPECT_NEAR(grid.GetColWidthTwips(SystemCol::MoniSw), 6000, 15);
-                  EXPECT_GT(grid.GetColWidthTwips(SystemCol::CallCode), 600);
+                  EXPECT_NEAR(grid.GetDesignColWidth(SystemCol::MoniSw), 400, 1);
+                  EXPECT_GT(grid.GetDesignColWidth(SystemCol::CallCode), 40);
                   for (int row = H; row < window.View(0)->Model().Rows(); ++row) {
                       wxFont font = grid.GetCellFont(row, SystemCol::CallCode);
                       int w = 0, h = 0;

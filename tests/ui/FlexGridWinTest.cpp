@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/image.h>
 #include <wx/uiaction.h>
-
-#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <iterator>
@@ -89,13 +88,13 @@ TEST(FlexGridWin, TextWidthsAndShapeRoundTrip) {
     EXPECT_EQ(CellText(*g, 3, 1), "Enc Code-1");
     EXPECT_EQ(CellText(*g, 1, 0), "Sys\r\nNo.");  // line ends kept exactly
     EXPECT_EQ(CellText(*g, 99, 0), "");           // outside the grid: nothing
-    SetCellText(*g, 99, 0, "x");                     // ... and no write
-    for (int twips : {510, 1245, 615, 1035, 300, 1440}) {
-        g->SetColWidthTwips(2, twips);
-        EXPECT_EQ(g->GetColWidthTwips(2), twips);
+    SetCellText(*g, 99, 0, "x");                  // ... and no write
+    for (int width : {34, 83, 41, 69, 20, 96}) {
+        g->SetDesignColWidth(2, width);
+        EXPECT_EQ(g->GetDesignColWidth(2), width);
     }
-    g->SetRowHeightTwips(4, 300);
-    EXPECT_EQ(g->GetRowHeightTwips(4), 300);
+    g->SetDesignRowHeight(4, 20);
+    EXPECT_EQ(g->GetDesignRowHeight(4), 20);
     g->SetRows(5);
     EXPECT_EQ(g->GetRows(), 5);
     EXPECT_EQ(CellText(*g, 3, 1), "Enc Code-1");
@@ -252,14 +251,14 @@ TEST(FlexGridWin, ColumnsFitEachCellsTextInItsOwnFont) {
 TEST(FlexGridWin, HiddenColumnKeepsItsWidth) {
     TestFrame f;
     CVSFlexGrid* g = MakeToneGrid(f.frame);
-    g->SetColWidthTwips(4, 1035);
+    g->SetDesignColWidth(4, 69);
     g->SetColHidden(4, true);
     EXPECT_TRUE(g->GetColHidden(4));
-    EXPECT_EQ(g->GetColWidthTwips(4), 1035);
-    g->SetColWidthTwips(4, 600);  // while hidden: remembered
+    EXPECT_EQ(g->GetDesignColWidth(4), 69);
+    g->SetDesignColWidth(4, 40);  // while hidden: remembered
     g->SetColHidden(4, false);
     EXPECT_FALSE(g->GetColHidden(4));
-    EXPECT_EQ(g->GetColWidthTwips(4), 600);
+    EXPECT_EQ(g->GetDesignColWidth(4), 40);
 }
 
 TEST(FlexGridWin, EditEventsInOrderWithCancelAndFilter) {

@@ -25,8 +25,9 @@ struct TextGridShape {
 struct TextGridData {
     explicit TextGridData(const TextGridShape& shape)
         : columns(static_cast<std::size_t>(shape.cols),
-                  GridView::GridColumnSpec{0, 0, 1200, {}, GridView::CellKind::Text, 0, 2, 2, 2, 0}),
-          texts(static_cast<std::size_t>(shape.records), std::vector<std::string>(static_cast<std::size_t>(shape.cols))) {}
+                  GridView::GridColumnSpec{0, 0, 80, {}, GridView::CellKind::Text, 0, 2, 2, 2, 0}),
+          texts(static_cast<std::size_t>(shape.records),
+                std::vector<std::string>(static_cast<std::size_t>(shape.cols))) {}
     std::vector<GridView::GridColumnSpec> columns;
     std::vector<std::vector<std::string>> texts;  // [record][col]
 };

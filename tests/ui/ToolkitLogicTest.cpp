@@ -203,13 +203,12 @@ TEST(GridLogic, ComboListSelectedRowsAndSums) {
 
     auto all = [](int) { return true; };
     auto none = [](int) { return false; };
-    auto width = [](int c) { return c == 1 ? 1245 : 510; };
-    EXPECT_EQ(GridLogic::SumVisiblePixels(2, all, none, width), (510 + 1245 + 510) / 15);
+    auto width = [](int c) { return c == 1 ? 83 : 34; };
+    EXPECT_EQ(GridLogic::SumVisiblePixels(2, all, none, width), 34 + 83 + 34);
     EXPECT_EQ(GridLogic::SumVisiblePixels(
                   2, all, [](int c) { return c == 1; }, width),
-              1020 / 15);
+              34 + 34);
     EXPECT_EQ(GridLogic::SumVisiblePixels(-1, all, none, width), 0);
-    EXPECT_EQ(GridLogic::SumVisiblePixels(0, all, none, [](int) { return 29; }), 1);  // truncated
 }
 
 TEST(WindowPlacement, RestoreKeepsTheWindowInsideTheWorkArea) {

@@ -2,6 +2,7 @@
 // clearing controls, the clipboard, window placement and the grid's popup
 // point and key filter.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -13,13 +14,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
-#include "GridText.h"
 #include "DisplayKeyboard.h"
+#include "GridText.h"
 #include "RealInput.h"
 #include "ShellCommand.h"
 #include "WinTestUtil.h"
@@ -218,15 +217,15 @@ TEST(UiUtilWin, PlacementSavedAndRestoredStaysInTheWorkArea) {
     auto* grid = new CVSFlexGrid(f.frame, 1013, wxDefaultPosition, wxSize(300, 200));
     grid->SetCols(3);
     grid->SetRows(2);
-    const WindowPlacement::WidthDefault table[] = {{0, 510}, {0, 1245}, {1, 300}};
+    const WindowPlacement::WidthDefault table[] = {{0, 34}, {0, 83}, {1, 20}};
     WindowPlacement::LoadGridWidths(*grid, "Tone2_System", table);
-    EXPECT_EQ(grid->GetColWidthTwips(1), 1245);
-    grid->SetColWidthTwips(1, 900);
+    EXPECT_EQ(grid->GetDesignColWidth(1), 83);
+    grid->SetDesignColWidth(1, 60);
     WindowPlacement::SaveGridWidths(*grid, "Tone2_System");
     EXPECT_EQ(GetProfileString("Tone2_System", "Grid_Width", ""), "510,900,300,");
-    grid->SetColWidthTwips(1, 300);
+    grid->SetDesignColWidth(1, 20);
     WindowPlacement::LoadGridWidths(*grid, "Tone2_System", table);
-    EXPECT_EQ(grid->GetColWidthTwips(1), 900);
+    EXPECT_EQ(grid->GetDesignColWidth(1), 60);
     SetProfilePath({});
 }
 
@@ -238,8 +237,8 @@ TEST(UiUtilWin, PopupPointIsTheCurrentCellsCorner) {
     grid->SetCols(4);
     grid->SetRows(6);
     grid->SetFixedRows(1);
-    for (int c = 0; c < 4; ++c) grid->SetColWidthTwips(c, 1500);  // 100 px each
-    for (int r = 0; r < 6; ++r) grid->SetRowHeightTwips(r, 300);  // 20 px each
+    for (int c = 0; c < 4; ++c) grid->SetDesignColWidth(c, 100);
+    for (int r = 0; r < 6; ++r) grid->SetDesignRowHeight(r, 20);
     grid->SetRow(2);
     grid->SetCol(1);
     WaitLaidOut(grid);
@@ -252,7 +251,7 @@ TEST(UiUtilWin, PopupPointIsTheCurrentCellsCorner) {
     EXPECT_EQ(p.x, rect.x + 100);
     // Wider than the grid: the right edge.
     grid->SetColHidden(0, false);
-    grid->SetColWidthTwips(0, 6000);
+    grid->SetDesignColWidth(0, 400);
     p = UiUtil::GridPopupPoint(*grid);
     EXPECT_EQ(p.x, rect.x + rect.width);
 }
