@@ -140,6 +140,7 @@ class CMainFrame : public wxFrame, public DocumentView {
     static int OpenModalDialogs();
 
   private:
+    // The frame as the radio roads see it (MainFrmRadio.cpp).
     class Roads;
 
     void CreateBars();
@@ -168,6 +169,15 @@ class CMainFrame : public wxFrame, public DocumentView {
     void OnUpdateCommand(wxUpdateUIEvent& event);
     void OnMenuOpen(wxMenuEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
+    // The commands of a family of kinds, as RunCommand hands them on: the
+    // dialogs on a working copy, printing and the ship mode's steps; the
+    // panes, bars and columns of the View menu; the Radio menu
+    // (MainFrmRadio.cpp).
+    void RunDialogFamily(CommandKind kind, int id);
+    void RunViewFamily(CommandKind kind, int id);
+    void RunRadioFamily(CommandKind kind, int id);
+    // "Auto Grid Width": every grid page fitted, then the panes shown anew.
+    void FitGridWidths();
     // A dialog on a working copy of the image, put back on OK. `showsInPanes`:
     // false for the signalling screens, whose data no pane shows.
     bool RunDialogCommand(int commandId, int screenId, bool showsInPanes);
