@@ -17,8 +17,13 @@
 # and wxWidgets; compiled in batches (cmake/ZtBatches.cmake), a program pays
 # them once per batch. clang-check.sh turns this off so that clang checks
 # every source alone.
+# A window test batch pays about 25 processor seconds for those headers and
+# the inline code they bring, whatever it holds, and about one second for each
+# of its sources: one batch per program (the largest has 26 sources) compiles
+# two batches of eight in 40% less time, and the processors stay busy with
+# the other programs and libraries.
 option(ZT_UNITY_TESTS "Compile the test programs' sources in batches" ON)
-set(ZT_UNITY_TESTS_BATCH 8 CACHE STRING "Test sources compiled together in one batch")
+set(ZT_UNITY_TESTS_BATCH 32 CACHE STRING "Test sources compiled together in one batch")
 
 # The compile flags of every test program.
 function(zt_test_compile_options target)
