@@ -78,6 +78,9 @@ function(zt_add_test_suite)
     set(command ${T_NAME})
     set(least_timeout 600)
   endif()
+  # After every link: whether the program has the window tests' precompiled
+  # header follows what it may see of wxWidgets.
+  zt_precompile_test(${T_NAME})
   # CTest starts the tests of the highest cost first; a build that has not
   # run its tests yet knows only this figure, so long tests are given one
   # and do not start last.
