@@ -366,11 +366,13 @@ void CVSFlexGrid::Setup() {
     // shaped are frozen once it has the room.
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
-        if (freezePending_ || !FreezeMissing()) return;
+        // A freeze that does not fit yet is not tried: each try, failed or
+        // not, makes the grid close an open editor.
+        if (freezePending_ || !FreezeMissing() || !FreezeFits()) return;
         freezePending_ = true;
         CallAfter([this] {
             freezePending_ = false;
-            UpdateFreeze();
+            if (!IsCellEditControlShown() && FreezeFits()) UpdateFreeze();
         });
     });
     Bind(wxEVT_GRID_EDITOR_CREATED, [this](wxGridEditorCreatedEvent& e) {
@@ -842,6 +844,15 @@ bool CVSFlexGrid::FreezeMissing() const {
     const int rows = std::min(fixedRows_, std::max(0, GetNumberRows() - 1));
     const int cols = std::min(std::max(fixedCols_, frozenCols_), std::max(0, GetNumberCols() - 1));
     return rows != GetNumberFrozenRows() || cols != GetNumberFrozenCols();
+}
+
+bool CVSFlexGrid::FreezeFits() const {
+    const int rows = std::min(fixedRows_, std::max(0, GetNumberRows() - 1));
+    const int cols = std::min(std::max(fixedCols_, frozenCols_), std::max(0, GetNumberCols() - 1));
+    // The toolkit freezes only rows and columns that end inside the cells' area.
+    const wxSize client = GetClientSize();
+    const int width = client.x - GetRowLabelSize(), height = client.y - GetColLabelSize();
+    return !(rows > 0 && GetRowBottom(rows - 1) >= height) && !(cols > 0 && GetColRight(cols - 1) >= width);
 }
 
 void CVSFlexGrid::UpdateFreeze() {

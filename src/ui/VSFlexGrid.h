@@ -282,6 +282,8 @@ class CVSFlexGrid : public wxGrid {
     void UpdateFreeze();
     // Whether the header rows and columns are not (all) frozen yet.
     bool FreezeMissing() const;
+    // Whether the header rows and columns fit in the grid as it is now.
+    bool FreezeFits() const;
     void OnGridWindowPaint(wxPaintEvent& event);
     void RecomputeMerges();
     bool IsFixedCell(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
