@@ -7,10 +7,10 @@
 # window-free ones a little. The test programs compile their sources in one
 # batch each (ZtTesting.cmake); the window test programs have a header of
 # their own, built under their flags (unoptimised) with GoogleTest's headers
-# added: a batch of 17 window test sources took 34 processor seconds with it
-# against 46 without, and the header 26 once. The window-free test programs
-# gained nothing from one (a batch took a second less or more), so they
-# have none.
+# added: a window test program's batch compiles 2 to 3.5 processor seconds
+# (15-25%) faster with it, the header costs 20 s once per build. The
+# window-free test programs gained nothing from one (a batch took a second
+# less or more), so they have none.
 #
 # zt_precompile_test(<target>)
 # A window test program compiles with the window test programs' header.
