@@ -17,11 +17,11 @@
 # and wxWidgets; compiled in batches (cmake/ZtBatches.cmake), a program pays
 # them once per batch. clang-check.sh turns this off so that clang checks
 # every source alone.
-# A window test batch pays about 25 processor seconds for those headers and
-# the inline code they bring, whatever it holds, and about one second for each
-# of its sources: one batch per program (the largest has 26 sources) compiles
-# two batches of eight in 40% less time, and the processors stay busy with
-# the other programs and libraries.
+# A batch pays most of its time for those headers and the inline code they
+# bring, whatever it holds: with one batch per program (the largest has 26
+# sources) instead of batches of eight, the test programs of a cold build on
+# two processors took 289 processor seconds instead of 454, and the
+# processors still have the other programs and libraries to work on.
 option(ZT_UNITY_TESTS "Compile the test programs' sources in batches" ON)
 set(ZT_UNITY_TESTS_BATCH 32 CACHE STRING "Test sources compiled together in one batch")
 
