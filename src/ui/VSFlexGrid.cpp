@@ -372,7 +372,13 @@ void CVSFlexGrid::Setup() {
         freezePending_ = true;
         CallAfter([this] {
             freezePending_ = false;
-            if (!IsCellEditControlShown() && FreezeFits()) UpdateFreeze();
+            if (IsCellEditControlShown() || !FreezeFits()) return;
+            // The toolkit scrolls back to the top as it freezes: the user's
+            // (or the view's) scrolling stays.
+            int x = 0, y = 0;
+            GetViewStart(&x, &y);
+            UpdateFreeze();
+            Scroll(x, y);
         });
     });
     Bind(wxEVT_GRID_EDITOR_CREATED, [this](wxGridEditorCreatedEvent& e) {

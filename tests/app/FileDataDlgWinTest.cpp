@@ -22,6 +22,14 @@ using namespace RealInput;
 
 namespace {
 
+// The first row wholly shown in the scrolled part of the grid, under its
+// frozen header row.
+int TopScrolledRow(CVSFlexGrid& grid) {
+    for (int row = grid.GetNumberFrozenRows(); row < grid.GetNumberRows(); ++row)
+        if (grid.IsVisible(row, grid.GetGridCursorCol(), true)) return row;
+    return -1;
+}
+
 class FileDataWin : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -109,7 +117,7 @@ TEST_F(FileDataWin, PageEditAndUpDownScrollToThePage) {
         typePage("0F");
         EXPECT_EQ(grid.GetRow(), 1 + 1024);
         EXPECT_EQ(grid.GetCol(), 1);
-        EXPECT_EQ(grid.GetFirstFullyVisibleRow(), 1 + 1024);
+        EXPECT_EQ(TopScrolledRow(grid), 1 + 1024);
         typePage("P");
         EXPECT_EQ(grid.GetRow(), 1);
         EXPECT_EQ(dialog.UpDown().GetValue(), 1);  // the header area
@@ -158,7 +166,7 @@ TEST_F(FileDataWin, JumpPlacesAnAddressAndRefusesOneOutsideTheDump) {
         WaitFor([&] { return grid.GetRow() == 1 + 65; });
         EXPECT_EQ(grid.GetRow(), 1 + 65);
         EXPECT_EQ(grid.GetCol(), 1 + 2);
-        EXPECT_EQ(grid.GetFirstFullyVisibleRow(), 1 + 65);
+        EXPECT_EQ(TopScrolledRow(grid), 1 + 65);
 
         // An area of the list: the block-8 flash area.
         const auto jumpToArea = WhenModal<CFileDataJumpDlg>([&](CFileDataJumpDlg& jump) {
