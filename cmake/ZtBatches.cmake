@@ -32,25 +32,34 @@ set(ZT_UNITY_ALONE
 # an absolute path as CMake's UNITY_BUILD does: a batch's text is then the
 # same in every clone, and with ccache's base folder a clone in another
 # folder hits the cache in direct mode, without preprocessing each batch anew.
+# A source that includes Xlib undefines its macros at its end
+# (tests/ui/XlibMacrosEnd.h), and a second one in the same batch would find
+# Xlib already included and its macros gone: it starts a new batch.
 function(_zt_unity_sources target out batch)
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_unity")
   set(units)
   set(content "")
   set(count 0)
   set(index 0)
+  set(xlib 0)
   foreach(src IN LISTS ARGN)
     get_filename_component(abs "${src}" ABSOLUTE)
     file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${abs}")
-    string(APPEND content "#include \"${rel}\"\n")
-    math(EXPR count "${count} + 1")
-    if(count EQUAL batch)
+    file(STRINGS "${abs}" uses_xlib REGEX "XlibMacrosEnd\\.h" LIMIT_COUNT 1)
+    if(count EQUAL batch OR (uses_xlib AND xlib))
       # Written only when the text changes, so a new configure rebuilds nothing.
       file(CONFIGURE OUTPUT "${dir}/unity_${index}.cpp" CONTENT "${content}" @ONLY)
       list(APPEND units "${dir}/unity_${index}.cpp")
       math(EXPR index "${index} + 1")
       set(content "")
       set(count 0)
+      set(xlib 0)
     endif()
+    if(uses_xlib)
+      set(xlib 1)
+    endif()
+    string(APPEND content "#include \"${rel}\"\n")
+    math(EXPR count "${count} + 1")
   endforeach()
   if(count GREATER 0)
     file(CONFIGURE OUTPUT "${dir}/unity_${index}.cpp" CONTENT "${content}" @ONLY)

@@ -4,9 +4,16 @@
 # Compiling with one is not free either: GCC maps the whole header file and
 # faults in what it touches, a second or more for the window header, so the
 # window libraries gain most (a sixth of their compile time) and the
-# window-free ones a little. The test programs compile their sources in
-# batches (ZtTesting.cmake), which already pay the headers once per batch:
-# there a precompiled header gained nothing, so they have none.
+# window-free ones a little. The test programs compile their sources in one
+# batch each (ZtTesting.cmake); the window test programs have a header of
+# their own, built under their flags (unoptimised) with GoogleTest's headers
+# added: a window test program's batch compiles 2 to 3.5 processor seconds
+# (15-25%) faster with it, the header costs 20 s once per build. The
+# window-free test programs gained nothing from one (a batch took a second
+# less or more), so they have none.
+#
+# zt_precompile_test(<target>)
+# A window test program compiles with the window test programs' header.
 #
 # zt_precompile(<target> LIBRARY)
 # <target> compiles with the precompiled header of its kind, by what it may
@@ -89,6 +96,27 @@ function(_zt_pch_ccache target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -fpch-preprocess)
   endif()
+endfunction()
+
+function(zt_precompile_test target)
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    return()
+  endif()
+  _zt_wx_kind(wx ${target})
+  if(NOT wx STREQUAL "wx")
+    return()
+  endif()
+  # The object library that builds the header, made on first use.
+  set(owner zt_pch_test_wx)
+  if(NOT TARGET ${owner})
+    add_library(${owner} OBJECT "${PROJECT_SOURCE_DIR}/cmake/Empty.cpp")
+    target_link_libraries(${owner} PRIVATE zt_wx GTest::gtest GTest::gmock)
+    zt_test_compile_options(${owner})
+    target_precompile_headers(${owner} PRIVATE ${ZT_PCH_STD} ${ZT_PCH_WX} <gtest/gtest.h> <gmock/gmock.h>)
+    _zt_pch_ccache(${owner})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${owner})
+  _zt_pch_ccache(${target})
 endfunction()
 
 function(zt_precompile target role)

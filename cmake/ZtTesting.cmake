@@ -17,8 +17,13 @@
 # and wxWidgets; compiled in batches (cmake/ZtBatches.cmake), a program pays
 # them once per batch. clang-check.sh turns this off so that clang checks
 # every source alone.
+# A batch pays most of its time for those headers and the inline code they
+# bring, whatever it holds: with one batch per program (the largest has 26
+# sources) instead of batches of eight, the test programs of a cold build on
+# two processors took 289 processor seconds instead of 454, and the
+# processors still have the other programs and libraries to work on.
 option(ZT_UNITY_TESTS "Compile the test programs' sources in batches" ON)
-set(ZT_UNITY_TESTS_BATCH 8 CACHE STRING "Test sources compiled together in one batch")
+set(ZT_UNITY_TESTS_BATCH 32 CACHE STRING "Test sources compiled together in one batch")
 
 # The compile flags of every test program.
 function(zt_test_compile_options target)
@@ -73,6 +78,9 @@ function(zt_add_test_suite)
     set(command ${T_NAME})
     set(least_timeout 600)
   endif()
+  # After every link: whether the program has the window tests' precompiled
+  # header follows what it may see of wxWidgets.
+  zt_precompile_test(${T_NAME})
   # CTest starts the tests of the highest cost first; a build that has not
   # run its tests yet knows only this figure, so long tests are given one
   # and do not start last.

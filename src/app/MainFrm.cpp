@@ -2,8 +2,6 @@
 
 #include <wx/app.h>
 #include <wx/artprov.h>
-#include <wx/control.h>
-#include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/icon.h>
 #include <wx/image.h>
@@ -15,7 +13,6 @@
 #include <wx/utils.h>
 
 #include <algorithm>
-#include <string_view>
 
 #include "app/AboutDlg.h"
 #include "app/AppState.h"
@@ -28,13 +25,13 @@
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
 #include "app/Shortcuts.h"
+#include "app/StatusLine.h"
 #include "image/FileUtil.h"
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
 #include "image/Modes.h"
 #include "language/Language.h"
 #include "profile/SettingsFile.h"
-#include "serial/CableType.h"
 #include "ui/HelpKeys.h"
 #include "ui/MainItems.h"
 #include "ui/MessageService.h"
@@ -107,12 +104,6 @@ constexpr const char* kSaveFilter = "Pardex Files(*.PDX)|*.PDX;*.pdx";
 constexpr const char* kOpenTitle = "Open";
 constexpr const char* kSaveAsTitle = "Save As";
 
-// Status bar: message line, port label, then the lock-key indicators.
-enum StatusPane { PaneMessage = 0, PanePort = 1, PaneCaps = 2, PaneNum = 3, PaneScroll = 4, PaneCount = 5 };
-constexpr const char* kIndicators[] = {"CAP", "NUM", "SCRL"};
-// What a pane needs beside its text: the bar's margins and separators.
-constexpr int kStatusPadding = 16;
-
 // Layout of the client area as created: the main information column, the
 // middle column and the side column; the splitters' own minimums.
 constexpr int kInfoColumnIdeal = 90, kInfoColumnMinimum = 70;
@@ -128,19 +119,6 @@ constexpr const char* kSpl1v0 = "Spl1v0";
 constexpr int kHelpTemplate = 138, kRelatedTemplate = 133;
 const wxSize kRelatedViewSize(300, 150);
 
-const char* CableSuffix(int cableType) {
-    switch (cableType) {
-        case CableType::Qlv10:
-            return " (QLV-10)";
-        case CableType::Qlv10Special:
-            return " (QLV-10/S)";
-        case CableType::Qlv12:
-            return " (QLV-12)";
-        default:
-            return "";
-    }
-}
-
 // The program's own icon (built in), shown by the window manager and the task
 // bar; an empty icon when the image cannot be read.
 wxIcon ProgramIconImage() {
@@ -148,23 +126,6 @@ wxIcon ProgramIconImage() {
     wxIcon icon;
     icon.CopyFromBitmap(wxBitmap::NewFromPNGData(ProgramIcon::kPardex, sizeof ProgramIcon::kPardex));
     return icon;
-}
-
-// A port as the status bar shows it: "ttyUSB0" for /dev/ttyUSB0.
-std::string PortShortName(const std::string& port) {
-    constexpr int kRidNoPort = 33403;
-    if (port.empty()) return GetRIDText(kRidNoPort);
-    // A device straight under /dev by its name; any other path (a
-    // pseudo-terminal, a link by id) as the user typed it.
-    constexpr std::string_view dev = "/dev/";
-    if (port.rfind(dev, 0) == 0 && port.find('/', dev.size()) == std::string::npos && port.size() > dev.size())
-        return port.substr(dev.size());
-    return port;
-}
-
-// What the port label shows after the port: its cable and the baud rate.
-std::string PortTail(int cableType, int baudRate) {
-    return CableSuffix(cableType) + std::string(" / ") + std::to_string(baudRate) + "bps";
 }
 
 }  // namespace
@@ -350,85 +311,21 @@ void CMainFrame::CreateBars() {
     }
     tools->Realize();
 
-    CreateStatusBar(PaneCount);
-    SetStatusPaneWidths(PortLabelWidth);
-}
-
-void CMainFrame::SetStatusPaneWidths(int portWidth) {
-    wxStatusBar* status = GetStatusBar();
-    int widths[PaneCount] = {-1, portWidth, 0, 0, 0};
-    // The port label keeps the indicators' widths for the bar's font it
-    // measured them in, and measures them again when that font changes.
-    const bool measured = portLabel_.bar == status;
-    for (int i = 0; i < 3; ++i)
-        widths[PaneCaps + i] = (measured ? portLabel_.indicatorWidths[i] : status->GetTextExtent(kIndicators[i]).x) +
-                               kStatusPadding;
-    status->SetStatusWidths(PaneCount, widths);
+    statusLine_.Create();
 }
 
 std::string CMainFrame::PortLabel(const std::string& port, int cableType, int baudRate) {
-    return PortShortName(port) + PortTail(cableType, baudRate);
+    return StatusLine::PortLabel(port, cableType, baudRate);
 }
 
 void CMainFrame::UpdatePortLabel() {
-    const auto& link = AppState::Link();
-    wxStatusBar* status = GetStatusBar();
-    // The pane grows to the whole label, up to two fifths of the window's
-    // width: a longer path loses its middle, never the cable or the baud rate.
-    const wxString tail = Wx(PortTail(link.cableType, link.RateInForce()));
-    const wxString port = Wx(PortShortName(link.port));
-    // The window's size changes many times while it comes up; the texts are
-    // measured again only when they or the bar's font change.
-    PortLabelMeasure& kept = portLabel_;
-    // A bar without a font of its own builds a toolkit widget to find its
-    // font: it is asked once.
-    const wxFont barFont = status->GetFont();
-    const wxString font = barFont.GetNativeFontInfoDesc();
-    if (kept.bar != status || kept.font != font || kept.tail != tail || kept.port != port) {
-        wxClientDC dc(status);
-        dc.SetFont(barFont);
-        kept.tailWidth = dc.GetTextExtent(tail).x;
-        kept.portWidth = dc.GetTextExtent(port).x;
-        kept.labelWidth = dc.GetTextExtent(port + tail).x;
-        if (kept.bar != status || kept.font != font)
-            for (int i = 0; i < 3; ++i)
-                status->GetTextExtent(kIndicators[i], &kept.indicatorWidths[i], nullptr, nullptr, nullptr, &barFont);
-        kept.bar = status;
-        kept.font = font;
-        kept.tail = tail;
-        kept.port = port;
-        kept.shownWidth = -1;
-    }
-    const int most = GetClientSize().x * 2 / 5;
-    const int room = std::max(0, most - kStatusPadding - kept.tailWidth);
-    wxString label = port + tail;
-    int width = kept.labelWidth;
-    if (kept.portWidth > room) {
-        wxClientDC dc(status);
-        dc.SetFont(barFont);
-        label = wxControl::Ellipsize(port, dc, wxELLIPSIZE_MIDDLE, room) + tail;
-        width = dc.GetTextExtent(label).x;
-    }
-    const int paneWidth = std::max(PortLabelWidth, width + kStatusPadding);
-    if (paneWidth == kept.shownWidth && label == kept.shownLabel) return;
-    SetStatusPaneWidths(paneWidth);
-    SetStatusText(label, PanePort);
-    kept.shownWidth = paneWidth;
-    kept.shownLabel = label;
+    statusLine_.UpdatePortLabel();
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {
     event.Skip();
     if (firstScreen_.Done()) KeepMenusCurrent();
-    wxStatusBar* status = GetStatusBar();
-    if (!status) return;
-    // The lock keys, as the indicators of the status bar show them.
-    const UiUtil::LockKeys keys = UiUtil::LockKeyState();
-    std::string now;
-    for (const bool on : {keys.caps, keys.num, keys.scroll}) now += on ? '1' : '0';
-    if (now == statusKeys_) return;
-    statusKeys_ = now;
-    for (int i = 0; i < 3; ++i) status->SetStatusText(now[i] == '1' ? kIndicators[i] : "", PaneCaps + i);
+    statusLine_.ShowLockKeys();
 }
 
 // ---- client area -------------------------------------------------------------------
@@ -515,7 +412,7 @@ void CMainFrame::OnRebuildSelector(wxCommandEvent&) {
 }
 
 void CMainFrame::ShowReadyText() {
-    SetStatusText(Wx(TextByRid(57345, "Ready")), PaneMessage);
+    statusLine_.ShowReadyText();
 }
 
 void CMainFrame::RefreshMiddleLayout() {

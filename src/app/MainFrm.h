@@ -19,6 +19,7 @@
 #include "app/CommandIds.h"
 #include "app/FirstScreen.h"
 #include "app/MenuCommands.h"
+#include "app/StatusLine.h"
 
 class CVondelRecentFileList;
 class CCloneEditorView;
@@ -47,7 +48,7 @@ class CMainFrame : public wxFrame, public DocumentView {
     static constexpr int MinHeight = 541;
     // The least height of a window on a radio of 8 channels.
     static constexpr int MinHeightSmall = 400;
-    static constexpr int PortLabelWidth = 200;
+    static constexpr int PortLabelWidth = StatusLine::PortLabelWidth;
     // A client area narrower or lower than this is a passing state of the
     // window's first show, never a size the window is given to use.
     static constexpr int PassingClientSize = 8;
@@ -140,11 +141,10 @@ class CMainFrame : public wxFrame, public DocumentView {
     static int OpenModalDialogs();
 
   private:
+    // The frame as the radio roads see it (MainFrmRadio.cpp).
     class Roads;
 
     void CreateBars();
-    // The status bar's pane widths, the port pane's `portWidth`.
-    void SetStatusPaneWidths(int portWidth);
     void CreateSplitters();
     void CreateClient();
     void CreatePanes();
@@ -168,6 +168,15 @@ class CMainFrame : public wxFrame, public DocumentView {
     void OnUpdateCommand(wxUpdateUIEvent& event);
     void OnMenuOpen(wxMenuEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
+    // The commands of a family of kinds, as RunCommand hands them on: the
+    // dialogs on a working copy, printing and the ship mode's steps; the
+    // panes, bars and columns of the View menu; the Radio menu
+    // (MainFrmRadio.cpp).
+    void RunDialogFamily(CommandKind kind, int id);
+    void RunViewFamily(CommandKind kind, int id);
+    void RunRadioFamily(CommandKind kind, int id);
+    // "Auto Grid Width": every grid page fitted, then the panes shown anew.
+    void FitGridWidths();
     // A dialog on a working copy of the image, put back on OK. `showsInPanes`:
     // false for the signalling screens, whose data no pane shows.
     bool RunDialogCommand(int commandId, int screenId, bool showsInPanes);
@@ -244,16 +253,5 @@ class CMainFrame : public wxFrame, public DocumentView {
     // The window that last had the keyboard inside the frame.
     wxWeakRef<wxWindow> lastFocus_;
     wxWeakRef<wxWindow> commandFocus_;
-    std::string statusKeys_;
-    // The port label's texts and their widths in the status bar's font, as
-    // last measured, and the label and pane width last given to the bar.
-    struct PortLabelMeasure {
-        const wxStatusBar* bar = nullptr;
-        wxString font, tail, port;
-        int tailWidth = 0, portWidth = 0, labelWidth = 0;
-        int indicatorWidths[3] = {};
-        wxString shownLabel;
-        int shownWidth = -1;
-    };
-    PortLabelMeasure portLabel_;
+    StatusLine statusLine_{*this};
 };

@@ -1,8 +1,7 @@
 // The main frame's menu and commands: the menu rendered from its model and
 // rebuilt when the bar opens, the command states, and every command of the
-// table: dialogs on a working copy, edit forwarding, the View commands and
-// the radio roads.
-#include <wx/filedlg.h>
+// table: dialogs on a working copy, edit forwarding and the View commands
+// (the Radio menu's are in MainFrmRadio.cpp).
 #include <wx/menu.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
@@ -14,13 +13,11 @@
 #include "app/MainInfoDlg.h"
 #include "app/ShipMode.h"
 #include "app/PaneSelectorDlg.h"
-#include "app/RadioRoads.h"
 #include "app/ScreenRegistry.h"
 #include "image/Model.h"
 #include "image/Modes.h"
 #include "language/Language.h"
 #include "profile/SettingsFile.h"
-#include "serial/PXCommunicationEvent.h"
 #include "ui/FileLanguageDlg.h"
 #include "ui/MainItems.h"
 #include "ui/MessageService.h"
@@ -96,50 +93,34 @@ void ClearMenu(wxMenu* menu) {
     while (menu->GetMenuItemCount() > 0) menu->Destroy(menu->FindItemByPosition(0));
 }
 
+// The commands that copy the document or put a window over it: the cell or
+// group tag being typed in is stored first.
+bool StoresEditFirst(CommandKind kind) {
+    switch (kind) {
+        case CommandKind::FileConvert:
+        case CommandKind::CommonDialog:
+        case CommandKind::GroupAllocation:
+        case CommandKind::SignalingDialog:
+        case CommandKind::MarketingShip:
+        case CommandKind::Print:
+        case CommandKind::VisibleItems:
+        case CommandKind::Upload:
+        case CommandKind::Download:
+        case CommandKind::DownloadManu:
+        case CommandKind::Alignment:
+        case CommandKind::AlignmentRecovery:
+        case CommandKind::RadioOperation:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // The radio operations a runner of the link core offers by number.
 constexpr int kHelpDefaultTopic = 0;
 const int kGetStartedTopic = MakeRID(0, 128, 2866);
 
 }  // namespace
-
-// ---- the radio roads' view of the frame -----------------------------------------------
-
-class CMainFrame::Roads : public RoadHost {
-  public:
-    explicit Roads(CMainFrame& frame) : frame_(frame) {}
-
-    CCloneEditorDoc& Document() override { return *frame_.doc_; }
-    void RestorePaneFocus() override { frame_.RestoreGridFocus(); }
-    void RestoreRememberedFocus() override {
-        if (frame_.commandFocus_) frame_.commandFocus_->SetFocus();
-    }
-
-    OperationOutcome RunOperation(const OperationRequest& request) override {
-        const auto& link = Screens::Radio();
-        if (!Screens::HasRadioOperation(request.operation)) return {};
-        std::unique_ptr<OperationView> view = link.makeView(&frame_);
-        if (!view) return {};
-        const auto& port = AppState::Link();
-        PXCommunicationEvent runner(port.port, static_cast<unsigned>(port.RateInForce()), link.timing);
-        // The configured cable decides how a write is cut into chunks.
-        runner.Command().SetPortType(port.cableType);
-        const bool ok = runner.Run(request, *view);
-        return {ok};
-    }
-
-    std::optional<std::string> AskBackupFile(const std::string& startFolder) override {
-        if (frame_.backupChooser_) return frame_.backupChooser_(startFolder);
-        wxFileDialog dialog(&frame_, wxFileSelectorPromptStr, Wx(startFolder), wxEmptyString,
-                            "adx Files(*.adx)|*.adx", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-        if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-        return std::string(dialog.GetPath().utf8_str());
-    }
-
-    bool OpenHandedOver(const std::string& path) override { return frame_.doc_->HandOver(path, true); }
-
-  private:
-    CMainFrame& frame_;
-};
 
 // ---- menu -------------------------------------------------------------------------------
 
@@ -400,27 +381,54 @@ void CMainFrame::RunCommand(int id) {
     const CommandRow* row = FindCommand(id);
     if (!row && !mainItem) return;
     const CommandKind kind = mainItem ? CommandKind::MainItem : row->kind;
+    if (StoresEditFirst(kind)) EndEditInProgress();
+    commandFocus_ = FindFocus();
     switch (kind) {
         case CommandKind::FileConvert:
         case CommandKind::CommonDialog:
         case CommandKind::GroupAllocation:
         case CommandKind::SignalingDialog:
         case CommandKind::MarketingShip:
+        case CommandKind::ModelInfoImport:
         case CommandKind::Print:
+        case CommandKind::Configure:
+        case CommandKind::Language:
+            RunDialogFamily(kind, id);
+            break;
+        case CommandKind::EditForward:
+        case CommandKind::ResendToFocus:
+        case CommandKind::BarToggle:
         case CommandKind::VisibleItems:
+        case CommandKind::MainItem:
+        case CommandKind::HelpPane:
+        case CommandKind::RelatedPane:
+        case CommandKind::FontSize:
+        case CommandKind::AutoGridWidth:
+            RunViewFamily(kind, id);
+            break;
         case CommandKind::Upload:
         case CommandKind::Download:
         case CommandKind::DownloadManu:
+        case CommandKind::AlignmentMessage:
         case CommandKind::Alignment:
         case CommandKind::AlignmentRecovery:
         case CommandKind::RadioOperation:
-            EndEditInProgress();
+        case CommandKind::FirmwareUpdate:
+            RunRadioFamily(kind, id);
             break;
-        default:
+        case CommandKind::HelpFile:
+            if (const auto& open = UiHooks::Current().openHelp)
+                open(this, id == Cmd::GetStarted ? kGetStartedTopic : kHelpDefaultTopic);
+            break;
+        case CommandKind::NoAction:
+        case CommandKind::Document:
+        case CommandKind::Framework:
+        case CommandKind::About:
             break;
     }
-    commandFocus_ = FindFocus();
-    Roads roads(*this);
+}
+
+void CMainFrame::RunDialogFamily(CommandKind kind, int id) {
     switch (kind) {
         case CommandKind::FileConvert:
         case CommandKind::CommonDialog:
@@ -439,6 +447,9 @@ void CMainFrame::RunCommand(int id) {
                 ShipMode::SequenceFlag() = 0;  // the ship sequence stops at a refused step
             break;
         }
+        case CommandKind::ModelInfoImport:
+            if (const auto& import = Screens::Ship().importModelInfo) import();
+            break;
         case CommandKind::Print: {
             const CloneImage snapshot = doc_->Image();
             if (const auto& print = Screens::Print()) print(this, snapshot, id);
@@ -448,8 +459,21 @@ void CMainFrame::RunCommand(int id) {
             Screens::RunConfigure(this);
             UpdatePortLabel();
             break;
+        case CommandKind::Language:
+            if (CFileLanguageDlg::Run(this)) ApplyLanguage();
+            break;
+        default:
+            break;
+    }
+}
+
+void CMainFrame::RunViewFamily(CommandKind kind, int id) {
+    switch (kind) {
         case CommandKind::EditForward:
             ForwardEditCommand(id);
+            break;
+        case CommandKind::ResendToFocus:
+            ResendToFocus(id);
             break;
         case CommandKind::BarToggle:
             ToggleBar(id);
@@ -481,62 +505,24 @@ void CMainFrame::RunCommand(int id) {
         case CommandKind::FontSize:
             SetFontRate(id);
             break;
-        case CommandKind::AutoGridWidth: {
-            auto* host = new wxPanel(this);
-            host->Hide();
-            AutoGridWidth::CreateAllPages(host, doc_->EditImage());
-            host->Destroy();
-            // While the flag is set the shown grids take the fitted widths
-            // instead of saving their old ones over them.
-            AutoGridWidth::AutoWidthFlag() = true;
-            RefreshAllPanes();
-            AutoGridWidth::AutoWidthFlag() = false;
+        case CommandKind::AutoGridWidth:
+            FitGridWidths();
             break;
-        }
-        case CommandKind::ResendToFocus:
-            ResendToFocus(id);
-            break;
-        case CommandKind::Upload:
-            RadioRoads::Upload(roads);
-            break;
-        case CommandKind::Download:
-            RadioRoads::DownloadCommand(roads);
-            break;
-        case CommandKind::DownloadManu:
-            RadioRoads::DownloadManuCommand(roads);
-            break;
-        case CommandKind::AlignmentMessage:
-            ShowMessage(id == Cmd::BasicAlignment ? "Basic Alignment" : "CH Fine Alignment", {},
-                        MsgStyle::Ok);
-            break;
-        case CommandKind::Alignment:
-            RunAlignment();
-            break;
-        case CommandKind::AlignmentRecovery:
-            RadioRoads::AlignmentRecovery(roads);
-            break;
-        case CommandKind::RadioOperation:
-            RadioRoads::RadioOperation(roads, id);
-            break;
-        case CommandKind::FirmwareUpdate:
-            LaunchFirmwareTool();
-            break;
-        case CommandKind::HelpFile:
-            if (const auto& open = UiHooks::Current().openHelp)
-                open(this, id == Cmd::GetStarted ? kGetStartedTopic : kHelpDefaultTopic);
-            break;
-        case CommandKind::ModelInfoImport:
-            if (const auto& import = Screens::Ship().importModelInfo) import();
-            break;
-        case CommandKind::Language:
-            if (CFileLanguageDlg::Run(this)) ApplyLanguage();
-            break;
-        case CommandKind::NoAction:
-        case CommandKind::Document:
-        case CommandKind::Framework:
-        case CommandKind::About:
+        default:
             break;
     }
+}
+
+void CMainFrame::FitGridWidths() {
+    auto* host = new wxPanel(this);
+    host->Hide();
+    AutoGridWidth::CreateAllPages(host, doc_->EditImage());
+    host->Destroy();
+    // While the flag is set the shown grids take the fitted widths
+    // instead of saving their old ones over them.
+    AutoGridWidth::AutoWidthFlag() = true;
+    RefreshAllPanes();
+    AutoGridWidth::AutoWidthFlag() = false;
 }
 
 void CMainFrame::EndEditInProgress() {

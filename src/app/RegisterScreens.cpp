@@ -40,17 +40,21 @@
 #include "ui/HtmlPrinter.h"
 #include "ui/PaneFramework.h"
 
-// Every window folder's screens, added once at start-up. A folder offers
-// its screens here and src/app/CMakeLists.txt links its library.
-void RegisterScreens() {
-    // The channel grid is the middle column's pane; "Auto Grid Width" fits it.
+namespace {
+
+// The channel grid is the middle column's pane; "Auto Grid Width" fits it.
+void RegisterChannelScreens() {
     Screens::RegisterMiddlePane(PaneKind::ChannelGrid, ChannelList::IDD,
                                 [](CloneImage& image) { return new ChannelList(image); });
     ChannelList::RegisterGridPage();
     CZoneList::RegisterGridPage();
     Screens::RegisterDialog(Cmd::GroupAllocation, &CZoneAllocationDlg::Edit);
+}
 
-    // Tone signalling: the 2-tone system window and its views in the printout.
+// Tone signalling: the 2-tone and 5-tone system windows, their dialogs and
+// their places in the printed document. "Auto Grid Width" fits their grids
+// after the channel and group grids.
+void RegisterToneScreens() {
     Screens::RegisterDialog(Cmd::TwoToneSystem, &CDialogDmy::Edit2ToneSystem);
     TwoTonePrintScreen::Register();
     Screens::RegisterDialog(Cmd::TwoToneSetting, &C2ToneSettingDlg::Edit);
@@ -64,9 +68,12 @@ void RegisterScreens() {
     FiveTonePrintScreen::Register();
     Screens::RegisterDialog(Cmd::FiveToneTable, &C5ToneTableDlg::Edit);
     PrintScreens::Register(PrintScreens::Slot::FiveToneTable, &C5ToneTableDlg::Print);
+    RegisterToneGridPages();
+}
 
-    // The radio: the progress dialog of every operation, which asks for the
-    // radio's password in the password prompt, and the port configuration.
+// The radio: the progress dialog of every operation, which asks for the
+// radio's password in the password prompt, and the port configuration.
+void RegisterRadioScreens() {
     Screens::RegisterRadioLink({[](wxWindow* parent) -> std::unique_ptr<OperationView> {
                                     return std::make_unique<CUploadDownload>(
                                         parent, [](wxWindow* owner, std::string& entry) {
@@ -109,17 +116,45 @@ void RegisterScreens() {
         link.rateChosen = true;
         return true;
     });
+}
 
-    // The screens of the printed document, and print, preview, page setup
-    // and export of a snapshot of the image.
+// The screens of the printed document, and print, preview, page setup and
+// export of a snapshot of the image.
+void RegisterPrintScreens() {
     PrintScreens::Register(PrintScreens::Slot::MainInformation,
                            [](const CloneImage& image) { return std::make_unique<CMainInfoPrint>(image); });
     PrintScreens::Register(PrintScreens::Slot::GroupAllocation, [](const CloneImage& image) {
         return std::make_unique<CZoneAllocationPrint>(image);
     });
     ChannelGridPrintScreen::Register();
+    Screens::RegisterPrint([](wxWindow* parent, const CloneImage& snapshot, int commandId) {
+        HtmlPrinter& printer = HtmlPrinter::Instance();
+        switch (commandId) {
+            case Cmd::Print:
+                printer.Print(parent, snapshot);
+                break;
+            case Cmd::Preview:
+                printer.PrintPreview(parent, snapshot);
+                break;
+            case Cmd::PageSetup:
+                printer.PageSetup(parent, snapshot);
+                break;
+            case Cmd::Export: {
+                // The export dialog begins where the document's file dialogs last were.
+                static std::string exportFolder;
+                auto* frame = dynamic_cast<CMainFrame*>(parent);
+                std::string& folder = frame ? frame->Document().LastFolderRef() : exportFolder;
+                printer.ExportToFile(parent, snapshot, folder);
+                break;
+            }
+            default:
+                break;
+        }
+    });
+}
 
-    // The radio-wide settings dialogs, and their places in the printed document.
+// The radio-wide settings dialogs, and their places in the printed document.
+void RegisterSettingsScreens() {
     Screens::RegisterDialog(Cmd::PowerSaving, &SettingsScreens::PowerSaving);
     PrintScreens::Register(PrintScreens::Slot::PowerSaving, &SettingsScreens::PowerSavingPrint);
     Screens::RegisterDialog(Cmd::Password, &SettingsScreens::Password);
@@ -129,7 +164,21 @@ void RegisterScreens() {
     Screens::RegisterDialog(Cmd::Marketing, &SettingsScreens::Marketing);
     PrintScreens::Register(PrintScreens::Slot::Marketing, &SettingsScreens::MarketingPrint);
 
-    // Data signalling: the DTMF and FleetLink dialogs, and their places in the printed document.
+    Screens::RegisterDialog(Cmd::FrontPanel, &SettingsScreens::FrontPanel);
+    PrintScreens::Register(PrintScreens::Slot::FrontPanel, &SettingsScreens::FrontPanelPrint);
+    Screens::RegisterDialog(Cmd::Hardware, &SettingsScreens::Hardware);
+    PrintScreens::Register(PrintScreens::Slot::Hardware, &SettingsScreens::HardwarePrint);
+    Screens::RegisterDialog(Cmd::Emergency, &SettingsScreens::Emergency);
+    PrintScreens::Register(PrintScreens::Slot::Emergency, &SettingsScreens::EmergencyPrint);
+    Screens::RegisterDialog(Cmd::KeyFunction, &SettingsScreens::KeyFunction);
+    PrintScreens::Register(PrintScreens::Slot::KeyFunction, &SettingsScreens::KeyFunctionPrint);
+    Screens::RegisterDialog(Cmd::Miscellaneous, &SettingsScreens::Miscellaneous);
+    PrintScreens::Register(PrintScreens::Slot::Miscellaneous, &SettingsScreens::MiscellaneousPrint);
+}
+
+// Data signalling: the DTMF, FleetLink and MDC1200 dialogs, their places in
+// the printed document, and the ANI settings the channel grid opens.
+void RegisterSignallingScreens() {
     Screens::RegisterDialog(Cmd::DtmfDialing, &SignallingScreens::DtmfDialing);
     PrintScreens::Register(PrintScreens::Slot::DtmfDialing, &SignallingScreens::DtmfDialingPrint);
     Screens::RegisterDialog(Cmd::DtmfAni, &SignallingScreens::DtmfAni);
@@ -161,41 +210,10 @@ void RegisterScreens() {
     ChannelPopups::RegisterAniScreen(ChannelPopups::AniScreen::FleetLinkAni, [](wxWindow* parent, CloneImage& image) {
         return SignallingScreens::FleetLinkAni(parent, image) ? wxID_OK : wxID_CANCEL;
     });
-    Screens::RegisterDialog(Cmd::FrontPanel, &SettingsScreens::FrontPanel);
-    PrintScreens::Register(PrintScreens::Slot::FrontPanel, &SettingsScreens::FrontPanelPrint);
-    Screens::RegisterDialog(Cmd::Hardware, &SettingsScreens::Hardware);
-    PrintScreens::Register(PrintScreens::Slot::Hardware, &SettingsScreens::HardwarePrint);
-    Screens::RegisterDialog(Cmd::Emergency, &SettingsScreens::Emergency);
-    PrintScreens::Register(PrintScreens::Slot::Emergency, &SettingsScreens::EmergencyPrint);
-    Screens::RegisterDialog(Cmd::KeyFunction, &SettingsScreens::KeyFunction);
-    PrintScreens::Register(PrintScreens::Slot::KeyFunction, &SettingsScreens::KeyFunctionPrint);
-    Screens::RegisterDialog(Cmd::Miscellaneous, &SettingsScreens::Miscellaneous);
-    PrintScreens::Register(PrintScreens::Slot::Miscellaneous, &SettingsScreens::MiscellaneousPrint);
-    Screens::RegisterPrint([](wxWindow* parent, const CloneImage& snapshot, int commandId) {
-        HtmlPrinter& printer = HtmlPrinter::Instance();
-        switch (commandId) {
-            case Cmd::Print:
-                printer.Print(parent, snapshot);
-                break;
-            case Cmd::Preview:
-                printer.PrintPreview(parent, snapshot);
-                break;
-            case Cmd::PageSetup:
-                printer.PageSetup(parent, snapshot);
-                break;
-            case Cmd::Export: {
-                // The export dialog begins where the document's file dialogs last were.
-                static std::string exportFolder;
-                auto* frame = dynamic_cast<CMainFrame*>(parent);
-                std::string& folder = frame ? frame->Document().LastFolderRef() : exportFolder;
-                printer.ExportToFile(parent, snapshot, folder);
-                break;
-            }
-            default:
-                break;
-        }
-    });
+}
 
+// The File menu's File Convert and the View menu's Visible Items.
+void RegisterFileAndViewScreens() {
     // File Convert: the default data files are found where the document finds them.
     Screens::RegisterDialog(Cmd::FileConvert, [](wxWindow* parent, CloneImage& working) {
         auto* frame = dynamic_cast<CMainFrame*>(parent);
@@ -214,8 +232,20 @@ void RegisterScreens() {
         if (dialog.ShowModal() != wxID_OK) return;
         for (std::size_t i = 0; i < entries.size() && i < columns.size(); ++i) entries[i].checked = columns[i].shown != 0;
     });
-    // "Auto Grid Width" fits the tone windows' grids after the channel and group grids.
-    RegisterToneGridPages();
+}
+
+}  // namespace
+
+// Every window folder's screens, added once at start-up. A folder offers
+// its screens here and src/app/CMakeLists.txt links its library.
+void RegisterScreens() {
+    RegisterChannelScreens();
+    RegisterToneScreens();
+    RegisterRadioScreens();
+    RegisterPrintScreens();
+    RegisterSettingsScreens();
+    RegisterSignallingScreens();
+    RegisterFileAndViewScreens();
 
     // The unattended ship mode: its workers drive the program's main window.
     ShipMode::Register([] { return dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()); });

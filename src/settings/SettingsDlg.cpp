@@ -260,45 +260,53 @@ wxWindow* SettingsDlg::MakeWindow(wxWindow* panel, const FormControl& control) {
     return new wxStaticText(panel, control.id, Wx(control.caption));
 }
 
-void SettingsDlg::BuildPage(std::size_t index) {
-    SettingsPage& page = model_->Page(index);
-    wxPanel* panel = panels_[index];
-    const int columns = page.Columns();
-    const SettingsForm& form = page.Form();
+// A cell of a line: a window, or an empty cell that shows and hides with
+// the window of control `owner`, so that a hidden row leaves no gap.
+struct SettingsDlg::Cell {
+    wxWindow* window = nullptr;
+    int owner = 0;
+    wxSizer* boxes = nullptr;  // a row of check boxes in one cell
+    int waiting = 0;           // a hidden control whose window waits
+    bool caption = false;
+};
 
-    // A cell of a line: a window, or an empty cell that shows and hides with
-    // the window of control `owner`, so that a hidden row leaves no gap.
-    struct Cell {
-        wxWindow* window = nullptr;
-        int owner = 0;
-        wxSizer* boxes = nullptr;  // a row of check boxes in one cell
-        int waiting = 0;           // a hidden control whose window waits
-        bool caption = false;
-    };
-    struct Line {
-        std::vector<Cell> cells;
-        wxStaticBox* group = nullptr;  // the group box the line stands in
-    };
+struct SettingsDlg::Line {
+    std::vector<Cell> cells;
+    wxStaticBox* group = nullptr;  // the group box the line stands in
+};
+
+// The lines in the order they flow: a lone line, or a group box's lines.
+struct SettingsDlg::Unit {
+    std::size_t first, count;
+    int height = 0;
+    bool shown = false;
+};
+
+void SettingsDlg::BuildPage(std::size_t index) {
+    const std::vector<Line> lines = MakeLines(index);
+    // A page taller than the screen allows flows on into further columns,
+    // so that the dialog and its buttons stay on the screen. It flows by
+    // whole lines, and a group box goes whole into one column; the columns
+    // take even shares of the height.
+    const std::vector<Unit> units = FlowUnits(model_->Page(index).Form(), lines);
+    std::vector<int> heights;
+    for (const Unit& unit : units) heights.push_back(unit.shown ? unit.height : 0);
+    wxSizer* box = PlaceLines(index, lines, units, FlowIntoColumns(heights, MaxPageHeight()));
+    // The empty cells that go with a waiting control are as hidden as it is.
+    auto& spacers = spacers_[index];
+    for (const auto& [id, waiting] : waiting_[index]) {
+        const auto [first, last] = spacers.equal_range(id);
+        for (auto spacer = first; spacer != last; ++spacer) spacer->second->Show(false);
+    }
+    panels_[index]->SetSizer(box);
+    AddWindows(index, panels_[index]);
+}
+
+std::vector<SettingsDlg::Line> SettingsDlg::MakeLines(std::size_t index) {
+    const SettingsPage& page = model_->Page(index);
+    const int columns = page.Columns();
     std::vector<Line> lines;
     std::map<int, wxStaticBox*> groups;
-    auto& made = made_[index];
-    auto keep = [&made](int id, wxWindow* window) {
-        made.emplace_back(id, window);
-        return window;
-    };
-    auto label = [&](int id) -> wxWindow* { return keep(id, MakeCaption(panel, id, form.Find(id))); };
-    auto make = [&](const FormControl& control) { return keep(control.id, MakeWindow(panel, control)); };
-    // A control the page hides as it opens gets its window only once it is
-    // shown or asked for: the controls no radio of this kind shows were a
-    // sixth of the time some dialogs took to open.
-    auto cellFor = [&](int id, bool caption) -> Cell {
-        const FormControl* control = form.Find(id);
-        if (control && !control->visible) {
-            made.emplace_back(id, nullptr);
-            return Cell{nullptr, 0, nullptr, id, caption};
-        }
-        return Cell{caption ? label(id) : make(*control)};
-    };
     for (const LayoutRow& row : page.Layout()) {
         Line& line = lines.emplace_back();
         if (row.group) {
@@ -306,57 +314,83 @@ void SettingsDlg::BuildPage(std::size_t index) {
             // of its own between them.
             wxStaticBox*& box = groups[row.group];
             if (!box) {
-                const FormControl* group = form.Find(row.group);
-                box = new wxStaticBox(panel, row.group, Wx(group ? group->caption : std::string{}));
-                keep(row.group, box);
+                const FormControl* group = page.Form().Find(row.group);
+                box = new wxStaticBox(panels_[index], row.group, Wx(group ? group->caption : std::string{}));
+                Keep(index, row.group, box);
             }
             line.group = box;
         }
-        std::vector<Cell>& cells = line.cells;
-        const FormControl* control = row.controlId ? form.Find(row.controlId) : nullptr;
-        // A line of check boxes only keeps them together in its control's
-        // cell, whatever the width of that column on the other lines. Their
-        // windows are made at once.
-        auto isCheck = [&form](int id) {
-            const FormControl* c = form.Find(id);
-            return c && c->kind == ControlKind::Check;
-        };
-        const bool checks = control && !row.beside.empty() && isCheck(row.controlId) &&
-                            std::all_of(row.beside.begin(), row.beside.end(), isCheck);
-        cells.push_back(row.labelId ? cellFor(row.labelId, true) : Cell{nullptr, row.controlId});
-        if (!control)
-            cells.push_back(Cell{nullptr, row.labelId});
-        else
-            cells.push_back(checks ? Cell{make(*control)} : cellFor(row.controlId, false));
-        int last = row.controlId ? row.controlId : row.labelId;
-        if (checks) {
-            auto* boxes = new wxBoxSizer(wxHORIZONTAL);
-            boxes->Add(cells.back().window, 0, wxALIGN_CENTER_VERTICAL);
-            for (const int id : row.beside)
-                boxes->Add(make(*form.Find(id)), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
-            cells.back() = Cell{nullptr, 0, boxes};
-            last = row.beside.back();
-            while (static_cast<int>(cells.size()) < columns) cells.push_back(Cell{nullptr, last});
-            continue;
-        }
+        line.cells = MakeCells(index, row, columns);
+    }
+    return lines;
+}
+
+std::vector<SettingsDlg::Cell> SettingsDlg::MakeCells(std::size_t index, const LayoutRow& row, int columns) {
+    const SettingsForm& form = model_->Page(index).Form();
+    std::vector<Cell> cells;
+    const FormControl* control = row.controlId ? form.Find(row.controlId) : nullptr;
+    // A line of check boxes only keeps them together in its control's
+    // cell, whatever the width of that column on the other lines. Their
+    // windows are made at once.
+    auto isCheck = [&form](int id) {
+        const FormControl* c = form.Find(id);
+        return c && c->kind == ControlKind::Check;
+    };
+    const bool checks = control && !row.beside.empty() && isCheck(row.controlId) &&
+                        std::all_of(row.beside.begin(), row.beside.end(), isCheck);
+    cells.push_back(row.labelId ? CellFor(index, row.labelId, true) : Cell{nullptr, row.controlId});
+    if (!control)
+        cells.push_back(Cell{nullptr, row.labelId});
+    else
+        cells.push_back(checks ? Cell{MakeKept(index, *control)} : CellFor(index, row.controlId, false));
+    int last = row.controlId ? row.controlId : row.labelId;
+    if (checks) {
+        auto* boxes = new wxBoxSizer(wxHORIZONTAL);
+        boxes->Add(cells.back().window, 0, wxALIGN_CENTER_VERTICAL);
+        for (const int id : row.beside)
+            boxes->Add(MakeKept(index, *form.Find(id)), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
+        cells.back() = Cell{nullptr, 0, boxes};
+        last = row.beside.back();
+    } else {
         for (const int id : row.beside) {
             if (form.Find(id)) {
-                cells.push_back(cellFor(id, false));
+                cells.push_back(CellFor(index, id, false));
                 last = id;
             } else {
                 cells.push_back(Cell{nullptr, last});
             }
         }
-        // A line narrower than the page's widest fills up with empty cells
-        // that go with its last window.
-        while (static_cast<int>(cells.size()) < columns) cells.push_back(Cell{nullptr, last});
     }
+    // A line narrower than the page's widest fills up with empty cells
+    // that go with its last window.
+    while (static_cast<int>(cells.size()) < columns) cells.push_back(Cell{nullptr, last});
+    return cells;
+}
 
-    // A page taller than the screen allows flows on into further columns,
-    // so that the dialog and its buttons stay on the screen. It flows by
-    // whole lines, and a group box goes whole into one column; the columns
-    // take even shares of the height. Lines the page hides as it opens take
-    // no room and no share of a column.
+SettingsDlg::Cell SettingsDlg::CellFor(std::size_t index, int id, bool caption) {
+    // A control the page hides as it opens gets its window only once it is
+    // shown or asked for: the controls no radio of this kind shows were a
+    // sixth of the time some dialogs took to open.
+    const FormControl* control = model_->Page(index).Form().Find(id);
+    if (control && !control->visible) {
+        made_[index].emplace_back(id, nullptr);
+        return Cell{nullptr, 0, nullptr, id, caption};
+    }
+    if (caption) return Cell{Keep(index, id, MakeCaption(panels_[index], id, control))};
+    return Cell{MakeKept(index, *control)};
+}
+
+wxWindow* SettingsDlg::MakeKept(std::size_t index, const FormControl& control) {
+    return Keep(index, control.id, MakeWindow(panels_[index], control));
+}
+
+wxWindow* SettingsDlg::Keep(std::size_t index, int id, wxWindow* window) {
+    made_[index].emplace_back(id, window);
+    return window;
+}
+
+std::vector<SettingsDlg::Unit> SettingsDlg::FlowUnits(const SettingsForm& form, const std::vector<Line>& lines) {
+    // Lines the page hides as it opens take no room and no share of a column.
     auto shown = [&form](const Line& line) {
         if (line.group)
             if (const FormControl* group = form.Find(line.group->GetId()); group && !group->visible) return false;
@@ -377,12 +411,6 @@ void SettingsDlg::BuildPage(std::size_t index) {
         }
         return tallest + kLineGap;
     };
-    // The lines in the order they flow: a lone line, or a group box's lines.
-    struct Unit {
-        std::size_t first, count;
-        int height = 0;
-        bool shown = false;
-    };
     std::vector<Unit> units;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool joins = lines[i].group && !units.empty() && lines[i - 1].group == lines[i].group;
@@ -394,12 +422,12 @@ void SettingsDlg::BuildPage(std::size_t index) {
         unit.shown = true;
         unit.height += heightOf(lines[i]);
     }
-    std::vector<int> heights;
-    for (const Unit& unit : units) heights.push_back(unit.shown ? unit.height : 0);
-    const std::vector<int> partOf = FlowIntoColumns(heights, MaxPageHeight());
+    return units;
+}
 
-    auto& spacers = spacers_[index];
-    auto& captions = captionCells_[index];
+wxSizer* SettingsDlg::PlaceLines(std::size_t index, const std::vector<Line>& lines, const std::vector<Unit>& units,
+                                 const std::vector<int>& partOf) {
+    const int columns = model_->Page(index).Columns();
     auto* box = new wxBoxSizer(wxHORIZONTAL);
     wxBoxSizer* column = nullptr;
     int part = -1;
@@ -409,56 +437,56 @@ void SettingsDlg::BuildPage(std::size_t index) {
             column = new wxBoxSizer(wxVERTICAL);
             box->Add(column, 1, wxEXPAND | wxALL, 6);
         }
-        auto newGrid = [columns] {
-            auto* grid = new wxFlexGridSizer(columns, kLineGap, 12);
-            for (int c = 1; c < columns; ++c) grid->AddGrowableCol(c);
-            return grid;
-        };
         wxStaticBox* group = lines[units[u].first].group;
-        wxSizer* previous = column->IsEmpty() ? nullptr : column->GetItem(column->GetItemCount() - 1)->GetSizer();
-        wxFlexGridSizer* grid = nullptr;
         int inset = 0;
-        if (group) {
-            grid = newGrid();
-            auto* frame = new wxStaticBoxSizer(group, wxVERTICAL);
-            frame->Add(grid, 1, wxEXPAND | wxALL, kGroupPad);
-            column->Add(frame, 0, wxEXPAND | wxBOTTOM, kLineGap);
-            inset = GroupFrame(group).x;
-        } else if (auto* lone = dynamic_cast<wxFlexGridSizer*>(previous)) {
-            // Lone lines that follow lone lines share their grid.
-            grid = lone;
+        wxFlexGridSizer* grid = UnitGrid(column, group, columns, inset);
+        for (std::size_t i = units[u].first; i < units[u].first + units[u].count; ++i)
+            PlaceCells(index, lines[i], grid, part, inset);
+    }
+    return box;
+}
+
+wxFlexGridSizer* SettingsDlg::UnitGrid(wxSizer* column, wxStaticBox* group, int columns, int& inset) {
+    auto newGrid = [columns] {
+        auto* grid = new wxFlexGridSizer(columns, kLineGap, 12);
+        for (int c = 1; c < columns; ++c) grid->AddGrowableCol(c);
+        return grid;
+    };
+    wxSizer* previous = column->IsEmpty() ? nullptr : column->GetItem(column->GetItemCount() - 1)->GetSizer();
+    if (group) {
+        wxFlexGridSizer* grid = newGrid();
+        auto* frame = new wxStaticBoxSizer(group, wxVERTICAL);
+        frame->Add(grid, 1, wxEXPAND | wxALL, kGroupPad);
+        column->Add(frame, 0, wxEXPAND | wxBOTTOM, kLineGap);
+        inset = GroupFrame(group).x;
+        return grid;
+    }
+    // Lone lines that follow lone lines share their grid.
+    if (auto* lone = dynamic_cast<wxFlexGridSizer*>(previous)) return lone;
+    wxFlexGridSizer* grid = newGrid();
+    column->Add(grid, 0, wxEXPAND | wxBOTTOM, kLineGap);
+    return grid;
+}
+
+void SettingsDlg::PlaceCells(std::size_t index, const Line& line, wxFlexGridSizer* grid, int part, int inset) {
+    for (std::size_t c = 0; c < line.cells.size(); ++c) {
+        const Cell& cell = line.cells[c];
+        const int flags = (c == 0 ? 0 : wxEXPAND) | wxALIGN_CENTER_VERTICAL;
+        wxSizerItem* item = nullptr;
+        if (cell.boxes) {
+            item = grid->Add(cell.boxes, 0, wxALIGN_CENTER_VERTICAL);
+        } else if (cell.window) {
+            item = grid->Add(cell.window, 0, flags);
+        } else if (cell.waiting) {
+            // Hidden, as its window will come.
+            item = grid->Add(0, 0, 0, flags);
+            item->Show(false);
+            waiting_[index].emplace(cell.waiting, Waiting{item, grid, cell.caption});
         } else {
-            grid = newGrid();
-            column->Add(grid, 0, wxEXPAND | wxBOTTOM, kLineGap);
+            spacers_[index].emplace(cell.owner, item = grid->AddSpacer(0));
         }
-        for (std::size_t i = units[u].first; i < units[u].first + units[u].count; ++i) {
-            for (std::size_t c = 0; c < lines[i].cells.size(); ++c) {
-                const Cell& cell = lines[i].cells[c];
-                const int flags = (c == 0 ? 0 : wxEXPAND) | wxALIGN_CENTER_VERTICAL;
-                wxSizerItem* item = nullptr;
-                if (cell.boxes) {
-                    item = grid->Add(cell.boxes, 0, wxALIGN_CENTER_VERTICAL);
-                } else if (cell.window) {
-                    item = grid->Add(cell.window, 0, flags);
-                } else if (cell.waiting) {
-                    // Hidden, as its window will come.
-                    item = grid->Add(0, 0, 0, flags);
-                    item->Show(false);
-                    waiting_[index].emplace(cell.waiting, Waiting{item, grid, cell.caption});
-                } else {
-                    spacers.emplace(cell.owner, item = grid->AddSpacer(0));
-                }
-                if (c == 0) captions.push_back({item, part, inset});
-            }
-        }
+        if (c == 0) captionCells_[index].push_back({item, part, inset});
     }
-    // The empty cells that go with a waiting control are as hidden as it is.
-    for (const auto& [id, waiting] : waiting_[index]) {
-        const auto [first, last] = spacers.equal_range(id);
-        for (auto spacer = first; spacer != last; ++spacer) spacer->second->Show(false);
-    }
-    panel->SetSizer(box);
-    AddWindows(index, panel);
 }
 
 void SettingsDlg::AddWindows(std::size_t page, wxWindow* window) {

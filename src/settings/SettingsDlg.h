@@ -26,6 +26,7 @@
 #include "image/CloneImage.h"
 #include "settings/SettingsPage.h"
 
+class wxFlexGridSizer;
 class wxNotebook;
 class wxSizer;
 class wxSizerItem;
@@ -82,6 +83,31 @@ class SettingsDlg : public AppDialog {
     bool FocusOffPage(wxWindow* focus) const;
     // Makes the controls of a page in its panel.
     void BuildPage(std::size_t index);
+    // A page as it is built: its lines of cells, and the units (a lone line,
+    // or a group box's lines) they flow into columns by.
+    struct Cell;
+    struct Line;
+    struct Unit;
+    // The windows of a page's lines, row by row of its layout, and the
+    // group boxes that frame them.
+    std::vector<Line> MakeLines(std::size_t index);
+    // The cells of one row, filled up to the page's `columns`.
+    std::vector<Cell> MakeCells(std::size_t index, const Settings::LayoutRow& row, int columns);
+    // The cell of a caption or a control: its window, or a place kept for it
+    // while the page hides it.
+    Cell CellFor(std::size_t index, int id, bool caption);
+    // Makes a control's window, kept in the page's Tab order.
+    wxWindow* MakeKept(std::size_t index, const Settings::FormControl& control);
+    wxWindow* Keep(std::size_t index, int id, wxWindow* window);
+    // The page's lines as they flow into columns, with the room each takes.
+    static std::vector<Unit> FlowUnits(const Settings::SettingsForm& form, const std::vector<Line>& lines);
+    // Puts the lines in the columns `partOf` gives each unit; the page's sizer.
+    wxSizer* PlaceLines(std::size_t index, const std::vector<Line>& lines, const std::vector<Unit>& units,
+                        const std::vector<int>& partOf);
+    // The grid a unit's lines go in: a group box's own, or the grid of the
+    // lone lines before it. `inset`: how far the group box's frame moves it in.
+    static wxFlexGridSizer* UnitGrid(wxSizer* column, wxStaticBox* group, int columns, int& inset);
+    void PlaceCells(std::size_t index, const Line& line, wxFlexGridSizer* grid, int part, int inset);
     // A page other than the first, once, as it is first shown or asked for.
     void BuildLater(std::size_t index);
     // Lays a page out at no less than its own minimum.

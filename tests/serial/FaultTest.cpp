@@ -2,6 +2,7 @@
 // operation ends with its result (0 for a cancel) after bounded waits,
 // leaves the caller's image as it was, leaves a half-written radio marked
 // incomplete, and the same operation succeeds on the next try.
+#include "FrameCodes.h"
 #include "SimFixture.h"
 #include "serial/CommResult.h"
 #include "serial/RadioFrame.h"
@@ -24,8 +25,7 @@ struct FaultCase {
     double maxMs;      // the most the link's own waits may add up to
 };
 
-constexpr std::uint8_t F0 = RadioFrame::EepromReadCode, F1 = RadioFrame::EepromWriteCode,
-                       F6 = RadioFrame::FlashReadCode, F7 = RadioFrame::FlashWriteCode;
+using FrameCodes::F0, FrameCodes::F1, FrameCodes::F6, FrameCodes::F7;
 constexpr int Comm = CommResult::CommunicationError;
 
 const FaultCase kCases[] = {

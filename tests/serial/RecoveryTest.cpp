@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "FrameCodes.h"
 #include "SimFixture.h"
 #include "image/ItemMap.h"
 #include "image/ItemsHeader.h"
@@ -24,8 +25,7 @@ using RadioSim::FaultKind;
 namespace R = RadioRecovery;
 
 constexpr RadioOperation Recovery = RadioOperation::RadioDataRecovery, AdjReturn = RadioOperation::AdjReturn;
-constexpr std::uint8_t F1 = RadioFrame::EepromWriteCode,
-                       F6 = RadioFrame::FlashReadCode, F7 = RadioFrame::FlashWriteCode;
+using FrameCodes::F1, FrameCodes::F6, FrameCodes::F7;
 constexpr std::size_t Page8 = CloneImage::BlockOffset(8), Page14 = CloneImage::BlockOffset(14),
                       Page15 = CloneImage::BlockOffset(15), FactoryBlock = CloneImage::BlockOffset(15, 0x280);
 
