@@ -529,13 +529,19 @@ ColumnBinding ForDecodeRow(ColumnBinding b, int col, int rows) {
     return out;
 }
 
-ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
+// Which radios show each column of the decode grid.
+const std::vector<ColumnStates>& DecodeStates() {
     static const std::vector<ColumnStates> states = [] {
         std::vector<ColumnStates> s(DecodeCol::Count, ColumnStates{});
         for (int c : {2, 5, 6}) s[static_cast<std::size_t>(c)] = AllStates(5);
         for (int c : {13, 18, 19, 20, 21}) s[static_cast<std::size_t>(c)] = AllStates(3);
         return s;
     }();
+    return states;
+}
+
+// The decode grid's columns with their lists, made once.
+const std::vector<GridColumnSpec>& DecodeColumns(ItemList transpond) {
     static const std::vector<GridColumnSpec> columns = [transpond] {
         std::vector<GridColumnSpec> out(std::begin(kDecodeColumns), std::end(kDecodeColumns));
         const ItemList lists[] = {{},
@@ -563,10 +569,11 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
         for (std::size_t i = 0; i < out.size(); ++i) out[i].list = lists[i];
         return out;
     }();
-    ViewSpec v;
-    v.columns = columns;
-    v.states = states;
-    v.records = rows;
+    return columns;
+}
+
+// The decode grid's three header rows and the cells each header spans.
+void SetDecodeHeaders(ViewSpec& v) {
     std::vector<std::string> r0(DecodeCol::Count, "5-Tone Decode"), r1, r2;
     r0[0] = "";
     r1 = {"Dec\nNo.", "Decode\nCode", "TAG", "Transpond", "Transpond", "Dec/ID\nDisp", "Call\nDisp", "Mute\nMode",
@@ -585,31 +592,11 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
     spans[1][18] = {1, 4};
     for (int c : {3, 4, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}) spans[2][static_cast<std::size_t>(c)] = {1, 1};
     v.headerSpans = spans;
+}
 
-    std::vector<ColumnBinding> b(DecodeCol::Count);
-    b[0] = Number(ListRows(FiveToneGroupCaptionList)[0].text, GroupRecord);
-    b[1] = DigitCode(Dec::Count, Dec::Digit1, DecodeStride);
-    b[2].format = [](const CloneImage& image, int r) { return CellValue{ItemMap::GetTone5DecodeTag(image, r), false}; };
-    b[2].store = [](CloneImage& image, int r, std::string_view text) {
-        return ItemMap::SetTone5DecodeTag(image, r, text) != 0;
-    };
-    b[3] = CodeField(CheckMarkListActiveLow, Dec::TranspondTxLed, DecodeStride);
-    b[4].format = [](const CloneImage& image, int r) {
-        return ListCell(FiveToneTranspondCodeList(), TranspondValue(image, r));
-    };
-    b[4].write = WriteTranspond;
-    b[5] = CodeField(FiveToneDecodeIdDisplayList, Dec::DecIdDisp, DecodeStride);
-    b[6] = CodeField(FiveToneDecodeCallDisplayList, Dec::CallDisp, DecodeStride);
-    b[7] = CodeField(FiveToneDecodeMuteModeList, Dec::MuteMode, DecodeStride);
-    b[8].format = [](const CloneImage& image, int r) {
-        return ListCell(FiveToneDecodeScanList, ScanShown(image, ReadCode(Dec::Scan, image, r, DecodeStride)));
-    };
-    b[8].write = [](CloneImage& image, int r, std::uint32_t value) {
-        WriteCode(Dec::Scan, image, r, DecodeStride, ScanStored(image, value));
-    };
-    b[9] = CodeField(FiveToneDecodeStunList, Dec::Stun, DecodeStride);
-    b[10] = CodeField(CheckMarkListActiveLow, Dec::AutoTx, DecodeStride);
-    b[11] = CodeField(CheckMarkListActiveLow, Dec::EmgOff, DecodeStride);
+// The LED columns: a mode without a colour shows none, and a colour only
+// follows a lit mode.
+void BindDecodeLed(std::vector<ColumnBinding>& b) {
     b[12].format = [](const CloneImage& image, int r) {
         const std::uint32_t mode = ReadCode(Dec::LedMode, image, r, DecodeStride);
         // Modes 2 and 4-7 have no row: such a cell stays invalid (and unwritten).
@@ -640,6 +627,10 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
         if (auto next = NextListValue(FiveToneDecodeLedColorList, text))
             WriteLedColour(image, r, static_cast<std::uint32_t>(*next));
     };
+}
+
+// The alert columns: the repeat applies to mode 3 only.
+void BindDecodeAlert(std::vector<ColumnBinding>& b) {
     b[14] = CodeField(FiveToneDecodeAlertModeList, Dec::AlertMode, DecodeStride);
     b[14].write = [](CloneImage& image, int r, std::uint32_t value) {
         if (value == 3) WriteCode(Dec::AlertRepeat, image, r, DecodeStride, 0);
@@ -659,13 +650,53 @@ ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
     b[16].write = [](CloneImage& image, int r, std::uint32_t value) {
         WriteCode(Dec::Beep, image, r, DecodeStride, BeepShown(image, value));
     };
+}
+
+// How each decode column reads and writes the image; the group row's cells
+// as ForDecodeRow says.
+std::vector<ColumnBinding> DecodeBindings(int rows) {
+    std::vector<ColumnBinding> b(DecodeCol::Count);
+    b[0] = Number(ListRows(FiveToneGroupCaptionList)[0].text, GroupRecord);
+    b[1] = DigitCode(Dec::Count, Dec::Digit1, DecodeStride);
+    b[2].format = [](const CloneImage& image, int r) { return CellValue{ItemMap::GetTone5DecodeTag(image, r), false}; };
+    b[2].store = [](CloneImage& image, int r, std::string_view text) {
+        return ItemMap::SetTone5DecodeTag(image, r, text) != 0;
+    };
+    b[3] = CodeField(CheckMarkListActiveLow, Dec::TranspondTxLed, DecodeStride);
+    b[4].format = [](const CloneImage& image, int r) {
+        return ListCell(FiveToneTranspondCodeList(), TranspondValue(image, r));
+    };
+    b[4].write = WriteTranspond;
+    b[5] = CodeField(FiveToneDecodeIdDisplayList, Dec::DecIdDisp, DecodeStride);
+    b[6] = CodeField(FiveToneDecodeCallDisplayList, Dec::CallDisp, DecodeStride);
+    b[7] = CodeField(FiveToneDecodeMuteModeList, Dec::MuteMode, DecodeStride);
+    b[8].format = [](const CloneImage& image, int r) {
+        return ListCell(FiveToneDecodeScanList, ScanShown(image, ReadCode(Dec::Scan, image, r, DecodeStride)));
+    };
+    b[8].write = [](CloneImage& image, int r, std::uint32_t value) {
+        WriteCode(Dec::Scan, image, r, DecodeStride, ScanStored(image, value));
+    };
+    b[9] = CodeField(FiveToneDecodeStunList, Dec::Stun, DecodeStride);
+    b[10] = CodeField(CheckMarkListActiveLow, Dec::AutoTx, DecodeStride);
+    b[11] = CodeField(CheckMarkListActiveLow, Dec::EmgOff, DecodeStride);
+    BindDecodeLed(b);
+    BindDecodeAlert(b);
     b[17].format = [](const CloneImage&, int) { return CellValue{}; };
     for (int k = 0; k < 4; ++k)
         b[static_cast<std::size_t>(DecodeCol::Acc1 + k)] =
             CodeField(FiveToneDecodeAccControlList, Dec::Acc1 + k, DecodeStride);
     for (int c = 0; c < DecodeCol::Count; ++c)
         b[static_cast<std::size_t>(c)] = ForDecodeRow(std::move(b[static_cast<std::size_t>(c)]), c, rows);
-    v.bindings = std::move(b);
+    return b;
+}
+
+ViewSpec MakeDecodeSpec(int rows, ItemList transpond) {
+    ViewSpec v;
+    v.states = DecodeStates();
+    v.columns = DecodeColumns(transpond);
+    v.records = rows;
+    SetDecodeHeaders(v);
+    v.bindings = DecodeBindings(rows);
 
     v.shown = [](const CloneImage& image, int col, int state) {
         if (HiddenState(state)) return false;
