@@ -12,19 +12,19 @@ set(ZT_UNITY_LIBRARIES_BATCH 8 CACHE STRING "Library sources compiled together i
 # (Wx, Utf8, a page's H, D and kRules), which one batch cannot hold twice.
 set(ZT_UNITY_ALONE
     src/image/Frequency.cpp
-    src/serial/ui/UploadDownload.cpp
-    src/ui/HEdit.cpp src/ui/ScreenTranslation.cpp src/ui/UiUtil.cpp
+    src/serial/ui/RadioProgressDlg.cpp
+    src/ui/FieldEdit.cpp src/ui/ScreenTranslation.cpp src/ui/UiUtil.cpp
     src/channel/ChannelPopups.cpp src/channel/GroupAllocationDlg.cpp
     src/settings/FrontPanel.cpp src/settings/Hardware.cpp src/settings/KeyFunction.cpp
     src/settings/KeyFunctionTables.cpp src/settings/Miscellaneous.cpp src/settings/Password.cpp
     src/settings/PowerSaving.cpp src/settings/ScanSetting.cpp src/settings/Marketing.cpp
-    src/ui/VSFlexGrid.cpp src/channel/GroupGrid.cpp src/tone/FiveToneTableDlg.cpp
+    src/ui/GridControl.cpp src/channel/GroupGrid.cpp src/tone/FiveToneTableDlg.cpp
     src/signalling/DtmfDialing.cpp src/signalling/DtmfPage.cpp src/signalling/FleetLinkAni.cpp
-    src/signalling/Mdc1200Settings.cpp src/app/MainFrmCommands.cpp
+    src/signalling/Mdc1200Settings.cpp src/app/MainFrameCommands.cpp
     # The application class, which calls wxGetApp() (defined by main.cpp):
     # the test programs link their libraries' objects only as far as they use
     # them, and none uses this one.
-    src/app/CloneEditorApp.cpp)
+    src/app/PardexApp.cpp)
 
 # Writes the batches of <target>'s sources, <batch> sources each, and puts
 # the names of the batch files into <out>. The batches include their sources

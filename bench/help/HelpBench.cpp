@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
     Help::SetHelpFilePath(argc > 1 ? argv[1] : BuildPaths::HelpFixture());
 
     auto* frame = new wxFrame(nullptr, wxID_ANY, "help bench", wxDefaultPosition, wxSize(400, 500));
-    auto* pane = new CHelpTopics;
-    pane->CreatePane(frame, CHelpTopics::IDD);
+    auto* pane = new HelpTopicsPane;
+    pane->CreatePane(frame, HelpTopicsPane::IDD);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(pane, 1, wxEXPAND);
     frame->SetSizer(sizer);

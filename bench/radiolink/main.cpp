@@ -23,7 +23,7 @@
 #include "alignment/AlignmentFiles.h"
 #include "alignment/AlignmentOperations.h"
 #include "image/ImageHost.h"
-#include "serial/PXCommunicationEvent.h"
+#include "serial/OperationRunner.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +38,7 @@ class BenchHost : public ImageHost {
 };
 
 // Runs one operation and prints its row; false when the operation failed.
-bool MeasureRow(const char* name, unsigned baud, PXCommunicationEvent& runner, RadioOperation operation,
+bool MeasureRow(const char* name, unsigned baud, OperationRunner& runner, RadioOperation operation,
                 CloneImage& image) {
     const LinkStats before = runner.Command().Stats();
     HeadlessOperationView view;
@@ -68,7 +68,7 @@ bool UploadAndDownload(unsigned baud) {
         if (!sim.Start()) return false;
         CloneImage image = RadioSim::MakeRadioImage(0);
         image[CloneImage::BlockOffset(0, 7)] = 0x42;  // something of the user's to write
-        PXCommunicationEvent runner(sim.PortPath(), baud);
+        OperationRunner runner(sim.PortPath(), baud);
         const char* name = operation == RadioOperation::Upload ? "Upload" : "Download";
         ok = MeasureRow(name, baud, runner, operation, image) && ok;
     }
@@ -101,16 +101,16 @@ bool AlignmentReadAndWrite(unsigned baud, const CloneImage& radio) {
     RadioSim::Simulator sim(options);
     sim.LoadImage(radio);
     if (!sim.Start()) return false;
-    PXComCommandRetry command(sim.PortPath(), baud);
+    RadioCommands command(sim.PortPath(), baud);
     CloneImage image;
     std::string backup;
     {
-        PXCommunicationEvent runner(command);
+        OperationRunner runner(command);
         if (!MeasureRow("Align 8", baud, runner, RadioOperation::AlignmentRead, image)) return false;
         backup = runner.StatusText();
     }
-    AlignmentFiles::CHBaselineFileLoad(backup, image);
-    PXCommunicationEvent runner(command);
+    AlignmentFiles::LoadBackup(backup, image);
+    OperationRunner runner(command);
     return MeasureRow("Align 9", baud, runner, RadioOperation::AlignmentWrite, image);
 }
 

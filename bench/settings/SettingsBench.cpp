@@ -455,7 +455,7 @@ int main(int argc, char** argv) {
     // Opened from a button of another dialog.
     entries.push_back({"Custom Code Edit", [frame] {
                            CustomCode::Block block{};
-                           CCustomCodeEditDlg(frame, block).ShowModal();
+                           CustomCodeEditDlg(frame, block).ShowModal();
                        }});
     entries.push_back({"Configure", [frame] { Screens::RunConfigure(frame); }});
     // As the program does after its first screen: Help Topics' lists are

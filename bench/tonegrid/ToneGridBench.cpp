@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
     }
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 900));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    CGridView* views[] = {new C2ToneSystemView1(frame, image), new C2ToneSystemView2(frame, image),
-                              new C2ToneSystemView3(frame, image, ".")};
+    GridViewPanel* views[] = {new TwoToneSystemsView(frame, image), new TwoToneEncodeView(frame, image),
+                              new TwoToneDecodeView(frame, image, ".")};
     for (auto* v : views) sizer->Add(v, 1, wxEXPAND);
     frame->SetSizer(sizer);
     frame->Show();
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
                     *std::max_element(t.begin(), t.end()));
     }
 
-    CGridView& system = *views[0];
+    GridViewPanel& system = *views[0];
     auto& model = system.Model();
     std::vector<double> edits;
     for (int row = model.HeaderRows(); row < model.Rows(); ++row)

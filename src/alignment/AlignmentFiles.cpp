@@ -166,7 +166,7 @@ bool SaveBackup(const fs::path& folder, const std::string& name, const CloneImag
     return FileUtil::OpenRead(check, path.string()) == 1 && check == image;
 }
 
-bool CHBaselineFileLoad(const std::string& name, CloneImage& image) {
+bool LoadBackup(const std::string& name, CloneImage& image) {
     if (name.empty()) return false;
     return FileUtil::OpenRead(image, (BackupFolder() / name).string()) == 1;
 }

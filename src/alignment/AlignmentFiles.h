@@ -37,7 +37,7 @@ std::string UniqueName(const std::filesystem::path& folder, const std::string& n
 bool SaveBackup(const std::filesystem::path& folder, const std::string& name, const CloneImage& image);
 // Loads backup `name` from the backup folder into `image` (unchanged unless
 // the whole 17,664 bytes were read). False for an empty name.
-bool CHBaselineFileLoad(const std::string& name, CloneImage& image);
+bool LoadBackup(const std::string& name, CloneImage& image);
 // Loads a specification file into `image` (unchanged on failure).
 bool LoadSpecFile(const std::filesystem::path& path, CloneImage& image);
 // Deletes backup `name` from the backup folder; true when it is gone.

@@ -14,7 +14,7 @@
 #include "image/ItemsScan.h"
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
-#include "serial/PXComCommandRetry.h"
+#include "serial/RadioCommands.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ AlignmentFrame::Member AlignmentFrame::TxPower(int kind, bool specialVariant) {
     return m;
 }
 
-AlignmentFrame::AlignmentFrame(CloneImage& image, const Member& member, PXComCommandRetry* radio)
+AlignmentFrame::AlignmentFrame(CloneImage& image, const Member& member, RadioCommands* radio)
     : image_(image), member_(member), radio_(radio) {
     const auto& item = ItemMap::ChooseLayout(image_, ItemMap::AlignItemsA[member_.maxItem],
                                              ItemMap::AlignItemsB[member_.maxItem]);
@@ -202,7 +202,7 @@ bool AlignmentFrame::Open() {
 
 bool AlignmentFrame::SendPointCommands(int flags, int row) {
     if (!radio_ || row < 0 || row >= Rows) return false;
-    PXComCommandRetry& cmd = *radio_;
+    RadioCommands& cmd = *radio_;
     const Sequence seq = member_.sequence;
     bool ok = true;
     if (flags & Stop) {

@@ -19,7 +19,7 @@
 #include "image/CloneImage.h"
 #include "serial/RadioOperation.h"
 
-class PXComCommandRetry;
+class RadioCommands;
 
 class AlignmentFrame {
   public:
@@ -70,7 +70,7 @@ class AlignmentFrame {
     // Kinds 0 High, 1 Low3, 2 Low, 3 Low1; Low3 and Low1 store no value.
     static Member TxPower(int kind, bool specialVariant);
 
-    AlignmentFrame(CloneImage& image, const Member& member, PXComCommandRetry* radio);
+    AlignmentFrame(CloneImage& image, const Member& member, RadioCommands* radio);
 
     const Member& Spec() const { return member_; }
     int DialogNumber() const;
@@ -134,7 +134,7 @@ class AlignmentFrame {
 
     CloneImage& image_;
     Member member_;
-    PXComCommandRetry* radio_;
+    RadioCommands* radio_;
     int maximum_ = 255;
     std::array<int, Rows> values_{};
     std::array<double, Rows> snapshotFrequency_{};

@@ -2,8 +2,8 @@
 
 namespace AlignmentLink {
 
-PXComCommandRetry*& Shared() {
-    static PXComCommandRetry* shared = nullptr;
+RadioCommands*& Shared() {
+    static RadioCommands* shared = nullptr;
     return shared;
 }
 

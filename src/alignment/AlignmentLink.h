@@ -2,10 +2,10 @@
 // The radio command object the alignment dialogs share: set by the Alignment
 // command while the alignment main dialog runs (the radio is then in its
 // alignment connection), null otherwise.
-class PXComCommandRetry;
+class RadioCommands;
 
 namespace AlignmentLink {
 
-PXComCommandRetry*& Shared();
+RadioCommands*& Shared();
 
 }  // namespace AlignmentLink

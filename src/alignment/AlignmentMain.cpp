@@ -4,7 +4,7 @@
 #include "alignment/AlignmentFiles.h"
 #include "alignment/AlignmentFrame.h"
 #include "image/Model.h"
-#include "serial/PXComCommandRetry.h"
+#include "serial/RadioCommands.h"
 
 namespace AlignmentMain {
 
@@ -25,7 +25,7 @@ bool Stores(const Button& button, const CloneImage& image) {
     return member.headerByte >= 0 || member.calculatorKind >= 0;
 }
 
-bool PrepareAlignment(PXComCommandRetry* radio, int preparation, int point) {
+bool PrepareAlignment(RadioCommands* radio, int preparation, int point) {
     if (!radio) return false;
     if ((preparation & PrepareSelect) && !radio->SelectAlignChannelRetry(point)) return false;
     if ((preparation & PrepareReceive) && !radio->ReceiveRetry()) return false;
@@ -36,7 +36,7 @@ Finish End(bool accept, CloneImage& image, const std::string& backupName,
            const std::function<bool(RadioOperation operation, CloneImage& working)>& run) {
     CloneImage working = image;
     // Without the whole backup the radio would get the wrong channels back.
-    if (!AlignmentFiles::CHBaselineFileLoad(backupName, working)) return Finish::BackupUnreadable;
+    if (!AlignmentFiles::LoadBackup(backupName, working)) return Finish::BackupUnreadable;
     if (!accept) {
         AlignmentData::UpdateAlignChecksum(working, AlignmentData::Copy::Eeprom);
         AlignmentData::UpdateAlignChecksum(working, AlignmentData::Copy::Page14);
@@ -49,7 +49,7 @@ Finish End(bool accept, CloneImage& image, const std::string& backupName,
         return Finish::Done;
     }
     CloneImage backup;
-    if (AlignmentFiles::CHBaselineFileLoad(backupName, backup)) image = backup;
+    if (AlignmentFiles::LoadBackup(backupName, backup)) image = backup;
     return Finish::Failed;
 }
 

@@ -10,7 +10,7 @@
 #include "image/CloneImage.h"
 #include "serial/RadioOperation.h"
 
-class PXComCommandRetry;
+class RadioCommands;
 
 namespace AlignmentMain {
 
@@ -90,7 +90,7 @@ bool Stores(const Button& button, const CloneImage& image);
 
 // Selects alignment point `point` (record `point`, as the dialogs number
 // them) and/or puts the radio into receive; false when a command failed.
-bool PrepareAlignment(PXComCommandRetry* radio, int preparation, int point);
+bool PrepareAlignment(RadioCommands* radio, int preparation, int point);
 
 enum class Finish {
     Done,              // the radio took it; the backup file is deleted

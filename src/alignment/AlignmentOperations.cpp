@@ -12,7 +12,7 @@
 #include "image/Model.h"
 #include "image/RadioImagePrep.h"
 #include "serial/CommResult.h"
-#include "serial/PXCommunicationEvent.h"
+#include "serial/OperationRunner.h"
 #include "serial/RadioItems.h"
 #include "serial/RadioRecovery.h"
 #include "serial/RadioTransfer.h"
@@ -36,7 +36,7 @@ Lists MakeLists(std::vector<Range> words, std::vector<Range> pages) {
 }
 
 // The radio's identity, checked as the service mode asks.
-bool CheckModel(PXCommunicationEvent& runner, const CloneImage& radio) {
+bool CheckModel(OperationRunner& runner, const CloneImage& radio) {
     const int mode = Host().ServiceMode();
     if (mode == 2) return true;
     if (Model::IndexFromTypeCode(radio) < 0) {
@@ -52,7 +52,7 @@ bool CheckModel(PXCommunicationEvent& runner, const CloneImage& radio) {
 
 // Transfers with the progress bar: range, the transfer, then the bar caught up.
 template <class Transfer>
-bool WithProgress(PXCommunicationEvent& runner, const Lists& lists, Transfer transfer) {
+bool WithProgress(OperationRunner& runner, const Lists& lists, Transfer transfer) {
     OperationView& view = runner.View();
     view.SetRange(lists.Units() + 1);
     view.SetPosition(0);
@@ -66,11 +66,11 @@ bool WithProgress(PXCommunicationEvent& runner, const Lists& lists, Transfer tra
     return ok;
 }
 
-bool Write(PXCommunicationEvent& runner, const CloneImage& image, const Lists& lists) {
+bool Write(OperationRunner& runner, const CloneImage& image, const Lists& lists) {
     return WithProgress(runner, lists, [&] { return RadioTransfer::WriteBlocks(runner, image, lists); });
 }
 
-bool Read(PXCommunicationEvent& runner, CloneImage& image, const Lists& lists) {
+bool Read(OperationRunner& runner, CloneImage& image, const Lists& lists) {
     return WithProgress(runner, lists, [&] { return RadioTransfer::ReadBlocks(runner, image, lists); });
 }
 
@@ -88,7 +88,7 @@ bool SameOver(const CloneImage& a, const CloneImage& b, const Lists& lists) {
 }
 
 // Ends the programming connection and closes the line.
-void CloseLine(PXComCommandRetry& cmd) {
+void CloseLine(RadioCommands& cmd) {
     cmd.SendEnd();
     cmd.Drain();
     cmd.PurgeOutput();
@@ -97,8 +97,8 @@ void CloseLine(PXComCommandRetry& cmd) {
 
 // A fresh programming connection for a write: the alignment connection (if
 // any) ends first.
-bool ConnectForWrite(PXCommunicationEvent& runner) {
-    PXComCommandRetry& cmd = runner.Command();
+bool ConnectForWrite(OperationRunner& runner) {
+    RadioCommands& cmd = runner.Command();
     if (cmd.IsOpen() && !cmd.SendEnd()) {
         runner.CommErrorEvent(CommResult::CommunicationError);
         return false;
@@ -139,7 +139,7 @@ std::string BackupAdvice(const std::string& name) {
 // written; the line is closed either way and the image takes the copy only
 // when all of it succeeded.
 template <class Prepare>
-bool WriteOperation(PXCommunicationEvent& runner, const OperationRequest& request, Prepare prepare) {
+bool WriteOperation(OperationRunner& runner, const OperationRequest& request, Prepare prepare) {
     CloneImage& image = request.image;
     OperationView& view = runner.View();
     view.SetTitle(TitleAlignment);
@@ -184,9 +184,9 @@ Lists WriteLists(RadioOperation operation) {
     }
 }
 
-bool AlignmentRead(PXCommunicationEvent& runner, const OperationRequest& request) {
+bool AlignmentRead(OperationRunner& runner, const OperationRequest& request) {
     CloneImage& image = request.image;
-    PXComCommandRetry& cmd = runner.Command();
+    RadioCommands& cmd = runner.Command();
     OperationView& view = runner.View();
     view.SetTitle(TitleAlignment);
     runner.SetStatusText({});
@@ -284,7 +284,7 @@ bool AlignmentRead(PXCommunicationEvent& runner, const OperationRequest& request
     return ok;
 }
 
-bool AlignmentWrite(PXCommunicationEvent& runner, const OperationRequest& request) {
+bool AlignmentWrite(OperationRunner& runner, const OperationRequest& request) {
     return WriteOperation(runner, request, [&](CloneImage& work) {
         if (!RadioTransfer::ReadBlocks(runner, work, MakeLists({{24, 47}, {288, 415}}, {{15, 15}})))
             return false;
@@ -301,14 +301,14 @@ bool AlignmentWrite(PXCommunicationEvent& runner, const OperationRequest& reques
     });
 }
 
-bool AlignmentRestore(PXCommunicationEvent& runner, const OperationRequest& request) {
+bool AlignmentRestore(OperationRunner& runner, const OperationRequest& request) {
     return WriteOperation(runner, request, [](CloneImage& work) {
         AlignmentData::UpdateAllChecksums(work);
         return true;
     });
 }
 
-bool AlignItemsWrite(PXCommunicationEvent& runner, const OperationRequest& request) {
+bool AlignItemsWrite(OperationRunner& runner, const OperationRequest& request) {
     OperationView& view = runner.View();
     view.SetTitle(TitleAlignment);
     view.SetState(StateWriting);
@@ -320,12 +320,12 @@ bool AlignItemsWrite(PXCommunicationEvent& runner, const OperationRequest& reque
     return ok;
 }
 
-bool RunAlignItemsWrite(RadioOperation operation, CloneImage& image, PXComCommandRetry& shared,
+bool RunAlignItemsWrite(RadioOperation operation, CloneImage& image, RadioCommands& shared,
                         OperationView& view) {
     if (operation != RadioOperation::AlignItemsWithPage14 &&
         operation != RadioOperation::AlignItemsWithReference && operation != RadioOperation::AlignItems)
         return false;
-    PXCommunicationEvent runner(shared);
+    OperationRunner runner(shared);
     return runner.Run(OperationRequest(operation, image), view);
 }
 
@@ -335,12 +335,12 @@ void Register() {
     RadioRecovery::SetAlignmentBackupFinder(&AlignmentFiles::FindBackupOf);
     // Nor is a backup offered once the radio was written since it was made.
     RadioTransfer::SetRadioWrittenHook([](const CloneImage& radio) { AlignmentFiles::RetireBackupsOf(radio); });
-    PXCommunicationEvent::RegisterOperation(RadioOperation::AlignmentRead, &AlignmentRead);
-    PXCommunicationEvent::RegisterOperation(RadioOperation::AlignmentWrite, &AlignmentWrite);
-    PXCommunicationEvent::RegisterOperation(RadioOperation::AlignmentRestore, &AlignmentRestore);
+    OperationRunner::RegisterOperation(RadioOperation::AlignmentRead, &AlignmentRead);
+    OperationRunner::RegisterOperation(RadioOperation::AlignmentWrite, &AlignmentWrite);
+    OperationRunner::RegisterOperation(RadioOperation::AlignmentRestore, &AlignmentRestore);
     for (const RadioOperation op : {RadioOperation::AlignItemsWithPage14,
                                     RadioOperation::AlignItemsWithReference, RadioOperation::AlignItems})
-        PXCommunicationEvent::RegisterOperation(op, &AlignItemsWrite);
+        OperationRunner::RegisterOperation(op, &AlignItemsWrite);
 }
 
 }  // namespace AlignmentOperations

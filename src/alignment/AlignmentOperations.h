@@ -1,6 +1,6 @@
 #pragma once
 // The alignment data operations of the radio link, run by the operation
-// runner (PXCommunicationEvent) behind its progress view:
+// runner (OperationRunner) behind its progress view:
 //   8  alignment read: reads the whole radio, saves the backup file, and
 //      loads the specification file's channels into the radio, which stays
 //      in its alignment connection;
@@ -18,8 +18,8 @@
 #include "serial/TransferList.h"
 
 class OperationView;
-class PXComCommandRetry;
-class PXCommunicationEvent;
+class RadioCommands;
+class OperationRunner;
 
 namespace AlignmentOperations {
 
@@ -38,14 +38,14 @@ void Register();
 // only when they succeed. Operation 8 leaves its backup file's name (without
 // folder) as the runner's status text; operations 9 and 10, given that name
 // as the runner's status text, name the backup when they fail.
-bool AlignmentRead(PXCommunicationEvent& runner, const OperationRequest& request);
-bool AlignmentWrite(PXCommunicationEvent& runner, const OperationRequest& request);
-bool AlignmentRestore(PXCommunicationEvent& runner, const OperationRequest& request);
-bool AlignItemsWrite(PXCommunicationEvent& runner, const OperationRequest& request);
+bool AlignmentRead(OperationRunner& runner, const OperationRequest& request);
+bool AlignmentWrite(OperationRunner& runner, const OperationRequest& request);
+bool AlignmentRestore(OperationRunner& runner, const OperationRequest& request);
+bool AlignItemsWrite(OperationRunner& runner, const OperationRequest& request);
 
 // Runs operation 19, 20 or 21 on `image` over the alignment dialogs' shared
 // command object; true when it succeeded.
-bool RunAlignItemsWrite(RadioOperation operation, CloneImage& image, PXComCommandRetry& shared,
+bool RunAlignItemsWrite(RadioOperation operation, CloneImage& image, RadioCommands& shared,
                         OperationView& view);
 
 // The image operation 8 writes: the specification's channels and settings

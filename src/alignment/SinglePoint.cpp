@@ -10,7 +10,7 @@
 #include "image/ItemsChannel.h"
 #include "image/ItemsHeader.h"
 #include "image/ItemsScan.h"
-#include "serial/PXComCommandRetry.h"
+#include "serial/RadioCommands.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ SinglePoint::Spec SinglePoint::For(Kind kind) {
     }
 }
 
-SinglePoint::SinglePoint(CloneImage& image, Kind kind, PXComCommandRetry* radio, int point)
+SinglePoint::SinglePoint(CloneImage& image, Kind kind, RadioCommands* radio, int point)
     : image_(image), spec_(For(kind)), radio_(radio), point_(point) {
     const auto& item =
         ItemMap::ChooseLayout(image_, ItemMap::AlignItemsA[spec_.maxItem], ItemMap::AlignItemsB[spec_.maxItem]);
@@ -68,7 +68,7 @@ int SinglePoint::DefaultValue() const {
 
 bool SinglePoint::SendCommands(int flags) {
     if (!radio_) return false;
-    PXComCommandRetry& cmd = *radio_;
+    RadioCommands& cmd = *radio_;
     const bool frequency = spec_.kind == Kind::Frequency;
     bool ok = true;
     if ((flags & Stop) && !frequency) ok = cmd.Command36Retry(0, 0);

@@ -11,7 +11,7 @@
 #include "image/CloneImage.h"
 #include "serial/RadioOperation.h"
 
-class PXComCommandRetry;
+class RadioCommands;
 
 class SinglePoint {
   public:
@@ -31,7 +31,7 @@ class SinglePoint {
     };
     static Spec For(Kind kind);
 
-    SinglePoint(CloneImage& image, Kind kind, PXComCommandRetry* radio, int point = 7);
+    SinglePoint(CloneImage& image, Kind kind, RadioCommands* radio, int point = 7);
 
     const Spec& Info() const { return spec_; }
     int DialogNumber() const;
@@ -64,7 +64,7 @@ class SinglePoint {
 
     CloneImage& image_;
     Spec spec_;
-    PXComCommandRetry* radio_;
+    RadioCommands* radio_;
     int point_;
     int maximum_ = 255;
     int value_ = 0;

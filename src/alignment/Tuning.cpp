@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "alignment/AlignmentData.h"
-#include "serial/PXComCommandRetry.h"
+#include "serial/RadioCommands.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ std::string SgText(const SgSettingRow& row, const CloneImage& image) {
     return std::string(text) + " " + row.unit;
 }
 
-AutoTuneResult AutoTune(PXComCommandRetry& radio, Request& request,
+AutoTuneResult AutoTune(RadioCommands& radio, Request& request,
                         const std::function<void(int tune, int level)>& trace) {
     if (!radio.ReceiveRetry()) return AutoTuneResult::CmdError;
     const int step = std::clamp(request.step, StepMin, StepMax);
@@ -95,7 +95,7 @@ int Level(const std::array<int, Samples>& samples) {
     return (sum - *max - *min) / (Samples - 2);
 }
 
-std::optional<Levels> Measure(PXComCommandRetry& radio) {
+std::optional<Levels> Measure(RadioCommands& radio) {
     std::array<int, Samples> noise{}, rssi{};
     for (int i = 0; i < Samples; ++i) {
         std::uint8_t status[6] = {};

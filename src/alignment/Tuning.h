@@ -9,7 +9,7 @@
 
 #include "image/CloneImage.h"
 
-class PXComCommandRetry;
+class RadioCommands;
 
 // One line of the signal generator settings: a byte of the hardware page
 // (page 8) shown scaled, with its unit.
@@ -66,7 +66,7 @@ inline constexpr const char* TextNoSignal = "No signal was received: nothing to 
 // Steps the tuning value 0, step, 2 step ... (at most 255) and reads the
 // signal after each; stops once the signal fell 10 below the best. The first
 // value that reached the best level wins. `trace` sees every reading.
-AutoTuneResult AutoTune(PXComCommandRetry& radio, Request& request,
+AutoTuneResult AutoTune(RadioCommands& radio, Request& request,
                         const std::function<void(int tune, int level)>& trace = {});
 
 // The auto step of the sensitivity dialog: settings section and key, range.
@@ -114,6 +114,6 @@ inline constexpr int Samples = 20;
 int Level(const std::array<int, Samples>& samples);
 // Twenty status reads 50 ms apart; nothing when a read failed (a level made
 // of failed reads would be stored as if measured).
-std::optional<Levels> Measure(PXComCommandRetry& radio);
+std::optional<Levels> Measure(RadioCommands& radio);
 
 }  // namespace Squelch

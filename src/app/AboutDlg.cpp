@@ -13,20 +13,20 @@
 namespace {
 const char* const kVersionFormat = "Pardex Ver. %s";
 
-CAbout::Browser& BrowserOverride() {
-    static CAbout::Browser browser;
+AboutDlg::Browser& BrowserOverride() {
+    static AboutDlg::Browser browser;
     return browser;
 }
 }  // namespace
 
-void CAbout::SetBrowser(Browser browser) {
+void AboutDlg::SetBrowser(Browser browser) {
     BrowserOverride() = std::move(browser);
 }
 
 // The link opens the page in the user's browser. Where none starts, the
 // user is told so at once, with the address to type in; the toolkit would
 // only keep its own message for later.
-void CAbout::OpenLink() {
+void AboutDlg::OpenLink() {
     bool opened = false;
     if (const Browser& browser = BrowserOverride()) {
         opened = browser(LinkAddress);
@@ -45,7 +45,7 @@ void CAbout::OpenLink() {
     }
 }
 
-CAbout::CAbout(wxWindow* parent)
+AboutDlg::AboutDlg(wxWindow* parent)
     : AppDialog(parent, wxID_ANY, "About Pardex", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE) {
     auto* column = new wxBoxSizer(wxVERTICAL);
 

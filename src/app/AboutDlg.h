@@ -6,7 +6,7 @@
 
 #include "ui/AppDialog.h"
 
-class CAbout : public AppDialog {
+class AboutDlg : public AppDialog {
   public:
     enum {
         IDD = 100,
@@ -25,7 +25,7 @@ class CAbout : public AppDialog {
     // Replaces the toolkit's default browser (tests); empty restores it.
     static void SetBrowser(Browser browser);
 
-    explicit CAbout(wxWindow* parent);
+    explicit AboutDlg(wxWindow* parent);
 
   private:
     void OpenLink();

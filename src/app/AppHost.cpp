@@ -1,7 +1,7 @@
 #include "app/AppHost.h"
 
 #include "app/AppState.h"
-#include "app/HLogPrint.h"
+#include "app/LogPrint.h"
 #include "app/ProgramFolders.h"
 #include "language/Language.h"
 #include "profile/SettingsFile.h"
@@ -36,5 +36,5 @@ int AppHost::Message(int rid, std::string_view builtin, std::string_view suffix,
 }
 
 void AppHost::Log(std::string_view line) {
-    HLogPrint::Print(0, HLogPrint::LevelDebug1, __FILE__, __LINE__, __func__, line);
+    LogPrint::Print(0, LogPrint::LevelDebug1, __FILE__, __LINE__, __func__, line);
 }

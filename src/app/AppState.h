@@ -2,7 +2,7 @@
 // What is per program, not per image, that the other window folders read:
 // the modes, the radio-link settings read at start-up, the ship-mode folder
 // options and the data file named on the command line. What belongs to the
-// open image lives in the document (CCloneEditorDoc).
+// open image lives in the document (ImageDocument).
 #include <string>
 
 namespace AppState {

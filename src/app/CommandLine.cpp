@@ -22,7 +22,7 @@ std::string WithSeparator(std::string folder) {
 
 }  // namespace
 
-void CVondelCommandLineInfo::ParseParam(const std::string& word, int appMode, int serviceMode) {
+void CommandLineInfo::ParseParam(const std::string& word, int appMode, int serviceMode) {
     if (appMode == AppModes::Ship) {
         if (!IsFlag(word)) {
             std::string rest = word;
@@ -49,7 +49,7 @@ void CVondelCommandLineInfo::ParseParam(const std::string& word, int appMode, in
     ParseFrameworkParam(word);
 }
 
-void CVondelCommandLineInfo::ParseFrameworkParam(const std::string& word) {
+void CommandLineInfo::ParseFrameworkParam(const std::string& word) {
     // The first word that is not a flag names the file; flags and further
     // words change nothing here.
     if (IsFlag(word) || word.empty() || !FileName.empty()) return;
@@ -57,7 +57,7 @@ void CVondelCommandLineInfo::ParseFrameworkParam(const std::string& word) {
     Command = ShellCommand::FileOpen;
 }
 
-void CVondelCommandLineInfo::Parse(const std::vector<std::string>& words, int appMode, int serviceMode) {
+void CommandLineInfo::Parse(const std::vector<std::string>& words, int appMode, int serviceMode) {
     for (const auto& word : words) ParseParam(word, appMode, serviceMode);
 }
 
@@ -99,7 +99,7 @@ ModeOptions ParseModeOptions(const std::vector<std::string>& words) {
     const bool flagsIgnored =
         options.appMode == AppModes::Ship && options.serviceMode != ServiceModes::Normal;
     for (const auto& word : options.rest)
-        if (options.error.empty() && CVondelCommandLineInfo::IsFlag(word) && !flagsIgnored)
+        if (options.error.empty() && CommandLineInfo::IsFlag(word) && !flagsIgnored)
             options.error = "unknown option " + word;
     return options;
 }
@@ -115,7 +115,7 @@ std::string UsageText(const std::string& programName) {
            "                    the model information file and the result file\n";
 }
 
-void ApplyFolderOptions(const CVondelCommandLineInfo& info) {
+void ApplyFolderOptions(const CommandLineInfo& info) {
     auto& folders = AppState::Folders();
     folders.cxx = info.CxxFolder;
     folders.html = info.HtmlFolder;

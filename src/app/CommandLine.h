@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class CVondelCommandLineInfo {
+class CommandLineInfo {
   public:
     enum class ShellCommand { FileNew, FileOpen };
 
@@ -42,4 +42,4 @@ std::string UsageText(const std::string& programName);
 
 // The folder options carried into the process-wide state, with a trailing
 // separator added to ModelInfoFolder and ResultFolder.
-void ApplyFolderOptions(const CVondelCommandLineInfo& info);
+void ApplyFolderOptions(const CommandLineInfo& info);

@@ -19,7 +19,7 @@
 
 namespace {
 constexpr int kRidFileNotFound = 33053, kRidConvertCompleted = 32920;
-constexpr int kRidChannelWord = MakeRID(0, CFileConvModelDlg::IDD, 2103);
+constexpr int kRidChannelWord = MakeRID(0, FileConvModelDlg::IDD, 2103);
 
 using Rows = std::vector<std::pair<int, std::string>>;
 
@@ -38,12 +38,12 @@ int ProductIndex(int product) {
 
 Rows DisplayRows(int product) {
     const auto& list = TextTables::DisplayTypeLists[static_cast<std::size_t>(ProductIndex(product))];
-    return ListRows(CFileConvModelDlg::IDD, CFileConvModelDlg::IDC_DISPLAY, list);
+    return ListRows(FileConvModelDlg::IDD, FileConvModelDlg::IDC_DISPLAY, list);
 }
 
 Rows KeyRows(int product) {
     const auto& list = TextTables::KeyTypeLists[static_cast<std::size_t>(ProductIndex(product))];
-    return ListRows(CFileConvModelDlg::IDD, CFileConvModelDlg::IDC_KEY, list);
+    return ListRows(FileConvModelDlg::IDD, FileConvModelDlg::IDC_KEY, list);
 }
 
 // 8 to 128 channels in steps of 8; the value is the count in units of 8.
@@ -71,7 +71,7 @@ void EnableHelp(wxDialog* dialog, int buttonId, int dialogId) {
 
 // ---- step 1 ----------------------------------------------------------------------------------
 
-CFileConvModelDlg::CFileConvModelDlg(wxWindow* parent, CloneImage& working, DefaultDataLoader loader)
+FileConvModelDlg::FileConvModelDlg(wxWindow* parent, CloneImage& working, DefaultDataLoader loader)
     : AppDialog(parent, wxID_ANY, "File Convert"),
       working_(working),
       before_(working),
@@ -109,16 +109,16 @@ CFileConvModelDlg::CFileConvModelDlg(wxWindow* parent, CloneImage& working, Defa
     EnableHelp(this, IDC_HELP, IDD);
 }
 
-bool CFileConvModelDlg::Run(wxWindow* parent, CloneImage& working, DefaultDataLoader loader) {
-    CFileConvModelDlg dialog(parent, working, std::move(loader));
+bool FileConvModelDlg::Run(wxWindow* parent, CloneImage& working, DefaultDataLoader loader) {
+    FileConvModelDlg dialog(parent, working, std::move(loader));
     return dialog.ShowModal() == wxID_OK;
 }
 
-wxChoice* CFileConvModelDlg::Combo(int id) const {
+wxChoice* FileConvModelDlg::Combo(int id) const {
     return dynamic_cast<wxChoice*>(FindWindow(id));
 }
 
-void CFileConvModelDlg::Fill(int comboId, const Rows& rows, int select) {
+void FileConvModelDlg::Fill(int comboId, const Rows& rows, int select) {
     wxChoice* combo = Combo(comboId);
     combo->Clear();
     auto& values = values_[comboId];
@@ -142,12 +142,12 @@ void CFileConvModelDlg::Fill(int comboId, const Rows& rows, int select) {
             }
 }
 
-void CFileConvModelDlg::FillDependentLists(int product, int display, int keyType) {
+void FileConvModelDlg::FillDependentLists(int product, int display, int keyType) {
     Fill(IDC_DISPLAY, DisplayRows(product), display);
     Fill(IDC_KEY, KeyRows(product), keyType);
 }
 
-FileConvert::ModelChoice CFileConvModelDlg::Chosen() const {
+FileConvert::ModelChoice FileConvModelDlg::Chosen() const {
     auto value = [this](int id) {
         const int row = Combo(id)->GetSelection();
         const auto it = values_.find(id);
@@ -158,7 +158,7 @@ FileConvert::ModelChoice CFileConvModelDlg::Chosen() const {
     return {value(IDC_BAND), value(IDC_PRODUCT), value(IDC_CAPACITY), value(IDC_DISPLAY), value(IDC_KEY)};
 }
 
-std::string CFileConvModelDlg::CurrentText(int comboId) const {
+std::string FileConvModelDlg::CurrentText(int comboId) const {
     switch (comboId) {
         case IDC_BAND:
             return TextOf(ListRows(IDD, IDC_BAND, TextTables::FrequencyBandList), current_.band);
@@ -180,15 +180,15 @@ std::string CFileConvModelDlg::CurrentText(int comboId) const {
     }
 }
 
-std::string CFileConvModelDlg::ChosenText(int comboId) const {
+std::string FileConvModelDlg::ChosenText(int comboId) const {
     const int row = Combo(comboId)->GetSelection();
     return row == wxNOT_FOUND ? std::string() : std::string(Combo(comboId)->GetString(row).utf8_str());
 }
 
-void CFileConvModelDlg::OnNext() {
+void FileConvModelDlg::OnNext() {
     {
         FileConvert::WriteChoice(working_, Chosen());
-        CFileConvDataDlg data(this, working_, *this, loader_);
+        FileConvDataDlg data(this, working_, *this, loader_);
         CloneImage scratch;
         const std::string name = Model::DefaultDataFileName(Model::VariantCodeFromImage(working_), false);
         if (name.empty() || !loader_ || !loader_(name, scratch)) {
@@ -205,7 +205,7 @@ void CFileConvModelDlg::OnNext() {
             EndModal(wxID_OK);
             return;
         }
-        if (result == CFileConvDataDlg::ID_RETURN) return;  // back to step 1
+        if (result == FileConvDataDlg::ID_RETURN) return;  // back to step 1
         EndModal(wxID_CANCEL);
         return;
     }
@@ -213,14 +213,15 @@ void CFileConvModelDlg::OnNext() {
 
 // ---- step 2 ----------------------------------------------------------------------------------
 
-CFileConvDataDlg::CFileConvDataDlg(wxWindow* parent, CloneImage& working, const CFileConvModelDlg& model,
-                                   DefaultDataLoader loader)
+FileConvDataDlg::FileConvDataDlg(wxWindow* parent, CloneImage& working, const FileConvModelDlg& model,
+                                 DefaultDataLoader loader)
     : AppDialog(parent, wxID_ANY, "File Convert"),
       working_(working),
       loader_(std::move(loader)),
       changeLevel_(FileConvert::ChangeLevel(
-          model.ChosenText(CFileConvModelDlg::IDC_BAND) != model.CurrentText(CFileConvModelDlg::IDC_BAND),
-          model.ChosenText(CFileConvModelDlg::IDC_PRODUCT) != model.CurrentText(CFileConvModelDlg::IDC_PRODUCT))) {
+          model.ChosenText(FileConvModelDlg::IDC_BAND) != model.CurrentText(FileConvModelDlg::IDC_BAND),
+          model.ChosenText(FileConvModelDlg::IDC_PRODUCT) !=
+              model.CurrentText(FileConvModelDlg::IDC_PRODUCT))) {
     auto* box = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, "Select the Convert Data"), wxVERTICAL);
     box->Add(new wxCheckBox(box->GetStaticBox(), IDC_COMMON, "Common Settings"), wxSizerFlags().Border(wxALL, 4));
     box->Add(new wxStaticText(box->GetStaticBox(), IDC_NOTE, "(Except to Hardware Data etc.)"),
@@ -243,16 +244,16 @@ CFileConvDataDlg::CFileConvDataDlg(wxWindow* parent, CloneImage& working, const 
     EnableHelp(this, IDC_HELP, IDD);
 }
 
-wxCheckBox* CFileConvDataDlg::Box(int id) const {
+wxCheckBox* FileConvDataDlg::Box(int id) const {
     return dynamic_cast<wxCheckBox*>(FindWindow(id));
 }
 
-void CFileConvDataDlg::UpdateOk() {
+void FileConvDataDlg::UpdateOk() {
     FindWindow(wxID_OK)->Enable(Box(IDC_COMMON)->GetValue() || Box(IDC_SIGNALING)->GetValue() ||
                                 Box(IDC_CHANNELS)->GetValue());
 }
 
-void CFileConvDataDlg::OnOk() {
+void FileConvDataDlg::OnOk() {
     CloneImage defaults;
     std::fill(defaults.data(), defaults.data() + CloneImage::Size, std::uint8_t{0});
     const std::string name = Model::DefaultDataFileName(Model::VariantCodeFromImage(working_), false);

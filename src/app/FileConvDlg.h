@@ -20,7 +20,7 @@ class wxChoice;
 // when it cannot be read.
 using DefaultDataLoader = std::function<bool(const std::string& fileName, CloneImage& image)>;
 
-class CFileConvModelDlg : public AppDialog {
+class FileConvModelDlg : public AppDialog {
   public:
     enum {
         IDD = 616,
@@ -33,7 +33,7 @@ class CFileConvModelDlg : public AppDialog {
         IDC_HELP = 2450,
         IDC_GROUP = 3202,
     };
-    CFileConvModelDlg(wxWindow* parent, CloneImage& working, DefaultDataLoader loader);
+    FileConvModelDlg(wxWindow* parent, CloneImage& working, DefaultDataLoader loader);
 
     // The File Convert command: runs both steps on `working`; true on OK.
     static bool Run(wxWindow* parent, CloneImage& working, DefaultDataLoader loader);
@@ -58,7 +58,7 @@ class CFileConvModelDlg : public AppDialog {
     int displayFallbackRow_ = -1;
 };
 
-class CFileConvDataDlg : public AppDialog {
+class FileConvDataDlg : public AppDialog {
   public:
     enum {
         IDD = 617,
@@ -70,7 +70,7 @@ class CFileConvDataDlg : public AppDialog {
         IDC_HELP = 2450,
         ID_RETURN = 1001,
     };
-    CFileConvDataDlg(wxWindow* parent, CloneImage& working, const CFileConvModelDlg& model,
+    FileConvDataDlg(wxWindow* parent, CloneImage& working, const FileConvModelDlg& model,
                      DefaultDataLoader loader);
 
     int ChangeLevel() const { return changeLevel_; }

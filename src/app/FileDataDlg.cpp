@@ -12,21 +12,21 @@
 #include "app/FileDataMap.h"
 #include "profile/SettingsFile.h"
 #include "ui/EditRules.h"
+#include "ui/FieldEdit.h"
+#include "ui/GridControl.h"
 #include "ui/GridView.h"
-#include "ui/HEdit.h"
 #include "ui/ListChoice.h"
 #include "ui/UiUtil.h"
 #include "ui/UpDownCtrl.h"
-#include "ui/VSFlexGrid.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
 constexpr int kHeaderRows = FileDataMap::GridHeaderRows, kHeaderCols = FileDataMap::FirstByteColumn;
-constexpr PageControlSpec kPageSpec{CFileDataDlg::IDC_PAGE, 2, 8.0, 15.0, EditKind::Frequency, 0};
-constexpr PageControlSpec kAddressSpec{CFileDataJumpDlg::IDC_ADDRESS, 5, 0, 995327, EditKind::Hex, 0};
+constexpr PageControlSpec kPageSpec{FileDataDlg::IDC_PAGE, 2, 8.0, 15.0, EditKind::Frequency, 0};
+constexpr PageControlSpec kAddressSpec{FileDataJumpDlg::IDC_ADDRESS, 5, 0, 995327, EditKind::Hex, 0};
 
 // The grid's cursor and top row on a data row and byte column.
-void PlaceCursor(CVSFlexGrid& grid, int dataRow, int byteCol) {
+void PlaceCursor(GridControl& grid, int dataRow, int byteCol) {
     grid.SetCol(kHeaderCols + byteCol);
     grid.SetTopRow(kHeaderRows + dataRow);
     grid.SetRow(kHeaderRows + dataRow);
@@ -35,25 +35,25 @@ void PlaceCursor(CVSFlexGrid& grid, int dataRow, int byteCol) {
 
 // The dump on the grid-view framework: typed digits, the byte stored as the
 // edit ends.
-class CFileDataDlg::ByteGrid : public GridViewControl {
+class FileDataDlg::ByteGrid : public GridViewControl {
   public:
-    ByteGrid(CVSFlexGrid& grid, CloneImage& image) : GridViewControl(FileDataMap::MakeSpec(), image) {
+    ByteGrid(GridControl& grid, CloneImage& image) : GridViewControl(FileDataMap::MakeSpec(), image) {
         AttachGrid(grid);
     }
 };
 
-// ---- CFileDataDlg ------------------------------------------------------------------
+// ---- FileDataDlg ------------------------------------------------------------------
 
-CFileDataDlg::CFileDataDlg(wxWindow* parent, CloneImage& image)
+FileDataDlg::FileDataDlg(wxWindow* parent, CloneImage& image)
     : AppDialog(parent, wxID_ANY, "File Data", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       image_(image) {
-    grid_ = new CVSFlexGrid(this, IDC_GRID, wxDefaultPosition, wxSize(-1, 420));
+    grid_ = new GridControl(this, IDC_GRID, wxDefaultPosition, wxSize(-1, 420));
     bytes_ = std::make_unique<ByteGrid>(*grid_, image_);
     SetupGrid();
 
     auto* jump = new wxButton(this, IDC_JUMP, "Jump(&G)");
-    pageEdit_ = new HEditPage(this, IDC_PAGE, wxDefaultPosition, wxSize(40, -1));
+    pageEdit_ = new PageCodeEdit(this, IDC_PAGE, wxDefaultPosition, wxSize(40, -1));
     pageEdit_->SetEditConfig(kPageSpec);
     upDown_ = new UpDownCtrl(this, IDC_UPDOWN);
     // The up arrow goes towards the header area: the position is the page negated.
@@ -93,7 +93,7 @@ CFileDataDlg::CFileDataDlg(wxWindow* parent, CloneImage& image)
     wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, 'G', ID_JUMP_COMMAND}};
     SetAcceleratorTable(wxAcceleratorTable(1, keys));
     pageEdit_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnPageText(); });
-    upDown_->Bind(wxEVT_SPIN, &CFileDataDlg::OnSpin, this);
+    upDown_->Bind(wxEVT_SPIN, &FileDataDlg::OnSpin, this);
     // OK is a button only: Enter pressed elsewhere does not close the editor.
     ok_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(wxID_OK); });
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(wxID_CANCEL); });
@@ -106,48 +106,48 @@ CFileDataDlg::CFileDataDlg(wxWindow* parent, CloneImage& image)
     });
 }
 
-bool CFileDataDlg::EditImage(wxWindow* parent, CloneImage& image) {
+bool FileDataDlg::EditImage(wxWindow* parent, CloneImage& image) {
     CloneImage working = image;
-    CFileDataDlg dialog(parent, working);
+    FileDataDlg dialog(parent, working);
     if (dialog.ShowModal() != wxID_OK) return false;
     image = working;
     return true;
 }
 
-CFileDataDlg::~CFileDataDlg() = default;
+FileDataDlg::~FileDataDlg() = default;
 
-void CFileDataDlg::SetupGrid() {
+void FileDataDlg::SetupGrid() {
     const auto& model = bytes_->Model();
     // A fixed-width face keeps the bytes in columns.
     grid_->SetDefaultCellFont(wxFont(wxFontInfo(GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE)));
     for (int c = 0; c < model.Cols(); ++c) grid_->SetDesignColWidth(c, model.Column(c).width);
 }
 
-void CFileDataDlg::SelectPage(int newPage) {
+void FileDataDlg::SelectPage(int newPage) {
     currentPage_ = newPage;
     PlaceCursor(*grid_, FileDataMap::FirstRowOfPage(newPage), 0);
     upDown_->SetValue(-newPage);
 }
 
-void CFileDataDlg::OnPageText() {
+void FileDataDlg::OnPageText() {
     if (!IsShown()) return;
     std::string text = pageEdit_->GetText();
     if (text == "p") text = "P";
     if (const auto newPage = FileDataMap::PageFromText(text)) SelectPage(*newPage);
 }
 
-void CFileDataDlg::OnSpin(wxSpinEvent& event) {
+void FileDataDlg::OnSpin(wxSpinEvent& event) {
     // The text change selects the page.
     pageEdit_->SetText(FileDataMap::PageText(-event.GetPosition()));
     OnPageText();
 }
 
-void CFileDataDlg::OpenJump() {
-    CFileDataJumpDlg jump(this, *grid_);
+void FileDataDlg::OpenJump() {
+    FileDataJumpDlg jump(this, *grid_);
     jump.ShowModal();
 }
 
-void CFileDataDlg::Close(int code) {
+void FileDataDlg::Close(int code) {
     if (grid_->IsCellEditControlShown()) grid_->DisableCellEditControl();
     const wxSize size = GetSize();
     WriteProfileInt(SettingsSection, "X", size.x);
@@ -155,21 +155,21 @@ void CFileDataDlg::Close(int code) {
     EndModal(code);
 }
 
-// ---- CFileDataJumpDlg ---------------------------------------------------------------
+// ---- FileDataJumpDlg ---------------------------------------------------------------
 
-CFileDataJumpDlg::Remembered& CFileDataJumpDlg::Choices() {
+FileDataJumpDlg::Remembered& FileDataJumpDlg::Choices() {
     static Remembered choices;
     return choices;
 }
 
-CFileDataJumpDlg::CFileDataJumpDlg(wxWindow* parent, CVSFlexGrid& grid)
+FileDataJumpDlg::FileDataJumpDlg(wxWindow* parent, GridControl& grid)
     : AppDialog(parent, wxID_ANY, "Jump"), grid_(grid) {
     auto* caption = new wxStaticText(this, IDC_CAPTION, "Address Jump");
     selectBlock_ = new wxRadioButton(this, IDC_SELECT_BLOCK, "Select Block", wxDefaultPosition, wxDefaultSize,
                                      wxRB_GROUP);
     area_ = new ListChoice(this, IDC_AREA, wxSize(260, -1));
     addressMode_ = new wxRadioButton(this, IDC_ADDRESS_MODE, "Address");
-    address_ = new HEditBase(this, IDC_ADDRESS, wxDefaultPosition, wxSize(80, -1));
+    address_ = new FieldEdit(this, IDC_ADDRESS, wxDefaultPosition, wxSize(80, -1));
     address_->SetEditConfig(kAddressSpec);
     auto* ok = new wxButton(this, wxID_OK, "OK");
     auto* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
@@ -211,12 +211,12 @@ CFileDataJumpDlg::CFileDataJumpDlg(wxWindow* parent, CVSFlexGrid& grid)
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); });
 }
 
-void CFileDataJumpDlg::ApplyMode(int mode) {
+void FileDataJumpDlg::ApplyMode(int mode) {
     area_->Enable(mode == 1);
     address_->Enable(mode == 0);
 }
 
-void CFileDataJumpDlg::OnOk() {
+void FileDataJumpDlg::OnOk() {
     Remembered& choices = Choices();
     const int mode = selectBlock_->GetValue() ? 1 : 0;
     std::optional<std::uint32_t> address;

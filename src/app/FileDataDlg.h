@@ -11,15 +11,15 @@
 
 #include "image/CloneImage.h"
 
-class CVSFlexGrid;
-class HEditBase;
+class GridControl;
+class FieldEdit;
 class wxButton;
 class wxChoice;
 class wxRadioButton;
 class UpDownCtrl;
 class wxSpinEvent;
 
-class CFileDataDlg : public AppDialog {
+class FileDataDlg : public AppDialog {
   public:
     enum {
         IDD = 604,
@@ -31,15 +31,15 @@ class CFileDataDlg : public AppDialog {
     };
     static constexpr const char* SettingsSection = "BinaryEdit";
 
-    CFileDataDlg(wxWindow* parent, CloneImage& image);
-    ~CFileDataDlg() override;
+    FileDataDlg(wxWindow* parent, CloneImage& image);
+    ~FileDataDlg() override;
 
     // Runs the editor on a working copy of `image`; OK copies the copy back
     // and answers true, Cancel leaves `image` as it was.
     static bool EditImage(wxWindow* parent, CloneImage& image);
 
-    CVSFlexGrid& Grid() const { return *grid_; }
-    HEditBase& PageEdit() const { return *pageEdit_; }
+    GridControl& Grid() const { return *grid_; }
+    FieldEdit& PageEdit() const { return *pageEdit_; }
     UpDownCtrl& UpDown() const { return *upDown_; }
     int CurrentPage() const { return currentPage_; }
     // The template's size, below which the window never goes.
@@ -57,9 +57,9 @@ class CFileDataDlg : public AppDialog {
     void Close(int code);
 
     CloneImage& image_;
-    CVSFlexGrid* grid_ = nullptr;
+    GridControl* grid_ = nullptr;
     std::unique_ptr<ByteGrid> bytes_;
-    HEditBase* pageEdit_ = nullptr;
+    FieldEdit* pageEdit_ = nullptr;
     UpDownCtrl* upDown_ = nullptr;
     wxButton* ok_ = nullptr;
     wxSize initialSize_;
@@ -67,12 +67,12 @@ class CFileDataDlg : public AppDialog {
 };
 
 // Moves the editor's grid to an area of the jump list or a typed address.
-class CFileDataJumpDlg : public AppDialog {
+class FileDataJumpDlg : public AppDialog {
   public:
     enum { IDD = 605, IDC_CAPTION = 1097, IDC_SELECT_BLOCK = 1070, IDC_ADDRESS_MODE = 1071, IDC_AREA = 2101,
            IDC_ADDRESS = 2301 };
 
-    CFileDataJumpDlg(wxWindow* parent, CVSFlexGrid& grid);
+    FileDataJumpDlg(wxWindow* parent, GridControl& grid);
 
     // The choices kept from one jump to the next while the program runs.
     struct Remembered {
@@ -85,15 +85,15 @@ class CFileDataJumpDlg : public AppDialog {
     wxRadioButton& SelectBlock() const { return *selectBlock_; }
     wxRadioButton& AddressMode() const { return *addressMode_; }
     wxChoice& Area() const { return *area_; }
-    HEditBase& Address() const { return *address_; }
+    FieldEdit& Address() const { return *address_; }
 
   private:
     void ApplyMode(int mode);
     void OnOk();
 
-    CVSFlexGrid& grid_;
+    GridControl& grid_;
     wxRadioButton* selectBlock_ = nullptr;
     wxRadioButton* addressMode_ = nullptr;
     wxChoice* area_ = nullptr;
-    HEditBase* address_ = nullptr;
+    FieldEdit* address_ = nullptr;
 };

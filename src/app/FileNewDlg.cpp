@@ -10,8 +10,8 @@
 #include <system_error>
 
 #include "app/AppTables.h"
-#include "app/CloneEditorDoc.h"
 #include "app/DialogFrame.h"
+#include "app/ImageDocument.h"
 #include "image/ItemListLookup.h"
 #include "image/ItemMap.h"
 #include "image/ItemsSystem.h"
@@ -80,7 +80,7 @@ constexpr int kRidSaveChanges = 102;
 constexpr int kRidNoDefaultFile = 33304;
 }
 
-CFileNewDlg::CFileNewDlg(wxWindow* parent, CCloneEditorDoc& document)
+FileNewDlg::FileNewDlg(wxWindow* parent, ImageDocument& document)
     : AppDialog(parent, wxID_ANY, "New"), document_(document), image_(document.Image()) {
     auto* box = new wxStaticBoxSizer(new wxStaticBox(this, IDC_GROUP, "Select Radio Type"), wxVERTICAL);
     auto* grid = new wxFlexGridSizer(2, wxSize(10, 6));
@@ -135,15 +135,15 @@ CFileNewDlg::CFileNewDlg(wxWindow* parent, CCloneEditorDoc& document)
     });
 }
 
-wxChoice* CFileNewDlg::Box(int id) const {
+wxChoice* FileNewDlg::Box(int id) const {
     return dynamic_cast<wxChoice*>(FindWindow(id));
 }
 
-int CFileNewDlg::Value(int id, ItemList list) const {
+int FileNewDlg::Value(int id, ItemList list) const {
     return UiUtil::GetComboValue(*Box(id), list);
 }
 
-void CFileNewDlg::OnSelectionChange() {
+void FileNewDlg::OnSelectionChange() {
     const int product = Value(IDC_PRODUCT, FileNew::ProductList);
     const int lcd = Value(IDC_LCD, FileNew::LcdList);
     const int keypad = Value(IDC_KEYPAD, FileNew::KeypadList);
@@ -162,7 +162,7 @@ void CFileNewDlg::OnSelectionChange() {
     Box(IDC_PRODUCT)->Disable();
 }
 
-bool CFileNewDlg::TryOk() {
+bool FileNewDlg::TryOk() {
     const std::string name =
         FileNew::DefaultFileFor(Value(IDC_BAND, FileNew::BandList), Value(IDC_PRODUCT, FileNew::ProductList),
                                 Value(IDC_LCD, FileNew::LcdList), Value(IDC_KEYPAD, FileNew::KeypadList));

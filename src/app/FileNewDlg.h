@@ -10,7 +10,7 @@
 #include "image/CloneImage.h"
 #include "image/ItemList.h"
 
-class CCloneEditorDoc;
+class ImageDocument;
 class wxChoice;
 
 namespace FileNew {
@@ -39,7 +39,7 @@ std::string DefaultFileFor(int bandValue, int productValue, int lcdValue, int ke
 
 }  // namespace FileNew
 
-class CFileNewDlg : public AppDialog {
+class FileNewDlg : public AppDialog {
   public:
     enum {
         IDD = 603,
@@ -55,7 +55,7 @@ class CFileNewDlg : public AppDialog {
         IDC_HELP = 2450,
     };
 
-    CFileNewDlg(wxWindow* parent, CCloneEditorDoc& document);
+    FileNewDlg(wxWindow* parent, ImageDocument& document);
 
     wxChoice* Box(int id) const;
     // The selection change of the band and LCD boxes.
@@ -68,6 +68,6 @@ class CFileNewDlg : public AppDialog {
   private:
     int Value(int id, ItemList list) const;
 
-    CCloneEditorDoc& document_;
+    ImageDocument& document_;
     CloneImage image_;
 };

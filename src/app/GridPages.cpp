@@ -15,7 +15,8 @@ class ToneViewPage : public AutoGridWidth {
     // `oneDigitGroupHeads`: the two upper header rows hold the long captions
     // of column groups; they are fitted as one digit so that they do not
     // widen the columns under them.
-    ToneViewPage(CGridView* view, bool oneDigitGroupHeads) : view_(view), oneDigitGroupHeads_(oneDigitGroupHeads) {
+    ToneViewPage(GridViewPanel* view, bool oneDigitGroupHeads)
+        : view_(view), oneDigitGroupHeads_(oneDigitGroupHeads) {
         view_->Hide();
     }
     ~ToneViewPage() override { view_->Destroy(); }
@@ -25,7 +26,7 @@ class ToneViewPage : public AutoGridWidth {
     }
 
   private:
-    CGridView* view_;
+    GridViewPanel* view_;
     bool oneDigitGroupHeads_;
 };
 
@@ -39,19 +40,22 @@ void RegisterView(bool oneDigitGroupHeads, Make make) {
 }  // namespace
 
 void RegisterToneGridPages() {
-    RegisterView(false, [](wxWindow* parent, CloneImage& image) { return new C2ToneSystemView1(parent, image); });
-    RegisterView(false, [](wxWindow* parent, CloneImage& image) { return new C2ToneSystemView2(parent, image); });
+    RegisterView(false,
+                 [](wxWindow* parent, CloneImage& image) { return new TwoToneSystemsView(parent, image); });
+    RegisterView(false,
+                 [](wxWindow* parent, CloneImage& image) { return new TwoToneEncodeView(parent, image); });
     RegisterView(false, [](wxWindow* parent, CloneImage& image) {
-        return new C2ToneSystemView3(parent, image, ProgramFolders::ProgramFolder());
+        return new TwoToneDecodeView(parent, image, ProgramFolders::ProgramFolder());
     });
     RegisterView(true, [](wxWindow* parent, CloneImage& image) {
-        return new C5ToneSystemView1(parent, image, Host().ServiceMode());
+        return new FiveToneSystemsView(parent, image, Host().ServiceMode());
     });
-    RegisterView(true, [](wxWindow* parent, CloneImage& image) { return new C5ToneSystemView2(parent, image); });
+    RegisterView(true,
+                 [](wxWindow* parent, CloneImage& image) { return new FiveToneEncodeView(parent, image); });
     RegisterView(true, [](wxWindow* parent, CloneImage& image) {
-        return new C5ToneSystemView3(parent, image, ProgramFolders::ProgramFolder());
+        return new FiveToneDecodeView(parent, image, ProgramFolders::ProgramFolder());
     });
     AutoGridWidth::RegisterPage([](wxWindow* parent, CloneImage& image) {
-        return AutoGridWidth::Page{nullptr, new C5ToneTableDlg(parent, image, Host().ServiceMode())};
+        return AutoGridWidth::Page{nullptr, new FiveToneTableDlg(parent, image, Host().ServiceMode())};
     });
 }

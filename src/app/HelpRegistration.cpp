@@ -5,7 +5,7 @@
 #include <wx/weakref.h>
 
 #include "app/AppState.h"
-#include "app/HLogPrint.h"
+#include "app/LogPrint.h"
 #include "app/ProgramFolders.h"
 #include "app/ScreenRegistry.h"
 #include "help/HelpFileSystem.h"
@@ -22,7 +22,7 @@ void Register(std::filesystem::path helpFile, std::filesystem::path relatedFile)
     if (relatedFile.empty()) relatedFile = ProgramFolders::FindShippedFile(RelatedItemsFileName);
     Help::SetHelpFilePath(helpFile);
     Help::SetLogSink([](const std::string& line) {
-        HLogPrint::Print(0, HLogPrint::LevelWarning, __FILE__, __LINE__, "Help", line);
+        LogPrint::Print(0, LogPrint::LevelWarning, __FILE__, __LINE__, "Help", line);
     });
     Help::InstallHelpHooks();
     // Shift+F9 in a help pane: the image editor outside the normal mode.
@@ -36,19 +36,19 @@ void Register(std::filesystem::path helpFile, std::filesystem::path relatedFile)
         return true;
     };
     Screens::RegisterSidePanes({
-        [](CloneImage&) -> HPainBaseDlg* { return new CHelpTopics; },
-        [relatedFile](CloneImage&) -> HPainBaseDlg* {
-            return new CRelatedItem(CRelatedItem::ProgramFile(relatedFile));
+        [](CloneImage&) -> PaneBaseDlg* { return new HelpTopicsPane; },
+        [relatedFile](CloneImage&) -> PaneBaseDlg* {
+            return new RelatedItemPane(RelatedItemPane::ProgramFile(relatedFile));
         },
-        [](HPainBaseDlg* pane, int dialogId, int controlId, int sub) {
-            if (auto* help = dynamic_cast<CHelpTopics*>(pane))
+        [](PaneBaseDlg* pane, int dialogId, int controlId, int sub) {
+            if (auto* help = dynamic_cast<HelpTopicsPane*>(pane))
                 help->ShowTopicForRID(MakeRID(sub, dialogId, controlId), dialogId);
         },
-        [](HPainBaseDlg* pane) {
-            if (auto* help = dynamic_cast<CHelpTopics*>(pane)) help->ReloadTopic();
+        [](PaneBaseDlg* pane) {
+            if (auto* help = dynamic_cast<HelpTopicsPane*>(pane)) help->ReloadTopic();
         },
-        [](HPainBaseDlg* pane, int dialogId, int column) {
-            if (auto* related = dynamic_cast<CRelatedItem*>(pane))
+        [](PaneBaseDlg* pane, int dialogId, int column) {
+            if (auto* related = dynamic_cast<RelatedItemPane*>(pane))
                 related->ShowForGridColumn(dialogId, column);
         },
     });

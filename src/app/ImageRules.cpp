@@ -5,7 +5,7 @@
 
 DocumentImageRules ApplicationImageRules() {
     DocumentImageRules rules;
-    rules.refreshGroupValid = [](CloneImage& image) { Zone::RefreshValidBits(image); };
+    rules.refreshGroupValid = [](CloneImage& image) { GroupOps::RefreshValidBits(image); };
     rules.txInNarrowband = [](const CloneImage& image, int channel) {
         return Pll::InNarrowbandRange(image, channel);
     };

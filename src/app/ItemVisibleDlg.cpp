@@ -16,19 +16,19 @@ constexpr ST_DISPDATA kOptionalFeatures[] = {{32791, "TX Power", ""},
                                              {32793, "Auto Scan", ""},
                                              {32799, "Encryption", ""},
                                              {ItemListEnd, "", ""}};
-constexpr int kFeatureListRid = MakeRID(0, CItemVisible::IDD, 3901);
+constexpr int kFeatureListRid = MakeRID(0, ItemVisibleDlg::IDD, 3901);
 }  // namespace
 
-const ItemList CItemVisible::OptionalFeatures{kOptionalFeatures};
+const ItemList ItemVisibleDlg::OptionalFeatures{kOptionalFeatures};
 
-std::string CItemVisible::CaptionOf(const Column& column) {
+std::string ItemVisibleDlg::CaptionOf(const Column& column) {
     const std::vector<std::string> names = LangTable::ApplyTextTable(kFeatureListRid, OptionalFeatures);
     for (std::size_t i = 0; i < names.size() && OptionalFeatures[i].value != ItemListEnd; ++i)
         if (OptionalFeatures[i].value == column.commandId && !names[i].empty()) return names[i];
     return column.text;
 }
 
-CItemVisible::CItemVisible(wxWindow* parent, std::vector<Column>& columns)
+ItemVisibleDlg::ItemVisibleDlg(wxWindow* parent, std::vector<Column>& columns)
     : AppDialog(parent, wxID_ANY, "Visible"),
       columns_(columns),
       used_(std::min<std::size_t>(columns.size(), RowCount)) {
@@ -67,11 +67,11 @@ CItemVisible::CItemVisible(wxWindow* parent, std::vector<Column>& columns)
     });
 }
 
-wxCheckBox* CItemVisible::Box(int row) const {
+wxCheckBox* ItemVisibleDlg::Box(int row) const {
     return dynamic_cast<wxCheckBox*>(FindWindow(IDC_FIRST_BOX + row));
 }
 
-void CItemVisible::OnOk() {
+void ItemVisibleDlg::OnOk() {
     for (std::size_t row = 0; row < used_; ++row)
         columns_[row].shown = Box(static_cast<int>(row))->GetValue() ? 1 : 0;
     EndModal(wxID_OK);

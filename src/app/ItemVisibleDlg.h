@@ -13,7 +13,7 @@
 
 class wxCheckBox;
 
-class CItemVisible : public AppDialog {
+class ItemVisibleDlg : public AppDialog {
   public:
     enum { IDD = 634, IDC_FIRST_BOX = 2201, RowCount = 30, IDC_GROUP = 3201 };
 
@@ -28,7 +28,7 @@ class CItemVisible : public AppDialog {
     static const ItemList OptionalFeatures;
 
     // Binds the first min(count, 30) records to the rows.
-    CItemVisible(wxWindow* parent, std::vector<Column>& columns);
+    ItemVisibleDlg(wxWindow* parent, std::vector<Column>& columns);
 
     wxCheckBox* Box(int row) const;
     // The caption a record gets: its feature name, else its menu text.

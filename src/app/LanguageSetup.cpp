@@ -39,7 +39,7 @@ void Install(const std::vector<fs::path>& shippedDataFolders) {
             break;
         }
     }
-    CLanguageFileDialog::LastLanguagePath() = folder;
+    LanguageFileChooser::LastLanguagePath() = folder;
 }
 
 void ReportStartupFailure(wxTopLevelWindow& mainWindow) {
@@ -48,7 +48,7 @@ void ReportStartupFailure(wxTopLevelWindow& mainWindow) {
     // Over the window, once it is on screen: a box shown while the window
     // manager is still taking the window over ends up under it.
     UiUtil::WhenOnScreen(mainWindow, [failure = std::move(failure)] {
-        ShowMessage(failure, TextByRid(MakeRID(0, CFileLanguageDlg::IDD, 0), "Language"),
+        ShowMessage(failure, TextByRid(MakeRID(0, FileLanguageDlg::IDD, 0), "Language"),
                     MsgStyle::Ok | MsgStyle::IconWarning);
     });
 }

@@ -20,8 +20,8 @@
 #include "image/Model.h"
 #include "image/Modes.h"
 #include "ui/EditRules.h"
-#include "ui/HEdit.h"
-#include "ui/Restraction.h"
+#include "ui/FieldEdit.h"
+#include "ui/Restriction.h"
 #include "ui/UiUtil.h"
 
 namespace MainInfo {
@@ -33,7 +33,7 @@ const HeaderItemDescriptor* const kVersionFields[4] = {
     &ItemMap::HeaderInfoItem::FirmwareVersion1, &ItemMap::HeaderInfoItem::FirmwareVersion2,
     &ItemMap::HeaderInfoItem::FirmwareVersion3, &ItemMap::HeaderInfoItem::FirmwareVersion4};
 
-constexpr PageControlSpec kFirmwareEdit{CMainInfoDlg::IDC_FIRMWARE_EDIT, 11, 0, 0,
+constexpr PageControlSpec kFirmwareEdit{MainInfoDlg::IDC_FIRMWARE_EDIT, 11, 0, 0,
                                         EditKind::FirmwareVersion,       0};
 
 // Pane rules: per band variant, normal / Engineer / Manufacture.
@@ -41,10 +41,10 @@ constexpr std::uint8_t kEditStates[15] = {3, 3, 0, 3, 3, 0, 3, 3, 0, 3, 3, 0, 3,
 constexpr std::uint8_t kTextStates[15] = {0, 0, 3, 0, 0, 3, 0, 0, 3, 0, 0, 3, 0, 0, 3};
 constexpr std::uint8_t kDestinationStates[15] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
 constexpr ControlRuleRow kPaneRules[] = {
-    {CMainInfoDlg::IDC_FIRMWARE_EDIT, 1, kEditStates},
-    {CMainInfoDlg::IDC_FIRMWARE_TEXT, 0, kTextStates},
-    {CMainInfoDlg::IDC_DESTINATION_CAPTION, 1, kDestinationStates},
-    {CMainInfoDlg::IDC_DESTINATION, 1, kDestinationStates},
+    {MainInfoDlg::IDC_FIRMWARE_EDIT, 1, kEditStates},
+    {MainInfoDlg::IDC_FIRMWARE_TEXT, 0, kTextStates},
+    {MainInfoDlg::IDC_DESTINATION_CAPTION, 1, kDestinationStates},
+    {MainInfoDlg::IDC_DESTINATION, 1, kDestinationStates},
 };
 
 // Serial letters skip "O" and "P".
@@ -153,8 +153,8 @@ std::vector<ControlShow> PaneRules(const CloneImage& image, int serviceMode) {
                 break;
             case RestrictionState::CheckUnconditional:
                 if (wideBandPermit) {
-                    const bool isDestination = row.controlId == CMainInfoDlg::IDC_DESTINATION_CAPTION ||
-                                               row.controlId == CMainInfoDlg::IDC_DESTINATION;
+                    const bool isDestination = row.controlId == MainInfoDlg::IDC_DESTINATION_CAPTION ||
+                                               row.controlId == MainInfoDlg::IDC_DESTINATION;
                     show.shown = show.enabled = isDestination && destination != 0 && destination != 1;
                 }
                 break;
@@ -178,17 +178,17 @@ struct Field {
     int value;
 };
 constexpr Field kFields[] = {
-    {CMainInfoDlg::IDC_SERIAL_CAPTION, " Serial No.", CMainInfoDlg::IDC_SERIAL},
-    {CMainInfoDlg::IDC_BAND_CAPTION, " Freq. Band", CMainInfoDlg::IDC_BAND},
-    {CMainInfoDlg::IDC_PRODUCT_CAPTION, " Product Type", CMainInfoDlg::IDC_PRODUCT},
-    {CMainInfoDlg::IDC_FIRMWARE_CAPTION, " FW Version", CMainInfoDlg::IDC_FIRMWARE_TEXT},
-    {CMainInfoDlg::IDC_CHANNEL_CAPTION, " Radio Channel", CMainInfoDlg::IDC_CHANNEL},
-    {CMainInfoDlg::IDC_DESTINATION_CAPTION, " Destination", CMainInfoDlg::IDC_DESTINATION},
+    {MainInfoDlg::IDC_SERIAL_CAPTION, " Serial No.", MainInfoDlg::IDC_SERIAL},
+    {MainInfoDlg::IDC_BAND_CAPTION, " Freq. Band", MainInfoDlg::IDC_BAND},
+    {MainInfoDlg::IDC_PRODUCT_CAPTION, " Product Type", MainInfoDlg::IDC_PRODUCT},
+    {MainInfoDlg::IDC_FIRMWARE_CAPTION, " FW Version", MainInfoDlg::IDC_FIRMWARE_TEXT},
+    {MainInfoDlg::IDC_CHANNEL_CAPTION, " Radio Channel", MainInfoDlg::IDC_CHANNEL},
+    {MainInfoDlg::IDC_DESTINATION_CAPTION, " Destination", MainInfoDlg::IDC_DESTINATION},
 };
 
 }  // namespace
 
-void CMainInfoDlg::BuildControls() {
+void MainInfoDlg::BuildControls() {
     // One caption band and its value under it per item: the pane is a narrow
     // column at the left of the main window.
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -223,13 +223,13 @@ void CMainInfoDlg::BuildControls() {
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(column, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, 4));
     SetSizer(outer);
-    Bind(wxEVT_CHAR_HOOK, &CMainInfoDlg::OnCharHook, this);
+    Bind(wxEVT_CHAR_HOOK, &MainInfoDlg::OnCharHook, this);
 }
 
-void CMainInfoDlg::BuildFirmwareEdit() {
+void MainInfoDlg::BuildFirmwareEdit() {
     // Only Manufacture Mode shows the edit: it is made when first shown, under
     // the version text it replaces.
-    firmwareEdit_ = new HEditFirmwareVersion(this, IDC_FIRMWARE_EDIT);
+    firmwareEdit_ = new FirmwareVersionEdit(this, IDC_FIRMWARE_EDIT);
     firmwareEdit_->SetEditConfig(MainInfo::kFirmwareEdit);
     const wxWindow* versionText = FindWindow(IDC_FIRMWARE_TEXT);
     std::size_t index = 0;
@@ -246,14 +246,14 @@ void CMainInfoDlg::BuildFirmwareEdit() {
     });
 }
 
-bool CMainInfoDlg::OnInitDialog() {
+bool MainInfoDlg::OnInitDialog() {
     UiUtil::TranslateWindowTexts(this, IDD);
     RefreshFields();
     FitCaptions();
     return true;
 }
 
-void CMainInfoDlg::FitCaptions() {
+void MainInfoDlg::FitCaptions() {
     // Measured in the pane's font as it is now, the language's screen font
     // included: every value is as wide as the longest product type (the
     // values share the font, so one measure serves them all).
@@ -267,10 +267,10 @@ void CMainInfoDlg::FitCaptions() {
             value->SetMinSize(wxSize(valueWidth, -1));
         }
     }
-    HPainBaseDlg::OnInitDialog();
+    PaneBaseDlg::OnInitDialog();
 }
 
-void CMainInfoDlg::RefreshFields() {
+void MainInfoDlg::RefreshFields() {
     UiUtil::SetDlgItemString(this, IDC_SERIAL, MainInfo::SerialNumberText(image_));
     UiUtil::SetDlgItemString(this, IDC_BAND, MainInfo::BandText(image_));
     UiUtil::SetDlgItemString(this, IDC_PRODUCT, MainInfo::ProductTypeText(image_));
@@ -282,7 +282,7 @@ void CMainInfoDlg::RefreshFields() {
     ApplyRules();
 }
 
-void CMainInfoDlg::ApplyRules() {
+void MainInfoDlg::ApplyRules() {
     for (const auto& show : MainInfo::PaneRules(image_, AppState::ServiceMode())) {
         if (show.controlId == IDC_FIRMWARE_EDIT && show.shown && !firmwareEdit_) BuildFirmwareEdit();
         wxWindow* control = FindWindow(show.controlId);
@@ -294,14 +294,14 @@ void CMainInfoDlg::ApplyRules() {
     Layout();
 }
 
-void CMainInfoDlg::OnFirmwareVersionChange() {
+void MainInfoDlg::OnFirmwareVersionChange() {
     if (!firmwareEdit_ || wxWindow::FindFocus() != firmwareEdit_ || !firmwareEdit_->IsEditable()) return;
     // A text half typed that reads as no version ("", ".") writes nothing.
     if (!firmwareEdit_->IsEditedByUser() || !firmwareEdit_->Parses()) return;
     MainInfo::WriteFirmwareVersion(image_, firmwareEdit_->GetText());
 }
 
-void CMainInfoDlg::OnFirmwareVersionKillFocus() {
+void MainInfoDlg::OnFirmwareVersionKillFocus() {
     if (!IsShown() || !firmwareEdit_ || !firmwareEdit_->IsEditable()) return;
     if (firmwareEdit_->FinishEdit()) {
         firmwareEdit_->Correct();
@@ -313,7 +313,7 @@ void CMainInfoDlg::OnFirmwareVersionKillFocus() {
     if (MainInfo::FirmwareText(image_) != shown) MainInfo::WriteFirmwareVersion(image_, shown);
 }
 
-void CMainInfoDlg::OnCharHook(wxKeyEvent& event) {
+void MainInfoDlg::OnCharHook(wxKeyEvent& event) {
     if (event.GetKeyCode() != WXK_F9 || !event.ShiftDown() || AppState::AppMode() == AppModes::Normal ||
         !Screens::ImageEditor()) {
         event.Skip();

@@ -13,7 +13,7 @@
 
 class wxBoxSizer;
 class wxStaticText;
-class HEditFirmwareVersion;
+class FirmwareVersionEdit;
 
 namespace MainInfo {
 
@@ -41,7 +41,7 @@ std::vector<ControlShow> PaneRules(const CloneImage& image, int serviceMode);
 
 }  // namespace MainInfo
 
-class CMainInfoDlg : public HPainBaseDlg {
+class MainInfoDlg : public PaneBaseDlg {
   public:
     enum {
         IDD = 101,
@@ -61,7 +61,7 @@ class CMainInfoDlg : public HPainBaseDlg {
     };
 
     // `image` is the document's current image; it outlives the pane.
-    explicit CMainInfoDlg(CloneImage& image) : image_(image) {}
+    explicit MainInfoDlg(CloneImage& image) : image_(image) {}
 
     void RefreshFromImage() override { RefreshFields(); }
     void RefreshFields();
@@ -70,7 +70,7 @@ class CMainInfoDlg : public HPainBaseDlg {
     void OnFirmwareVersionKillFocus();
 
     // The version edit of Manufacture Mode; null until the rules first show it.
-    HEditFirmwareVersion* FirmwareEdit() const { return firmwareEdit_; }
+    FirmwareVersionEdit* FirmwareEdit() const { return firmwareEdit_; }
     // Makes every caption at least as wide as its text and every value as
     // wide as the longest one, in the pane's font (after a language change
     // too), and measures the pane's minimum size again.
@@ -87,5 +87,5 @@ class CMainInfoDlg : public HPainBaseDlg {
 
     CloneImage& image_;
     wxBoxSizer* column_ = nullptr;
-    HEditFirmwareVersion* firmwareEdit_ = nullptr;
+    FirmwareVersionEdit* firmwareEdit_ = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "app/MainInfoDlg.h"
 #include "image/ImageHost.h"
 #include "language/Language.h"
-#include "ui/Restraction.h"
+#include "ui/Restriction.h"
 
 namespace {
 
@@ -19,18 +19,18 @@ constexpr std::uint8_t kChannel[15] = {};
 constexpr std::uint8_t kDestination[15] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
 
 constexpr ControlRuleRow kPrintRows[] = {
-    {CMainInfoDlg::IDC_SERIAL_CAPTION, 0, kSerial},
-    {CMainInfoDlg::IDC_SERIAL, 0, kSerial},
-    {CMainInfoDlg::IDC_BAND_CAPTION, 0, kBand},
-    {CMainInfoDlg::IDC_BAND, 0, kBand},
-    {CMainInfoDlg::IDC_PRODUCT_CAPTION, 0, kProduct},
-    {CMainInfoDlg::IDC_PRODUCT, 0, kProduct},
-    {CMainInfoDlg::IDC_FIRMWARE_CAPTION, 0, kFirmware},
-    {CMainInfoDlg::IDC_FIRMWARE_TEXT, 0, kFirmware},
-    {CMainInfoDlg::IDC_CHANNEL_CAPTION, 0, kChannel},
-    {CMainInfoDlg::IDC_CHANNEL, 0, kChannel},
-    {CMainInfoDlg::IDC_DESTINATION_CAPTION, 1, kDestination},
-    {CMainInfoDlg::IDC_DESTINATION, 1, kDestination},
+    {MainInfoDlg::IDC_SERIAL_CAPTION, 0, kSerial},
+    {MainInfoDlg::IDC_SERIAL, 0, kSerial},
+    {MainInfoDlg::IDC_BAND_CAPTION, 0, kBand},
+    {MainInfoDlg::IDC_BAND, 0, kBand},
+    {MainInfoDlg::IDC_PRODUCT_CAPTION, 0, kProduct},
+    {MainInfoDlg::IDC_PRODUCT, 0, kProduct},
+    {MainInfoDlg::IDC_FIRMWARE_CAPTION, 0, kFirmware},
+    {MainInfoDlg::IDC_FIRMWARE_TEXT, 0, kFirmware},
+    {MainInfoDlg::IDC_CHANNEL_CAPTION, 0, kChannel},
+    {MainInfoDlg::IDC_CHANNEL, 0, kChannel},
+    {MainInfoDlg::IDC_DESTINATION_CAPTION, 1, kDestination},
+    {MainInfoDlg::IDC_DESTINATION, 1, kDestination},
     {-1, 0, nullptr},
 };
 
@@ -40,16 +40,16 @@ struct Caption {
     const char* text;
 };
 constexpr Caption kCaptions[] = {
-    {CMainInfoDlg::IDC_SERIAL_CAPTION, "Serial No."},
-    {CMainInfoDlg::IDC_BAND_CAPTION, "Freq. Band"},
-    {CMainInfoDlg::IDC_PRODUCT_CAPTION, "Product Type"},
-    {CMainInfoDlg::IDC_FIRMWARE_CAPTION, "FW Version"},
-    {CMainInfoDlg::IDC_CHANNEL_CAPTION, "Radio Channel"},
-    {CMainInfoDlg::IDC_DESTINATION_CAPTION, "Destination"},
+    {MainInfoDlg::IDC_SERIAL_CAPTION, "Serial No."},
+    {MainInfoDlg::IDC_BAND_CAPTION, "Freq. Band"},
+    {MainInfoDlg::IDC_PRODUCT_CAPTION, "Product Type"},
+    {MainInfoDlg::IDC_FIRMWARE_CAPTION, "FW Version"},
+    {MainInfoDlg::IDC_CHANNEL_CAPTION, "Radio Channel"},
+    {MainInfoDlg::IDC_DESTINATION_CAPTION, "Destination"},
 };
 
 // State 5 of the destination: shown as the pane's rules show it.
-class MainInfoPrintRules : public CRestraction {
+class MainInfoPrintRules : public RestrictionRules {
   public:
     explicit MainInfoPrintRules(const CloneImage& image) : image_(image) {}
     int CheckControlUnconditional(int controlId) override {
@@ -69,36 +69,36 @@ std::string Trimmed(std::string text) {
 
 }  // namespace
 
-CMainInfoPrint::CMainInfoPrint(const CloneImage& image)
-    : PrintableScreen(CMainInfoDlg::IDD, kPrintRows, new MainInfoPrintRules(image)), image_(image) {}
+MainInfoPrint::MainInfoPrint(const CloneImage& image)
+    : PrintableScreen(MainInfoDlg::IDD, kPrintRows, new MainInfoPrintRules(image)), image_(image) {}
 
-std::string CMainInfoPrint::WindowText() const {
+std::string MainInfoPrint::WindowText() const {
     return "Main Information";
 }
 
-PrintControl CMainInfoPrint::ControlForPrint(int controlId) const {
+PrintControl MainInfoPrint::ControlForPrint(int controlId) const {
     for (const Caption& caption : kCaptions)
         if (caption.id == controlId)
             return {true, false, false,
-                    Trimmed(TextByRid(MakeRID(0, CMainInfoDlg::IDD, controlId), caption.text))};
+                    Trimmed(TextByRid(MakeRID(0, MainInfoDlg::IDD, controlId), caption.text))};
     std::string value;
     switch (controlId) {
-        case CMainInfoDlg::IDC_SERIAL:
+        case MainInfoDlg::IDC_SERIAL:
             value = MainInfo::SerialNumberText(image_);
             break;
-        case CMainInfoDlg::IDC_BAND:
+        case MainInfoDlg::IDC_BAND:
             value = MainInfo::BandText(image_);
             break;
-        case CMainInfoDlg::IDC_PRODUCT:
+        case MainInfoDlg::IDC_PRODUCT:
             value = MainInfo::ProductTypeText(image_);
             break;
-        case CMainInfoDlg::IDC_FIRMWARE_TEXT:
+        case MainInfoDlg::IDC_FIRMWARE_TEXT:
             value = MainInfo::FirmwareText(image_);
             break;
-        case CMainInfoDlg::IDC_CHANNEL:
+        case MainInfoDlg::IDC_CHANNEL:
             value = MainInfo::ChannelText(image_);
             break;
-        case CMainInfoDlg::IDC_DESTINATION:
+        case MainInfoDlg::IDC_DESTINATION:
             value = MainInfo::DestinationText(image_);
             break;
         default:

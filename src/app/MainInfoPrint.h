@@ -8,16 +8,16 @@
 #include "image/CloneImage.h"
 #include "ui/PrintableScreen.h"
 
-class CMainInfoPrint : public PrintableScreen {
+class MainInfoPrint : public PrintableScreen {
   public:
-    explicit CMainInfoPrint(const CloneImage& image);
+    explicit MainInfoPrint(const CloneImage& image);
 
     bool IsDialog() const override { return true; }
     std::string WindowText() const override;
     PrintControl ControlForPrint(int controlId) const override;
 
   protected:
-    PrintCache& ClassCache() override { return CacheOf<CMainInfoPrint>(); }
+    PrintCache& ClassCache() override { return CacheOf<MainInfoPrint>(); }
 
   private:
     const CloneImage& image_;

@@ -11,21 +11,21 @@
 
 #include "app/AppState.h"
 #include "app/AppTables.h"
-#include "app/CloneEditorView.h"
+#include "app/MainPaneView.h"
 #include "image/ItemsHeader.h"
 #include "image/ItemsScan.h"
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
 #include "image/TagCharRule.h"
 #include "language/Language.h"
-#include "ui/HEdit.h"
+#include "ui/FieldEdit.h"
+#include "ui/GridControl.h"
 #include "ui/HighlightedTabCtrl.h"
 #include "ui/ListChoice.h"
-#include "ui/Restraction.h"
+#include "ui/Restriction.h"
 #include "ui/ScreenTranslation.h"
 #include "ui/UiUtil.h"
 #include "ui/UpDownCtrl.h"
-#include "ui/VSFlexGrid.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ void PaneSelectorDialog::BuildControls() {
     spin_ = new UpDownCtrl(this, IDC_SPIN, wxSP_WRAP);
     row->Add(spin_, center().Border(wxRIGHT, 8));
     row->Add(new wxStaticText(this, IDC_TAG_CAPTION, "TAG"), center().Border(wxRIGHT, 4));
-    tag_ = new HEditKXTag(this, IDC_TAG);
+    tag_ = new NameTagEdit(this, IDC_TAG);
     tag_->SetEditConfig(kTagEdit);
     row->Add(tag_, center().Border(wxRIGHT, 8));
     groupScan_ = new wxCheckBox(this, IDC_GROUP_SCAN, "Group Scan");
@@ -123,7 +123,7 @@ bool PaneSelectorDialog::OnInitDialog() {
     PrepareTabs();
     // The pane's size is what the visible controls need.
     ApplyVisibility();
-    return HPainBaseDlg::OnInitDialog();
+    return PaneBaseDlg::OnInitDialog();
 }
 
 void PaneSelectorDialog::RebuildList(int count) {
@@ -150,8 +150,8 @@ void PaneSelectorDialog::SelectGroup(int group) {
     // before the grid shows the other group, and the typed text was lost.
     // It ends here, stored in the group it was typed in.
     if (PaneHost* host = MainPaneHost())
-        if (HPainBaseDlg* pane = host->ActivePane())
-            if (auto* grid = dynamic_cast<CVSFlexGrid*>(pane->FindWindow(ChannelGridControlId)))
+        if (PaneBaseDlg* pane = host->ActivePane())
+            if (auto* grid = dynamic_cast<GridControl*>(pane->FindWindow(ChannelGridControlId)))
                 grid->FinishEdit();
     groups_->SetSelection(group);
     ShowGroup();
@@ -160,7 +160,7 @@ void PaneSelectorDialog::SelectGroup(int group) {
 void PaneSelectorDialog::ShowGroup() {
     ShowGroupFields();
     if (PaneHost* host = MainPaneHost())
-        if (HPainBaseDlg* grid = host->ActivePane()) grid->RefreshFromImage();
+        if (PaneBaseDlg* grid = host->ActivePane()) grid->RefreshFromImage();
 }
 
 void PaneSelectorDialog::ShowGroupFields() {

@@ -12,10 +12,10 @@
 class wxChoice;
 class UpDownCtrl;
 class wxCheckBox;
-class HEditKXTag;
+class NameTagEdit;
 class HighlightedTabCtrl;
 
-class PaneSelectorDialog : public HPainBaseDlg {
+class PaneSelectorDialog : public PaneBaseDlg {
   public:
     enum {
         IDD = 641,
@@ -71,7 +71,7 @@ class PaneSelectorDialog : public HPainBaseDlg {
     CloneImage& image_;
     wxChoice* groups_ = nullptr;
     UpDownCtrl* spin_ = nullptr;
-    HEditKXTag* tag_ = nullptr;
+    NameTagEdit* tag_ = nullptr;
     wxCheckBox* groupScan_ = nullptr;
     HighlightedTabCtrl* tabs_ = nullptr;
     int listed_ = -1;

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "app/AppState.h"
-#include "app/CloneEditorDoc.h"
+#include "app/ImageDocument.h"
 #include "app/MenuCommands.h"
 #include "app/ScreenRegistry.h"
 #include "image/ChannelOps.h"
@@ -22,7 +22,7 @@ namespace RadioRoads {
 
 namespace {
 
-// The radio operations (RadioOperation here is the command below).
+// The radio operations.
 using Operation = ::RadioOperation;
 
 constexpr int kResultNoEnabledChannel = 14;
@@ -51,7 +51,7 @@ int ShowResult(int resultId) {
 // changes.
 class NormalModes {
   public:
-    explicit NormalModes(CCloneEditorDoc& document)
+    explicit NormalModes(ImageDocument& document)
         : document_(document), service_(AppState::ServiceMode()), app_(AppState::AppMode()) {
         AppState::ServiceMode() = ServiceModes::Normal;
         AppState::AppMode() = AppModes::Normal;
@@ -66,7 +66,7 @@ class NormalModes {
     NormalModes& operator=(const NormalModes&) = delete;
 
   private:
-    CCloneEditorDoc& document_;
+    ImageDocument& document_;
     int service_, app_;
 };
 
@@ -85,7 +85,7 @@ OperationRequest RequestFor(RoadHost& host, Operation operation, CloneImage& wor
 
 void AfterRead(RoadHost& host, const CloneImage& working) {
     {
-        const CCloneEditorDoc::ChangeScope read(host.Document());
+        const ImageDocument::ChangeScope read(host.Document());
         host.Document().ReplaceImage(working);
         host.Document().ClearPath();
     }
@@ -159,7 +159,7 @@ OperationOutcome Write(RoadHost& host, bool recovery) {
 OperationOutcome WriteCommand(RoadHost& host, bool recovery) {
     if (AppState::ServiceMode() != ServiceModes::Manufacture) return Write(host, recovery);
     // One notice once the modes are back, whatever the write did.
-    const CCloneEditorDoc::ChangeScope command(host.Document());
+    const ImageDocument::ChangeScope command(host.Document());
     const NormalModes normal(host.Document());
     return Write(host, recovery);
 }
@@ -214,7 +214,7 @@ int DownloadManuCommand(RoadHost& host) {
     return Download(host);
 }
 
-int RadioOperation(RoadHost& host, int commandId) {
+int RadioRecoveryCommand(RoadHost& host, int commandId) {
     const bool recovery = commandId == Cmd::RadioDataRecovery;
     if (ShowResult(recovery ? kResultRadioDataRecovery : kResultAdjReturn) != MsgAnswer::Ok) return 0;
     CloneImage erased;

@@ -11,7 +11,7 @@
 #include "image/CloneImage.h"
 #include "serial/RadioOperation.h"
 
-class CCloneEditorDoc;
+class ImageDocument;
 
 // What the run of a radio operation tells the road that asked for it.
 struct OperationOutcome {
@@ -24,7 +24,7 @@ class RoadHost {
     virtual ~RoadHost() = default;
     // The open document: its image is read and replaced, its path cleared
     // after a radio read. Its views learn of the changes from it.
-    virtual CCloneEditorDoc& Document() = 0;
+    virtual ImageDocument& Document() = 0;
     // The active pane takes the focus back after a success.
     virtual void RestorePaneFocus() = 0;
     // The window that had the focus when the command began gets it back.
@@ -59,7 +59,7 @@ int DownloadManuCommand(RoadHost& host);
 // "Radio Data Recovery" (operation 11) and "ADJ-Data Return to Default"
 // (operation 12), after their question, on an erased image; the document is
 // not changed.
-int RadioOperation(RoadHost& host, int commandId);
+int RadioRecoveryCommand(RoadHost& host, int commandId);
 // "Data recovery in case of alignment failure": the chosen backup file is
 // loaded and written as "Download" writes, as a recovery.
 int AlignmentRecovery(RoadHost& host);

@@ -13,7 +13,7 @@ std::string EntryName(int i) {
 }
 }  // namespace
 
-void CVondelRecentFileList::ReadList() {
+void RecentFileList::ReadList() {
     entries_.clear();
     for (int i = 1; i <= Size; ++i) {
         std::string path = GetProfileString(Section, EntryName(i), "");
@@ -21,7 +21,7 @@ void CVondelRecentFileList::ReadList() {
     }
 }
 
-void CVondelRecentFileList::WriteList() const {
+void RecentFileList::WriteList() const {
     for (int i = 1; i <= Size; ++i) {
         const auto index = static_cast<std::size_t>(i - 1);
         // An entry removed from the list is emptied in the file too, so a dead
@@ -32,7 +32,7 @@ void CVondelRecentFileList::WriteList() const {
     }
 }
 
-void CVondelRecentFileList::Add(const std::string& path) {
+void RecentFileList::Add(const std::string& path) {
     if (path.empty()) return;
     std::error_code ec;
     const fs::path added = fs::weakly_canonical(path, ec);
@@ -45,15 +45,15 @@ void CVondelRecentFileList::Add(const std::string& path) {
     if (entries_.size() > static_cast<std::size_t>(Size)) entries_.resize(Size);
 }
 
-void CVondelRecentFileList::Remove(std::size_t index) {
+void RecentFileList::Remove(std::size_t index) {
     if (index < entries_.size()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-std::string CVondelRecentFileList::DisplayName(std::size_t index) const {
+std::string RecentFileList::DisplayName(std::size_t index) const {
     return index < entries_.size() ? Abbreviate(entries_[index], DisplayLength) : std::string();
 }
 
-std::string CVondelRecentFileList::Abbreviate(const std::string& path, std::size_t length) {
+std::string RecentFileList::Abbreviate(const std::string& path, std::size_t length) {
     if (path.size() <= length) return path;
     const fs::path p(path);
     const std::string name = p.filename().string();

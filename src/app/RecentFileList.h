@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class CVondelRecentFileList {
+class RecentFileList {
   public:
     static constexpr int Size = 4;
     static constexpr std::size_t DisplayLength = 30;

@@ -3,39 +3,39 @@
 #include <memory>
 #include <string>
 
+#include "alignment/AlignmentOperations.h"
+#include "alignment/ui/AlignmentCommand.h"
 #include "app/AppState.h"
 #include "app/FileConvDlg.h"
 #include "app/FileDataDlg.h"
 #include "app/GridPages.h"
-#include "app/ItemVisibleDlg.h"
-#include "app/ShipMode.h"
-#include "image/FileUtil.h"
-#include "profile/SettingsFile.h"
 #include "app/HelpRegistration.h"
-#include "app/MainFrm.h"
+#include "app/ItemVisibleDlg.h"
+#include "app/MainFrame.h"
 #include "app/MainInfoPrint.h"
 #include "app/MenuCommands.h"
-#include "app/PassInput2Dlg.h"
+#include "app/PasswordPromptDlg.h"
 #include "app/ScreenRegistry.h"
-#include "alignment/AlignmentOperations.h"
-#include "alignment/ui/AlignmentCommand.h"
+#include "app/ShipMode.h"
 #include "channel/ChannelGrid.h"
-#include "channel/ChannelPopups.h"
 #include "channel/ChannelGridPrint.h"
+#include "channel/ChannelPopups.h"
 #include "channel/GroupAllocationDlg.h"
 #include "channel/GroupAllocationPrintScreen.h"
 #include "channel/GroupGrid.h"
+#include "image/FileUtil.h"
+#include "profile/SettingsFile.h"
 #include "serial/RadioRecovery.h"
 #include "serial/ui/FileConfigDlg.h"
-#include "serial/ui/UploadDownload.h"
+#include "serial/ui/RadioProgressDlg.h"
 #include "settings/SettingsScreens.h"
+#include "signalling/SignallingScreens.h"
 #include "tone/FiveToneCommonDlg.h"
 #include "tone/FiveToneStatusDlg.h"
 #include "tone/FiveToneTableDlg.h"
-#include "tone/ToneSystemWnd.h"
-#include "tone/TwoToneSettingDlg.h"
+#include "tone/ToneSystemWindow.h"
 #include "tone/TwoTonePrint.h"
-#include "signalling/SignallingScreens.h"
+#include "tone/TwoToneSettingDlg.h"
 #include "ui/HtmlDocument.h"
 #include "ui/HtmlPrinter.h"
 #include "ui/PaneFramework.h"
@@ -47,44 +47,44 @@ void RegisterChannelScreens() {
     Screens::RegisterMiddlePane(PaneKind::ChannelGrid, ChannelList::IDD,
                                 [](CloneImage& image) { return new ChannelList(image); });
     ChannelList::RegisterGridPage();
-    CZoneList::RegisterGridPage();
-    Screens::RegisterDialog(Cmd::GroupAllocation, &CZoneAllocationDlg::Edit);
+    GroupListGrid::RegisterGridPage();
+    Screens::RegisterDialog(Cmd::GroupAllocation, &GroupAllocationDlg::Edit);
 }
 
 // Tone signalling: the 2-tone and 5-tone system windows, their dialogs and
 // their places in the printed document. "Auto Grid Width" fits their grids
 // after the channel and group grids.
 void RegisterToneScreens() {
-    Screens::RegisterDialog(Cmd::TwoToneSystem, &CDialogDmy::Edit2ToneSystem);
+    Screens::RegisterDialog(Cmd::TwoToneSystem, &ToneSystemWindow::Edit2ToneSystem);
     TwoTonePrintScreen::Register();
-    Screens::RegisterDialog(Cmd::TwoToneSetting, &C2ToneSettingDlg::Edit);
-    PrintScreens::Register(PrintScreens::Slot::TwoToneSetting, &C2ToneSettingDlg::Print);
-    Screens::RegisterDialog(Cmd::FiveToneCommon, &C5ToneCommonDlg::Edit);
-    PrintScreens::Register(PrintScreens::Slot::FiveToneCommon, &C5ToneCommonDlg::Print);
-    Screens::RegisterDialog(Cmd::FiveToneStatus, &C5ToneStatusDlg::Edit);
-    PrintScreens::Register(PrintScreens::Slot::FiveToneStatus, &C5ToneStatusDlg::Print);
+    Screens::RegisterDialog(Cmd::TwoToneSetting, &TwoToneSettingDlg::Edit);
+    PrintScreens::Register(PrintScreens::Slot::TwoToneSetting, &TwoToneSettingDlg::Print);
+    Screens::RegisterDialog(Cmd::FiveToneCommon, &FiveToneCommonDlg::Edit);
+    PrintScreens::Register(PrintScreens::Slot::FiveToneCommon, &FiveToneCommonDlg::Print);
+    Screens::RegisterDialog(Cmd::FiveToneStatus, &FiveToneStatusDlg::Edit);
+    PrintScreens::Register(PrintScreens::Slot::FiveToneStatus, &FiveToneStatusDlg::Print);
     // The 5-tone system window.
-    Screens::RegisterDialog(Cmd::FiveToneSystem, &CDialogDmy::Edit5ToneSystem);
+    Screens::RegisterDialog(Cmd::FiveToneSystem, &ToneSystemWindow::Edit5ToneSystem);
     FiveTonePrintScreen::Register();
-    Screens::RegisterDialog(Cmd::FiveToneTable, &C5ToneTableDlg::Edit);
-    PrintScreens::Register(PrintScreens::Slot::FiveToneTable, &C5ToneTableDlg::Print);
+    Screens::RegisterDialog(Cmd::FiveToneTable, &FiveToneTableDlg::Edit);
+    PrintScreens::Register(PrintScreens::Slot::FiveToneTable, &FiveToneTableDlg::Print);
     RegisterToneGridPages();
 }
 
 // The radio: the progress dialog of every operation, which asks for the
 // radio's password in the password prompt, and the port configuration.
 void RegisterRadioScreens() {
-    Screens::RegisterRadioLink({[](wxWindow* parent) -> std::unique_ptr<OperationView> {
-                                    return std::make_unique<CUploadDownload>(
-                                        parent, [](wxWindow* owner, std::string& entry) {
-                                            CPassInput2Dlg prompt(owner, CPassInput2Dlg::ProgrammingPassword);
-                                            if (prompt.ShowModal() != wxID_OK) return 2;
-                                            entry = prompt.Password;
-                                            return 1;
-                                        });
-                                },
-                                {},
-                                {}});
+    Screens::RegisterRadioLink(
+        {[](wxWindow* parent) -> std::unique_ptr<OperationView> {
+             return std::make_unique<RadioProgressDlg>(parent, [](wxWindow* owner, std::string& entry) {
+                 PasswordPromptDlg prompt(owner, PasswordPromptDlg::ProgrammingPassword);
+                 if (prompt.ShowModal() != wxID_OK) return 2;
+                 entry = prompt.Password;
+                 return 1;
+             });
+         },
+         {},
+         {}});
     // Alignment: the alignment operations on the runner, and the Alignment
     // command over the configured port with the same progress view.
     AlignmentOperations::Register();
@@ -105,7 +105,8 @@ void RegisterRadioScreens() {
     Screens::RegisterConfigure([](wxWindow* parent) {
         auto& link = AppState::Link();
         // A rate never kept is the program's default, not the user's choice.
-        CFileConfigDlg dialog(parent, PortConfig{link.port, link.cableType, link.baudRate}, {}, link.rateChosen);
+        FileConfigDlg dialog(parent, PortConfig{link.port, link.cableType, link.baudRate}, {},
+                             link.rateChosen);
         if (dialog.ShowModal() != wxID_OK) {
             ShipMode::SequenceFlag() = 0;  // the ship sequence stops at a refused step
             return false;
@@ -122,9 +123,9 @@ void RegisterRadioScreens() {
 // export of a snapshot of the image.
 void RegisterPrintScreens() {
     PrintScreens::Register(PrintScreens::Slot::MainInformation,
-                           [](const CloneImage& image) { return std::make_unique<CMainInfoPrint>(image); });
+                           [](const CloneImage& image) { return std::make_unique<MainInfoPrint>(image); });
     PrintScreens::Register(PrintScreens::Slot::GroupAllocation, [](const CloneImage& image) {
-        return std::make_unique<CZoneAllocationPrint>(image);
+        return std::make_unique<GroupAllocationPrintScreen>(image);
     });
     ChannelGridPrintScreen::Register();
     Screens::RegisterPrint([](wxWindow* parent, const CloneImage& snapshot, int commandId) {
@@ -142,7 +143,7 @@ void RegisterPrintScreens() {
             case Cmd::Export: {
                 // The export dialog begins where the document's file dialogs last were.
                 static std::string exportFolder;
-                auto* frame = dynamic_cast<CMainFrame*>(parent);
+                auto* frame = dynamic_cast<MainFrame*>(parent);
                 std::string& folder = frame ? frame->Document().LastFolderRef() : exportFolder;
                 printer.ExportToFile(parent, snapshot, folder);
                 break;
@@ -216,8 +217,8 @@ void RegisterSignallingScreens() {
 void RegisterFileAndViewScreens() {
     // File Convert: the default data files are found where the document finds them.
     Screens::RegisterDialog(Cmd::FileConvert, [](wxWindow* parent, CloneImage& working) {
-        auto* frame = dynamic_cast<CMainFrame*>(parent);
-        return CFileConvModelDlg::Run(parent, working, [frame](const std::string& name, CloneImage& image) {
+        auto* frame = dynamic_cast<MainFrame*>(parent);
+        return FileConvModelDlg::Run(parent, working, [frame](const std::string& name, CloneImage& image) {
             const std::string path = frame ? frame->Document().DataFilePath(name).string() : name;
             return FileUtil::LoadImageFile(image, path) == 1;
         });
@@ -225,10 +226,10 @@ void RegisterFileAndViewScreens() {
 
     // "Visible Items": the optional channel columns of the View menu.
     Screens::RegisterVisibleItems([](wxWindow* parent, std::vector<Screens::VisibleEntry>& entries) {
-        std::vector<CItemVisible::Column> columns;
+        std::vector<ItemVisibleDlg::Column> columns;
         for (const auto& e : entries)
             columns.push_back({e.text, static_cast<std::uint8_t>(e.checked), static_cast<std::uint8_t>(e.enabled), e.id});
-        CItemVisible dialog(parent, columns);
+        ItemVisibleDlg dialog(parent, columns);
         if (dialog.ShowModal() != wxID_OK) return;
         for (std::size_t i = 0; i < entries.size() && i < columns.size(); ++i) entries[i].checked = columns[i].shown != 0;
     });
@@ -248,10 +249,10 @@ void RegisterScreens() {
     RegisterFileAndViewScreens();
 
     // The unattended ship mode: its workers drive the program's main window.
-    ShipMode::Register([] { return dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()); });
+    ShipMode::Register([] { return dynamic_cast<MainFrame*>(wxTheApp->GetTopWindow()); });
 
     // The image editor (Shift+F9 outside the normal mode), on a working copy.
-    Screens::RegisterImageEditor(&CFileDataDlg::EditImage);
+    Screens::RegisterImageEditor(&FileDataDlg::EditImage);
 
     // Help: F1, the Help buttons and the Help menu, the help topic pane and
     // the related-items pane.

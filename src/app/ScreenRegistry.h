@@ -20,7 +20,7 @@
 #include "serial/RadioOperation.h"
 
 class wxWindow;
-class HPainBaseDlg;
+class PaneBaseDlg;
 class OperationView;
 
 namespace Screens {
@@ -72,7 +72,7 @@ const PrintCommand& Print();
 // ---- panes ---------------------------------------------------------------------------
 // A middle pane by pane kind (1 the channel grid), the help-topics pane and
 // the related-items pane; each made for the document's current image.
-using PaneFactory = std::function<HPainBaseDlg*(CloneImage& image)>;
+using PaneFactory = std::function<PaneBaseDlg*(CloneImage& image)>;
 struct MiddlePaneEntry {
     int templateId;  // 134 the channel grid, 140 the group grid
     PaneFactory make;
@@ -87,10 +87,10 @@ struct SidePanes {
     PaneFactory helpPane;     // template 138
     PaneFactory relatedPane;  // template 133
     // The help pane shows the topic of (dialog, control, sub); reloads its topic.
-    std::function<void(HPainBaseDlg* pane, int dialogId, int controlId, int sub)> showTopic;
-    std::function<void(HPainBaseDlg* pane)> reloadTopic;
+    std::function<void(PaneBaseDlg* pane, int dialogId, int controlId, int sub)> showTopic;
+    std::function<void(PaneBaseDlg* pane)> reloadTopic;
     // The related-items pane shows the items of a dialog's column.
-    std::function<void(HPainBaseDlg* pane, int dialogId, int column)> showRelated;
+    std::function<void(PaneBaseDlg* pane, int dialogId, int column)> showRelated;
 };
 void RegisterSidePanes(SidePanes panes);
 const SidePanes& Side();

@@ -14,12 +14,12 @@
 #include <utility>
 
 #include "app/AppState.h"
-#include "app/CloneEditorDoc.h"
-#include "app/HShipMessageBox.h"
-#include "app/MainFrm.h"
+#include "app/ImageDocument.h"
+#include "app/MainFrame.h"
 #include "app/MenuCommands.h"
 #include "app/ProgramFolders.h"
 #include "app/ScreenRegistry.h"
+#include "app/ShipMessageBox.h"
 #include "app/ShipModelInfo.h"
 #include "app/VersionText.h"
 #include "image/FileUtil.h"
@@ -27,7 +27,7 @@
 #include "image/PowerMarker.h"
 #include "language/Language.h"
 #include "serial/CommResult.h"
-#include "serial/ui/UploadDownload.h"
+#include "serial/ui/RadioProgressDlg.h"
 #include "ui/HtmlPrinter.h"
 #include "ui/MessageService.h"
 
@@ -113,7 +113,7 @@ class LineMessages : public MessageService {
   public:
     explicit LineMessages(wxWindow* owner) : owner_(owner) {}
     int Show(std::string_view text, std::string_view caption, unsigned style) override {
-        HShipMessageBox box(owner_, std::string(caption), std::string(text), ModelInfoPath(), kLineErrorKind);
+        ShipMessageBox box(owner_, std::string(caption), std::string(text), ModelInfoPath(), kLineErrorKind);
         box.ShowModal();
         return DefaultAnswer(style);
     }
@@ -126,7 +126,7 @@ class LineMessages : public MessageService {
 // watcher's commands show their messages in the line's own box.
 bool SendCommand(int id, bool lineMessages = false) {
     return OnUi<bool>([id, lineMessages] {
-               CMainFrame* frame = Frame() ? Frame()() : nullptr;
+               MainFrame* frame = Frame() ? Frame()() : nullptr;
                if (!frame) return false;
                if (!lineMessages) {
                    frame->RunCommand(id);
@@ -170,7 +170,7 @@ void WatcherThread() {
         // dialog would put its copy of the old radio's image back over the
         // new one.
         const bool found = OnUi<bool>([] {
-                               CMainFrame* frame = Frame() ? Frame()() : nullptr;
+                               MainFrame* frame = Frame() ? Frame()() : nullptr;
                                std::error_code ec;
                                const bool exists = std::filesystem::exists(ModelInfoPath(), ec);
                                // A file that could not be deleted holds the
@@ -185,7 +185,7 @@ void WatcherThread() {
         if (SendCommand(Cmd::ModelInfoImport, true) && WatcherState() == Processing)
             SendCommand(Cmd::Download, true);
         OnUi<bool>([] {
-            if (CMainFrame* frame = Frame() ? Frame()() : nullptr) frame->Iconize(true);
+            if (MainFrame* frame = Frame() ? Frame()() : nullptr) frame->Iconize(true);
             return true;
         });
         int processing = Processing;
@@ -251,7 +251,7 @@ void ReportUnwrittenResult(bool written) {
 // information file is being processed, else the ordinary result box.
 void ShowLineResult(wxWindow* owner, int resultId, const std::string& text, int kind) {
     if (WatcherState() == Processing) {
-        HShipMessageBox box(owner, "", text, ModelInfoPath(), kind);
+        ShipMessageBox box(owner, "", text, ModelInfoPath(), kind);
         box.ShowModal();
     } else {
         ShowMessage(text, CommResult::CaptionText(resultId), static_cast<unsigned>(CommResult::Style(resultId)));
@@ -264,7 +264,7 @@ void ShowLineResult(wxWindow* owner, int resultId, const std::string& text, int 
 // missing. A record that cannot be written (its save has said why) turns
 // the result line into a failure.
 void AfterDownload(bool success) {
-    CMainFrame* frame = Frame() ? Frame()() : nullptr;
+    MainFrame* frame = Frame() ? Frame()() : nullptr;
     if (!frame) return;
     const auto& folders = AppState::Folders();
     if (success) {
@@ -288,7 +288,7 @@ void AfterDownload(bool success) {
         W().power.Start();
         // Without its result line a good write is no success for the line.
         if (written)
-            ShowLineResult(frame, CommResult::DownloadCompleted, pass->text, HShipMessageBox::KindOfText);
+            ShowLineResult(frame, CommResult::DownloadCompleted, pass->text, ShipMessageBox::KindOfText);
         else
             ShowLineResult(frame, CommResult::DownloadCompleted, UnwrittenResultText(), kLineErrorKind);
         return;
@@ -305,7 +305,7 @@ void AfterDownload(bool success) {
 // road ends it (AfterDownload).
 std::optional<int> OnResult(wxWindow* owner, int resultId, std::string& text) {
     if (AppState::AppMode() != AppModes::Ship) return std::nullopt;
-    CMainFrame* frame = Frame() ? Frame()() : nullptr;
+    MainFrame* frame = Frame() ? Frame()() : nullptr;
     static constexpr int kWriteResults[] = {1, 2, 3, 4, 5, 6, 8, 10, 11, 12, 13, 39};
     Pending().reset();
     if (frame && std::find(std::begin(kWriteResults), std::end(kWriteResults), resultId) != std::end(kWriteResults)) {
@@ -322,12 +322,12 @@ std::optional<int> OnResult(wxWindow* owner, int resultId, std::string& text) {
         if (!written) {
             text += "\n\n" + UnwrittenResultText();
             if (WatcherState() != Processing) return std::nullopt;
-            HShipMessageBox box(owner, "", text, ModelInfoPath(), kLineErrorKind);
+            ShipMessageBox box(owner, "", text, ModelInfoPath(), kLineErrorKind);
             return box.ShowModal() == wxID_OK ? 1 : 2;
         }
     }
-    if (WatcherState() != Processing || HShipMessageBox::MessageKind(text) == 0) return std::nullopt;
-    HShipMessageBox box(owner, "", text, ModelInfoPath());
+    if (WatcherState() != Processing || ShipMessageBox::MessageKind(text) == 0) return std::nullopt;
+    ShipMessageBox box(owner, "", text, ModelInfoPath());
     return box.ShowModal() == wxID_OK ? 1 : 2;
 }
 
@@ -376,7 +376,7 @@ int ShipResultRowOf(int resultId) {
     }
 }
 
-bool OnBatchModelInfo(CMainFrame& frame) {
+bool OnBatchModelInfo(MainFrame& frame) {
     const std::filesystem::path program = ProgramFolders::ProgramFolder();
     ShipModelInfo::Environment env;
     env.versions = {ProgramVersionText(), FileVersionText(program / "TQ6.exe")};
@@ -400,7 +400,7 @@ bool OnBatchModelInfo(CMainFrame& frame) {
         } else if (read.check == ShipModelInfo::Valid) {
             // A data file that cannot be loaded is a failure: the previous
             // radio's data is never written into this one.
-            CCloneEditorDoc::ChangeScope load(frame.Document());
+            ImageDocument::ChangeScope load(frame.Document());
             if (frame.Document().LoadFileReporting(read.line.dataFile, false) == 1) {
                 ShipModelInfo::WriteIdentity(frame.Document().EditImage(), read.line.identity);
                 frame.Document().Roads().unattendedPrepared = true;
@@ -436,10 +436,10 @@ void Register(FrameGetter frame) {
     (void)hooked;
     Screens::RegisterShipMode({&BeginSequence, &StartWatcher, &StopAll, &AfterDownload,
                                [] {
-                                   if (CMainFrame* f = Frame() ? Frame()() : nullptr) OnBatchModelInfo(*f);
+                                   if (MainFrame* f = Frame() ? Frame()() : nullptr) OnBatchModelInfo(*f);
                                },
                                &SequenceRunning});
-    CUploadDownload::SetResultHook(&OnResult);
+    RadioProgressDlg::SetResultHook(&OnResult);
 }
 
 }  // namespace ShipMode

@@ -14,7 +14,7 @@
 
 #include "image/CloneImage.h"
 
-class CMainFrame;
+class MainFrame;
 class wxWindow;
 
 namespace ShipMode {
@@ -31,7 +31,7 @@ std::atomic<int>& SequenceFlag();
 
 // Where the main window is found (on the user-interface thread); the
 // program's top window unless a test says otherwise.
-using FrameGetter = std::function<CMainFrame*()>;
+using FrameGetter = std::function<MainFrame*()>;
 // Registers the ship mode's hooks: the frame's ship callbacks and the
 // progress dialog's result hook.
 void Register(FrameGetter frame);
@@ -41,7 +41,7 @@ std::filesystem::path ModelInfoPath();
 
 // The frame's command 32957: reads the model information file, loads its
 // data file and writes the identity code; true when a download may follow.
-bool OnBatchModelInfo(CMainFrame& frame);
+bool OnBatchModelInfo(MainFrame& frame);
 
 // The result row of the result file for a failed download's result id.
 int ShipResultRowOf(int resultId);

@@ -1,10 +1,10 @@
-#include "app/CloneEditorApp.h"
+#include "app/PardexApp.h"
 
-wxIMPLEMENT_APP_NO_MAIN(CCloneEditorApp);
+wxIMPLEMENT_APP_NO_MAIN(PardexApp);
 
 // The command line is read before the toolkit starts: the usage text and a
 // wrong option need no display.
 int main(int argc, char** argv) {
-    if (const auto code = CCloneEditorApp::CheckCommandLine(argc, argv)) return *code;
+    if (const auto code = PardexApp::CheckCommandLine(argc, argv)) return *code;
     return wxEntry(argc, argv);
 }

@@ -9,7 +9,7 @@
 #include "channel/ChannelPopups.h"
 #include "image/ImageHost.h"
 #include "image/Model.h"
-#include "ui/HEdit.h"
+#include "ui/FieldEdit.h"
 #include "ui/ListChoice.h"
 #include "ui/ScreenTranslation.h"
 #include "ui/UiUtil.h"
@@ -107,12 +107,12 @@ bool IsSubAudio(int id) {
 
 // The sub-audio list of one side, written only when confirmed.
 void OpenSubAudioList(wxWindow* parent, CloneImage& image, int channel, int direction) {
-    CChSetupSubAudio popup(parent, image, channel, direction);
+    ChannelSubAudioDlg popup(parent, image, channel, direction);
     ChannelPopups::RunModal(popup);
 }
 
-CCHInfoSub::SubAudioPopup& PopupHook() {
-    static CCHInfoSub::SubAudioPopup popup = OpenSubAudioList;
+ChannelEditorPane::SubAudioPopup& PopupHook() {
+    static ChannelEditorPane::SubAudioPopup popup = OpenSubAudioList;
     return popup;
 }
 
@@ -120,7 +120,7 @@ CCHInfoSub::SubAudioPopup& PopupHook() {
 
 // ---- rule object -----------------------------------------------------------------------------
 
-void CCHInfoSub_Restraction::CheckControl(int controlId) {
+void ChannelEditorRestriction::CheckControl(int controlId) {
     wxWindow* control = dialog_ ? dialog_->FindWindow(controlId) : nullptr;
     if (!control || channel_ < 0) return;
     switch (CheckDecision(image_, channel_, controlId)) {
@@ -131,14 +131,14 @@ void CCHInfoSub_Restraction::CheckControl(int controlId) {
             control->Disable();
             break;
         case Check::DisableClear:
-            ApplyRestractionToControl(control);
+            ApplyRestrictionToControl(control);
             break;
         case Check::Keep:
             break;
     }
 }
 
-int CCHInfoSub_Restraction::CheckControlUnconditional(int controlId) {
+int ChannelEditorRestriction::CheckControlUnconditional(int controlId) {
     wxWindow* control = dialog_ ? dialog_->FindWindow(controlId) : nullptr;
     const bool hide = controlId == Id::SelectableTone || controlId == Id::SelectableToneCaption;
     if (control) {
@@ -150,16 +150,16 @@ int CCHInfoSub_Restraction::CheckControlUnconditional(int controlId) {
 
 // ---- the pane ----------------------------------------------------------------------------------
 
-void CCHInfoSub::SetSubAudioPopup(SubAudioPopup popup) {
+void ChannelEditorPane::SetSubAudioPopup(SubAudioPopup popup) {
     PopupHook() = popup ? std::move(popup) : OpenSubAudioList;
 }
 
-CCHInfoSub::CCHInfoSub(CloneImage& image, int channel)
+ChannelEditorPane::ChannelEditorPane(CloneImage& image, int channel)
     : image_(image), channel_(channel), rules_(this, image, channel) {}
 
-CCHInfoSub::~CCHInfoSub() = default;
+ChannelEditorPane::~ChannelEditorPane() = default;
 
-void CCHInfoSub::BuildControls() {
+void ChannelEditorPane::BuildControls() {
     auto addBox = [this](const Box& box) {
         auto* staticBox = new wxStaticBox(this, box.boxId, box.title);
         auto* sizer = new wxStaticBoxSizer(staticBox, wxVERTICAL);
@@ -268,7 +268,7 @@ void CCHInfoSub::BuildControls() {
             control->Bind(wxEVT_LEFT_DCLICK,
                           [this, controlId](wxMouseEvent&) { OpenSubAudioPopup(controlId); });
     }
-    Bind(wxEVT_CHAR_HOOK, &CCHInfoSub::OnCharHook, this);
+    Bind(wxEVT_CHAR_HOOK, &ChannelEditorPane::OnCharHook, this);
     // The help and related-items panes follow the focused control.
     Bind(wxEVT_CHILD_FOCUS, [](wxChildFocusEvent& event) {
         event.Skip();
@@ -279,19 +279,19 @@ void CCHInfoSub::BuildControls() {
     Bind(wxEVT_HELP, [this](wxHelpEvent&) { UiUtil::ShowHelpForFocus(this, IDD); });
 }
 
-bool CCHInfoSub::OnInitDialog() {
+bool ChannelEditorPane::OnInitDialog() {
     UiUtil::TranslateWindowTexts(this, IDD);
     FillLists();
     SelectChannel(channel_);
-    return HPainBaseDlg::OnInitDialog();
+    return PaneBaseDlg::OnInitDialog();
 }
 
-HEditBase* CCHInfoSub::MakeEdit(wxWindow* parent, int id) {
+FieldEdit* ChannelEditorPane::MakeEdit(wxWindow* parent, int id) {
     for (const PageControlSpec& spec : EditSpecs) {
         if (static_cast<int>(spec.controlId) != id) continue;
-        HEditBase* edit = CreateEditForSpec(parent, spec, wxDefaultPosition, wxSize(110, -1));
+        FieldEdit* edit = CreateEditForSpec(parent, spec, wxDefaultPosition, wxSize(110, -1));
         // Only the decode side has the "B" polarity.
-        if (auto* subAudio = dynamic_cast<HEditSubAudio*>(edit))
+        if (auto* subAudio = dynamic_cast<SubAudioEdit*>(edit))
             subAudio->SetForbidB(id == Id::EncodeSubAudio);
         edits_[id] = edit;
         return edit;
@@ -299,22 +299,22 @@ HEditBase* CCHInfoSub::MakeEdit(wxWindow* parent, int id) {
     return nullptr;
 }
 
-wxChoice* CCHInfoSub::Combo(int id) const {
+wxChoice* ChannelEditorPane::Combo(int id) const {
     auto it = combos_.find(id);
     return it == combos_.end() ? nullptr : it->second;
 }
 
-HEditBase* CCHInfoSub::Edit(int id) const {
+FieldEdit* ChannelEditorPane::Edit(int id) const {
     auto it = edits_.find(id);
     return it == edits_.end() ? nullptr : it->second;
 }
 
-wxCheckBox* CCHInfoSub::CheckBox(int id) const {
+wxCheckBox* ChannelEditorPane::CheckBox(int id) const {
     auto it = checks_.find(id);
     return it == checks_.end() ? nullptr : it->second;
 }
 
-int CCHInfoSub::SelectedValue(int id) const {
+int ChannelEditorPane::SelectedValue(int id) const {
     wxChoice* combo = Combo(id);
     auto rows = rows_.find(id);
     if (!combo || rows == rows_.end()) return -1;
@@ -323,7 +323,7 @@ int CCHInfoSub::SelectedValue(int id) const {
     return rows->second[selection].value;
 }
 
-void CCHInfoSub::FillCombo(int id) {
+void ChannelEditorPane::FillCombo(int id) {
     wxChoice* combo = Combo(id);
     if (!combo) return;
     ChannelTables::RowList rows;
@@ -347,20 +347,20 @@ void CCHInfoSub::FillCombo(int id) {
     rows_[id] = std::move(rows);
 }
 
-void CCHInfoSub::FillLists() {
+void ChannelEditorPane::FillLists() {
     for (auto& [id, combo] : combos_) FillCombo(id);
 }
 
-void CCHInfoSub::RefreshFromImage() {
+void ChannelEditorPane::RefreshFromImage() {
     FillLists();
     SelectChannel(channel_ < ChannelEditor::ChannelCount(image_) ? channel_ : -1);
 }
 
-void CCHInfoSub::OnIndexChanged(int index) {
+void ChannelEditorPane::OnIndexChanged(int index) {
     if (index == channel_) SelectChannel(channel_);
 }
 
-void CCHInfoSub::RestoreFocus() {
+void ChannelEditorPane::RestoreFocus() {
     for (wxWindow* child : GetChildren())
         if (child->IsShown() && child->IsEnabled() && child->CanAcceptFocus()) {
             child->SetFocus();
@@ -368,23 +368,23 @@ void CCHInfoSub::RestoreFocus() {
         }
 }
 
-void CCHInfoSub::SelectChannel(int index) {
+void ChannelEditorPane::SelectChannel(int index) {
     channel_ = index >= 0 && index < ChannelEditor::ChannelCount(image_) ? index : -1;
     rules_.SetChannel(channel_);
     LoadChannel();
 }
 
-void CCHInfoSub::SelectNext() {
+void ChannelEditorPane::SelectNext() {
     CommitFocusedEdit();
     SelectChannel(NextChannel(channel_, ChannelEditor::ChannelCount(image_)));
 }
 
-void CCHInfoSub::SelectPrevious() {
+void ChannelEditorPane::SelectPrevious() {
     CommitFocusedEdit();
     SelectChannel(PreviousChannel(channel_, ChannelEditor::ChannelCount(image_)));
 }
 
-void CCHInfoSub::LoadChannel() {
+void ChannelEditorPane::LoadChannel() {
     loading_ = true;
     FillCombo(Id::SystemNo);  // its rows follow the signalling type
     for (auto& [id, combo] : combos_) {
@@ -412,7 +412,7 @@ void CCHInfoSub::LoadChannel() {
     loading_ = false;
 }
 
-void CCHInfoSub::ApplyStates() {
+void ChannelEditorPane::ApplyStates() {
     bool shownChanged = false;
     for (const auto& [id, state] : PlanControlStates(image_, channel_, Host().ServiceMode())) {
         wxWindow* control = FindWindow(id);
@@ -433,12 +433,12 @@ void CCHInfoSub::ApplyStates() {
     if (shownChanged) Layout();
 }
 
-void CCHInfoSub::Changed() {
+void ChannelEditorPane::Changed() {
     LoadChannel();
     if (changed_) changed_(channel_);
 }
 
-void CCHInfoSub::OnCombo(int id) {
+void ChannelEditorPane::OnCombo(int id) {
     if (loading_) return;
     if (id == Id::ChannelCombo) {
         wxChoice* combo = Combo(id);
@@ -452,16 +452,16 @@ void CCHInfoSub::OnCombo(int id) {
         LoadChannel();
 }
 
-void CCHInfoSub::OnCheck(int id) {
+void ChannelEditorPane::OnCheck(int id) {
     if (loading_ || channel_ < 0) return;
     ApplyCheck(image_, channel_, id, CheckBox(id)->GetValue());
     Changed();
 }
 
-void CCHInfoSub::LeaveEdit(int id) {
+void ChannelEditorPane::LeaveEdit(int id) {
     if (loading_ || channel_ < 0) return;
     if (IsSubAudio(id) && popupActive_) return;
-    HEditBase* edit = Edit(id);
+    FieldEdit* edit = Edit(id);
     if (!edit || !edit->IsEnabled()) return;
     const std::string text = edit->GetText();
     Leave result;
@@ -477,13 +477,13 @@ void CCHInfoSub::LeaveEdit(int id) {
         LoadChannel();
 }
 
-void CCHInfoSub::CommitFocusedEdit() {
+void ChannelEditorPane::CommitFocusedEdit() {
     wxWindow* focus = wxWindow::FindFocus();
     for (auto& [id, edit] : edits_)
         if (edit == focus) LeaveEdit(id);
 }
 
-void CCHInfoSub::OpenSubAudioPopup(int id) {
+void ChannelEditorPane::OpenSubAudioPopup(int id) {
     if (channel_ < 0 || !Edit(id)->IsEnabled() || !PopupHook()) return;
     popupActive_ = true;
     PopupHook()(this, image_, channel_, id == Id::DecodeSubAudio ? 0 : 1);
@@ -491,7 +491,7 @@ void CCHInfoSub::OpenSubAudioPopup(int id) {
     Changed();
 }
 
-bool CCHInfoSub::HandleKey(int keyCode, wxWindow* target) {
+bool ChannelEditorPane::HandleKey(int keyCode, wxWindow* target) {
     if (keyCode == WXK_F2) {
         SelectNext();
         return true;
@@ -522,11 +522,11 @@ bool CCHInfoSub::HandleKey(int keyCode, wxWindow* target) {
     return false;
 }
 
-void CCHInfoSub::OnCharHook(wxKeyEvent& event) {
+void ChannelEditorPane::OnCharHook(wxKeyEvent& event) {
     if (event.HasAnyModifiers() || !HandleKey(event.GetKeyCode(), wxWindow::FindFocus())) event.Skip();
 }
 
-void CCHInfoSub::ChooseValue(int id, int value) {
+void ChannelEditorPane::ChooseValue(int id, int value) {
     wxChoice* combo = Combo(id);
     if (!combo) return;
     const auto& rows = rows_[id];
@@ -537,14 +537,14 @@ void CCHInfoSub::ChooseValue(int id, int value) {
     OnCombo(id);
 }
 
-void CCHInfoSub::EnterText(int id, const std::string& text) {
-    if (HEditBase* edit = Edit(id)) {
+void ChannelEditorPane::EnterText(int id, const std::string& text) {
+    if (FieldEdit* edit = Edit(id)) {
         edit->ChangeValue(Wx(text));
         LeaveEdit(id);
     }
 }
 
-void CCHInfoSub::SetCheck(int id, bool checked) {
+void ChannelEditorPane::SetCheck(int id, bool checked) {
     if (wxCheckBox* check = CheckBox(id)) {
         check->SetValue(checked);
         OnCheck(id);

@@ -13,19 +13,19 @@
 #include "channel/ChannelTables.h"
 #include "image/CloneImage.h"
 #include "ui/PaneFramework.h"
-#include "ui/Restraction.h"
+#include "ui/Restriction.h"
 
 class wxCheckBox;
 class wxChoice;
 class wxStaticText;
-class HEditBase;
+class FieldEdit;
 
 // The pane's rule object: the decisions of state 2 and state 5 on the
 // pane's own controls.
-class CCHInfoSub_Restraction : public CRestraction {
+class ChannelEditorRestriction : public RestrictionRules {
   public:
-    CCHInfoSub_Restraction(wxWindow* dialog, const CloneImage& image, int channel)
-        : CRestraction(dialog), image_(image), channel_(channel) {}
+    ChannelEditorRestriction(wxWindow* dialog, const CloneImage& image, int channel)
+        : RestrictionRules(dialog), image_(image), channel_(channel) {}
     void SetChannel(int channel) { channel_ = channel; }
     void CheckControl(int controlId) override;
     int CheckControlUnconditional(int controlId) override;
@@ -35,15 +35,15 @@ class CCHInfoSub_Restraction : public CRestraction {
     int channel_;
 };
 
-class CCHInfoSub : public HPainBaseDlg {
+class ChannelEditorPane : public PaneBaseDlg {
   public:
     enum { IDD = ChannelEditor::DialogId };
 
     // The pane edits `image` (not owned) and starts on `channel` (-1: none).
-    CCHInfoSub(CloneImage& image, int channel);
-    ~CCHInfoSub() override;
+    ChannelEditorPane(CloneImage& image, int channel);
+    ~ChannelEditorPane() override;
 
-    // HPainBaseDlg
+    // PaneBaseDlg
     void RefreshFromImage() override;
     int GetCurrentIndex() const override { return channel_; }
     void OnIndexChanged(int index) override;
@@ -63,7 +63,7 @@ class CCHInfoSub : public HPainBaseDlg {
     void SetChangeHandler(std::function<void(int channel)> handler) { changed_ = std::move(handler); }
 
     wxChoice* Combo(int id) const;
-    HEditBase* Edit(int id) const;
+    FieldEdit* Edit(int id) const;
     wxCheckBox* CheckBox(int id) const;
     // The value of a combo's selected row, -1 when nothing is selected.
     int SelectedValue(int id) const;
@@ -73,7 +73,7 @@ class CCHInfoSub : public HPainBaseDlg {
     void EnterText(int id, const std::string& text);
     void SetCheck(int id, bool checked);
 
-    CCHInfoSub_Restraction& Restraction() { return rules_; }
+    ChannelEditorRestriction& Restriction() { return rules_; }
     // Opens the sub-audio list of one side (null: the sub-audio popup);
     // tests replace it.
     using SubAudioPopup =
@@ -85,7 +85,7 @@ class CCHInfoSub : public HPainBaseDlg {
     bool OnInitDialog() override;
 
   private:
-    HEditBase* MakeEdit(wxWindow* parent, int id);
+    FieldEdit* MakeEdit(wxWindow* parent, int id);
     void FillLists();
     void FillCombo(int id);
     void LoadChannel();
@@ -103,9 +103,9 @@ class CCHInfoSub : public HPainBaseDlg {
     bool loading_ = false;
     std::map<int, wxChoice*> combos_;
     std::map<int, ChannelTables::RowList> rows_;
-    std::map<int, HEditBase*> edits_;
+    std::map<int, FieldEdit*> edits_;
     std::map<int, std::string> shown_;
     std::map<int, wxCheckBox*> checks_;
-    CCHInfoSub_Restraction rules_;
+    ChannelEditorRestriction rules_;
     std::function<void(int)> changed_;
 };

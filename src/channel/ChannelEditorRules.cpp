@@ -212,7 +212,7 @@ RowList ComboRows(const CloneImage& image, int channel, int controlId) {
             if (!ValidChannel(channel)) return RowsOf(ItemList(GridBlankMarkList.data(), 1));
             return ChannelGridCells::SignalingNumberRows(image, channel, false);
         case Id::ScanGroup:
-            return ScanGroupRows(ReadZoneCount(image));
+            return ScanGroupRows(ReadGroupCount(image));
         case Id::AutoScan: {
             const bool noScan = Version::HasFeatureFlag(image);
             const bool noGroupScan = ItemMap::GetMaxGroup(image) < 2;
@@ -268,7 +268,7 @@ bool ApplyComboChange(CloneImage& image, int channel, int controlId, int value) 
             // Channel 1 is always in use.
             if (channel == 0 && value != 0) return false;
             ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, channel, value != 0 ? 1 : 0);
-            Zone::RefreshValidBits(image);
+            GroupOps::RefreshValidBits(image);
             return true;
         case Id::TxFlatAf:
             ItemMap::SetChannelTxFlatAf(image, channel, static_cast<std::uint32_t>(value) & 1);

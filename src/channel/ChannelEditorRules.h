@@ -18,7 +18,7 @@
 #include "image/ChannelOps.h"
 #include "image/CloneImage.h"
 #include "ui/EditRules.h"
-#include "ui/Restraction.h"
+#include "ui/Restriction.h"
 
 namespace ChannelEditor {
 

@@ -84,7 +84,7 @@ const Field kFields[] = {
     {-1, Id::AniType, Read<GetChannelAniType>, Channel::SetAniMode, nullptr},
     {-1, Id::AniMonitor, Read<GetChannelAniMonitor>, Write<SetChannelAniMonitor>, nullptr},
     {-1, Id::Mdc1200Ani, Read<GetChannelMdc1200Ani>, Write<SetChannelMdc1200Ani>, nullptr},
-    {-1, Id::ScanGroup, Read<GetChannelScanZone>, Write<SetChannelScanZone>, nullptr},
+    {-1, Id::ScanGroup, Read<GetChannelScanGroup>, Write<SetChannelScanGroup>, nullptr},
     {-1, Id::PreEmphasis, Read<GetChannelPreEmphasis>, Write<SetChannelPreEmphasis>, nullptr},
     {-1, Id::DeEmphasis, Read<GetChannelDeEmphasis>, Write<SetChannelDeEmphasis>, nullptr},
     {-1, Id::RxFlatAf, Read<GetChannelRxFlatAf>, Write<SetChannelRxFlatAf>, nullptr},

@@ -112,7 +112,7 @@ void ChannelList::BuildControls() {
 }
 
 bool ChannelList::OnInitDialog() {
-    HPainBaseDlg::OnInitDialog();
+    PaneBaseDlg::OnInitDialog();
     BuildGrid();
     WriteHeaders();
     UiUtil::TranslateWindowTexts(this, IDD);
@@ -392,7 +392,7 @@ void ChannelList::OnGridKeyDown(wxKeyEvent& event) {
     }
     if (plain && (key == WXK_F2 || key == WXK_F4)) {
         PaneHost* host = MainPaneHost();
-        HPainBaseDlg* selector = host ? host->PaneSelector() : nullptr;
+        PaneBaseDlg* selector = host ? host->PaneSelector() : nullptr;
         if (selector) {
             if (key == WXK_F2)
                 selector->SelectNext();
@@ -430,8 +430,8 @@ bool ChannelList::OnPress(const GridPress& press) {
 void ChannelList::OnStartDrag() {
     dragRows_.clear();
     // The group grid takes a drop of these channels from the shared record.
-    ZoneGrid::DragRecord& drag = ZoneGrid::SharedDrag();
-    drag = ZoneGrid::DragRecord{};
+    GroupGridRules::DragRecord& drag = GroupGridRules::SharedDrag();
+    drag = GroupGridRules::DragRecord{};
     for (int row : SelectedDataRows()) {
         if (dragRows_.size() < 128) dragRows_.push_back(row);
         const int channel = ChannelOfRow(row);
@@ -442,7 +442,7 @@ void ChannelList::OnStartDrag() {
 }
 
 void ChannelList::OnCompleteDrag() {
-    ZoneGrid::SharedDrag().mode = 0;
+    GroupGridRules::SharedDrag().mode = 0;
     if (grid_->SelectedRowCount() < 2) dragRestorePending_ = false;
     RepaintSelection();
 }

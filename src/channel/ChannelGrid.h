@@ -11,7 +11,7 @@
 // colours and drag and drop.
 //
 // How it plugs in: the main view creates it with the document's current
-// image (HPainBaseView::SetPane(new ChannelList(image), ChannelList::IDD)),
+// image (PaneBaseView::SetPane(new ChannelList(image), ChannelList::IDD)),
 // forwards the Edit commands to ExecuteCommand, shows or hides the View
 // menu's column groups on Grid(), and receives the grid's context-menu event
 // (wxEVT_CONTEXT_MENU rises from the pane with the point filled in) to show
@@ -24,13 +24,13 @@
 #include "channel/ChannelGridEditRules.h"
 #include "channel/ChannelGridPrint.h"
 #include "image/CloneImage.h"
+#include "ui/GridControl.h"
 #include "ui/GridView.h"
 #include "ui/PaneFramework.h"
-#include "ui/VSFlexGrid.h"
 
 class wxDialog;
 
-class ChannelList : public HPainBaseDlg, public AutoGridWidth, public GridViewControl {
+class ChannelList : public PaneBaseDlg, public AutoGridWidth, public GridViewControl {
   public:
     enum { IDD = 134, IDC_GRID = 1063 };
 
@@ -47,7 +47,7 @@ class ChannelList : public HPainBaseDlg, public AutoGridWidth, public GridViewCo
     explicit ChannelList(CloneImage& image);
     ~ChannelList() override;
 
-    CVSFlexGrid* Grid() const { return grid_; }
+    GridControl* Grid() const { return grid_; }
     CloneImage& Image() const { return image_; }
 
     // The group shown: the pane selector's choice when the main view exists,

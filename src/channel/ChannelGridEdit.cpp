@@ -59,7 +59,7 @@ void ChannelList::OpenDialog(CellDialog dialog, int row) {
             const int direction = dialog == CellDialog::DecodeSubAudio ? ChannelPopups::Direction::Decode
                                                                        : ChannelPopups::Direction::Encode;
             RunOnCopy(row, [&](CloneImage& copy) {
-                return std::make_unique<CChSetupSubAudio>(this, copy, channel, direction);
+                return std::make_unique<ChannelSubAudioDlg>(this, copy, channel, direction);
             });
             return;
         }
@@ -68,7 +68,7 @@ void ChannelList::OpenDialog(CellDialog dialog, int row) {
             const int kind = dialog == CellDialog::Vox ? ChannelPopups::PopupKind::Vox
                                                        : ChannelPopups::PopupKind::Encryption;
             RunOnCopy(row, [&](CloneImage& copy) {
-                return std::make_unique<CChSetupPopup>(this, copy, channel, kind);
+                return std::make_unique<ChannelListPopup>(this, copy, channel, kind);
             });
             return;
         }
@@ -80,7 +80,7 @@ void ChannelList::OpenDialog(CellDialog dialog, int row) {
                     rows.push_back(r);
             rows.push_back({ItemListEnd, "", ""});
             const int shown = Channel::GetSignalingNumber(image_, channel);
-            CPopupDlg popup(this, kSignalingNumberCaption, ChannelTables::AsItemList(rows), shown);
+            PopupDlg popup(this, kSignalingNumberCaption, ChannelTables::AsItemList(rows), shown);
             const int chosen = ChannelPopups::RunModal(popup) == wxID_OK ? popup.Chosen() : -1;
             if (chosen < 0 || chosen + 1 >= static_cast<int>(rows.size())) return;
             // The number shown kept: a stored number the list cannot show stays.
@@ -105,7 +105,7 @@ void ChannelList::OpenAniDialog(int row) {
     CloneImage copy = image_;
     int result;
     {
-        CCHSetupANI dialog(this, copy, channel);
+        ChannelAniDlg dialog(this, copy, channel);
         result = ChannelPopups::RunModal(dialog);
     }
     // "ANI Setting" has saved the dialog's fields too: they are kept.

@@ -137,7 +137,7 @@ void ParseSubAudio(CloneImage& image, int channel, int column, std::string_view 
 
 void SetInUse(CloneImage& image, int channel, bool inUse) {
     ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, channel, inUse ? 0 : 1);
-    Zone::RefreshValidBits(image);
+    GroupOps::RefreshValidBits(image);
 }
 
 }  // namespace
@@ -185,7 +185,7 @@ void ParseCellText(CloneImage& image, int channel, int column, std::string_view 
             ParseSubAudio(image, channel, column, text);
             break;
         case Col::Scan:
-            ItemMap::SetChannelScanZoneBit(image, channel, value);
+            ItemMap::SetChannelScanGroupBit(image, channel, value);
             break;
         case Col::Ani:
             break;  // only through its dialog

@@ -16,8 +16,8 @@
 
 namespace {
 
-CCHInformation::ModalRunner& Runner() {
-    static CCHInformation::ModalRunner runner;
+ChannelInfoDlg::ModalRunner& Runner() {
+    static ChannelInfoDlg::ModalRunner runner;
     return runner;
 }
 
@@ -25,13 +25,13 @@ constexpr const char* kHintText = "F2 for Next CH   F5 for Previous CH";
 
 }  // namespace
 
-CCHInformation::CCHInformation(wxWindow* parent, CloneImage& image, int channel)
+ChannelInfoDlg::ChannelInfoDlg(wxWindow* parent, CloneImage& image, int channel)
     : AppDialog(parent, wxID_ANY, "Channel Information", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
     content_ = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL);
     content_->SetScrollRate(8, 8);
-    pane_ = new CCHInfoSub(image, channel);
-    pane_->CreatePane(content_, CCHInfoSub::IDD);
+    pane_ = new ChannelEditorPane(image, channel);
+    pane_->CreatePane(content_, ChannelEditorPane::IDD);
     pane_->Move(0, 0);
     content_->SetVirtualSize(pane_->MinimumSize());
 
@@ -69,7 +69,7 @@ CCHInformation::CCHInformation(wxWindow* parent, CloneImage& image, int channel)
         KeepOwnPlacement();
     }
 
-    Bind(wxEVT_CHAR_HOOK, &CCHInformation::OnCharHook, this);
+    Bind(wxEVT_CHAR_HOOK, &ChannelInfoDlg::OnCharHook, this);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(wxID_OK); }, wxID_OK);
     Bind(
@@ -77,14 +77,14 @@ CCHInformation::CCHInformation(wxWindow* parent, CloneImage& image, int channel)
     if (wxWindow* combo = pane_->FindWindow(ChannelEditor::Id::ChannelCombo)) combo->SetFocus();
 }
 
-CCHInformation::~CCHInformation() = default;
+ChannelInfoDlg::~ChannelInfoDlg() = default;
 
-void CCHInformation::OnFramed(wxSize frame) {
+void ChannelInfoDlg::OnFramed(wxSize frame) {
     contentSize_ = contentClient_ + frame;
     SetMaxSize(contentSize_);
 }
 
-void CCHInformation::Finish(int code) {
+void ChannelInfoDlg::Finish(int code) {
     // OK keeps what the focused edit holds.
     if (code == wxID_OK) pane_->CommitFocusedEdit();
     if (IsModal())
@@ -93,7 +93,7 @@ void CCHInformation::Finish(int code) {
         SetReturnCode(code);
 }
 
-bool CCHInformation::HandleKey(int keyCode, bool ctrl, wxWindow* focus) {
+bool ChannelInfoDlg::HandleKey(int keyCode, bool ctrl, wxWindow* focus) {
     if (keyCode == WXK_ESCAPE && !ctrl) {
         Finish(wxID_CANCEL);
         return true;
@@ -122,25 +122,25 @@ bool CCHInformation::HandleKey(int keyCode, bool ctrl, wxWindow* focus) {
     }
 }
 
-void CCHInformation::OnCharHook(wxKeyEvent& event) {
+void ChannelInfoDlg::OnCharHook(wxKeyEvent& event) {
     if (!HandleKey(event.GetKeyCode(), event.ControlDown(), wxWindow::FindFocus())) event.Skip();
 }
 
-int CCHInformation::Run() {
+int ChannelInfoDlg::Run() {
     if (Runner()) return Runner()(*this);
     return ShowModal();
 }
 
-void CCHInformation::SetModalRunner(ModalRunner runner) {
+void ChannelInfoDlg::SetModalRunner(ModalRunner runner) {
     Runner() = std::move(runner);
 }
 
-bool CCHInformation::EditChannel(wxWindow* parent, CloneImage& document, int channel) {
+bool ChannelInfoDlg::EditChannel(wxWindow* parent, CloneImage& document, int channel) {
     const CloneImage opened = document;
     CloneImage copy = document;
     int result;
     {
-        CCHInformation dialog(parent, copy, channel);
+        ChannelInfoDlg dialog(parent, copy, channel);
         result = dialog.Run();
     }
     if (result != wxID_OK) return false;

@@ -11,19 +11,19 @@
 
 #include "image/CloneImage.h"
 
-class CCHInfoSub;
+class ChannelEditorPane;
 class wxScrolledWindow;
 
-class CCHInformation : public AppDialog {
+class ChannelInfoDlg : public AppDialog {
   public:
     enum { IDD = 142, IDC_HINT = 1177, IDC_HELP = 2450 };
     static constexpr int HintRid = 57356;
     static constexpr int MinWidth = 800, MinHeight = 580;
 
-    CCHInformation(wxWindow* parent, CloneImage& image, int channel);
-    ~CCHInformation() override;
+    ChannelInfoDlg(wxWindow* parent, CloneImage& image, int channel);
+    ~ChannelInfoDlg() override;
 
-    CCHInfoSub* Pane() const { return pane_; }
+    ChannelEditorPane* Pane() const { return pane_; }
     wxScrolledWindow* Content() const { return content_; }
     // The full size of the content: the largest the dialog becomes.
     wxSize ContentSize() const { return contentSize_; }
@@ -35,7 +35,7 @@ class CCHInformation : public AppDialog {
 
     // Runs the dialog modally (through the runner tests may install).
     int Run();
-    using ModalRunner = std::function<int(CCHInformation& dialog)>;
+    using ModalRunner = std::function<int(ChannelInfoDlg& dialog)>;
     static void SetModalRunner(ModalRunner runner);
 
     // Edits `channel` on a copy of `document`; with OK the copy replaces the
@@ -50,7 +50,7 @@ class CCHInformation : public AppDialog {
     void OnCharHook(wxKeyEvent& event);
     void Finish(int code);
 
-    CCHInfoSub* pane_ = nullptr;
+    ChannelEditorPane* pane_ = nullptr;
     wxScrolledWindow* content_ = nullptr;
     wxSize contentSize_;
     // The client size that shows the whole content.

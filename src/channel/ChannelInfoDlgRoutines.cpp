@@ -5,7 +5,7 @@
 #include "image/Frequency.h"
 #include "image/ItemsSystem.h"
 
-int ReadZoneCount(const CloneImage& image) {
+int ReadGroupCount(const CloneImage& image) {
     return static_cast<int>(std::min<std::uint32_t>(ItemMap::GetMaxGroup(image), 8));
 }
 

@@ -5,7 +5,7 @@
 #include "image/CloneImage.h"
 
 // Block-8 byte 0x2404 (the number of groups) clamped to 0..8.
-int ReadZoneCount(const CloneImage& image);
+int ReadGroupCount(const CloneImage& image);
 // Stores `mhz` as the channel's TX (which = 1) or RX (which = 0) frequency
 // with the image's current reference parameters, then decides the transmit
 // (A) or receive (B) clock-shift bit. False, nothing stored, when the

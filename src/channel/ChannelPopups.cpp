@@ -127,22 +127,22 @@ void SelectData(wxListBox* list, long data) {
 
 }  // namespace
 
-// ---- CCHSetupANI ----------------------------------------------------------------
+// ---- ChannelAniDlg ----------------------------------------------------------------
 
 namespace {
 constexpr std::uint8_t kCheckEverywhere[15] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
 // Every control is decided by the rule object; restrict 1 so that state 2
 // is applied when the dialog opens.
 constexpr ControlRuleRow kAniRules[] = {
-    {CCHSetupANI::IDC_TYPE, 1, kCheckEverywhere},
-    {CCHSetupANI::IDC_TABLE, 1, kCheckEverywhere},
-    {CCHSetupANI::IDC_MONITOR, 1, kCheckEverywhere},
-    {CCHSetupANI::IDC_SETTING, 1, kCheckEverywhere},
+    {ChannelAniDlg::IDC_TYPE, 1, kCheckEverywhere},
+    {ChannelAniDlg::IDC_TABLE, 1, kCheckEverywhere},
+    {ChannelAniDlg::IDC_MONITOR, 1, kCheckEverywhere},
+    {ChannelAniDlg::IDC_SETTING, 1, kCheckEverywhere},
     {-1, 0, nullptr},
 };
 }  // namespace
 
-CCHSetupANI::CCHSetupANI(wxWindow* parent, CloneImage& image, int channel)
+ChannelAniDlg::ChannelAniDlg(wxWindow* parent, CloneImage& image, int channel)
     : AppDialog(parent, wxID_ANY, "ANI"), image_(image), channel_(channel) {
     auto* grid = new wxFlexGridSizer(2, wxSize(8, 6));
     grid->Add(new wxStaticText(this, wxID_ANY, "CH"), wxSizerFlags().CenterVertical());
@@ -175,8 +175,8 @@ CCHSetupANI::CCHSetupANI(wxWindow* parent, CloneImage& image, int channel)
     UiUtil::FillComboFromTable(*monitor_, DisableEnableList,
                                static_cast<std::int32_t>(ItemMap::GetChannelAniMonitor(image_, channel_)));
     ApplyDependentStates();
-    CCHSetupANI_Restraction rules(this, channel_, image_);
-    ApplyRestraction(kAniRules, Model::GetBandSelection(image_), rules);
+    ChannelAniRestriction rules(this, channel_, image_);
+    ApplyRestriction(kAniRules, Model::GetBandSelection(image_), rules);
     opened_ = ShownFields();
 
     type_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnTypeChanged(); });
@@ -186,7 +186,7 @@ CCHSetupANI::CCHSetupANI(wxWindow* parent, CloneImage& image, int channel)
     BindHelp(*this, IDD);
 }
 
-void CCHSetupANI::ApplyDependentStates() {
+void ChannelAniDlg::ApplyDependentStates() {
     const int type = UiUtil::GetComboValue(*type_, AniTypeList);
     const bool mdc = type == 2;
     table_->Enable(mdc);
@@ -199,14 +199,14 @@ void CCHSetupANI::ApplyDependentStates() {
     setting_->Enable(type > 0 && ChannelPopups::IsAniScreenAvailable(screen));
 }
 
-void CCHSetupANI::OnTypeChanged() {
+void ChannelAniDlg::OnTypeChanged() {
     ApplyDependentStates();
     // The channel's own restrictions hold whatever type is chosen.
-    CCHSetupANI_Restraction rules(this, channel_, image_);
-    ApplyRestraction(kAniRules, Model::GetBandSelection(image_), rules);
+    ChannelAniRestriction rules(this, channel_, image_);
+    ApplyRestriction(kAniRules, Model::GetBandSelection(image_), rules);
 }
 
-ChannelPopups::AniFields CCHSetupANI::ShownFields() const {
+ChannelPopups::AniFields ChannelAniDlg::ShownFields() const {
     ChannelPopups::AniFields fields;
     fields.type = UiUtil::GetComboValue(*type_, AniTypeList);
     fields.monitor = UiUtil::GetComboValue(*monitor_, DisableEnableList);
@@ -214,47 +214,47 @@ ChannelPopups::AniFields CCHSetupANI::ShownFields() const {
     return fields;
 }
 
-void CCHSetupANI::SaveFields() {
+void ChannelAniDlg::SaveFields() {
     ChannelPopups::SaveAniFields(image_, channel_, ShownFields(), opened_);
 }
 
-void CCHSetupANI::Finish(int code) {
+void ChannelAniDlg::Finish(int code) {
     CloseDialog(*this, code);
 }
 
-void CCHSetupANI::Confirm() {
+void ChannelAniDlg::Confirm() {
     SaveFields();
     Finish(wxID_OK);
 }
 
-void CCHSetupANI::ChooseSetting() {
+void ChannelAniDlg::ChooseSetting() {
     if (!setting_->IsEnabled()) return;
     SaveFields();
     const int type = UiUtil::GetComboValue(*type_, AniTypeList);
     Finish(ChannelPopups::AniSettingResultBase + std::max(type, 0));
 }
 
-void CCHSetupANI_Restraction::CheckControl(int controlId) {
+void ChannelAniRestriction::CheckControl(int controlId) {
     wxWindow* control = dialog_ ? dialog_->FindWindow(controlId) : nullptr;
     if (!control) return;
     const auto signalingType = ItemMap::GetChannelSignalingType(image_, channel_);
     switch (controlId) {
-        case CCHSetupANI::IDC_TYPE:
+        case ChannelAniDlg::IDC_TYPE:
             if (signalingType == 2 || signalingType == 4) control->Disable();
             break;
-        case CCHSetupANI::IDC_MONITOR:
+        case ChannelAniDlg::IDC_MONITOR:
             if (!Version::HasFeature_1_90(image_)) {
-                if (wxWindow* caption = dialog_->FindWindow(CCHSetupANI::IDC_MONITOR_CAPTION))
+                if (wxWindow* caption = dialog_->FindWindow(ChannelAniDlg::IDC_MONITOR_CAPTION))
                     caption->Hide();
                 control->Hide();
             } else {
-                auto* type = dynamic_cast<wxChoice*>(dialog_->FindWindow(CCHSetupANI::IDC_TYPE));
+                auto* type = dynamic_cast<wxChoice*>(dialog_->FindWindow(ChannelAniDlg::IDC_TYPE));
                 const int aniType = type ? UiUtil::GetComboValue(*type, AniTypeList) : -1;
                 control->Enable(signalingType != 2 && aniType == 2);
             }
             break;
-        case CCHSetupANI::IDC_TABLE:
-        case CCHSetupANI::IDC_SETTING:
+        case ChannelAniDlg::IDC_TABLE:
+        case ChannelAniDlg::IDC_SETTING:
             if (signalingType == 7) control->Disable();
             break;
         default:
@@ -262,9 +262,9 @@ void CCHSetupANI_Restraction::CheckControl(int controlId) {
     }
 }
 
-// ---- CChSetupPopup ------------------------------------------------------------
+// ---- ChannelListPopup ------------------------------------------------------------
 
-CChSetupPopup::CChSetupPopup(wxWindow* parent, CloneImage& image, int channel, int kind)
+ChannelListPopup::ChannelListPopup(wxWindow* parent, CloneImage& image, int channel, int kind)
     : AppDialog(parent, wxID_ANY, kind == ChannelPopups::PopupKind::Vox ? "VOX" : "Encryption"),
       image_(image),
       channel_(channel),
@@ -286,20 +286,20 @@ CChSetupPopup::CChSetupPopup(wxWindow* parent, CloneImage& image, int channel, i
     BindHelp(*this, IDD);
 }
 
-void CChSetupPopup::Confirm() {
+void ChannelListPopup::Confirm() {
     const long value = SelectedData(list_);
     if (value < 0) return;
     ChannelPopups::StorePopupValue(image_, channel_, kind_, static_cast<int>(value));
     CloseDialog(*this, wxID_OK);
 }
 
-// ---- CChSetupSubAudio -------------------------------------------------------------
+// ---- ChannelSubAudioDlg -------------------------------------------------------------
 
 namespace {
 constexpr int kSubAudioTitleSub = 77, kSubAudioTitleControl = 3901;
 }
 
-CChSetupSubAudio::CChSetupSubAudio(wxWindow* parent, CloneImage& image, int channel, int direction)
+ChannelSubAudioDlg::ChannelSubAudioDlg(wxWindow* parent, CloneImage& image, int channel, int direction)
     : AppDialog(parent, wxID_ANY, ""),
       image_(image),
       channel_(channel),
@@ -332,11 +332,11 @@ CChSetupSubAudio::CChSetupSubAudio(wxWindow* parent, CloneImage& image, int chan
     BindHelp(*this, IDD);
 }
 
-void CChSetupSubAudio::UpdateOk() {
+void ChannelSubAudioDlg::UpdateOk() {
     ok_->Enable(SelectedData(list_) >= 0);
 }
 
-void CChSetupSubAudio::Confirm() {
+void ChannelSubAudioDlg::Confirm() {
     if (type_ < 1 || type_ > 3) {
         CloseDialog(*this, wxID_CANCEL);
         return;

@@ -9,7 +9,7 @@
 
 #include "channel/ChannelPopupsRules.h"
 #include "image/CloneImage.h"
-#include "ui/Restraction.h"
+#include "ui/Restriction.h"
 
 class wxButton;
 class wxChoice;
@@ -36,7 +36,7 @@ int OpenAniScreen(AniScreen screen, wxWindow* parent, CloneImage& image);
 
 }  // namespace ChannelPopups
 
-class CCHSetupANI : public AppDialog {
+class ChannelAniDlg : public AppDialog {
   public:
     enum {
         IDD = 223,
@@ -50,7 +50,7 @@ class CCHSetupANI : public AppDialog {
         IDC_SETTING = 2401,
     };
 
-    CCHSetupANI(wxWindow* parent, CloneImage& image, int channel);
+    ChannelAniDlg(wxWindow* parent, CloneImage& image, int channel);
 
     wxChoice* TypeCombo() const { return type_; }
     wxChoice* TableCombo() const { return table_; }
@@ -80,10 +80,10 @@ class CCHSetupANI : public AppDialog {
 };
 
 // The rules of the ANI dialog that need the channel.
-class CCHSetupANI_Restraction : public CRestraction {
+class ChannelAniRestriction : public RestrictionRules {
   public:
-    CCHSetupANI_Restraction(wxWindow* dialog, int channel, const CloneImage& image)
-        : CRestraction(dialog), channel_(channel), image_(image) {}
+    ChannelAniRestriction(wxWindow* dialog, int channel, const CloneImage& image)
+        : RestrictionRules(dialog), channel_(channel), image_(image) {}
     void CheckControl(int controlId) override;
 
   private:
@@ -92,11 +92,11 @@ class CCHSetupANI_Restraction : public CRestraction {
 };
 
 // The VOX (kind 1) or encryption (kind 2) list of one channel.
-class CChSetupPopup : public AppDialog {
+class ChannelListPopup : public AppDialog {
   public:
     enum { IDD = 227, IDC_LIST = 1153 };
 
-    CChSetupPopup(wxWindow* parent, CloneImage& image, int channel, int kind);
+    ChannelListPopup(wxWindow* parent, CloneImage& image, int channel, int kind);
 
     wxListBox* List() const { return list_; }
     // OK: the selected row's value is stored.
@@ -110,11 +110,11 @@ class CChSetupPopup : public AppDialog {
 };
 
 // The CTCSS tones or DCS codes of one side (0 decode, 1 encode) of a channel.
-class CChSetupSubAudio : public AppDialog {
+class ChannelSubAudioDlg : public AppDialog {
   public:
     enum { IDD = 227, IDC_LIST = 1153 };
 
-    CChSetupSubAudio(wxWindow* parent, CloneImage& image, int channel, int direction);
+    ChannelSubAudioDlg(wxWindow* parent, CloneImage& image, int channel, int direction);
 
     wxListBox* List() const { return list_; }
     wxButton* OkButton() const { return ok_; }

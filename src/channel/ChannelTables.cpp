@@ -113,7 +113,7 @@ constexpr ST_DISPDATA kGroupNumber[] = {
     {14, "15", ""}, {15, "16", ""}, {16, "17", ""}, {17, "18", ""}, {18, "19", ""}, {19, "20", ""},
     {20, "21", ""}, {21, "22", ""}, {22, "23", ""}, {23, "24", ""}, {24, "25", ""}, {25, "26", ""},
     {26, "27", ""}, {27, "28", ""}, {28, "29", ""}, {29, "30", ""}, {30, "31", ""}, {31, "32", ""}, kEnd};
-constexpr ST_DISPDATA kZoneGridHeader[] = {{0, "CH\nNo.", ""}, {1, "List\nNo.", ""}, kEnd};
+constexpr ST_DISPDATA kGroupGridHeader[] = {{0, "CH\nNo.", ""}, {1, "List\nNo.", ""}, kEnd};
 constexpr ST_DISPDATA kEnableDisable[] = {{0, "Enable", ""}, {1, "Disable", ""}, kEnd};
 constexpr ST_DISPDATA kAlignmentFileLetter[] = {
     {1, "C", ""}, {2, "D", ""}, {3, "E", ""}, {4, "F", ""}, {5, "G", ""}, {6, "H", ""}, {7, "I", ""},
@@ -187,7 +187,7 @@ const ItemList ReleaseTimerList{kReleaseTimer};
 const ItemList SignalingNumberShortList{kSignalingNumberShort};
 
 const ItemList GroupNumberList{kGroupNumber};
-const ItemList ZoneGridHeaderList{kZoneGridHeader};
+const ItemList GroupGridHeaderList{kGroupGridHeader};
 const ItemList EnableDisableList{kEnableDisable};
 const ItemList AlignmentFileLetterList{kAlignmentFileLetter};
 

@@ -83,7 +83,7 @@ extern const ItemList SignalingNumberShortList;
 // ---- lists shared by the channel and group grids ---------------------------
 
 extern const ItemList GroupNumberList;          // 0-31 as "01".."32"
-extern const ItemList ZoneGridHeaderList;       // the group grid's two-line headers
+extern const ItemList GroupGridHeaderList;       // the group grid's two-line headers
 extern const ItemList EnableDisableList;        // 0 "Enable", 1 "Disable"
 extern const ItemList AlignmentFileLetterList;  // 0-15 as B..S without O and P
 

@@ -12,19 +12,19 @@
 #include "channel/GroupGrid.h"
 #include "image/TagCharRule.h"
 #include "language/Language.h"
+#include "ui/GridControl.h"
 #include "ui/GridParts.h"
 #include "ui/HelpKeys.h"
 #include "ui/ListChoice.h"
 #include "ui/UiUtil.h"
-#include "ui/VSFlexGrid.h"
 #include "ui/WindowPlacement.h"
 
-using namespace ZoneAllocation;
+using namespace GroupAllocationModel;
 
 namespace {
 
-CZoneAllocationDlg::ModalRunner& Runner() {
-    static CZoneAllocationDlg::ModalRunner runner;
+GroupAllocationDlg::ModalRunner& Runner() {
+    static GroupAllocationDlg::ModalRunner runner;
     return runner;
 }
 
@@ -34,17 +34,17 @@ namespace {
 
 // The grid's titles in the language, under the grid's RID.
 std::string Heading(const std::string& text) {
-    return LangTable::TranslateRow(MakeRID(0, CZoneAllocationDlg::IDD, CZoneAllocationDlg::IDC_GRID), text);
+    return LangTable::TranslateRow(MakeRID(0, GroupAllocationDlg::IDD, GroupAllocationDlg::IDC_GRID), text);
 }
 
 }  // namespace
 
-CZoneAllocationDlg::CZoneAllocationDlg(CloneImage& image)
-    : CZoneAllocationPrint(image),
-      GridViewControl(AllocationGridSpec([this]() -> zone_allocation_grid& { return *allocation_; }, Heading),
+GroupAllocationDlg::GroupAllocationDlg(CloneImage& image)
+    : GroupAllocationPrintScreen(image),
+      GridViewControl(AllocationGridSpec([this]() -> GroupAllocationGrid& { return *allocation_; }, Heading),
                       image),
       image_(image),
-      allocation_(std::make_unique<zone_allocation_grid>()) {
+      allocation_(std::make_unique<GroupAllocationGrid>()) {
     allocation_->FillFromImage(image_);
     model_.look = [this](int row, int col, GridView::CellLook& look) {
         if (row < 1 || col < 1 || IsSeparator(col)) return;
@@ -61,17 +61,17 @@ CZoneAllocationDlg::CZoneAllocationDlg(CloneImage& image)
     model_.rowHidden = [this](int row) { return allocation_->IsRowHidden(row); };
 }
 
-CZoneAllocationDlg::~CZoneAllocationDlg() = default;
+GroupAllocationDlg::~GroupAllocationDlg() = default;
 
-void CZoneAllocationDlg::SetModalRunner(ModalRunner runner) {
+void GroupAllocationDlg::SetModalRunner(ModalRunner runner) {
     Runner() = std::move(runner);
 }
 
-bool CZoneAllocationDlg::Create(wxWindow* parent) {
+bool GroupAllocationDlg::Create(wxWindow* parent) {
     if (!wxDialog::Create(parent, wxID_ANY, "Group Allocation", wxDefaultPosition, wxSize(900, 520),
                           wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER))
         return false;
-    AttachGrid(*new CVSFlexGrid(this, IDC_GRID));
+    AttachGrid(*new GridControl(this, IDC_GRID));
     // One Group Mode stays hidden: the box is never filled, and OK writes
     // nothing from it.
     auto* caption = new wxStaticText(this, IDC_ONE_GROUP_CAPTION, "&One Group Mode");
@@ -120,30 +120,30 @@ bool CZoneAllocationDlg::Create(wxWindow* parent) {
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDC_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
-    grid_->Bind(wxEVT_KEY_DOWN, &CZoneAllocationDlg::OnGridKey, this);
+    grid_->Bind(wxEVT_KEY_DOWN, &GroupAllocationDlg::OnGridKey, this);
     GridParts::BindContextMenu(*grid_, *this,
                                [](wxMenu& menu) { GridParts::AppendClipboardItems(menu, false); });
     GridParts::BindClipboardCommands(*this, {{}, {}, [this] { CopyCell(); }, [this] { PasteCell(); }});
     return true;
 }
 
-int CZoneAllocationDlg::Run(wxWindow* parent) {
+int GroupAllocationDlg::Run(wxWindow* parent) {
     if (!GetHandle() && !Create(parent)) return wxID_CANCEL;
     if (Runner()) return Runner()(*this);
     return ShowModal();
 }
 
-bool CZoneAllocationDlg::Edit(wxWindow* parent, CloneImage& working) {
-    CZoneAllocationDlg dialog(working);
+bool GroupAllocationDlg::Edit(wxWindow* parent, CloneImage& working) {
+    GroupAllocationDlg dialog(working);
     return dialog.Run(parent) == wxID_OK;
 }
 
-void CZoneAllocationDlg::SavePlacement() {
+void GroupAllocationDlg::SavePlacement() {
     WindowPlacement::Save(this, WindowPlacement::FlagPosition | WindowPlacement::FlagSize, SettingsSection);
     if (grid_) WindowPlacement::SaveGridWidths(*grid_, SettingsSection);
 }
 
-void CZoneAllocationDlg::OnOK() {
+void GroupAllocationDlg::OnOK() {
     if (grid_ && grid_->EditingState()) grid_->SaveEditControlValue();
     allocation_->StoreToImage(image_);
     SavePlacement();
@@ -153,7 +153,7 @@ void CZoneAllocationDlg::OnOK() {
         SetReturnCode(wxID_OK);
 }
 
-void CZoneAllocationDlg::OnCancel() {
+void GroupAllocationDlg::OnCancel() {
     SavePlacement();
     if (IsModal())
         EndModal(wxID_CANCEL);
@@ -163,7 +163,7 @@ void CZoneAllocationDlg::OnCancel() {
 
 // ---- the grid ----------------------------------------------------------------------------
 
-void CZoneAllocationDlg::BuildGrid() {
+void GroupAllocationDlg::BuildGrid() {
     grid_->SetRedraw(false);
     for (int col = 0; col < GridCols; ++col)
         if (!IsSeparator(col))
@@ -172,34 +172,34 @@ void CZoneAllocationDlg::BuildGrid() {
     grid_->SetRedraw(true);
 }
 
-void CZoneAllocationDlg::RenderGrid() {
+void GroupAllocationDlg::RenderGrid() {
     if (grid_) RefreshGrid();
 }
 
-const wxBitmap* CZoneAllocationDlg::PictureOf(int row, int col, const std::string&) const {
+const wxBitmap* GroupAllocationDlg::PictureOf(int row, int col, const std::string&) const {
     if (col == 0 || IsSeparator(col)) return nullptr;
-    return allocation_->CellLook(row, col).picture ? &ZoneCheckPicture() : nullptr;
+    return allocation_->CellLook(row, col).picture ? &GroupCheckPicture() : nullptr;
 }
 
 
-Cell CZoneAllocationDlg::CellAt(int row, int col) const {
+Cell GroupAllocationDlg::CellAt(int row, int col) const {
     return Classify(row, col, allocation_->GroupCount());
 }
 
-void CZoneAllocationDlg::EndEdit(int row, int col) {
+void GroupAllocationDlg::EndEdit(int row, int col) {
     GridViewControl::EndEdit(row, col);
     // Whatever was typed, the grid shows the model: a name shows in every
     // position of its channel.
     CallAfter([this] { RenderGrid(); });
 }
 
-bool CZoneAllocationDlg::RunAction(int action, int row, int col) {
+bool GroupAllocationDlg::RunAction(int action, int row, int col) {
     if (action == GridView::CellAction::None) return false;
     Activate(row, col);
     return true;
 }
 
-void CZoneAllocationDlg::Activate(int row, int col) {
+void GroupAllocationDlg::Activate(int row, int col) {
     const Cell cell = CellAt(row, col);
     switch (cell.kind) {
         case CellKind::GroupTag:
@@ -226,16 +226,16 @@ void CZoneAllocationDlg::Activate(int row, int col) {
     RenderGrid();
 }
 
-void CZoneAllocationDlg::CopyCell() {
+void GroupAllocationDlg::CopyCell() {
     Clipboard::CopyText(this, allocation_->CopyText(grid_->GetRow(), grid_->GetCol()));
 }
 
-void CZoneAllocationDlg::PasteCell() {
+void GroupAllocationDlg::PasteCell() {
     if (allocation_->Paste(CellAt(grid_->GetRow(), grid_->GetCol()), Clipboard::PasteText(this)))
         RenderGrid();
 }
 
-void CZoneAllocationDlg::OnGridKey(wxKeyEvent& event) {
+void GroupAllocationDlg::OnGridKey(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     // The grid has no row commands.
     switch (ClipboardKeyOf(event)) {

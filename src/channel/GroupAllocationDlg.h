@@ -3,9 +3,9 @@
 // each group, with the groups' tags and Group Scan flags and the members'
 // "SC" and "P" marks, in one grid. The dialog edits a model of the allocation
 // and writes it into the image only on OK; Cancel leaves the image as it was.
-// It prints the allocation as CZoneAllocationPrint does, in pages of four
+// It prints the allocation as GroupAllocationPrintScreen does, in pages of four
 // groups. The grid's cells, editors and gestures are the grid-view
-// framework's (ZoneAllocation::AllocationGridSpec on a GridViewControl); the
+// framework's (GroupAllocationModel::AllocationGridSpec on a GridViewControl); the
 // dialog adds what a cell does when activated, the clipboard and the looks.
 #include "ui/AppDialog.h"
 
@@ -17,14 +17,14 @@
 #include "image/CloneImage.h"
 #include "ui/GridView.h"
 
-class CVSFlexGrid;
+class GridControl;
 class wxKeyEvent;
 
-class CZoneAllocationDlg : public AppDialog, public CZoneAllocationPrint, public GridViewControl {
+class GroupAllocationDlg : public AppDialog, public GroupAllocationPrintScreen, public GridViewControl {
   public:
     enum {
-        IDD = ZoneAllocation::DialogId,
-        IDC_GRID = ZoneAllocation::GridId,
+        IDD = GroupAllocationModel::DialogId,
+        IDC_GRID = GroupAllocationModel::GridId,
         IDC_ONE_GROUP_CAPTION = 2001,
         IDC_ONE_GROUP_MODE = 2101,
         IDC_CANCEL = 1096,
@@ -34,8 +34,8 @@ class CZoneAllocationDlg : public AppDialog, public CZoneAllocationPrint, public
 
     // `image` is the working copy the dialog writes into on OK; for printing,
     // the image being printed. The window is made by Create (or Run).
-    explicit CZoneAllocationDlg(CloneImage& image);
-    ~CZoneAllocationDlg() override;
+    explicit GroupAllocationDlg(CloneImage& image);
+    ~GroupAllocationDlg() override;
 
     // Makes the window; false when it cannot be made.
     bool Create(wxWindow* parent);
@@ -45,11 +45,11 @@ class CZoneAllocationDlg : public AppDialog, public CZoneAllocationPrint, public
     // The "&Group Allocation" command on the main window's working copy: true
     // when the dialog ended with OK and wrote the copy.
     static bool Edit(wxWindow* parent, CloneImage& working);
-    using ModalRunner = std::function<int(CZoneAllocationDlg& dialog)>;
+    using ModalRunner = std::function<int(GroupAllocationDlg& dialog)>;
     static void SetModalRunner(ModalRunner runner);
 
-    zone_allocation_grid& Model() { return *allocation_; }
-    CVSFlexGrid* Grid() const { return grid_; }
+    GroupAllocationGrid& Model() { return *allocation_; }
+    GridControl* Grid() const { return grid_; }
 
     // OK: stores the model and closes; Cancel closes.
     void OnOK();
@@ -63,7 +63,7 @@ class CZoneAllocationDlg : public AppDialog, public CZoneAllocationPrint, public
     void RenderGrid();
 
   protected:
-    PrintCache& ClassCache() override { return CacheOf<CZoneAllocationDlg>(); }
+    PrintCache& ClassCache() override { return CacheOf<GroupAllocationDlg>(); }
 
     // GridViewControl: every gesture with an action activates the cell; the
     // grid shows the model again after an edit.
@@ -73,10 +73,10 @@ class CZoneAllocationDlg : public AppDialog, public CZoneAllocationPrint, public
 
   private:
     void BuildGrid();
-    ZoneAllocation::Cell CellAt(int row, int col) const;
+    GroupAllocationModel::Cell CellAt(int row, int col) const;
     void OnGridKey(wxKeyEvent& event);
     void SavePlacement();
 
     CloneImage& image_;
-    std::unique_ptr<zone_allocation_grid> allocation_;
+    std::unique_ptr<GroupAllocationGrid> allocation_;
 };

@@ -13,7 +13,7 @@
 #include "image/TagCharRule.h"
 #include "ui/GridViewModel.h"
 
-namespace ZoneAllocation {
+namespace GroupAllocationModel {
 
 Cell Classify(int row, int col, int groupCount) {
     if (row < 1 || row >= GridRows || col < 1 || col >= GridCols) return {};
@@ -60,9 +60,9 @@ int ParseChannelNo(std::string_view text, int channelCount) {
     return ParseChannelNoText(text, channelCount, member) ? member : NoMember;
 }
 
-}  // namespace ZoneAllocation
+}  // namespace GroupAllocationModel
 
-using namespace ZoneAllocation;
+using namespace GroupAllocationModel;
 
 namespace {
 
@@ -85,7 +85,7 @@ std::string NormalisedTag(std::string_view text) {
 
 }  // namespace
 
-void zone_allocation_grid::FillFromImage(const CloneImage& image) {
+void GroupAllocationGrid::FillFromImage(const CloneImage& image) {
     groupCount_ = std::clamp(static_cast<int>(ItemMap::GetMaxGroup(image)), 0, Groups);
     const int maxCh = std::clamp(static_cast<int>(ItemMap::GetMaxCh(image)), 0, 16);
     channelCount_ = std::min(8 * maxCh, Channels);
@@ -119,7 +119,7 @@ void zone_allocation_grid::FillFromImage(const CloneImage& image) {
         tags_[g] = tagsRead_[g] = enabled ? TagCodesToText(ItemMap::GetGroupTag(image, g)) : " ";
         groupScan_[g] = enabled && ItemMap::GetGroupScanFlag(image, g) == 0;
         for (int p = 0; p < Positions; ++p)
-            scan_[g][p] = enabled && ItemMap::GetChannelScanZoneBit(image, 16 * g + p) == 0;
+            scan_[g][p] = enabled && ItemMap::GetChannelScanGroupBit(image, 16 * g + p) == 0;
         const auto stored = static_cast<int>(ItemMap::GetPriorityChannel(image, g));
         priority_[g] = enabled && stored < Positions ? stored : -1;
     }
@@ -129,60 +129,60 @@ void zone_allocation_grid::FillFromImage(const CloneImage& image) {
     priorityRead_ = priority_;
 }
 
-bool zone_allocation_grid::IsOrdinary(int group) const {
+bool GroupAllocationGrid::IsOrdinary(int group) const {
     return ValidGroup(group) && ordinary_[group];
 }
 
-bool zone_allocation_grid::IsGroupEnabled(int group) const {
+bool GroupAllocationGrid::IsGroupEnabled(int group) const {
     return IsOrdinary(group) && group < groupCount_;
 }
 
-int zone_allocation_grid::Member(int group, int position) const {
+int GroupAllocationGrid::Member(int group, int position) const {
     return ValidGroup(group) && ValidPosition(position) ? slots_[group][position] : NoMember;
 }
 
-const std::vector<regist_loc>& zone_allocation_grid::Locations(int channel) const {
+const std::vector<regist_loc>& GroupAllocationGrid::Locations(int channel) const {
     static const std::vector<regist_loc> none;
     return ValidChannel(channel) ? locations_[channel] : none;
 }
 
-const std::string& zone_allocation_grid::Name(int channel) const {
+const std::string& GroupAllocationGrid::Name(int channel) const {
     return ValidChannel(channel) ? names_[channel] : kEmpty;
 }
 
-const std::string& zone_allocation_grid::GroupTag(int group) const {
+const std::string& GroupAllocationGrid::GroupTag(int group) const {
     return ValidGroup(group) ? tags_[group] : kEmpty;
 }
 
-bool zone_allocation_grid::GroupScanOn(int group) const {
+bool GroupAllocationGrid::GroupScanOn(int group) const {
     return ValidGroup(group) && groupScan_[group];
 }
 
-bool zone_allocation_grid::ScanOn(int group, int position) const {
+bool GroupAllocationGrid::ScanOn(int group, int position) const {
     return ValidGroup(group) && ValidPosition(position) && scan_[group][position];
 }
 
-int zone_allocation_grid::Priority(int group) const {
+int GroupAllocationGrid::Priority(int group) const {
     return ValidGroup(group) ? priority_[group] : -1;
 }
 
-bool zone_allocation_grid::InUse(int channel) const {
+bool GroupAllocationGrid::InUse(int channel) const {
     return ValidChannel(channel) && inUse_[channel];
 }
 
-bool zone_allocation_grid::IsPositionEditable(int group, int position) const {
+bool GroupAllocationGrid::IsPositionEditable(int group, int position) const {
     if (!IsGroupEnabled(group) || position < 0 || position >= positions_) return false;
     const int member = slots_[group][position];
     return member != NoMember && InUse(member);
 }
 
-bool zone_allocation_grid::IsShown(const Cell& cell) const {
+bool GroupAllocationGrid::IsShown(const Cell& cell) const {
     if (cell.kind == CellKind::None || !ValidGroup(cell.group) || IsColumnHidden(ColumnOf(cell.group, cell.kind)))
         return false;
     return cell.kind != CellKind::GroupTag || !IsRowHidden(TagRow);
 }
 
-bool zone_allocation_grid::IsEditable(const Cell& cell) const {
+bool GroupAllocationGrid::IsEditable(const Cell& cell) const {
     if (!IsShown(cell)) return false;
     switch (cell.kind) {
         case CellKind::GroupTag:
@@ -201,7 +201,7 @@ bool zone_allocation_grid::IsEditable(const Cell& cell) const {
 
 // ---- the grid ---------------------------------------------------------------------------
 
-std::string zone_allocation_grid::CellText(int row, int col) const {
+std::string GroupAllocationGrid::CellText(int row, int col) const {
     if (row < 0 || row >= GridRows || col < 0 || col >= GridCols) return {};
     if (col == 0) {
         static const char* titles[] = {"Group No.", "Group TAG", "Group Scan", "Position"};
@@ -233,7 +233,7 @@ std::string zone_allocation_grid::CellText(int row, int col) const {
     }
 }
 
-zone_allocation_grid::Look zone_allocation_grid::CellLook(int row, int col) const {
+GroupAllocationGrid::Look GroupAllocationGrid::CellLook(int row, int col) const {
     Look look;
     if (row <= 0 || row == HeadingRow || col <= 0 || row >= GridRows || col >= GridCols) return look;
     const int within = (col - 1) % 5;
@@ -256,20 +256,20 @@ zone_allocation_grid::Look zone_allocation_grid::CellLook(int row, int col) cons
     return look;
 }
 
-bool zone_allocation_grid::IsColumnHidden(int col) const {
+bool GroupAllocationGrid::IsColumnHidden(int col) const {
     if (displayType_ == 0 && col >= 5) return true;
     const bool tagsShown = displayType_ == 2 || displayType_ == 5 || displayType_ == 6;
     return !tagsShown && col > 0 && col % 5 == 2;
 }
 
-bool zone_allocation_grid::IsRowHidden(int row) const {
+bool GroupAllocationGrid::IsRowHidden(int row) const {
     const bool tagsShown = displayType_ == 2 || displayType_ == 5 || displayType_ == 6;
     return row == TagRow && !tagsShown;
 }
 
 // ---- edits ------------------------------------------------------------------------------
 
-void zone_allocation_grid::SetMember(int group, int position, int member) {
+void GroupAllocationGrid::SetMember(int group, int position, int member) {
     const int previous = slots_[group][position];
     if (previous == member) return;
     if (previous != NoMember) std::erase(locations_[previous], regist_loc{group, position});
@@ -277,7 +277,7 @@ void zone_allocation_grid::SetMember(int group, int position, int member) {
     if (member != NoMember) locations_[member].push_back({group, position});
 }
 
-bool zone_allocation_grid::SetGroupTag(int group, std::string_view text) {
+bool GroupAllocationGrid::SetGroupTag(int group, std::string_view text) {
     if (!IsGroupEnabled(group)) return false;
     std::string tag = NormalisedTag(text);
     if (tag == tags_[group]) return false;
@@ -285,7 +285,7 @@ bool zone_allocation_grid::SetGroupTag(int group, std::string_view text) {
     return true;
 }
 
-bool zone_allocation_grid::EndChannelNoEdit(int group, int position, std::string_view text) {
+bool GroupAllocationGrid::EndChannelNoEdit(int group, int position, std::string_view text) {
     if (!IsPositionEditable(group, position)) return false;
     int member = NoMember;
     if (!ParseChannelNoText(text, channelCount_, member)) return false;
@@ -294,7 +294,7 @@ bool zone_allocation_grid::EndChannelNoEdit(int group, int position, std::string
     return true;
 }
 
-bool zone_allocation_grid::RenameMember(int group, int position, std::string_view text) {
+bool GroupAllocationGrid::RenameMember(int group, int position, std::string_view text) {
     if (!IsPositionEditable(group, position)) return false;
     const int member = slots_[group][position];
     std::string name = NormalisedTag(text);
@@ -303,25 +303,25 @@ bool zone_allocation_grid::RenameMember(int group, int position, std::string_vie
     return true;
 }
 
-bool zone_allocation_grid::ToggleGroupScan(int group) {
+bool GroupAllocationGrid::ToggleGroupScan(int group) {
     if (!IsGroupEnabled(group)) return false;
     groupScan_[group] = !groupScan_[group];
     return true;
 }
 
-bool zone_allocation_grid::ToggleScan(int group, int position) {
+bool GroupAllocationGrid::ToggleScan(int group, int position) {
     if (!IsPositionEditable(group, position)) return false;
     scan_[group][position] = !scan_[group][position];
     return true;
 }
 
-bool zone_allocation_grid::TogglePriority(int group, int position) {
+bool GroupAllocationGrid::TogglePriority(int group, int position) {
     if (priorityLocked_ || !IsPositionEditable(group, position)) return false;
     priority_[group] = priority_[group] == position ? -1 : position;
     return true;
 }
 
-bool zone_allocation_grid::ToggleInUse(int group, int position) {
+bool GroupAllocationGrid::ToggleInUse(int group, int position) {
     if (!IsGroupEnabled(group) || position < 0 || position >= positions_) return false;
     if (group == 0 && position == 0) return false;
     const int member = slots_[group][position];
@@ -331,7 +331,7 @@ bool zone_allocation_grid::ToggleInUse(int group, int position) {
     return true;
 }
 
-int zone_allocation_grid::EditorLength(const Cell& cell) const {
+int GroupAllocationGrid::EditorLength(const Cell& cell) const {
     switch (cell.kind) {
         case CellKind::GroupTag:
         case CellKind::Tag:
@@ -343,7 +343,7 @@ int zone_allocation_grid::EditorLength(const Cell& cell) const {
     }
 }
 
-bool zone_allocation_grid::Activate(const Cell& cell) {
+bool GroupAllocationGrid::Activate(const Cell& cell) {
     if (!IsShown(cell)) return false;
     switch (cell.kind) {
         case CellKind::GroupScan:
@@ -359,7 +359,7 @@ bool zone_allocation_grid::Activate(const Cell& cell) {
     }
 }
 
-bool zone_allocation_grid::EndEdit(const Cell& cell, std::string_view text) {
+bool GroupAllocationGrid::EndEdit(const Cell& cell, std::string_view text) {
     if (!IsShown(cell)) return false;
     switch (cell.kind) {
         case CellKind::GroupTag:
@@ -373,7 +373,7 @@ bool zone_allocation_grid::EndEdit(const Cell& cell, std::string_view text) {
     }
 }
 
-std::string zone_allocation_grid::CopyText(int row, int col) const {
+std::string GroupAllocationGrid::CopyText(int row, int col) const {
     const Cell cell = Classify(row, col, groupCount_);
     const bool mark = cell.kind == CellKind::Scan || cell.kind == CellKind::Priority;
     if (mark && IsGroupEnabled(cell.group) && cell.position < positions_) {
@@ -384,7 +384,7 @@ std::string zone_allocation_grid::CopyText(int row, int col) const {
     return CellText(row, col);
 }
 
-bool zone_allocation_grid::Paste(const Cell& cell, std::string_view text) {
+bool GroupAllocationGrid::Paste(const Cell& cell, std::string_view text) {
     if (!IsEditable(cell)) return false;
     switch (cell.kind) {
         case CellKind::GroupTag:
@@ -412,7 +412,7 @@ bool zone_allocation_grid::Paste(const Cell& cell, std::string_view text) {
     }
 }
 
-void zone_allocation_grid::StoreToImage(CloneImage& image) const {
+void GroupAllocationGrid::StoreToImage(CloneImage& image) const {
     // Only what the user changed is written: the image may hold members or
     // flags the grid cannot show (an image from another program, or damaged),
     // and OK without an edit changes none of them. The valid bits follow the
@@ -432,7 +432,8 @@ void zone_allocation_grid::StoreToImage(CloneImage& image) const {
                 ItemMap::WriteIndexedItem(image, g, p,
                                           member == NoMember ? 0xFFu : static_cast<std::uint32_t>(member));
             }
-            if (scan_[g][p] != scanRead_[g][p]) ItemMap::SetChannelScanZoneBit(image, 16 * g + p, scan_[g][p] ? 0 : 1);
+            if (scan_[g][p] != scanRead_[g][p])
+                ItemMap::SetChannelScanGroupBit(image, 16 * g + p, scan_[g][p] ? 0 : 1);
         }
         if (priority_[g] != priorityRead_[g]) {
             const int priority = priority_[g] >= 0 && priority_[g] < positions_ ? priority_[g] : 0xFF;
@@ -442,12 +443,12 @@ void zone_allocation_grid::StoreToImage(CloneImage& image) const {
     for (int c = 0; c < Channels; ++c)
         if (inUse_[c] != inUseRead_[c])
             ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, c, inUse_[c] ? 0 : 1);
-    Zone::RefreshValidBits(image);
+    GroupOps::RefreshValidBits(image);
 }
 
-namespace ZoneAllocation {
+namespace GroupAllocationModel {
 
-GridView::ViewSpec AllocationGridSpec(std::function<zone_allocation_grid&()> grid,
+GridView::ViewSpec AllocationGridSpec(std::function<GroupAllocationGrid&()> grid,
                                       std::function<std::string(const std::string&)> heading) {
     static const std::array<GridView::GridColumnSpec, GridCols> columns = [] {
         std::array<GridView::GridColumnSpec, GridCols> out{};
@@ -465,7 +466,7 @@ GridView::ViewSpec AllocationGridSpec(std::function<zone_allocation_grid&()> gri
     v.markAlign = GridView::CellAlign::Centre;
     // The separators never show; the radio's Display Type hides the tags.
     v.shown = [grid](const CloneImage&, int col, int) { return !IsSeparator(col) && !grid().IsColumnHidden(col); };
-    const zone_allocation_grid titles;
+    const GroupAllocationGrid titles;
     v.headers.resize(1);
     for (int c = 0; c < GridCols; ++c) v.headers[0].push_back(heading(titles.CellText(0, c)));
     v.bindings.resize(GridCols);
@@ -506,4 +507,4 @@ GridView::ViewSpec AllocationGridSpec(std::function<zone_allocation_grid&()> gri
     return v;
 }
 
-}  // namespace ZoneAllocation
+}  // namespace GroupAllocationModel

@@ -30,7 +30,7 @@ struct regist_loc {
     bool operator==(const regist_loc&) const = default;
 };
 
-namespace ZoneAllocation {
+namespace GroupAllocationModel {
 
 inline constexpr int Groups = 8;
 inline constexpr int Positions = 16;
@@ -136,30 +136,30 @@ int ParseChannelNo(std::string_view text, int channelCount);
 // number at all (false).
 bool ParseChannelNoText(std::string_view text, int channelCount, int& member);
 
-}  // namespace ZoneAllocation
+}  // namespace GroupAllocationModel
 
-class zone_allocation_grid;
+class GroupAllocationGrid;
 
-namespace ZoneAllocation {
+namespace GroupAllocationModel {
 
 // The allocation grid on the grid-view framework: the title row as the
 // header, then rows 1-19 as records 0-18. `grid` answers the working model
 // (the image is not read: the dialog edits its model); `heading` gives a
 // title its text in the language (the title row and column, the headings
 // row).
-GridView::ViewSpec AllocationGridSpec(std::function<zone_allocation_grid&()> grid,
+GridView::ViewSpec AllocationGridSpec(std::function<GroupAllocationGrid&()> grid,
                                       std::function<std::string(const std::string&)> heading);
 
-}  // namespace ZoneAllocation
+}  // namespace GroupAllocationModel
 
-class zone_allocation_grid {
+class GroupAllocationGrid {
   public:
-    using Cell = ZoneAllocation::Cell;
-    using CellKind = ZoneAllocation::CellKind;
+    using Cell = GroupAllocationModel::Cell;
+    using CellKind = GroupAllocationModel::CellKind;
 
     // How a cell looks.
     struct Look {
-        GridView::Rgb back = ZoneAllocation::EnabledBack;
+        GridView::Rgb back = GroupAllocationModel::EnabledBack;
         bool greyText = false;
         bool picture = false;  // the check mark
     };
@@ -242,14 +242,16 @@ class zone_allocation_grid {
     int positions_ = 0;
     int displayType_ = 0;
     bool priorityLocked_ = false;
-    std::array<bool, ZoneAllocation::Groups> ordinary_{};
-    std::array<std::array<int, ZoneAllocation::Positions>, ZoneAllocation::Groups> slots_{}, slotsRead_{};
-    std::array<std::vector<regist_loc>, ZoneAllocation::Channels> locations_;
-    std::array<std::string, ZoneAllocation::Channels> names_, namesRead_;
-    std::array<std::string, ZoneAllocation::Groups> tags_, tagsRead_;
-    std::array<bool, ZoneAllocation::Groups> groupScan_{}, groupScanRead_{};
-    std::array<std::array<bool, ZoneAllocation::Positions>, ZoneAllocation::Groups> scan_{}, scanRead_{};
-    std::array<int, ZoneAllocation::Groups> priority_{}, priorityRead_{};
-    std::array<bool, ZoneAllocation::Channels> inUse_{}, inUseRead_{};
+    std::array<bool, GroupAllocationModel::Groups> ordinary_{};
+    std::array<std::array<int, GroupAllocationModel::Positions>, GroupAllocationModel::Groups> slots_{},
+        slotsRead_{};
+    std::array<std::vector<regist_loc>, GroupAllocationModel::Channels> locations_;
+    std::array<std::string, GroupAllocationModel::Channels> names_, namesRead_;
+    std::array<std::string, GroupAllocationModel::Groups> tags_, tagsRead_;
+    std::array<bool, GroupAllocationModel::Groups> groupScan_{}, groupScanRead_{};
+    std::array<std::array<bool, GroupAllocationModel::Positions>, GroupAllocationModel::Groups> scan_{},
+        scanRead_{};
+    std::array<int, GroupAllocationModel::Groups> priority_{}, priorityRead_{};
+    std::array<bool, GroupAllocationModel::Channels> inUse_{}, inUseRead_{};
     std::string numberWord_ = "No.";
 };

@@ -7,7 +7,7 @@
 #include "language/Language.h"
 #include "ui/HtmlText.h"
 
-using namespace ZoneAllocation;
+using namespace GroupAllocationModel;
 
 namespace {
 
@@ -42,7 +42,7 @@ constexpr const char* PrintedOff = "-";
 
 }  // namespace
 
-ZoneAllocationPrinter::ZoneAllocationPrinter(const CloneImage& image) {
+GroupAllocationPrinter::GroupAllocationPrinter(const CloneImage& image) {
     // The position titles in the language, as the dialog shows them.
     model_.SetNumberWord(LangTable::TranslateCommonWord("No."));
     model_.FillFromImage(image);
@@ -50,13 +50,13 @@ ZoneAllocationPrinter::ZoneAllocationPrinter(const CloneImage& image) {
         groupValid_[g] = ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, g) == 0;
 }
 
-ZoneAllocationPrinter::ZoneAllocationPrinter(const zone_allocation_grid& model, const CloneImage& image)
+GroupAllocationPrinter::GroupAllocationPrinter(const GroupAllocationGrid& model, const CloneImage& image)
     : model_(model) {
     for (int g = 0; g < Groups; ++g)
         groupValid_[g] = ItemMap::ReadBitmapBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, g) == 0;
 }
 
-std::string ZoneAllocationPrinter::TitleHtml(std::string_view windowText) {
+std::string GroupAllocationPrinter::TitleHtml(std::string_view windowText) {
     std::string out;
     Open(out, "table", "width=\"100%\"");
     Open(out, "colgroup", "span=\"1\"");
@@ -72,11 +72,12 @@ std::string ZoneAllocationPrinter::TitleHtml(std::string_view windowText) {
     return out;
 }
 
-bool ZoneAllocationPrinter::IsPrintedGroup(int group) const {
+bool GroupAllocationPrinter::IsPrintedGroup(int group) const {
     return group >= 0 && group < Groups && groupValid_[group];
 }
 
-bool ZoneAllocationPrinter::GetHtml(std::string& out, int page, bool withTitle, std::string_view windowText) {
+bool GroupAllocationPrinter::GetHtml(std::string& out, int page, bool withTitle,
+                                     std::string_view windowText) {
     if (withTitle) out += TitleHtml(windowText);
     if (page == 0) cursor_ = 0;
     int groups[PrintedGroupsPerPage];
@@ -91,7 +92,7 @@ bool ZoneAllocationPrinter::GetHtml(std::string& out, int page, bool withTitle, 
     return false;
 }
 
-bool ZoneAllocationPrinter::IsPrintableColumn(int col, const int* groups, int count) const {
+bool GroupAllocationPrinter::IsPrintableColumn(int col, const int* groups, int count) const {
     if (col < 0 || col >= GridCols || model_.IsColumnHidden(col)) return false;
     if (col == 0) return true;
     if (IsSeparator(col)) return false;
@@ -101,7 +102,7 @@ bool ZoneAllocationPrinter::IsPrintableColumn(int col, const int* groups, int co
     return false;
 }
 
-std::string ZoneAllocationPrinter::PrintText(int row, int col) const {
+std::string GroupAllocationPrinter::PrintText(int row, int col) const {
     if (IsTitleCell(row, col))
         return LangTable::TranslateRow(MakeRID(0, DialogId, GridId), model_.CellText(row, col));
     if (col > 0 && (row == GroupScanRow || row >= FirstPositionRow)) {
@@ -117,7 +118,7 @@ std::string ZoneAllocationPrinter::PrintText(int row, int col) const {
     return model_.CellText(row, col);
 }
 
-std::string ZoneAllocationPrinter::GridTableHtml(const int* groups, int count) const {
+std::string GroupAllocationPrinter::GridTableHtml(const int* groups, int count) const {
     std::string out;
     char width[32];
     std::snprintf(width, sizeof width, "width=\"%d%%\"", 25 * count);

@@ -12,11 +12,11 @@
 #include "channel/GroupAllocationModel.h"
 #include "image/CloneImage.h"
 
-class ZoneAllocationPrinter {
+class GroupAllocationPrinter {
   public:
     // Builds the model from `image`, the image being printed.
-    explicit ZoneAllocationPrinter(const CloneImage& image);
-    ZoneAllocationPrinter(const zone_allocation_grid& model, const CloneImage& image);
+    explicit GroupAllocationPrinter(const CloneImage& image);
+    GroupAllocationPrinter(const GroupAllocationGrid& model, const CloneImage& image);
 
     // The heading table: "[" + the dialog's window text + "]".
     static std::string TitleHtml(std::string_view windowText);
@@ -35,7 +35,7 @@ class ZoneAllocationPrinter {
     bool IsPrintableColumn(int col, const int* groups, int count) const;
     std::string PrintText(int row, int col) const;
 
-    zone_allocation_grid model_;
-    bool groupValid_[ZoneAllocation::Groups] = {};
+    GroupAllocationGrid model_;
+    bool groupValid_[GroupAllocationModel::Groups] = {};
     int cursor_ = 0;
 };

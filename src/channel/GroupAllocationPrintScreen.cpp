@@ -1,10 +1,12 @@
 #include "channel/GroupAllocationPrintScreen.h"
 
-CZoneAllocationPrint::CZoneAllocationPrint(const CloneImage& image) : PrintableScreen(IDD), image_(image) {}
+GroupAllocationPrintScreen::GroupAllocationPrintScreen(const CloneImage& image)
+    : PrintableScreen(IDD), image_(image) {}
 
-std::string& CZoneAllocationPrint::GetHtml(std::string& out, PrintContext context, bool* moreToCome, bool) {
+std::string& GroupAllocationPrintScreen::GetHtml(std::string& out, PrintContext context, bool* moreToCome,
+                                                 bool) {
     if (!printer_) {
-        printer_ = std::make_unique<ZoneAllocationPrinter>(context ? *context : image_);
+        printer_ = std::make_unique<GroupAllocationPrinter>(context ? *context : image_);
         page_ = 0;
     }
     std::string page;

@@ -1,6 +1,6 @@
 #pragma once
 // The group allocation in the printed document: the pages of
-// ZoneAllocationPrinter for the image being printed, one page of up to four
+// GroupAllocationPrinter for the image being printed, one page of up to four
 // groups per call. It needs no window; the dialog prints through it too.
 #include <memory>
 #include <string>
@@ -9,12 +9,12 @@
 #include "image/CloneImage.h"
 #include "ui/PrintableScreen.h"
 
-class CZoneAllocationPrint : public PrintableScreen {
+class GroupAllocationPrintScreen : public PrintableScreen {
   public:
     // The group allocation dialog's template: the printout is that screen.
-    static constexpr int IDD = ZoneAllocation::DialogId;
+    static constexpr int IDD = GroupAllocationModel::DialogId;
 
-    explicit CZoneAllocationPrint(const CloneImage& image);
+    explicit GroupAllocationPrintScreen(const CloneImage& image);
 
     std::string& GetHtml(std::string& out, PrintContext context, bool* moreToCome,
                          bool createHidden) override;
@@ -23,10 +23,10 @@ class CZoneAllocationPrint : public PrintableScreen {
     bool CreateForPrint() override { return true; }
 
   protected:
-    PrintCache& ClassCache() override { return CacheOf<CZoneAllocationPrint>(); }
+    PrintCache& ClassCache() override { return CacheOf<GroupAllocationPrintScreen>(); }
 
   private:
     const CloneImage& image_;
-    std::unique_ptr<ZoneAllocationPrinter> printer_;
+    std::unique_ptr<GroupAllocationPrinter> printer_;
     int page_ = 0;
 };

@@ -11,13 +11,13 @@
 #include "image/ItemsSystem.h"
 #include "image/Model.h"
 #include "language/Language.h"
+#include "ui/GridControl.h"
 #include "ui/GridParts.h"
 #include "ui/ScreenTranslation.h"
 #include "ui/UiUtil.h"
-#include "ui/VSFlexGrid.h"
 #include "ui/WindowPlacement.h"
 
-using namespace ZoneGrid;
+using namespace GroupGridRules;
 
 namespace {
 
@@ -25,21 +25,21 @@ constexpr double kFontPoints = 8.25;
 constexpr GridView::Rgb kGrey{170, 170, 170};
 }  // namespace
 
-const wxBitmap& ZoneCheckPicture() { return UiUtil::TickPicture(); }
+const wxBitmap& GroupCheckPicture() { return UiUtil::TickPicture(); }
 
-CZoneList::CZoneList(CloneImage& image)
-    : PrintableScreen(IDD), GridViewControl(ZoneGridSpec(), image), image_(image) {
-    model_.firstRecord = [this] { return ZoneGrid::RecordOf(Group(), 0); };
+GroupListGrid::GroupListGrid(CloneImage& image)
+    : PrintableScreen(IDD), GridViewControl(GroupGridSpec(), image), image_(image) {
+    model_.firstRecord = [this] { return GroupGridRules::RecordOf(Group(), 0); };
     model_.look = [this](int row, int col, GridView::CellLook& look) {
         if (model_.IsDataRow(row) && col >= 1) look.back = IsGreyColumn(image_, col) ? kGrey : GridView::White;
     };
 }
 
-CZoneList::~CZoneList() {
+GroupListGrid::~GroupListGrid() {
     if (grid_ && !AutoGridWidth::AutoWidthFlag()) WindowPlacement::SaveGridWidths(*grid_, SettingsSection);
 }
 
-void CZoneList::BuildControls() {
+void GroupListGrid::BuildControls() {
     AttachGrid(*GridParts::FillWithGrid(this, IDC_GRID));
 
     GridHooks& hooks = grid_->Hooks();
@@ -69,7 +69,7 @@ void CZoneList::BuildControls() {
         return offered;
     };
     hooks.dragEnded = [](DragEffect) { SharedDrag().mode = 0; };
-    grid_->Bind(wxEVT_KEY_DOWN, &CZoneList::OnGridKey, this);
+    grid_->Bind(wxEVT_KEY_DOWN, &GroupListGrid::OnGridKey, this);
     // The program's row command ids are above what the toolkit takes for a
     // menu item: the menu's entries have ids of their own.
     GridParts::BindContextMenu(*grid_, *this, [](wxMenu& menu) {
@@ -87,116 +87,116 @@ void CZoneList::BuildControls() {
     });
 }
 
-bool CZoneList::OnInitDialog() {
+bool GroupListGrid::OnInitDialog() {
     grid_->SetFontSize(kFontPoints * WindowPlacement::LoadFontSize());
     UiUtil::TranslateWindowTexts(this, IDD);
     RebuildGrid();
-    HPainBaseDlg::OnInitDialog();
+    PaneBaseDlg::OnInitDialog();
     // The ship mode's automation keeps the focus where it is.
     return Host().AppMode() != 4;
 }
 
-int CZoneList::Group() const {
+int GroupListGrid::Group() const {
     if (PaneHost* host = MainPaneHost(); host && host->ActivePane() == this)
         return std::clamp(host->SelectedGroup(), 0, 7);
     return group_;
 }
 
-void CZoneList::SetGroup(int group) {
+void GroupListGrid::SetGroup(int group) {
     group_ = std::clamp(group, 0, 7);
     RebuildGrid();
 }
 
-void CZoneList::RebuildGrid() {
+void GroupListGrid::RebuildGrid() {
     if (!grid_) return;
     grid_->SetRedraw(false);
     model_.SetRecords(RowCount(image_));
     ShowShape();
     ShowHeaderIn(MakeRID(0, IDD, IDC_GRID));
     WindowPlacement::LoadGridWidths(*grid_, SettingsSection,
-                                    GridParts::WidthDefaults(std::span(ZoneGridColumns).first(ColumnCount)));
+                                    GridParts::WidthDefaults(std::span(GroupGridColumns).first(ColumnCount)));
     model_.Refresh();
     for (int row = HeaderRows; row < model_.Rows(); ++row) ShowRowFromModel(row);
     grid_->SetRedraw(true);
 }
 
-void CZoneList::RefreshFromImage() {
+void GroupListGrid::RefreshFromImage() {
     RebuildGrid();
 }
 
 // The mark columns show the check on every filled slot.
-const wxBitmap* CZoneList::PictureOf(int row, int col, const std::string&) const {
+const wxBitmap* GroupListGrid::PictureOf(int row, int col, const std::string&) const {
     if (col != Col::Scan && col != Col::Priority) return nullptr;
-    return Member(image_, Group(), SlotOfRow(row)) >= 0 ? &ZoneCheckPicture() : nullptr;
+    return Member(image_, Group(), SlotOfRow(row)) >= 0 ? &GroupCheckPicture() : nullptr;
 }
 
-void CZoneList::UpdateGridRow(int row, int) {
+void GroupListGrid::UpdateGridRow(int row, int) {
     if (model_.IsDataRow(row)) RefreshRow(row);
 }
 
-int CZoneList::GetRowIndex(int gridRow) const {
+int GroupListGrid::GetRowIndex(int gridRow) const {
     if (!grid_ || gridRow < HeaderRows || gridRow >= model_.Rows()) return -1;
     const std::string text = model_.DisplayText(gridRow, Col::Channel);
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return -1;
     return std::stoi(text) - 1;
 }
 
-int CZoneList::GetCurrentIndex() const {
+int GroupListGrid::GetCurrentIndex() const {
     return grid_ ? GetRowIndex(grid_->GetRow()) : -1;
 }
 
-std::vector<int> CZoneList::SortedSelectedRows() const {
+std::vector<int> GroupListGrid::SortedSelectedRows() const {
     if (!grid_) return {};
     auto rows = GridParts::SelectedRowsIn(*grid_, HeaderRows, model_.Rows());
     std::sort(rows.begin(), rows.end());
     return rows;
 }
 
-bool CZoneList::IsFirstSelectedChannelEmpty() const {
+bool GroupListGrid::IsFirstSelectedChannelEmpty() const {
     const auto rows = SortedSelectedRows();
     return !rows.empty() && model_.DisplayText(rows.front(), Col::Channel).empty();
 }
 
-void CZoneList::AssignChannelToSelection(int channel) {
+void GroupListGrid::AssignChannelToSelection(int channel) {
     const auto rows = SortedSelectedRows();
     if (rows.empty()) return;
     if (AssignChannel(image_, Group(), SlotOfRow(rows.front()), channel)) Changed();
     RefreshRow(rows.front());
 }
 
-void CZoneList::OnIndexChanged(int) {
+void GroupListGrid::OnIndexChanged(int) {
     RebuildGrid();
 }
 
-bool CZoneList::IsGridFocused() const {
+bool GroupListGrid::IsGridFocused() const {
     wxWindow* focus = wxWindow::FindFocus();
     return grid_ && grid_->EditingState() == 0 && focus && (focus == grid_ || grid_->IsDescendant(focus));
 }
 
-void CZoneList::AddPaneMenuItems(std::vector<PaneMenuItem>& items) const {
+void GroupListGrid::AddPaneMenuItems(std::vector<PaneMenuItem>& items) const {
     items.push_back({ID_ROW_COPY, "Row &Copy\tCtrl+C"});
     items.push_back({ID_ROW_PASTE, "Row &Paste\tCtrl+V"});
 }
 
-void CZoneList::RestoreFocus() {
+void GroupListGrid::RestoreFocus() {
     if (grid_) grid_->SetFocus();
 }
 
-void CZoneList::FitColumnWidths() {
+void GroupListGrid::FitColumnWidths() {
     if (grid_) GridParts::FitColumnWidths(*grid_, SettingsSection);
 }
 
-void CZoneList::RegisterGridPage() {
-    AutoGridWidth::RegisterPane<CZoneList>();
+void GroupListGrid::RegisterGridPage() {
+    AutoGridWidth::RegisterPane<GroupListGrid>();
 }
 
-void CZoneList::Changed() {
+void GroupListGrid::Changed() {
     if (changed_) changed_();
 }
 
 // ---- editing ------------------------------------------------------------------------
 
-void CZoneList::EndEdit(int row, int col) {
+void GroupListGrid::EndEdit(int row, int col) {
     // A text that is no channel number stays as typed; nothing is stored.
     if (col == Col::Channel && !IsChannelNumberText(model_.DisplayText(row, col))) return;
     GridViewControl::EndEdit(row, col);
@@ -204,11 +204,11 @@ void CZoneList::EndEdit(int row, int col) {
     lastEditKey_ = 0;
 }
 
-void CZoneList::CellsChanged(const std::vector<int>&, int, bool) {
+void GroupListGrid::CellsChanged(const std::vector<int>&, int, bool) {
     Changed();
 }
 
-bool CZoneList::RunAction(int action, int row, int col) {
+bool GroupListGrid::RunAction(int action, int row, int col) {
     if (action == GridView::CellAction::Popup) {
         OpenInfo(row);
         return true;
@@ -216,10 +216,10 @@ bool CZoneList::RunAction(int action, int row, int col) {
     return GridViewControl::RunAction(action, row, col);
 }
 
-void CZoneList::OpenInfo(int row) {
+void GroupListGrid::OpenInfo(int row) {
     const int channel = Member(image_, Group(), SlotOfRow(row));
     if (channel < 0) return;
-    if (!CCHInformation::EditChannel(this, image_, channel)) return;
+    if (!ChannelInfoDlg::EditChannel(this, image_, channel)) return;
     RefreshRow(row);
     if (PaneHost* host = MainPaneHost())
         host->ChannelChanged(channel);
@@ -227,7 +227,7 @@ void CZoneList::OpenInfo(int row) {
         RebuildGrid();
 }
 
-void CZoneList::OnGridKey(wxKeyEvent& event) {
+void GroupListGrid::OnGridKey(wxKeyEvent& event) {
     const int row = grid_->GetRow(), col = grid_->GetCol();
     switch (event.GetKeyCode()) {
         case WXK_SPACE:
@@ -267,7 +267,7 @@ std::vector<std::pair<int, int>> Ranges(const std::vector<int>& rows) {
 
 }  // namespace
 
-void CZoneList::ForEachSelectedRun(void (*operation)(CloneImage&, int group, int first, int last)) {
+void GroupListGrid::ForEachSelectedRun(void (*operation)(CloneImage&, int group, int first, int last)) {
     const auto ranges = Ranges(SortedSelectedRows());
     for (auto it = ranges.rbegin(); it != ranges.rend(); ++it)
         operation(image_, Group(), SlotOfRow(it->first), SlotOfRow(it->second));
@@ -277,25 +277,25 @@ void CZoneList::ForEachSelectedRun(void (*operation)(CloneImage&, int group, int
     }
 }
 
-void CZoneList::RowCopy() {
-    ForEachSelectedRun(ZoneGrid::RowCopy);
+void GroupListGrid::RowCopy() {
+    ForEachSelectedRun(GroupGridRules::RowCopy);
 }
 
-void CZoneList::RowPaste() {
-    ForEachSelectedRun(ZoneGrid::RowPaste);
+void GroupListGrid::RowPaste() {
+    ForEachSelectedRun(GroupGridRules::RowPaste);
 }
 
-void CZoneList::DeleteRows() {
+void GroupListGrid::DeleteRows() {
     RowPaste();
     grid_->ClearSelection();
 }
 
-void CZoneList::Copy() {
+void GroupListGrid::Copy() {
     if (!grid_) return;
     Clipboard::CopyText(this, model_.DisplayText(grid_->GetRow(), grid_->GetCol()));
 }
 
-void CZoneList::Paste() {
+void GroupListGrid::Paste() {
     const std::string text = Clipboard::PasteText(this);
     bool changed = false;
     for (int row : SortedSelectedRows()) {
@@ -307,7 +307,7 @@ void CZoneList::Paste() {
 
 // ---- drag and drop ---------------------------------------------------------------------------
 
-void CZoneList::OnStartDrag() {
+void GroupListGrid::OnStartDrag() {
     DragRecord& drag = SharedDrag();
     drag = DragRecord{};
     drag.mode = 2;
@@ -319,7 +319,7 @@ void CZoneList::OnStartDrag() {
     }
 }
 
-void CZoneList::DropOn(int row) {
+void GroupListGrid::DropOn(int row) {
     DragRecord& drag = SharedDrag();
     if (row < HeaderRows || drag.mode == 0) return;
     const auto numbers = DroppedChannelNumbers(drag);
@@ -328,7 +328,7 @@ void CZoneList::DropOn(int row) {
     RebuildGrid();
 }
 
-void CZoneList::OnSelChange() {
+void GroupListGrid::OnSelChange() {
     if (inSelChange_) return;
     inSelChange_ = true;
     Host().Log("SelChangeZoneList\n");
@@ -336,7 +336,7 @@ void CZoneList::OnSelChange() {
     inSelChange_ = false;
 }
 
-void CZoneList::TellHelp() {
+void GroupListGrid::TellHelp() {
     PaneHost* host = MainPaneHost();
     if (!host || !grid_) return;
     host->ShowHelpForRID(IDD, IDC_GRID, std::max(grid_->GetCol(), 0));
@@ -345,7 +345,7 @@ void CZoneList::TellHelp() {
 
 // ---- printing ------------------------------------------------------------------------
 
-std::string& CZoneList::GetHtml(std::string& out, PrintContext context, bool*, bool) {
+std::string& GroupListGrid::GetHtml(std::string& out, PrintContext context, bool*, bool) {
     const CloneImage& image = context ? *context : image_;
     TextPrintGrid table(HeaderRows, PrintCells(image, Group()));
     std::string page;

@@ -5,7 +5,7 @@
 // pasted or assigned into a slot is stored at once; the bandwidth and
 // transmit switches change the member channel; "Info" opens the channel
 // information dialog on a copy of the image. The cells, their editor and
-// gestures are the grid-view framework's (ZoneGrid::ZoneGridSpec on a
+// gestures are the grid-view framework's (GroupGridRules::GroupGridSpec on a
 // GridViewControl); the pane adds the group, the row commands, the
 // clipboard, drag and drop and the colours.
 #include <functional>
@@ -22,23 +22,26 @@ class wxBitmap;
 class wxKeyEvent;
 
 // The check mark of the group screens' mark cells.
-const wxBitmap& ZoneCheckPicture();
+const wxBitmap& GroupCheckPicture();
 
-class CZoneList : public HPainBaseDlg, public PrintableScreen, public AutoGridWidth, public GridViewControl {
+class GroupListGrid : public PaneBaseDlg,
+                      public PrintableScreen,
+                      public AutoGridWidth,
+                      public GridViewControl {
   public:
-    enum { IDD = ZoneGrid::DialogId, IDC_GRID = ZoneGrid::GridControlId };
+    enum { IDD = GroupGridRules::DialogId, IDC_GRID = GroupGridRules::GridControlId };
     // Context-menu entries of the grid.
     enum { ID_ROW_COPY = 32873, ID_ROW_PASTE = 32872 };
 
-    explicit CZoneList(CloneImage& image);
-    ~CZoneList() override;
+    explicit GroupListGrid(CloneImage& image);
+    ~GroupListGrid() override;
 
-    // HPainBaseDlg
+    // PaneBaseDlg
     void RefreshFromImage() override;
     void RebuildGrid() override;
     int GetRowIndex(int gridRow) const override;
     int GetCurrentIndex() const override;
-    int GetColumnState(int column) const override { return ZoneGrid::ColumnState(column); }
+    int GetColumnState(int column) const override { return GroupGridRules::ColumnState(column); }
     void UpdateGridRow(int row, int flag) override;
     bool IsFirstSelectedChannelEmpty() const override;
     void AssignChannelToSelection(int channel) override;
@@ -56,12 +59,12 @@ class CZoneList : public HPainBaseDlg, public PrintableScreen, public AutoGridWi
     std::string& GetHtml(std::string& out, PrintContext context, bool* moreToCome,
                          bool createHidden) override;
 
-    CVSFlexGrid* Grid() const { return grid_; }
+    GridControl* Grid() const { return grid_; }
     // The group shown: the pane selector's, or the one set here when no main
     // view exists.
     int Group() const;
     void SetGroup(int group);
-    int SlotOfRow(int gridRow) const { return gridRow - ZoneGrid::HeaderRows; }
+    int SlotOfRow(int gridRow) const { return gridRow - GroupGridRules::HeaderRows; }
 
     void RowCopy();
     void RowPaste();
@@ -77,7 +80,7 @@ class CZoneList : public HPainBaseDlg, public PrintableScreen, public AutoGridWi
   protected:
     void BuildControls() override;
     bool OnInitDialog() override;
-    PrintCache& ClassCache() override { return CacheOf<CZoneList>(); }
+    PrintCache& ClassCache() override { return CacheOf<GroupListGrid>(); }
 
     // GridViewControl: "Info" opens its dialog (Popup); a typed channel
     // number that is no number stays as typed, and Enter moves down.

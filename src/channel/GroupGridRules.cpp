@@ -14,14 +14,14 @@
 #include "language/Language.h"
 #include "language/StringTable.h"
 
-namespace ZoneGrid {
+namespace GroupGridRules {
 
 using ChannelTables::BandwidthList;
 using ChannelTables::GridBlankMarkInvertedList;
 using ChannelTables::GridBlankMarkList;
 
 // clang-format off
-const std::array<GridView::GridColumnSpec, ColumnCount + 1> ZoneGridColumns = {{
+const std::array<GridView::GridColumnSpec, ColumnCount + 1> GroupGridColumns = {{
     {0, 0, 32, {}, 1, 0, 1, 1, 1, 0},
     {1, 0, 32, {}, 2, 3, 2, 2, 2, 0},
     {2, 0, 32, BandwidthList, 1, 0, 4, 4, 4, 0},
@@ -41,7 +41,7 @@ std::string HeaderText(int headerRow, int column) {
         {"Frequency", "RX"}, {"Frequency", "TX"}, {"SC", "SC"},   {"P", "P"},
     };
     if (column < 0 || column >= ColumnCount || headerRow < 0 || headerRow >= HeaderRows) return {};
-    if (column <= Col::Channel) return ChannelTables::ZoneGridHeaderList[column].text;
+    if (column <= Col::Channel) return ChannelTables::GroupGridHeaderList[column].text;
     return titles[column][headerRow];
 }
 
@@ -140,7 +140,7 @@ Commit CommitChannelNumber(CloneImage& image, int group, int slot, std::string_v
         if (number < 1 || number > ChannelCount(image)) return Commit::Unchanged;
         StoreSlot(image, group, slot, number - 1);
     }
-    Zone::RefreshValidBits(image);
+    GroupOps::RefreshValidBits(image);
     return Commit::Stored;
 }
 
@@ -165,14 +165,14 @@ void RowCopy(CloneImage& image, int group, int first, int last) {
     if (!ValidSlot(group, first) || !ValidSlot(group, last)) return;
     for (int r = last - 1; r >= first; --r)
         StoreSlot(image, group, r + 1, static_cast<int>(ItemMap::ReadIndexedItem(image, group, r)));
-    Zone::RefreshValidBits(image);
+    GroupOps::RefreshValidBits(image);
 }
 
 void RowPaste(CloneImage& image, int group, int first, int last) {
     if (!ValidSlot(group, first) || !ValidSlot(group, last)) return;
     for (int r = first; r < last; ++r)
         StoreSlot(image, group, r, static_cast<int>(ItemMap::ReadIndexedItem(image, group, r + 1)));
-    Zone::RefreshValidBits(image);
+    GroupOps::RefreshValidBits(image);
 }
 
 void CycleBandwidth(CloneImage& image, int channel) {
@@ -208,7 +208,7 @@ std::vector<int> DroppedChannelNumbers(const DragRecord& drag) {
     return numbers;
 }
 
-GridView::ViewSpec ZoneGridSpec() {
+GridView::ViewSpec GroupGridSpec() {
     using namespace GridView;
     static const std::array<ColumnStates, ColumnCount> states = [] {
         std::array<ColumnStates, ColumnCount> s{};
@@ -217,7 +217,7 @@ GridView::ViewSpec ZoneGridSpec() {
         return s;
     }();
     ViewSpec v;
-    v.columns = std::span(ZoneGridColumns).first(ColumnCount);
+    v.columns = std::span(GroupGridColumns).first(ColumnCount);
     v.states = states;
     v.headerRows = HeaderRows;
     v.records = Slots;
@@ -269,4 +269,4 @@ std::vector<std::vector<std::string>> PrintCells(const CloneImage& image, int gr
     return cells;
 }
 
-}  // namespace ZoneGrid
+}  // namespace GroupGridRules

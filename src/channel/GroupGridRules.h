@@ -15,7 +15,7 @@
 #include "image/CloneImage.h"
 #include "ui/GridViewModel.h"
 
-namespace ZoneGrid {
+namespace GroupGridRules {
 
 inline constexpr int DialogId = 140;
 inline constexpr int GridControlId = 1013;
@@ -32,7 +32,7 @@ inline constexpr int Number = 0, Channel = 1, Bandwidth = 2, Tag = 3, Info = 4, 
 
 // One row per column ({column, 0, width, list, kind, maximum editor length,
 // Space / double-click / Enter / click actions}), then the end row.
-extern const std::array<GridView::GridColumnSpec, ColumnCount + 1> ZoneGridColumns;
+extern const std::array<GridView::GridColumnSpec, ColumnCount + 1> GroupGridColumns;
 // The two header rows' texts of a column; equal texts merge.
 std::string HeaderText(int headerRow, int column);
 
@@ -59,7 +59,7 @@ bool IsGreyColumn(const CloneImage& image, int column);
 // model's first record to its group's and the number of records to
 // RowCount. The member's cells step, and the cells of an empty slot take no
 // input but the channel number.
-GridView::ViewSpec ZoneGridSpec();
+GridView::ViewSpec GroupGridSpec();
 inline int RecordOf(int group, int slot) {
     return group * Slots + slot;
 }
@@ -117,4 +117,4 @@ std::vector<int> DroppedChannelNumbers(const DragRecord& drag);
 // check columns reading "v" on a filled row and "-" on an empty one.
 std::vector<std::vector<std::string>> PrintCells(const CloneImage& image, int group);
 
-}  // namespace ZoneGrid
+}  // namespace GroupGridRules

@@ -8,75 +8,75 @@
 
 #include "help/HelpMap.h"
 #include "language/Language.h"
+#include "ui/GridControl.h"
 #include "ui/HelpKeys.h"
 #include "ui/UiHooks.h"
-#include "ui/VSFlexGrid.h"
 
 // ---- the splitter --------------------------------------------------------------
 
-CHelpSplitterWnd::CHelpSplitterWnd(wxWindow* parent, wxWindowID id, int rows, int cols)
+HelpSplitter::HelpSplitter(wxWindow* parent, wxWindowID id, int rows, int cols)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
       rows_(std::max(1, rows)),
       cols_(std::max(1, cols)),
       panes_(rows_.size() * cols_.size(), nullptr) {
-    Bind(wxEVT_SIZE, &CHelpSplitterWnd::OnSize, this);
-    Bind(wxEVT_PAINT, &CHelpSplitterWnd::OnPaint, this);
+    Bind(wxEVT_SIZE, &HelpSplitter::OnSize, this);
+    Bind(wxEVT_PAINT, &HelpSplitter::OnPaint, this);
     for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_MOTION, wxEVT_LEAVE_WINDOW})
-        Bind(type, &CHelpSplitterWnd::OnMouse, this);
+        Bind(type, &HelpSplitter::OnMouse, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { dragging_ = NoHit; });
 }
 
-void CHelpSplitterWnd::SetPane(int row, int col, wxWindow* pane) {
+void HelpSplitter::SetPane(int row, int col, wxWindow* pane) {
     if (row < 0 || row >= Rows() || col < 0 || col >= Cols()) return;
     panes_[row * Cols() + col] = pane;
 }
 
-wxWindow* CHelpSplitterWnd::GetPane(int row, int col) const {
+wxWindow* HelpSplitter::GetPane(int row, int col) const {
     if (row < 0 || row >= Rows() || col < 0 || col >= Cols()) return nullptr;
     return panes_[row * Cols() + col];
 }
 
-void CHelpSplitterWnd::SetRowInfo(int row, int ideal, int minimum) {
+void HelpSplitter::SetRowInfo(int row, int ideal, int minimum) {
     if (row < 0 || row >= Rows()) return;
     rows_[row].ideal = ideal;
     rows_[row].minimum = minimum;
 }
 
-void CHelpSplitterWnd::GetRowInfo(int row, int& current, int& minimum) const {
+void HelpSplitter::GetRowInfo(int row, int& current, int& minimum) const {
     current = minimum = 0;
     if (row < 0 || row >= Rows()) return;
     current = rows_[row].current;
     minimum = rows_[row].minimum;
 }
 
-void CHelpSplitterWnd::SetColumnInfo(int col, int ideal, int minimum) {
+void HelpSplitter::SetColumnInfo(int col, int ideal, int minimum) {
     if (col < 0 || col >= Cols()) return;
     cols_[col].ideal = ideal;
     cols_[col].minimum = minimum;
 }
 
-void CHelpSplitterWnd::GetColumnInfo(int col, int& current, int& minimum) const {
+void HelpSplitter::GetColumnInfo(int col, int& current, int& minimum) const {
     current = minimum = 0;
     if (col < 0 || col >= Cols()) return;
     current = cols_[col].current;
     minimum = cols_[col].minimum;
 }
 
-int CHelpSplitterWnd::RowTop(int row) const {
+int HelpSplitter::RowTop(int row) const {
     int y = 0;
     for (int i = 0; i < row; ++i)
         if (rows_[i].current > 0) y += rows_[i].current + BarSize;
     return y;
 }
 
-int CHelpSplitterWnd::ColLeft(int col) const {
+int HelpSplitter::ColLeft(int col) const {
     int x = 0;
     for (int i = 0; i < col; ++i)
         if (cols_[i].current > 0) x += cols_[i].current + BarSize;
     return x;
 }
 
-void CHelpSplitterWnd::RecalcLayout() {
+void HelpSplitter::RecalcLayout() {
     const wxSize size = GetClientSize();
     SplitterLayout::Layout(rows_, size.y, BarSize);
     SplitterLayout::Layout(cols_, size.x, BarSize);
@@ -92,7 +92,7 @@ void CHelpSplitterWnd::RecalcLayout() {
     Refresh();
 }
 
-int CHelpSplitterWnd::HitTest(const wxPoint& point) const {
+int HelpSplitter::HitTest(const wxPoint& point) const {
     for (int r = 0; r + 1 < Rows(); ++r) {
         if (rows_[r].current <= 0) continue;
         const int top = RowTop(r) + rows_[r].current;
@@ -107,23 +107,23 @@ int CHelpSplitterWnd::HitTest(const wxPoint& point) const {
     return NoHit;
 }
 
-void CHelpSplitterWnd::TrackRowSize(int height, int row) {
+void HelpSplitter::TrackRowSize(int height, int row) {
     SplitterLayout::TrackRowSize(rows_, height, row, fixedRows_);
     RecalcLayout();
 }
 
-void CHelpSplitterWnd::TrackColumnSize(int x, int col) {
+void HelpSplitter::TrackColumnSize(int x, int col) {
     if (col < 0 || col >= Cols()) return;
     cols_[col].ideal = SplitterLayout::TrackColumnWidth(x, GetClientSize().x);
     RecalcLayout();
 }
 
-void CHelpSplitterWnd::OnSize(wxSizeEvent& event) {
+void HelpSplitter::OnSize(wxSizeEvent& event) {
     RecalcLayout();
     event.Skip();
 }
 
-void CHelpSplitterWnd::OnMouse(wxMouseEvent& event) {
+void HelpSplitter::OnMouse(wxMouseEvent& event) {
     const wxPoint point = event.GetPosition();
     const int hit = dragging_ != NoHit ? dragging_ : HitTest(point);
     if (event.LeftDown() && hit != NoHit) {
@@ -151,7 +151,7 @@ void CHelpSplitterWnd::OnMouse(wxMouseEvent& event) {
     event.Skip();
 }
 
-void CHelpSplitterWnd::OnPaint(wxPaintEvent&) {
+void HelpSplitter::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
     dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
     dc.SetPen(*wxTRANSPARENT_PEN);
@@ -165,10 +165,10 @@ constexpr int kTwoToneFirstPane = 167;
 constexpr int kCancelControl = 1096;
 
 // The grid (1013-1015) that holds `window`, if any.
-CVSFlexGrid* GridOf(wxWindow* window) {
+GridControl* GridOf(wxWindow* window) {
     for (wxWindow* w = window; w; w = w->GetParent()) {
         if (w->GetId() >= 1013 && w->GetId() <= 1015)
-            if (auto* grid = dynamic_cast<CVSFlexGrid*>(w)) return grid;
+            if (auto* grid = dynamic_cast<GridControl*>(w)) return grid;
         if (w->IsTopLevel()) break;
     }
     return nullptr;
@@ -189,18 +189,18 @@ bool AtTabEnd(wxWindow* window, bool backwards) {
 }
 }  // namespace
 
-CHelpFrameWnd::CHelpFrameWnd(int helpDialogId) : helpDialogId_(helpDialogId) {}
+HelpFrame::HelpFrame(int helpDialogId) : helpDialogId_(helpDialogId) {}
 
-bool CHelpFrameWnd::Create(wxWindow* parent, wxWindowID id, const wxSize& size) {
+bool HelpFrame::Create(wxWindow* parent, wxWindowID id, const wxSize& size) {
     if (!wxPanel::Create(parent, id, wxDefaultPosition, size, wxTAB_TRAVERSAL | wxBORDER_NONE)) return false;
     const int firstId = panes_.empty() ? wxID_ANY : panes_.begin()->second.paneId;
-    outer_ = new CHelpSplitterWnd(this, firstId, 4, 1);
-    inner_ = new CHelpSplitterWnd(outer_, wxID_ANY, 1, 2);
+    outer_ = new HelpSplitter(this, firstId, 4, 1);
+    inner_ = new HelpSplitter(outer_, wxID_ANY, 1, 2);
     outer_->SetPane(1, 0, inner_);
     int created = 0;
     for (auto& [key, entry] : panes_) {
         if (created++ == 5) break;
-        CHelpSplitterWnd* splitter = key == 1 || key == 2 ? inner_ : outer_;
+        HelpSplitter* splitter = key == 1 || key == 2 ? inner_ : outer_;
         wxWindow* pane = entry.make ? entry.make(splitter, entry.paneId) : nullptr;
         if (!pane) return false;
         splitter->SetPane(entry.row, entry.col, pane);
@@ -211,28 +211,28 @@ bool CHelpFrameWnd::Create(wxWindow* parent, wxWindowID id, const wxSize& size) 
         if (entry.outerRow >= 0 && entry.outerRow < 4)
             outer_->SetRowInfo(entry.outerRow, entry.ideal, entry.minimum);
     outer_->FixedRows()[2] = 2;
-    Bind(wxEVT_SIZE, &CHelpFrameWnd::OnSize, this);
-    Bind(wxEVT_CHAR_HOOK, &CHelpFrameWnd::OnCharHook, this);
-    Bind(wxEVT_HELP, &CHelpFrameWnd::OnHelp, this);
+    Bind(wxEVT_SIZE, &HelpFrame::OnSize, this);
+    Bind(wxEVT_CHAR_HOOK, &HelpFrame::OnCharHook, this);
+    Bind(wxEVT_HELP, &HelpFrame::OnHelp, this);
     outer_->SetSize(GetClientSize());
     outer_->RecalcLayout();
     return true;
 }
 
-wxWindow* CHelpFrameWnd::GetPaneWindow(int key) const {
+wxWindow* HelpFrame::GetPaneWindow(int key) const {
     const auto entry = panes_.find(key);
     const auto splitter = splitters_.find(key);
     if (entry == panes_.end() || splitter == splitters_.end()) return nullptr;
     return splitter->second->GetPane(entry->second.row, entry->second.col);
 }
 
-void CHelpFrameWnd::SetPaneState(int outerRow, int height) {
+void HelpFrame::SetPaneState(int outerRow, int height) {
     for (auto& [key, entry] : panes_)
         if (entry.outerRow == outerRow) entry.ideal = height;
     if (outer_) outer_->SetRowInfo(outerRow, height, outer_->RowData()[outerRow].minimum);
 }
 
-void CHelpFrameWnd::ShowPaneRow(int outerRow, int fixValue, bool show) {
+void HelpFrame::ShowPaneRow(int outerRow, int fixValue, bool show) {
     if (!outer_ || outerRow < 0 || outerRow >= outer_->Rows()) return;
     auto& rows = outer_->RowData();
     SplitterRow& row = rows[outerRow];
@@ -258,7 +258,7 @@ void CHelpFrameWnd::ShowPaneRow(int outerRow, int fixValue, bool show) {
     inner_->RecalcLayout();
 }
 
-void CHelpFrameWnd::OnSize(wxSizeEvent& event) {
+void HelpFrame::OnSize(wxSizeEvent& event) {
     const wxSize size = GetClientSize();
     // Before the window manager maps the window, GTK lays it out at a few
     // pixels: such a size says nothing of the user's, and taking it would
@@ -282,7 +282,7 @@ void CHelpFrameWnd::OnSize(wxSizeEvent& event) {
         // layout at the new height first would hand it to the last row, and
         // show a hidden help row for a moment at a height too small for its
         // scroll bars.
-        SplitterLayout::Layout(rows, size.y, CHelpSplitterWnd::BarSize);
+        SplitterLayout::Layout(rows, size.y, HelpSplitter::BarSize);
         SplitterLayout::GrowFirstRow(rows, d);
         outer_->SetSize(size);
         outer_->RecalcLayout();
@@ -299,14 +299,14 @@ void CHelpFrameWnd::OnSize(wxSizeEvent& event) {
     event.Skip();
 }
 
-int CHelpFrameWnd::PaneKeyOf(wxWindow* window) const {
+int HelpFrame::PaneKeyOf(wxWindow* window) const {
     for (wxWindow* w = window; w && w != this; w = w->GetParent())
         for (const auto& [key, entry] : panes_)
             if (key != HelpPaneKey && GetPaneWindow(key) == w) return key;
     return -1;
 }
 
-bool CHelpFrameWnd::FocusPane(int key, bool backwards) {
+bool HelpFrame::FocusPane(int key, bool backwards) {
     wxWindow* pane = GetPaneWindow(key);
     if (!pane || !pane->IsShown()) return true;
     if (key == 3 && backwards)
@@ -318,10 +318,10 @@ bool CHelpFrameWnd::FocusPane(int key, bool backwards) {
     return true;
 }
 
-void CHelpFrameWnd::OnCharHook(wxKeyEvent& event) {
+void HelpFrame::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     wxWindow* focus = wxWindow::FindFocus();
-    CVSFlexGrid* grid = GridOf(focus);
+    GridControl* grid = GridOf(focus);
     if (key == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
         const bool backwards = event.ShiftDown();
         wxWindow* at = grid ? grid : focus;
@@ -343,11 +343,11 @@ void CHelpFrameWnd::OnCharHook(wxKeyEvent& event) {
     event.Skip();
 }
 
-void CHelpFrameWnd::OnHelp(wxHelpEvent&) {
+void HelpFrame::OnHelp(wxHelpEvent&) {
     ShowHelp();
 }
 
-void CHelpFrameWnd::ShowHelp() {
+void HelpFrame::ShowHelp() {
     // The panes are screens of their own templates (the views, the button
     // bar): a control is asked for as its pane knows it.
     const int rid = HelpKeys::RidForFocus(this, helpDialogId_, 0, [](int r) { return Help::HasHelpTopic(r); });

@@ -15,13 +15,13 @@
 
 // A static splitter of rows x cols panes with draggable bars. Rows keep the
 // arithmetic of SplitterLayout; columns take ideal widths likewise.
-class CHelpSplitterWnd : public wxPanel {
+class HelpSplitter : public wxPanel {
   public:
     static constexpr int BarSize = 6;
     // Hit codes of HitTest: the bar below row b, the bar right of column c.
     static constexpr int NoHit = 0, RowBarHit = 101, ColumnBarHit = 201;
 
-    CHelpSplitterWnd(wxWindow* parent, wxWindowID id, int rows, int cols);
+    HelpSplitter(wxWindow* parent, wxWindowID id, int rows, int cols);
 
     int Rows() const { return static_cast<int>(rows_.size()); }
     int Cols() const { return static_cast<int>(cols_.size()); }
@@ -61,7 +61,7 @@ class CHelpSplitterWnd : public wxPanel {
     int grab_ = 0;
 };
 
-class CHelpFrameWnd : public wxPanel {
+class HelpFrame : public wxPanel {
   public:
     // One view of the frame: its window id, how it is made, where it lies
     // and its heights. Key 4 is the help row's pane.
@@ -74,7 +74,7 @@ class CHelpFrameWnd : public wxPanel {
     static constexpr int HelpPaneKey = 4;
 
     // `helpDialogId`: the dialog id under which F1 looks topics up.
-    CHelpFrameWnd(int helpDialogId);
+    HelpFrame(int helpDialogId);
     // Fill before Create.
     std::map<int, PaneEntry>& Panes() { return panes_; }
     // Creates the splitters and the panes; false when one cannot be made.
@@ -84,8 +84,8 @@ class CHelpFrameWnd : public wxPanel {
     // Hides or shows an outer row; a hidden row's bar `fixValue` is locked.
     void ShowPaneRow(int outerRow, int fixValue, bool show);
     void SetPaneState(int outerRow, int height);
-    CHelpSplitterWnd* Outer() const { return outer_; }
-    CHelpSplitterWnd* Inner() const { return inner_; }
+    HelpSplitter* Outer() const { return outer_; }
+    HelpSplitter* Inner() const { return inner_; }
 
     // Esc closes the owning window through this call.
     std::function<void()> OnCancel;
@@ -99,10 +99,10 @@ class CHelpFrameWnd : public wxPanel {
     bool FocusPane(int key, bool backwards);
 
     int helpDialogId_;
-    CHelpSplitterWnd* outer_ = nullptr;
-    CHelpSplitterWnd* inner_ = nullptr;
+    HelpSplitter* outer_ = nullptr;
+    HelpSplitter* inner_ = nullptr;
     std::map<int, PaneEntry> panes_;
-    std::map<int, CHelpSplitterWnd*> splitters_;
+    std::map<int, HelpSplitter*> splitters_;
     std::map<int, int> hiddenHeight_;  // hidden outer row -> its height
     wxSize last_;
     bool lastSet_ = false;

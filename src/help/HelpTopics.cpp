@@ -118,7 +118,7 @@ class WordExtentParser : public wxHtmlWinParser {
 
 // ---- the view -------------------------------------------------------------------
 
-CHelpHtmlView::CHelpHtmlView(wxWindow* parent, wxWindowID id) {
+HelpHtmlView::HelpHtmlView(wxWindow* parent, wxWindowID id) {
     // The parser is replaced before the window parses its first (blank) page.
     delete m_Parser;
     m_Parser = new WordExtentParser(this);
@@ -137,20 +137,20 @@ CHelpHtmlView::CHelpHtmlView(wxWindow* parent, wxWindowID id) {
     });
     Help::InstallFileSystem();
     // The window's creation has already shown the blank page (about:blank).
-    Bind(wxEVT_KEY_DOWN, &CHelpHtmlView::OnKeyDown, this);
+    Bind(wxEVT_KEY_DOWN, &HelpHtmlView::OnKeyDown, this);
     Bind(wxEVT_HTML_LINK_CLICKED, [this](wxHtmlLinkEvent& event) {
         if (!FollowLink(event.GetLinkInfo())) event.Skip();
     });
 }
 
-bool CHelpHtmlView::HelpFileReadable(const wxString& url) {
+bool HelpHtmlView::HelpFileReadable(const wxString& url) {
     // A help file that cannot be read is logged once, never a message at
     // each focus change.
     return Help::OpenHelpFile(std::filesystem::path(
                wxFileSystem::URLToFileName(url.BeforeFirst('#')).GetFullPath().utf8_string())) != nullptr;
 }
 
-bool CHelpHtmlView::Navigate(const wxString& url) {
+bool HelpHtmlView::Navigate(const wxString& url) {
     // A help file that cannot be read leaves the page.
     if (!HelpFileReadable(url)) return false;
     wxLogNull quiet;
@@ -172,7 +172,7 @@ bool CHelpHtmlView::Navigate(const wxString& url) {
     return true;
 }
 
-bool CHelpHtmlView::FollowLink(const wxHtmlLinkInfo& link) {
+bool HelpHtmlView::FollowLink(const wxHtmlLinkInfo& link) {
     const wxString href = link.GetHref();
     if (href.StartsWith("#")) return false;  // an anchor on this page
     wxFileSystem fs;
@@ -183,7 +183,7 @@ bool CHelpHtmlView::FollowLink(const wxHtmlLinkInfo& link) {
     return true;
 }
 
-void CHelpHtmlView::OnKeyDown(wxKeyEvent& event) {
+void HelpHtmlView::OnKeyDown(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     // Enter, Esc and F5 never act on the page.
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_ESCAPE || key == WXK_F5) return;
@@ -192,11 +192,11 @@ void CHelpHtmlView::OnKeyDown(wxKeyEvent& event) {
 
 // ---- the pane ---------------------------------------------------------------------
 
-CHelpTopics::CHelpTopics() {
+HelpTopicsPane::HelpTopicsPane() {
     Help::Map();  // built with the first help pane
 }
 
-void CHelpTopics::BuildControls() {
+void HelpTopicsPane::BuildControls() {
     // An html view costs the start of the program a good deal and shows
     // nothing until there is a page: a blank page of the view's colour holds
     // its place until the first page, or until the view is asked for.
@@ -207,17 +207,17 @@ void CHelpTopics::BuildControls() {
     sizer->Add(blank_, 1, wxEXPAND);
     sizer->SetMinSize(wxSize(120, 80));
     SetSizer(sizer);
-    Bind(wxEVT_CHAR_HOOK, &CHelpTopics::OnCharHook, this);
+    Bind(wxEVT_CHAR_HOOK, &HelpTopicsPane::OnCharHook, this);
 }
 
-wxColour CHelpTopics::BlankPageColour() {
+wxColour HelpTopicsPane::BlankPageColour() {
     // What an html view paints for a page without a background of its own.
     return *wxWHITE;
 }
 
-CHelpHtmlView* CHelpTopics::View() {
+HelpHtmlView* HelpTopicsPane::View() {
     if (view_) return view_;
-    view_ = new CHelpHtmlView(this, IDC_VIEW);
+    view_ = new HelpHtmlView(this, IDC_VIEW);
     view_->SetCurrentURL(pendingUrl_);
     if (const auto& font = UiHooks::Current().applyScreenFont) font(*view_);
     if (blank_) {
@@ -229,25 +229,25 @@ CHelpHtmlView* CHelpTopics::View() {
     return view_;
 }
 
-const wxString& CHelpTopics::CurrentUrl() const {
+const wxString& HelpTopicsPane::CurrentUrl() const {
     return view_ ? view_->GetCurrentURL() : pendingUrl_;
 }
 
-bool CHelpTopics::NavigateTo(const wxString& url) {
+bool HelpTopicsPane::NavigateTo(const wxString& url) {
     // No view is built while there is no page to show.
-    if (!view_ && !CHelpHtmlView::HelpFileReadable(url)) return false;
+    if (!view_ && !HelpHtmlView::HelpFileReadable(url)) return false;
     return View()->Navigate(url);
 }
 
-bool CHelpTopics::OnInitDialog() {
-    HPainBaseDlg::OnInitDialog();
+bool HelpTopicsPane::OnInitDialog() {
+    PaneBaseDlg::OnInitDialog();
     if (const auto& font = UiHooks::Current().applyScreenFont) font(*this);
     UiUtil::TranslateWindowTexts(this, IDD);
     ShowTopicForRID(MakeRID(0, kMainDialog, 0), kMainDialog);
     return true;
 }
 
-void CHelpTopics::ShowTopicForRID(int rid, int dialogId) {
+void HelpTopicsPane::ShowTopicForRID(int rid, int dialogId) {
     const wxString url = Help::TopicUrl(Help::BuildHelpLocation(rid, dialogId));
     if (url.empty() || url == CurrentUrl()) return;
     if (view_)
@@ -260,18 +260,18 @@ void CHelpTopics::ShowTopicForRID(int rid, int dialogId) {
     NavigateTo(url);
 }
 
-void CHelpTopics::SyncTopicForRID(int rid) {
+void HelpTopicsPane::SyncTopicForRID(int rid) {
     const wxString url = Help::TopicUrl(Help::BuildHelpLocation(rid, kMainDialog));
     if (url.empty() || url == CurrentUrl()) return;
     NavigateTo(url);
 }
 
-void CHelpTopics::ReloadTopic() {
+void HelpTopicsPane::ReloadTopic() {
     if (!IsShownOnScreen() || CurrentUrl().empty()) return;
     NavigateTo(CurrentUrl());
 }
 
-void CHelpTopics::OnCharHook(wxKeyEvent& event) {
+void HelpTopicsPane::OnCharHook(wxKeyEvent& event) {
     if (!keysEnabled_) return;
     const int key = event.GetKeyCode();
     if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_ESCAPE) && !event.HasAnyModifiers())
@@ -291,7 +291,7 @@ bool HandlePaneKey(wxKeyEvent& event, wxWindow* pane) {
     const int key = event.GetKeyCode();
     if ((key == WXK_F2 || key == WXK_F4) && !event.HasAnyModifiers()) {
         PaneHost* host = MainPaneHost();
-        if (HPainBaseDlg* selector = host ? host->PaneSelector() : nullptr) {
+        if (PaneBaseDlg* selector = host ? host->PaneSelector() : nullptr) {
             if (key == WXK_F2)
                 selector->SelectNext();
             else

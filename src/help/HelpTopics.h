@@ -10,9 +10,9 @@
 
 #include "ui/PaneFramework.h"
 
-class CHelpHtmlView : public wxHtmlWindow {
+class HelpHtmlView : public wxHtmlWindow {
   public:
-    CHelpHtmlView(wxWindow* parent, wxWindowID id);
+    HelpHtmlView(wxWindow* parent, wxWindowID id);
 
     const wxString& GetCurrentURL() const { return currentUrl_; }
     void SetCurrentURL(const wxString& url) { currentUrl_ = url; }
@@ -33,11 +33,11 @@ class CHelpHtmlView : public wxHtmlWindow {
     bool drawn_ = false;
 };
 
-class CHelpTopics : public HPainBaseDlg {
+class HelpTopicsPane : public PaneBaseDlg {
   public:
     enum { IDD = 138, IDC_VIEW = 1018 };
 
-    CHelpTopics();
+    HelpTopicsPane();
 
     // Shows the topic of `rid`, else of the dialog (RID of dialogId, 0);
     // nothing changes when neither has a topic.
@@ -50,7 +50,7 @@ class CHelpTopics : public HPainBaseDlg {
 
     // The page view, built when first needed: before its first page the pane
     // shows a blank page in its place.
-    CHelpHtmlView* View();
+    HelpHtmlView* View();
     // While false every key in the pane is swallowed.
     void SetKeysEnabled(bool enabled) { keysEnabled_ = enabled; }
 
@@ -67,7 +67,7 @@ class CHelpTopics : public HPainBaseDlg {
     bool NavigateTo(const wxString& url);
 
     wxWindow* blank_ = nullptr;
-    CHelpHtmlView* view_ = nullptr;
+    HelpHtmlView* view_ = nullptr;
     wxString pendingUrl_;
     bool keysEnabled_ = true;
 };

@@ -197,7 +197,7 @@ class HelpBrowser : public wxHtmlHelpWindow {
 };
 
 namespace {
-CHelpViewer* g_viewer = nullptr;
+HelpViewer* g_viewer = nullptr;
 
 
 // The help file's root as a location of the program's file system, the
@@ -287,7 +287,7 @@ bool IsTextEntry(const wxWindow* window) {
 }
 }  // namespace
 
-CHelpViewer::CHelpViewer(wxWindow* owner, const wxRect& placement)
+HelpViewer::HelpViewer(wxWindow* owner, const wxRect& placement)
     : wxFrame(owner, wxID_ANY, "Help", placement.GetPosition(), placement.GetSize(),
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT) {
     Help::InstallFileSystem();
@@ -300,7 +300,7 @@ CHelpViewer::CHelpViewer(wxWindow* owner, const wxRect& placement)
     // window but a dialog.
     SetExtraStyle(GetExtraStyle() | wxTOPLEVEL_EX_DIALOG);
     SetMinSize(kLeastSize);
-    Bind(wxEVT_CHAR_HOOK, &CHelpViewer::OnCharHook, this);
+    Bind(wxEVT_CHAR_HOOK, &HelpViewer::OnCharHook, this);
     // The place of the normal window, kept while it is maximised.
     normal_ = placement;
     auto keepNormal = [this](wxEvent& event) {
@@ -317,7 +317,7 @@ CHelpViewer::CHelpViewer(wxWindow* owner, const wxRect& placement)
     Bind(wxEVT_MAXIMIZE, keepNormal);
 }
 
-CHelpViewer::~CHelpViewer() {
+HelpViewer::~HelpViewer() {
     if (g_viewer == this) g_viewer = nullptr;
     // However the window goes (closed, or with the program), the next one
     // opens where it was.
@@ -328,24 +328,24 @@ CHelpViewer::~CHelpViewer() {
     DestroyChildren();
 }
 
-CHelpViewer* CHelpViewer::Current() {
+HelpViewer* HelpViewer::Current() {
     return g_viewer;
 }
 
-wxHtmlWindow* CHelpViewer::Html() const {
+wxHtmlWindow* HelpViewer::Html() const {
     return browser_ ? browser_->GetHtmlWindow() : nullptr;
 }
 
-wxHtmlHelpWindow* CHelpViewer::Browser() const {
+wxHtmlHelpWindow* HelpViewer::Browser() const {
     return browser_;
 }
 
-CHelpViewer* CHelpViewer::Open(wxWindow* owner, int rid) {
+HelpViewer* HelpViewer::Open(wxWindow* owner, int rid) {
     if (!g_viewer) {
         wxWindow* top = owner ? wxGetTopLevelParent(owner) : nullptr;
         // A dialog may close before its help: the help belongs to the main window.
         while (top && top->GetParent()) top = wxGetTopLevelParent(top->GetParent());
-        g_viewer = new CHelpViewer(top, Placement(top));
+        g_viewer = new HelpViewer(top, Placement(top));
         if (GetProfileInt(kPlacementSection, "Maximize", 0) == 1) {
             g_viewer->Maximize(true);
             g_viewer->maximized_ = true;
@@ -357,7 +357,7 @@ CHelpViewer* CHelpViewer::Open(wxWindow* owner, int rid) {
     return g_viewer;
 }
 
-void CHelpViewer::UseBook(const std::filesystem::path& path, const ChmFile* file) {
+void HelpViewer::UseBook(const std::filesystem::path& path, const ChmFile* file) {
     if (browser_ && book_ == path && hasBook_ == (file != nullptr)) return;
     if (browser_) browser_->Destroy();
     browser_ = nullptr;
@@ -381,7 +381,7 @@ void CHelpViewer::UseBook(const std::filesystem::path& path, const ChmFile* file
     });
 }
 
-void CHelpViewer::ShowRid(int rid) {
+void HelpViewer::ShowRid(int rid) {
     const std::filesystem::path& path = Help::HelpFilePath();
     ChmFile* file = path.empty() ? nullptr : Help::OpenHelpFile(path);
     UseBook(path, file);
@@ -413,7 +413,7 @@ void CHelpViewer::ShowRid(int rid) {
     }
 }
 
-void CHelpViewer::OnCharHook(wxKeyEvent& event) {
+void HelpViewer::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     wxHtmlWindow* html = Html();
     if (key == WXK_ESCAPE && !event.HasAnyModifiers()) {
@@ -436,7 +436,7 @@ namespace Help {
 void InstallHelpHooks() {
     auto& hooks = UiHooks::Current();
     hooks.hasHelpTopic = [](int rid) { return HasHelpTopic(rid); };
-    hooks.openHelp = [](wxWindow* owner, int rid) { CHelpViewer::Open(owner, rid); };
+    hooks.openHelp = [](wxWindow* owner, int rid) { HelpViewer::Open(owner, rid); };
 }
 
 void ReadHelpTopicsWhenIdle() {

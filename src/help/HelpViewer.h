@@ -16,14 +16,14 @@ class wxHtmlHelpData;
 class wxHtmlHelpWindow;
 class wxHtmlWindow;
 
-class CHelpViewer : public wxFrame {
+class HelpViewer : public wxFrame {
   public:
     // Opens (or brings forward) the help window at the topic of `rid`; a RID
     // without a topic opens the help file's first topic. RID 0 (Help Topics)
     // opens it at its first topic with the contents in front.
-    static CHelpViewer* Open(wxWindow* owner, int rid);
+    static HelpViewer* Open(wxWindow* owner, int rid);
     // The window while it is open; null otherwise.
-    static CHelpViewer* Current();
+    static HelpViewer* Current();
 
     // The pane that shows the topic.
     wxHtmlWindow* Html() const;
@@ -31,8 +31,8 @@ class CHelpViewer : public wxFrame {
     wxHtmlHelpWindow* Browser() const;
 
   private:
-    CHelpViewer(wxWindow* owner, const wxRect& placement);
-    ~CHelpViewer() override;
+    HelpViewer(wxWindow* owner, const wxRect& placement);
+    ~HelpViewer() override;
     void ShowRid(int rid);
     // The browser on the help file `file` read from `path` (null: an empty
     // browser), made again when the help file is another.

@@ -7,10 +7,10 @@
 #include "help/HelpTopics.h"
 #include "help/RelatedItemGrid.h"
 #include "language/Language.h"
+#include "ui/GridControl.h"
 #include "ui/GridView.h"
 #include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
-#include "ui/VSFlexGrid.h"
 
 namespace {
 constexpr int kGridKeyBase = 4000, kControlKeyBase = 5000;
@@ -19,9 +19,10 @@ constexpr int kRidFileNotRead = 33422;
 
 // The grid's cells come from the view of the shown item; it has no action
 // of its own, so clicks, keys and edits stay the grid's.
-class CRelatedItem::ItemGrid : public GridViewControl {
+class RelatedItemPane::ItemGrid : public GridViewControl {
   public:
-    ItemGrid(CVSFlexGrid& grid, const RelatedItem& shown) : GridViewControl(RelatedItemGrid::MakeSpec(&shown)) {
+    ItemGrid(GridControl& grid, const RelatedItem& shown)
+        : GridViewControl(RelatedItemGrid::MakeSpec(&shown)) {
         // A line of a message spans both columns.
         model_.span = [this](int row, int col) -> GridView::CellSpan {
             return col == 0 && row <= messageRows_ ? GridView::CellSpan{1, 2} : GridView::CellSpan{};
@@ -45,28 +46,28 @@ class CRelatedItem::ItemGrid : public GridViewControl {
     int messageRows_ = 0;
 };
 
-CRelatedItem::CRelatedItem(std::shared_ptr<RelatedItemsFile> file) : file_(std::move(file)) {}
+RelatedItemPane::RelatedItemPane(std::shared_ptr<RelatedItemsFile> file) : file_(std::move(file)) {}
 
-CRelatedItem::~CRelatedItem() = default;
+RelatedItemPane::~RelatedItemPane() = default;
 
-std::shared_ptr<RelatedItemsFile> CRelatedItem::ProgramFile(const std::filesystem::path& path) {
+std::shared_ptr<RelatedItemsFile> RelatedItemPane::ProgramFile(const std::filesystem::path& path) {
     static std::shared_ptr<RelatedItemsFile> file;
     if (!file || file->Path() != path) file = std::make_shared<RelatedItemsFile>(path);
     return file;
 }
 
-void CRelatedItem::BuildControls() {
-    grid_ = new CVSFlexGrid(this, IDC_GRID);
+void RelatedItemPane::BuildControls() {
+    grid_ = new GridControl(this, IDC_GRID);
     items_ = std::make_unique<ItemGrid>(*grid_, shown_);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(grid_, 1, wxEXPAND);
     sizer->SetMinSize(wxSize(120, 80));
     SetSizer(sizer);
-    Bind(wxEVT_CHAR_HOOK, &CRelatedItem::OnCharHook, this);
+    Bind(wxEVT_CHAR_HOOK, &RelatedItemPane::OnCharHook, this);
 }
 
-bool CRelatedItem::OnInitDialog() {
-    HPainBaseDlg::OnInitDialog();
+bool RelatedItemPane::OnInitDialog() {
+    PaneBaseDlg::OnInitDialog();
     grid_->SetRedraw(false);
     items_->ShowTitles(MakeRID(0, IDD, IDC_GRID));
     grid_->SetRedraw(true);
@@ -78,15 +79,15 @@ bool CRelatedItem::OnInitDialog() {
     return true;
 }
 
-void CRelatedItem::ShowForControl(std::string_view elementName, int dialogId) {
+void RelatedItemPane::ShowForControl(std::string_view elementName, int dialogId) {
     ShowForRID(dialogId, RelatedKey(IDC_GRID, kControlKeyBase, 0), elementName, 0);
 }
 
-void CRelatedItem::ShowForGridColumn(int dialogId, int column) {
+void RelatedItemPane::ShowForGridColumn(int dialogId, int column) {
     ShowForRID(dialogId, RelatedKey(IDC_GRID, kGridKeyBase, column), RelatedElementName(dialogId, column), 0);
 }
 
-void CRelatedItem::ShowForRID(int dialogId, int controlKey, std::string_view elementName, int sub) {
+void RelatedItemPane::ShowForRID(int dialogId, int controlKey, std::string_view elementName, int sub) {
     const int rid = MakeRID(sub, dialogId, controlKey);
     shown_ = file_ ? file_->ForRID(rid, elementName) : RelatedItem{};
     // A file that is there but refused says so in place of the items it
@@ -102,7 +103,7 @@ void CRelatedItem::ShowForRID(int dialogId, int controlKey, std::string_view ele
     if (items_) items_->Show(messageRows);
 }
 
-void CRelatedItem::OnCharHook(wxKeyEvent& event) {
+void RelatedItemPane::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_ESCAPE) && !event.HasAnyModifiers())
         return;

@@ -10,15 +10,15 @@
 #include "help/RelatedItems.h"
 #include "ui/PaneFramework.h"
 
-class CVSFlexGrid;
+class GridControl;
 
-class CRelatedItem : public HPainBaseDlg {
+class RelatedItemPane : public PaneBaseDlg {
   public:
     enum { IDD = 133, IDC_GRID = 1013 };
 
     // `file` is the related-items file, shared by every pane of the program.
-    explicit CRelatedItem(std::shared_ptr<RelatedItemsFile> file);
-    ~CRelatedItem() override;
+    explicit RelatedItemPane(std::shared_ptr<RelatedItemsFile> file);
+    ~RelatedItemPane() override;
 
     // The related items of a control (control key 5300) of a dialog.
     void ShowForControl(std::string_view elementName, int dialogId);
@@ -26,7 +26,7 @@ class CRelatedItem : public HPainBaseDlg {
     void ShowForGridColumn(int dialogId, int column);
     void ShowForRID(int dialogId, int controlKey, std::string_view elementName, int sub);
 
-    CVSFlexGrid* Grid() const { return grid_; }
+    GridControl* Grid() const { return grid_; }
 
     // The program's related-items file at `path`: one reader for every pane.
     static std::shared_ptr<RelatedItemsFile> ProgramFile(const std::filesystem::path& path);
@@ -42,6 +42,6 @@ class CRelatedItem : public HPainBaseDlg {
 
     std::shared_ptr<RelatedItemsFile> file_;
     RelatedItem shown_;  // what the grid shows
-    CVSFlexGrid* grid_ = nullptr;
+    GridControl* grid_ = nullptr;
     std::unique_ptr<ItemGrid> items_;
 };

@@ -43,7 +43,7 @@ void SetTxSetFlag(CloneImage& image, int channel, std::uint32_t value) {
     ItemMap::WriteChannelField(ItemMap::ChannelItems[ItemMap::ChannelTxSetItem], image, channel, value);
 }
 
-int MaxZone(const CloneImage& image) {
+int GroupCountOf(const CloneImage& image) {
     return static_cast<int>(std::min<std::uint32_t>(ItemMap::GetMaxGroup(image), 8));
 }
 
@@ -87,14 +87,14 @@ void CopyChannel(const CloneImage& source, int from, CloneImage& image, int to) 
     if (!ValidChannel(from) || !ValidChannel(to)) return;
     CopyRecord(source, from, image, to);
     ItemMap::WriteBit(InUseBitmap(), image, to, static_cast<std::uint32_t>(ItemMap::ReadBit(source, from)));
-    ItemMap::SetChannelScanZoneBit(image, to, ItemMap::GetChannelScanZoneBit(source, from));
+    ItemMap::SetChannelScanGroupBit(image, to, ItemMap::GetChannelScanGroupBit(source, from));
 }
 
 // After every move: channel 1 cannot be unused, and group validity follows
 // the in-use bits.
 void FinishMove(CloneImage& image) {
     ItemMap::WriteBit(InUseBitmap(), image, 0, 0);
-    Zone::RefreshValidBits(image);
+    GroupOps::RefreshValidBits(image);
 }
 
 struct ClipboardStore {
@@ -293,7 +293,7 @@ void SetAniMode(CloneImage& image, int channel, int mode) {
 }
 
 int GetScanFlag(const CloneImage& image, int channel) {
-    return static_cast<int>(ItemMap::GetChannelScanZoneBit(image, channel));
+    return static_cast<int>(ItemMap::GetChannelScanGroupBit(image, channel));
 }
 
 bool IsInUse(const CloneImage& image, int channel) {
@@ -350,7 +350,7 @@ void DeleteRecord(CloneImage& image, int row) {
     const int last = capacity - 1;
     SetTag(image, last, "");
     ItemMap::WriteBit(InUseBitmap(), image, last, 1);
-    ItemMap::SetChannelScanZoneBit(image, last, 0);
+    ItemMap::SetChannelScanGroupBit(image, last, 0);
     FinishMove(image);
 }
 
@@ -363,10 +363,10 @@ void MarkBeyondCapacity(CloneImage& image) {
 
 // ---- Groups ----------------------------------------------------------------------
 
-namespace Zone {
+namespace GroupOps {
 
 void RefreshValidBits(CloneImage& image) {
-    const int zones = MaxZone(image);
+    const int zones = GroupCountOf(image);
     for (int g = 0; g < kGroupCount; ++g) {
         bool valid = false;
         for (int k = 0; g < zones && k < kGroupSlots && !valid; ++k) {
@@ -379,7 +379,7 @@ void RefreshValidBits(CloneImage& image) {
 
 bool ContainsChannel(const CloneImage& image, int channel) {
     if (channel == Channel::NoChannel) return false;
-    const int zones = MaxZone(image);
+    const int zones = GroupCountOf(image);
     const int members = std::min(Channel::Capacity(image), kGroupSlots);
     for (int g = 0; g < zones; ++g)
         for (int k = 0; k < members; ++k)
@@ -387,7 +387,7 @@ bool ContainsChannel(const CloneImage& image, int channel) {
     return false;
 }
 
-}  // namespace Zone
+}  // namespace GroupOps
 
 // ---- Image-wide operations ---------------------------------------------------
 

@@ -120,16 +120,16 @@ void MarkBeyondCapacity(CloneImage& image);
 
 }  // namespace Channel
 
-namespace Zone {
+namespace GroupOps {
 
 // A group is valid (bit 0) when at least one of its listed channels is in
-// use; groups at or above Max Zone are never valid.
+// use; groups at or above Max Group are never valid.
 void RefreshValidBits(CloneImage& image);
-// The channel is listed in a group below Max Zone, among its first
+// The channel is listed in a group below Max Group, among its first
 // min(8 x Max CH, 16) members.
 bool ContainsChannel(const CloneImage& image, int channel);
 
-}  // namespace Zone
+}  // namespace GroupOps
 
 // Image-wide operations. (CloneImage itself is the plain byte store.)
 namespace CloneImageOps {

@@ -2,7 +2,7 @@
 // What the user chose for the open image that its bytes do not hold: the
 // settings screens show it again at their next opening, and the next write
 // into the radio follows it. The document keeps it and forgets it after the
-// file commands and the radio's reads and writes (see CCloneEditorDoc).
+// file commands and the radio's reads and writes (see ImageDocument).
 #include <array>
 
 // Per MDC1200 system (0, 1): true when the user asked that a write put the

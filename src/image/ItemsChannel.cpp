@@ -119,12 +119,12 @@ int SetChannelAutoScan(CloneImage& image, int channel, std::uint32_t value) {
     return WriteChannelField(ChannelItem::ChannelAutoScan, image, channel, value);
 }
 
-std::uint32_t GetChannelScanZone(const CloneImage& image, int channel) {
-    return ReadChannelField(ChannelItem::ChannelScanZone, image, channel);
+std::uint32_t GetChannelScanGroup(const CloneImage& image, int channel) {
+    return ReadChannelField(ChannelItem::ChannelScanGroup, image, channel);
 }
 
-int SetChannelScanZone(CloneImage& image, int channel, std::uint32_t value) {
-    return WriteChannelField(ChannelItem::ChannelScanZone, image, channel, value);
+int SetChannelScanGroup(CloneImage& image, int channel, std::uint32_t value) {
+    return WriteChannelField(ChannelItem::ChannelScanGroup, image, channel, value);
 }
 
 std::uint32_t GetChannelVox(const CloneImage& image, int channel) {

@@ -40,7 +40,7 @@ inline constexpr ImageItemDescriptor ChannelItems[] = {
     {0, 0x06, 1, 0xFF, 0, 18},  // ChannelMdc1200Ani
     {0, 0x06, 1, 0xFF, 0, 19},  // same byte, unused
     {0, 0x07, 1, 0x3, 0, 20},  // ChannelAutoScan
-    {0, 0x08, 1, 0xFF, 0, 21},  // ChannelScanZone
+    {0, 0x08, 1, 0xFF, 0, 21},  // ChannelScanGroup
     {0, 0x09, 1, 0x18, 0, 22},  // ChannelVox
     {0, 0x09, 1, 0x4, 0, 23},  // ChannelExtMicSelect
     {0, 0x09, 1, 0x2, 0, 24},  // ChannelPreEmphasis
@@ -116,7 +116,7 @@ inline constexpr const ImageItemDescriptor& ChannelAniMonitor = ChannelItems[16]
 inline constexpr const ImageItemDescriptor& ChannelOlta = ChannelItems[17];
 inline constexpr const ImageItemDescriptor& ChannelMdc1200Ani = ChannelItems[18];
 inline constexpr const ImageItemDescriptor& ChannelAutoScan = ChannelItems[20];
-inline constexpr const ImageItemDescriptor& ChannelScanZone = ChannelItems[21];
+inline constexpr const ImageItemDescriptor& ChannelScanGroup = ChannelItems[21];
 inline constexpr const ImageItemDescriptor& ChannelVox = ChannelItems[22];
 inline constexpr const ImageItemDescriptor& ChannelExtMicSelect = ChannelItems[23];
 inline constexpr const ImageItemDescriptor& ChannelPreEmphasis = ChannelItems[24];
@@ -184,8 +184,8 @@ std::uint32_t GetChannelMdc1200Ani(const CloneImage& image, int channel);
 int SetChannelMdc1200Ani(CloneImage& image, int channel, std::uint32_t value);
 std::uint32_t GetChannelAutoScan(const CloneImage& image, int channel);
 int SetChannelAutoScan(CloneImage& image, int channel, std::uint32_t value);
-std::uint32_t GetChannelScanZone(const CloneImage& image, int channel);
-int SetChannelScanZone(CloneImage& image, int channel, std::uint32_t value);
+std::uint32_t GetChannelScanGroup(const CloneImage& image, int channel);
+int SetChannelScanGroup(CloneImage& image, int channel, std::uint32_t value);
 std::uint32_t GetChannelVox(const CloneImage& image, int channel);
 int SetChannelVox(CloneImage& image, int channel, std::uint32_t value);
 std::uint32_t GetChannelExtMicSelect(const CloneImage& image, int channel);

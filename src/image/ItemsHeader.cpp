@@ -421,11 +421,11 @@ int SetGroupScanFlag(CloneImage& image, int group, std::uint32_t value) {
     return SetBitmapBit(HeaderOptionItem::GroupScanFlag, image, group, GroupScanFlagCount, value);
 }
 
-std::uint32_t GetChannelScanZoneBit(const CloneImage& image, int channel) {
-    return GetBitmapBit(HeaderOptionItem::ChannelScanZoneBit, image, channel, ChannelCount);
+std::uint32_t GetChannelScanGroupBit(const CloneImage& image, int channel) {
+    return GetBitmapBit(HeaderOptionItem::ChannelScanGroupBit, image, channel, ChannelCount);
 }
-int SetChannelScanZoneBit(CloneImage& image, int channel, std::uint32_t value) {
-    return SetBitmapBit(HeaderOptionItem::ChannelScanZoneBit, image, channel, ChannelCount, value);
+int SetChannelScanGroupBit(CloneImage& image, int channel, std::uint32_t value) {
+    return SetBitmapBit(HeaderOptionItem::ChannelScanGroupBit, image, channel, ChannelCount, value);
 }
 
 std::uint32_t GetPriorityChannel(const CloneImage& image, int group) {

@@ -326,7 +326,7 @@ inline constexpr const HeaderItemDescriptor& HeaderCodeDigit8 = HeaderCopyItems[
 inline constexpr HeaderItemDescriptor HeaderOptionItems[] = {
     {0x200, 1, 0xFF, 0, 0},
     {0x208, 1, 0x1, 0, 1},  // GroupScanFlag
-    {0x210, 1, 0x1, 0, 2},  // ChannelScanZoneBit
+    {0x210, 1, 0x1, 0, 2},  // ChannelScanGroupBit
     {0x220, 1, 0xFF, 0, 3},  // PriorityChannel
     {0x228, 1, 0xF0, 0, 4},  // option field
 };
@@ -335,7 +335,7 @@ inline constexpr HeaderItemDescriptor HeaderOptionItems[] = {
 namespace HeaderOptionItem {
 inline constexpr const HeaderItemDescriptor& OptionByte = HeaderOptionItems[0];
 inline constexpr const HeaderItemDescriptor& GroupScanFlag = HeaderOptionItems[1];
-inline constexpr const HeaderItemDescriptor& ChannelScanZoneBit = HeaderOptionItems[2];
+inline constexpr const HeaderItemDescriptor& ChannelScanGroupBit = HeaderOptionItems[2];
 inline constexpr const HeaderItemDescriptor& PriorityChannel = HeaderOptionItems[3];
 inline constexpr const HeaderItemDescriptor& OptionField = HeaderOptionItems[4];
 }  // namespace HeaderOptionItem
@@ -543,8 +543,8 @@ int SetHeaderCodeDigit8(CloneImage& image, int record, std::uint32_t value);
 // bit first; the priority channel byte of group g at 0x220 + g.
 std::uint32_t GetGroupScanFlag(const CloneImage& image, int group);
 int SetGroupScanFlag(CloneImage& image, int group, std::uint32_t value);
-std::uint32_t GetChannelScanZoneBit(const CloneImage& image, int channel);
-int SetChannelScanZoneBit(CloneImage& image, int channel, std::uint32_t value);
+std::uint32_t GetChannelScanGroupBit(const CloneImage& image, int channel);
+int SetChannelScanGroupBit(CloneImage& image, int channel, std::uint32_t value);
 std::uint32_t GetPriorityChannel(const CloneImage& image, int group);
 int SetPriorityChannel(CloneImage& image, int group, std::uint32_t value);
 

@@ -774,11 +774,11 @@ int SetEmergencyChannel(CloneImage& image, std::uint32_t value) {
     return SetSingle(SystemItem::EmergencyChannel, image, value);
 }
 
-std::uint32_t GetEmergencySelectZone(const CloneImage& image) {
-    return GetSingle(SystemItem::EmergencySelectZone, image);
+std::uint32_t GetEmergencySelectGroup(const CloneImage& image) {
+    return GetSingle(SystemItem::EmergencySelectGroup, image);
 }
-int SetEmergencySelectZone(CloneImage& image, std::uint32_t value) {
-    return SetSingle(SystemItem::EmergencySelectZone, image, value);
+int SetEmergencySelectGroup(CloneImage& image, std::uint32_t value) {
+    return SetSingle(SystemItem::EmergencySelectGroup, image, value);
 }
 
 std::uint32_t GetEmergencySelectChannel(const CloneImage& image) {

@@ -352,7 +352,7 @@ inline constexpr ImageItemDescriptor SystemItems[] = {
     {8, 0x1AD, 1, 0x2, 0, 127},
     {8, 0x1B0, 1, 0xF0, 0, 128},  // EmergencyRevertCh
     {8, 0x1B0, 1, 0x7, 0, 129},  // EmergencyChannel
-    {8, 0x1B1, 1, 0xFF, 0, 130},  // EmergencySelectZone
+    {8, 0x1B1, 1, 0xFF, 0, 130},  // EmergencySelectGroup
     {8, 0x1B2, 1, 0xFF, 0, 131},  // EmergencySelectChannel
     {8, 0x1B3, 1, 0xFF, 0, 132},  // EmergencyKeyHoldTime
     {8, 0x1B4, 1, 0xFF, 0, 133},  // EmergencyContinuousTime
@@ -465,7 +465,7 @@ inline constexpr const ImageItemDescriptor& PanelLedA = SystemItems[81];
 inline constexpr const ImageItemDescriptor& PanelLedB = SystemItems[82];
 inline constexpr const ImageItemDescriptor& EmergencyRevertCh = SystemItems[128];
 inline constexpr const ImageItemDescriptor& EmergencyChannel = SystemItems[129];
-inline constexpr const ImageItemDescriptor& EmergencySelectZone = SystemItems[130];
+inline constexpr const ImageItemDescriptor& EmergencySelectGroup = SystemItems[130];
 inline constexpr const ImageItemDescriptor& EmergencySelectChannel = SystemItems[131];
 inline constexpr const ImageItemDescriptor& EmergencyKeyHoldTime = SystemItems[132];
 inline constexpr const ImageItemDescriptor& EmergencyContinuousTime = SystemItems[133];
@@ -726,8 +726,8 @@ std::uint32_t GetEmergencyRevertCh(const CloneImage& image);
 int SetEmergencyRevertCh(CloneImage& image, std::uint32_t value);
 std::uint32_t GetEmergencyChannel(const CloneImage& image);
 int SetEmergencyChannel(CloneImage& image, std::uint32_t value);
-std::uint32_t GetEmergencySelectZone(const CloneImage& image);
-int SetEmergencySelectZone(CloneImage& image, std::uint32_t value);
+std::uint32_t GetEmergencySelectGroup(const CloneImage& image);
+int SetEmergencySelectGroup(CloneImage& image, std::uint32_t value);
 std::uint32_t GetEmergencySelectChannel(const CloneImage& image);
 int SetEmergencySelectChannel(CloneImage& image, std::uint32_t value);
 std::uint32_t GetEmergencyKeyHoldTime(const CloneImage& image);

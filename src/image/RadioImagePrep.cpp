@@ -225,7 +225,7 @@ void ResetGroupTables(CloneImage& radio) {
     for (int g = 0; g < groups; ++g)
         for (int p = 0; p < 16; ++p)
             ItemMap::WriteIndexedItem(radio, g, p, static_cast<std::uint32_t>(16 * g + p));
-    Zone::RefreshValidBits(radio);
+    GroupOps::RefreshValidBits(radio);
 }
 
 void StampDateAndVersion(CloneImage& radio, const CloneImage& user) {

@@ -1,5 +1,5 @@
 #pragma once
-// The radio operations the runner (PXCommunicationEvent) offers, and the
+// The radio operations the runner (OperationRunner) offers, and the
 // request that asks it for one. An operation keeps its number: results,
 // logs and tests name operations by it.
 #include "image/CloneImage.h"

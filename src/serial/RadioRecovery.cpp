@@ -7,7 +7,7 @@
 #include "image/ImageHost.h"
 #include "image/Model.h"
 #include "serial/CommResult.h"
-#include "serial/PXCommunicationEvent.h"
+#include "serial/OperationRunner.h"
 #include "serial/RadioItems.h"
 #include "serial/RadioTransfer.h"
 #include "serial/TransferList.h"
@@ -108,7 +108,7 @@ InfoRepair RadioInformationRepair(const CloneImage& image) {
 // (a copy of the request's) and the result it ends with on success.
 class Run {
   public:
-    Run(PXCommunicationEvent& runner, const OperationRequest& request, int title)
+    Run(OperationRunner& runner, const OperationRequest& request, int title)
         : runner_(runner),
           cmd_(runner.Command()),
           view_(runner.View()),
@@ -119,7 +119,7 @@ class Run {
     }
 
     CloneImage& Work() { return work_; }
-    PXCommunicationEvent& Runner() { return runner_; }
+    OperationRunner& Runner() { return runner_; }
 
     bool Connect() {
         if (runner_.cmd_PowerOn(RetryState, AnswerProgramming, FirstState) != 1) return false;
@@ -211,8 +211,8 @@ class Run {
         return inner;
     }
 
-    PXCommunicationEvent& runner_;
-    PXComCommandRetry& cmd_;
+    OperationRunner& runner_;
+    RadioCommands& cmd_;
     OperationView& view_;
     const OperationRequest& request_;
     CloneImage work_;
@@ -278,7 +278,7 @@ bool NoForgottenBackup(Run& run) {
 
 bool Recover(Run& run) {
     CloneImage& work = run.Work();
-    PXCommunicationEvent& runner = run.Runner();
+    OperationRunner& runner = run.Runner();
     if (!run.Connect()) return false;
     if (!run.Read(MakeLists({{0, 19}, {88, 95}, {511, 511}}, {{14, 14}}))) return false;
     if (Model::IndexFromTypeCode(work) < 0) return run.Fail(CommResult::RecoveryProductTypeError);
@@ -412,12 +412,12 @@ bool IsSound(const CloneImage& image, Area area) {
     return false;
 }
 
-bool RadioDataRecovery(PXCommunicationEvent& runner, const OperationRequest& request) {
+bool RadioDataRecovery(OperationRunner& runner, const OperationRequest& request) {
     Run run(runner, request, CommResult::RecoveryName);
     return run.Finish(Recover(run));
 }
 
-bool AdjDataReturnToDefault(PXCommunicationEvent& runner, const OperationRequest& request) {
+bool AdjDataReturnToDefault(OperationRunner& runner, const OperationRequest& request) {
     Run run(runner, request, CommResult::AdjReturnName);
     return run.Finish(ReturnToDefault(run));
 }
@@ -433,8 +433,8 @@ void SetAlignmentBackupFinder(BackupFinder finder) {
 }
 
 void Register() {
-    PXCommunicationEvent::RegisterOperation(RadioOperation::RadioDataRecovery, &RadioDataRecovery);
-    PXCommunicationEvent::RegisterOperation(RadioOperation::AdjReturn, &AdjDataReturnToDefault);
+    OperationRunner::RegisterOperation(RadioOperation::RadioDataRecovery, &RadioDataRecovery);
+    OperationRunner::RegisterOperation(RadioOperation::AdjReturn, &AdjDataReturnToDefault);
 }
 
 }  // namespace RadioRecovery

@@ -19,7 +19,7 @@
 #include "image/CloneImage.h"
 #include "serial/RadioOperation.h"
 
-class PXCommunicationEvent;
+class OperationRunner;
 
 namespace RadioRecovery {
 
@@ -87,8 +87,8 @@ inline constexpr Span Page8OwnBytes[] = {{CloneImage::BlockOffset(8, 0x000), 0x1
 bool IsSound(const CloneImage& image, Area area);
 
 // The operations, as the runner calls them; true on success.
-bool RadioDataRecovery(PXCommunicationEvent& runner, const OperationRequest& request);
-bool AdjDataReturnToDefault(PXCommunicationEvent& runner, const OperationRequest& request);
+bool RadioDataRecovery(OperationRunner& runner, const OperationRequest& request);
+bool AdjDataReturnToDefault(OperationRunner& runner, const OperationRequest& request);
 
 // Adds both operations to the runner.
 void Register();

@@ -14,7 +14,7 @@
 #include "image/Model.h"
 #include "serial/AlignmentBlock.h"
 #include "serial/CommResult.h"
-#include "serial/PXCommunicationEvent.h"
+#include "serial/OperationRunner.h"
 #include "serial/RadioItems.h"
 
 namespace RadioTransfer {
@@ -61,7 +61,7 @@ const std::uint8_t* PagePtr(const CloneImage& image, unsigned page) {
     return image.data() + CloneImage::BlockOffset(page);
 }
 
-void CloseLine(PXComCommandRetry& cmd) {
+void CloseLine(RadioCommands& cmd) {
     cmd.Drain();
     cmd.PurgeOutput();
     cmd.PortClose();
@@ -79,7 +79,7 @@ std::string DefaultFileOf(const CloneImage& image) {
 }
 
 // Download step 5: the radio must fit the image. Records the result.
-bool CheckIdentity(PXCommunicationEvent& runner, const CloneImage& radio, const CloneImage& user,
+bool CheckIdentity(OperationRunner& runner, const CloneImage& radio, const CloneImage& user,
                    bool recovery) {
     const int mode = runner.Modes().service;
     if (runner.Modes().app == UnattendedShipMode && !ShipProductCodeMatches(radio, user)) {
@@ -133,7 +133,7 @@ WrittenHook& Written() {
     return hook;
 }
 
-bool WriteWords(PXCommunicationEvent& runner, std::uint16_t word, const std::uint8_t* data) {
+bool WriteWords(OperationRunner& runner, std::uint16_t word, const std::uint8_t* data) {
     if (!runner.Command().EepromWriteRetry(word, 1, data)) {
         runner.CommErrorEvent(CommResult::CommunicationError);
         return false;
@@ -143,8 +143,8 @@ bool WriteWords(PXCommunicationEvent& runner, std::uint16_t word, const std::uin
 
 }  // namespace
 
-bool ReadBlocks(PXCommunicationEvent& runner, CloneImage& image, const TransferList::Lists& lists) {
-    PXComCommandRetry& cmd = runner.Command();
+bool ReadBlocks(OperationRunner& runner, CloneImage& image, const TransferList::Lists& lists) {
+    RadioCommands& cmd = runner.Command();
     for (const auto& entry : lists.words) {
         if (!cmd.EepromReadRetry(entry.first, entry.last - entry.first + 1, WordPtr(image, entry.first))) {
             runner.CommErrorEvent(CommResult::CommunicationError);
@@ -163,9 +163,9 @@ bool ReadBlocks(PXCommunicationEvent& runner, CloneImage& image, const TransferL
     return true;
 }
 
-bool WriteBlocksNoMarker(PXCommunicationEvent& runner, const CloneImage& image,
+bool WriteBlocksNoMarker(OperationRunner& runner, const CloneImage& image,
                          const TransferList::Lists& lists) {
-    PXComCommandRetry& cmd = runner.Command();
+    RadioCommands& cmd = runner.Command();
     for (const auto& entry : lists.words) {
         if (cmd.Cancelled() ||
             !cmd.EepromWriteRetry(entry.first, entry.last - entry.first + 1, WordPtr(image, entry.first))) {
@@ -186,7 +186,7 @@ bool WriteBlocksNoMarker(PXCommunicationEvent& runner, const CloneImage& image,
     return true;
 }
 
-bool WriteBlocks(PXCommunicationEvent& runner, const CloneImage& image, const TransferList::Lists& lists) {
+bool WriteBlocks(OperationRunner& runner, const CloneImage& image, const TransferList::Lists& lists) {
     // Until the final marker is in, the radio counts its data as incomplete.
     if (!WriteWords(runner, RadioItems::CompletionWord, RadioItems::IncompleteMarker)) return false;
     if (!WriteBlocksNoMarker(runner, image, lists)) return false;
@@ -197,7 +197,7 @@ bool WriteBlocks(PXCommunicationEvent& runner, const CloneImage& image, const Tr
     return WriteWords(runner, RadioItems::CompletionWord, RadioItems::CompletionMarker);
 }
 
-bool CheckRadioModel(PXCommunicationEvent& runner) {
+bool CheckRadioModel(OperationRunner& runner) {
     CloneImage scratch;
     if (!runner.Command().EepromReadRetry(0, 6, scratch.data())) {
         // A line failure is not a wrong radio.
@@ -225,7 +225,7 @@ bool RangeCheck(const CloneImage& radio, const CloneImage& image) {
            ItemMap::GetMaxFrequency(radio) >= ItemMap::GetMaxFrequency(image);
 }
 
-bool CheckRadioPassword(PXCommunicationEvent& runner, const RadioItems::Password& document) {
+bool CheckRadioPassword(OperationRunner& runner, const RadioItems::Password& document) {
     CloneImage radio;
     if (!runner.Command().FlashReadPages(8, PagePtr(radio, 8))) {
         runner.CommErrorEvent(CommResult::CommunicationError);
@@ -254,8 +254,8 @@ bool CheckRadioPassword(PXCommunicationEvent& runner, const RadioItems::Password
     return false;
 }
 
-bool Upload(PXCommunicationEvent& runner, const OperationRequest& request) {
-    PXComCommandRetry& cmd = runner.Command();
+bool Upload(OperationRunner& runner, const OperationRequest& request) {
+    RadioCommands& cmd = runner.Command();
     OperationView& view = runner.View();
     CloneImage& image = request.image;
     const bool fresh = request.continuation == Continuation::None;
@@ -306,8 +306,8 @@ bool Upload(PXCommunicationEvent& runner, const OperationRequest& request) {
     return ok;
 }
 
-bool Download(PXCommunicationEvent& runner, const OperationRequest& request) {
-    PXComCommandRetry& cmd = runner.Command();
+bool Download(OperationRunner& runner, const OperationRequest& request) {
+    RadioCommands& cmd = runner.Command();
     OperationView& view = runner.View();
     CloneImage& image = request.image;
     const bool fresh = request.continuation == Continuation::None;

@@ -11,36 +11,36 @@
 #include "serial/RadioOperation.h"
 #include "serial/TransferList.h"
 
-class PXCommunicationEvent;
+class OperationRunner;
 
 namespace RadioTransfer {
 
 // Reads every word entry, then every page, into `image` (word w at byte 2w,
 // page p at (p+1) x 1,024), adding progress units as it goes.
-bool ReadBlocks(PXCommunicationEvent& runner, CloneImage& image, const TransferList::Lists& lists);
+bool ReadBlocks(OperationRunner& runner, CloneImage& image, const TransferList::Lists& lists);
 // Writes the lists between the completion markers: word 511 = FF FF first,
 // 5A A5 after everything else has been written.
-bool WriteBlocks(PXCommunicationEvent& runner, const CloneImage& image, const TransferList::Lists& lists);
-bool WriteBlocksNoMarker(PXCommunicationEvent& runner, const CloneImage& image,
+bool WriteBlocks(OperationRunner& runner, const CloneImage& image, const TransferList::Lists& lists);
+bool WriteBlocksNoMarker(OperationRunner& runner, const CloneImage& image,
                          const TransferList::Lists& lists);
 
 // Upload's identity check of EEPROM words 0-5.
-bool CheckRadioModel(PXCommunicationEvent& runner);
+bool CheckRadioModel(OperationRunner& runner);
 // The radio's band and frequency type equal the image's.
 bool BandCheck(const CloneImage& radio, const CloneImage& image);
 // The radio's frequency range covers the image's.
 bool RangeCheck(const CloneImage& radio, const CloneImage& image);
 // The radio's programming password: none, the document's digits, or asked.
-bool CheckRadioPassword(PXCommunicationEvent& runner, const RadioItems::Password& document);
+bool CheckRadioPassword(OperationRunner& runner, const RadioItems::Password& document);
 
 // The operations on `request.image`, with the request's continuation.
-bool Upload(PXCommunicationEvent& runner, const OperationRequest& request);
+bool Upload(OperationRunner& runner, const OperationRequest& request);
 // A recovery write (request.options.recovery) of an alignment backup into
 // the very radio it was read from gives that radio back everything the
 // alignment's read wrote into it: its own words 20-47 and 288-415 and flash
 // page 14 as well as the channel pages every write sends. Into another radio
 // it writes as any Download, keeping that radio's alignment.
-bool Download(PXCommunicationEvent& runner, const OperationRequest& request);
+bool Download(OperationRunner& runner, const OperationRequest& request);
 
 // Told of a radio once a Download that began its own connection has written
 // into it: the radio as read before the write (its header words 0-19 and

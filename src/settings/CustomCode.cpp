@@ -5,10 +5,10 @@
 #include <wx/sizer.h>
 
 #include "language/Language.h"
-#include "ui/UiHooks.h"
+#include "ui/GridControl.h"
 #include "ui/GridView.h"
+#include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
-#include "ui/VSFlexGrid.h"
 #include "ui/WindowPlacement.h"
 
 using namespace CustomCode;
@@ -32,9 +32,9 @@ wxBitmap MakeMark() {
 
 // The functions on the grid-view framework: a switched-on flag (empty text)
 // shows the mark, and a gesture switches the function of its own cell only.
-class CCustomCodeEditDlg::FlagGrid : public GridViewControl {
+class CustomCodeEditDlg::FlagGrid : public GridViewControl {
   public:
-    FlagGrid(CVSFlexGrid& grid, Block& working, std::string prefix)
+    FlagGrid(GridControl& grid, Block& working, std::string prefix)
         : GridViewControl(MakeSpec(working, std::move(prefix))), mark_(MakeMark()) {
         AttachGrid(grid);
     }
@@ -55,12 +55,12 @@ class CCustomCodeEditDlg::FlagGrid : public GridViewControl {
     wxBitmap mark_;
 };
 
-CCustomCodeEditDlg::CCustomCodeEditDlg(wxWindow* parent, Block& block)
+CustomCodeEditDlg::CustomCodeEditDlg(wxWindow* parent, Block& block)
     : AppDialog(parent, wxID_ANY, "Custom Code Edit", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
       block_(block),
       working_(block) {
-    grid_ = new CVSFlexGrid(this, IDC_GRID);
+    grid_ = new GridControl(this, IDC_GRID);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(grid_, 1, wxEXPAND | wxALL, 8);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -104,9 +104,9 @@ CCustomCodeEditDlg::CCustomCodeEditDlg(wxWindow* parent, Block& block)
     SetSize(wxSize(std::min(full.x, 1100), std::max(full.y, 520)));
 }
 
-CCustomCodeEditDlg::~CCustomCodeEditDlg() = default;
+CustomCodeEditDlg::~CustomCodeEditDlg() = default;
 
-void CCustomCodeEditDlg::SetupGrid() {
+void CustomCodeEditDlg::SetupGrid() {
     std::string prefix = "function-";
     std::string translated;
     if (LangTable::LookupRID(MakeRID(0, IDD, IDC_PREFIX), prefix, translated)) prefix = translated;
@@ -119,22 +119,22 @@ void CCustomCodeEditDlg::SetupGrid() {
     flags_->Show();
 }
 
-bool CCustomCodeEditDlg::FlagOn(int function) const {
+bool CustomCodeEditDlg::FlagOn(int function) const {
     return flags_->Model().Text(RowOf(function), FlagColOf(function)).empty();
 }
 
-void CCustomCodeEditDlg::OnOK() {
+void CustomCodeEditDlg::OnOK() {
     // The switched functions' bits; the upper four bits of each value are
     // the block's own.
     block_ = working_;
     Finish(wxID_OK);
 }
 
-void CCustomCodeEditDlg::OnCancel() {
+void CustomCodeEditDlg::OnCancel() {
     Finish(wxID_CANCEL);
 }
 
-void CCustomCodeEditDlg::Finish(int code) {
+void CustomCodeEditDlg::Finish(int code) {
     WindowPlacement::Save(this, WindowPlacement::FlagPosition, Section);
     if (IsModal()) {
         EndModal(code);

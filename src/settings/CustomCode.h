@@ -9,19 +9,19 @@
 
 #include "settings/CustomCodeGrid.h"
 
-class CVSFlexGrid;
+class GridControl;
 
-class CCustomCodeEditDlg : public AppDialog {
+class CustomCodeEditDlg : public AppDialog {
   public:
     enum { IDD = 370, IDC_GRID = 1013, IDC_OK = 1, IDC_CANCEL = 1096, IDC_PREFIX = 3901 };
     static constexpr const char* Section = "CustomCodeEdit";
     static constexpr const char* OffText = CustomCode::OffText;
 
     // `block` is changed only by OK.
-    CCustomCodeEditDlg(wxWindow* parent, CustomCode::Block& block);
-    ~CCustomCodeEditDlg() override;
+    CustomCodeEditDlg(wxWindow* parent, CustomCode::Block& block);
+    ~CustomCodeEditDlg() override;
 
-    CVSFlexGrid* Grid() const { return grid_; }
+    GridControl* Grid() const { return grid_; }
     // The flag cell's state: an empty text is on.
     bool FlagOn(int function) const;
     void OnOK();
@@ -34,6 +34,6 @@ class CCustomCodeEditDlg : public AppDialog {
 
     CustomCode::Block& block_;
     CustomCode::Block working_;  // what the grid shows and switches
-    CVSFlexGrid* grid_ = nullptr;
+    GridControl* grid_ = nullptr;
     std::unique_ptr<FlagGrid> flags_;
 };

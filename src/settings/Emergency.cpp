@@ -19,7 +19,7 @@ using namespace Settings;
 
 namespace {
 
-using Dlg = CEmergencyDlg;
+using Dlg = EmergencyDlg;
 
 constexpr ST_DISPDATA kRevert[] = {{3, "Start CH", ""}, {2, "PRI CH", ""}, {0, "Emergency CH", ""}, {-1, "", ""}};
 constexpr ST_DISPDATA kEmergencyChannel[] = {
@@ -158,13 +158,13 @@ void SetLed(CloneImage& image, std::int32_t shownLed, std::int32_t colour) {
 
 }  // namespace EmergencyRules
 
-std::unique_ptr<SettingsDialogModel> CEmergencyDlg::MakeDialog() {
+std::unique_ptr<SettingsDialogModel> EmergencyDlg::MakeDialog() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    pages.push_back(std::make_unique<CEmergencyDlg>());
+    pages.push_back(std::make_unique<EmergencyDlg>());
     return std::make_unique<SettingsDialogModel>(DialogSpec{IDD, Caption, Section, false}, std::move(pages));
 }
 
-void CEmergencyDlg::Build() {
+void EmergencyDlg::Build() {
     SetRuleRows(kRules.data());
     using namespace ItemMap;
     Getter get;
@@ -173,7 +173,7 @@ void CEmergencyDlg::Build() {
     AddCombo(2002, "Emergency &Channel", IDC_EMERGENCY_CHANNEL, kEmergencyChannel, get, set);
     BindItem<GetEmergencyKeyInhibit, SetEmergencyKeyInhibit>(get, set);
     AddCombo(2012, "EMG Key &Inhibit", IDC_KEY_INHIBIT, DisableZeroEnableOneList, get, set);
-    BindItem<GetEmergencySelectZone, SetEmergencySelectZone>(get, set);
+    BindItem<GetEmergencySelectGroup, SetEmergencySelectGroup>(get, set);
     AddCombo(2003, "EMG Select &Group", IDC_SELECT_GROUP, std::vector<ListRow>{}, get, set);
     BindItem<GetEmergencySelectChannel, SetEmergencySelectChannel>(get, set);
     AddCombo(2004, "EMG &Select Channel", IDC_SELECT_CHANNEL, std::vector<ListRow>{}, get, set);
@@ -217,7 +217,7 @@ void CEmergencyDlg::Build() {
         [this](std::int32_t value, bool keep) { return selector_->SetMode(EmergencyRules::ModeOf(value), keep); });
 }
 
-void CEmergencyDlg::FilterLists(const CloneImage& image) {
+void EmergencyDlg::FilterLists(const CloneImage& image) {
     stored_ = image;
     namedDisplay_ = NamedDisplay(image);
     anyPriority_ = EmergencyRules::AnyPriorityChannel(image);
@@ -231,12 +231,12 @@ void CEmergencyDlg::FilterLists(const CloneImage& image) {
     selector_->Bind(image);
 }
 
-void CEmergencyDlg::Loaded(int controlId) {
+void EmergencyDlg::Loaded(int controlId) {
     if (selector_->Picked(controlId)) return;
     if (controlId == IDC_EMERGENCY_CHANNEL) emergencyChannel_->Start();
 }
 
-void CEmergencyDlg::LoadOwn(const CloneImage& image) {
+void EmergencyDlg::LoadOwn(const CloneImage& image) {
     std::array<std::uint8_t, 8> packed{};
     ItemMap::ReadRaw8(kDtmfCode, image, packed.data());
     loadedDtmf_ = EditRules::UnpackDtmf(packed);
@@ -255,12 +255,12 @@ void CEmergencyDlg::LoadOwn(const CloneImage& image) {
     if (!Form().SelectValue(IDC_LED_COLOR, loadedColour_)) Form().MarkInvalid(IDC_LED_COLOR);
 }
 
-void CEmergencyDlg::AfterLoad() {
+void EmergencyDlg::AfterLoad() {
     ApplySilentMode();
     selector_->SetWarnings(true);
 }
 
-void CEmergencyDlg::Changed(int controlId) {
+void EmergencyDlg::Changed(int controlId) {
     if (selector_->Picked(controlId)) return;
     switch (controlId) {
         case IDC_EMERGENCY_CHANNEL:
@@ -280,7 +280,7 @@ void CEmergencyDlg::Changed(int controlId) {
     }
 }
 
-void CEmergencyDlg::RevertChanged() {
+void EmergencyDlg::RevertChanged() {
     const std::int32_t value = Form().Value(IDC_REVERT);
     if (value == 1 || (value == EmergencyRules::RevertPriCh && !anyPriority_)) {
         ShowRidMessage(GroupChannelSelector::RidNoPriorityChannel, {}, MsgStyle::Ok | MsgStyle::IconWarning);
@@ -290,7 +290,7 @@ void CEmergencyDlg::RevertChanged() {
 
 // "OFF" and "------" have no colour to choose; "ON" and "Blink" light green
 // or orange.
-void CEmergencyDlg::LedChanged() {
+void EmergencyDlg::LedChanged() {
     const std::int32_t led = Form().Value(IDC_LED);
     std::vector<ListRow> rows = RowsOf(kColour);
     const bool coloured = led != EmergencyRules::LedOff && led != 0;
@@ -304,7 +304,7 @@ void CEmergencyDlg::LedChanged() {
 
 // Silent mode on blanks what it overrides (nothing is then written for
 // those); off shows the stored values again, not the earlier picks.
-void CEmergencyDlg::ApplySilentMode() {
+void EmergencyDlg::ApplySilentMode() {
     const bool off = Form().SelectedText(IDC_SILENT_MODE) == "Disable";
     std::vector<int> treated = {IDC_AF, IDC_KEY_INHIBIT, IDC_LED, IDC_LED_COLOR, IDC_ALERT};
     if (namedDisplay_) treated.push_back(IDC_DISPLAY);
@@ -324,11 +324,11 @@ void CEmergencyDlg::ApplySilentMode() {
     Form().Enable(IDC_LED_COLOR, loadedLed_ != 0 && loadedLed_ != EmergencyRules::LedOff);
 }
 
-void CEmergencyDlg::Left(int controlId) {
+void EmergencyDlg::Left(int controlId) {
     if (controlId == IDC_DTMF_CODE) Form().SetText(controlId, EditRules::NormalizeDtmf(Form().Text(controlId)));
 }
 
-void CEmergencyDlg::SaveOwn(CloneImage& image) {
+void EmergencyDlg::SaveOwn(CloneImage& image) {
     const std::string dtmf = EditRules::NormalizeDtmf(Form().Text(IDC_DTMF_CODE));
     if (dtmf != loadedDtmf_) {
         std::array<std::uint8_t, 8> packed{};

@@ -46,7 +46,7 @@ void SetLed(CloneImage& image, std::int32_t shownLed, std::int32_t colour);
 
 }  // namespace EmergencyRules
 
-class CEmergencyDlg : public Settings::SettingsPage {
+class EmergencyDlg : public Settings::SettingsPage {
   public:
     enum {
         IDD = 359,
@@ -76,7 +76,7 @@ class CEmergencyDlg : public Settings::SettingsPage {
     static constexpr const char* Section = "Emergency";
     static std::unique_ptr<Settings::SettingsDialogModel> MakeDialog();
 
-    CEmergencyDlg() : SettingsPage(IDD) {}
+    EmergencyDlg() : SettingsPage(IDD) {}
 
     void Changed(int controlId) override;
     void Left(int controlId) override;

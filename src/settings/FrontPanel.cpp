@@ -41,10 +41,10 @@ constexpr ST_DISPDATA kGreen[] = {{0, "OFF", ""}, {2, "Green", ""}, {-1, "", ""}
 
 // The four times in units of 10 ms.
 constexpr PageControlSpec kTimeSpecs[] = {
-    {CFrontPanelPage1Dlg::IDC_USER_LED_ON, 4, 10, 2550, EditKind::Decimal, 0},
-    {CFrontPanelPage1Dlg::IDC_USER_LED_OFF, 4, 10, 2550, EditKind::Decimal, 0},
-    {CFrontPanelPage1Dlg::IDC_VOX_ATTACK, 4, 50, 800, EditKind::Decimal, 0},
-    {CFrontPanelPage1Dlg::IDC_VOX_RELEASE, 4, 100, 1600, EditKind::Decimal, 0},
+    {FrontPanelPage1::IDC_USER_LED_ON, 4, 10, 2550, EditKind::Decimal, 0},
+    {FrontPanelPage1::IDC_USER_LED_OFF, 4, 10, 2550, EditKind::Decimal, 0},
+    {FrontPanelPage1::IDC_VOX_ATTACK, 4, 50, 800, EditKind::Decimal, 0},
+    {FrontPanelPage1::IDC_VOX_RELEASE, 4, 100, 1600, EditKind::Decimal, 0},
 };
 using TimeGet = std::uint32_t (*)(const CloneImage&);
 using TimeSet = int (*)(CloneImage&, std::uint32_t);
@@ -160,16 +160,16 @@ void OneGroupCleanUp(CloneImage& image) {
 
 }  // namespace FrontPanelRules
 
-std::unique_ptr<SettingsDialogModel> CFrontPanelDlg::MakeDialog() {
+std::unique_ptr<SettingsDialogModel> FrontPanelDlg::MakeDialog() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    auto page1 = std::make_unique<CFrontPanelPage1Dlg>();
-    auto page2 = std::make_unique<CFrontPanelPage2Dlg>(*page1);
+    auto page1 = std::make_unique<FrontPanelPage1>();
+    auto page2 = std::make_unique<FrontPanelPage2>(*page1);
     pages.push_back(std::move(page1));
     pages.push_back(std::move(page2));
     return std::make_unique<SettingsDialogModel>(DialogSpec{IDD, Caption, Section, true}, std::move(pages));
 }
 
-void CFrontPanelPage1Dlg::Build() {
+void FrontPanelPage1::Build() {
     SetRuleRows(kPage1Rules.data());
     using namespace ItemMap;
     Getter get;
@@ -225,14 +225,14 @@ void CFrontPanelPage1Dlg::Build() {
 }
 
 // Newer firmware of product type 2 also knows the switch's own default.
-void CFrontPanelPage1Dlg::FilterLists(const CloneImage& image) {
+void FrontPanelPage1::FilterLists(const CloneImage& image) {
     const std::uint32_t stored = ItemMap::GetRotarySwAction(image);
     const bool three = stored != 1 && stored != 2 && Version::Compare(image, 1, 13, 2, 0) >= 0 &&
                        ItemMap::GetProductType(image) == 2;
     Form().SetRows(IDC_ROTARY_SW_ACTION, three ? RowsOf(kRotarySw3) : RowsOf(kRotarySw2));
 }
 
-void CFrontPanelPage1Dlg::LoadOwn(const CloneImage& image) {
+void FrontPanelPage1::LoadOwn(const CloneImage& image) {
     for (int i = 0; i < 4; ++i) {
         loaded_[i] = std::to_string(kTimeGet[i](image) * 10);
         Form().SetText(static_cast<int>(kTimeSpecs[i].controlId), loaded_[i]);
@@ -240,7 +240,7 @@ void CFrontPanelPage1Dlg::LoadOwn(const CloneImage& image) {
 }
 
 // A 10-ms time shows whole units: the entry is rounded toward zero.
-void CFrontPanelPage1Dlg::Left(int controlId) {
+void FrontPanelPage1::Left(int controlId) {
     for (const auto& spec : kTimeSpecs) {
         if (static_cast<int>(spec.controlId) != controlId) continue;
         int value = 0;
@@ -248,7 +248,7 @@ void CFrontPanelPage1Dlg::Left(int controlId) {
     }
 }
 
-void CFrontPanelPage1Dlg::SaveOwn(CloneImage& image) {
+void FrontPanelPage1::SaveOwn(CloneImage& image) {
     // An empty or malformed entry, or one left as loaded, writes nothing.
     for (int i = 0; i < 4; ++i) {
         const std::string text = Form().Text(static_cast<int>(kTimeSpecs[i].controlId));
@@ -258,19 +258,19 @@ void CFrontPanelPage1Dlg::SaveOwn(CloneImage& image) {
     }
 }
 
-void CFrontPanelPage1Dlg::Save(CloneImage& image) {
+void FrontPanelPage1::Save(CloneImage& image) {
     before_ = image;
     SettingsPage::Save(image);
 }
 
 // An OK without edits changes nothing, so the clean-up follows only an OK
 // that wrote the pages.
-void CFrontPanelPage2Dlg::Save(CloneImage& image) {
+void FrontPanelPage2::Save(CloneImage& image) {
     SettingsPage::Save(image);
     if (image != page1_.Before()) FrontPanelRules::OneGroupCleanUp(image);
 }
 
-void CFrontPanelPage2Dlg::Build() {
+void FrontPanelPage2::Build() {
     SetRuleRows(kPage2Rules.data());
     using namespace ItemMap;
     Getter get;

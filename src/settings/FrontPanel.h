@@ -32,7 +32,7 @@ void OneGroupCleanUp(CloneImage& image);
 
 }  // namespace FrontPanelRules
 
-class CFrontPanelDlg {
+class FrontPanelDlg {
   public:
     enum { IDD = 355 };
     static constexpr const char* Caption = "Front Panel";
@@ -40,7 +40,7 @@ class CFrontPanelDlg {
     static std::unique_ptr<Settings::SettingsDialogModel> MakeDialog();
 };
 
-class CFrontPanelPage1Dlg : public Settings::SettingsPage {
+class FrontPanelPage1 : public Settings::SettingsPage {
   public:
     enum {
         IDD = 356,
@@ -64,7 +64,7 @@ class CFrontPanelPage1Dlg : public Settings::SettingsPage {
         IDC_VOX_ATTACK = 2320,
         IDC_VOX_RELEASE = 2321,
     };
-    CFrontPanelPage1Dlg() : SettingsPage(IDD, "Front Panel") {}
+    FrontPanelPage1() : SettingsPage(IDD, "Front Panel") {}
 
     void Left(int controlId) override;
     void Save(CloneImage& image) override;
@@ -82,7 +82,7 @@ class CFrontPanelPage1Dlg : public Settings::SettingsPage {
     CloneImage before_;
 };
 
-class CFrontPanelPage2Dlg : public Settings::SettingsPage {
+class FrontPanelPage2 : public Settings::SettingsPage {
   public:
     enum {
         IDD = 357,
@@ -96,7 +96,7 @@ class CFrontPanelPage2Dlg : public Settings::SettingsPage {
         IDC_LOW_POWER = 2108,
         IDC_VOX = 2109,
     };
-    explicit CFrontPanelPage2Dlg(const CFrontPanelPage1Dlg& page1) : SettingsPage(IDD, "LED Color"), page1_(page1) {}
+    explicit FrontPanelPage2(const FrontPanelPage1& page1) : SettingsPage(IDD, "LED Color"), page1_(page1) {}
 
     // After both pages: the one-group clean-up, when this OK wrote anything.
     void Save(CloneImage& image) override;
@@ -105,5 +105,5 @@ class CFrontPanelPage2Dlg : public Settings::SettingsPage {
     void Build() override;
 
   private:
-    const CFrontPanelPage1Dlg& page1_;
+    const FrontPanelPage1& page1_;
 };

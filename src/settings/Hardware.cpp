@@ -16,8 +16,8 @@ using namespace Settings;
 
 namespace {
 
-using P1 = CHardwarePage1Dlg;
-using P2 = CHardwarePage2Dlg;
+using P1 = HardwarePage1;
+using P2 = HardwarePage2;
 
 // Page 1: the frequencies at the resolution they are stored in (Ref Xtal and
 // 1st IF in kHz), the times in milliseconds.
@@ -173,15 +173,15 @@ std::optional<std::uint32_t> FrequencyValue(int controlId, const std::string& te
 
 void AfterSave(CloneImage& image, const CloneImage& before) {
     CalcPLLFrequency::ReencodeChannels(image, before, Channel::Capacity(image));
-    Zone::RefreshValidBits(image);
+    GroupOps::RefreshValidBits(image);
 }
 
 }  // namespace HardwareRules
 
-std::unique_ptr<SettingsDialogModel> CHardwareDlg::MakeDialog() {
+std::unique_ptr<SettingsDialogModel> HardwareDlg::MakeDialog() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    auto page1 = std::make_unique<CHardwarePage1Dlg>();
-    auto page2 = std::make_unique<CHardwarePage2Dlg>(*page1);
+    auto page1 = std::make_unique<HardwarePage1>();
+    auto page2 = std::make_unique<HardwarePage2>(*page1);
     pages.push_back(std::move(page1));
     pages.push_back(std::move(page2));
     return std::make_unique<SettingsDialogModel>(DialogSpec{IDD, Caption, Section, true}, std::move(pages));
@@ -189,7 +189,7 @@ std::unique_ptr<SettingsDialogModel> CHardwareDlg::MakeDialog() {
 
 // ---- page 1 -----------------------------------------------------------------
 
-void CHardwarePage1Dlg::Build() {
+void HardwarePage1::Build() {
     SetRuleRows(kPage1Rules.data());
     using namespace ItemMap;
     Getter get;
@@ -222,14 +222,14 @@ void CHardwarePage1Dlg::Build() {
     AddCombo(2017, "Standar&d TX PLL REF", IDC_TX_PLL_REF, Numbered(7, "REF", 1), get, set);
 }
 
-void CHardwarePage1Dlg::LoadOwn(const CloneImage& image) {
+void HardwarePage1::LoadOwn(const CloneImage& image) {
     loaded_.clear();
     for (const auto& f : kFrequencies) loaded_[f.id] = HardwareRules::FrequencyText(f.id, f.get(image));
     for (const auto& t : kTimes) loaded_[t.id] = std::to_string(t.get(image) * static_cast<std::uint32_t>(t.unit));
     for (const auto& [id, text] : loaded_) Form().SetText(id, text);
 }
 
-void CHardwarePage1Dlg::Left(int controlId) {
+void HardwarePage1::Left(int controlId) {
     const std::string text = Form().Text(controlId);
     if (FrequencyOf(controlId)) {
         auto value = HardwareRules::FrequencyValue(controlId, text);
@@ -253,7 +253,7 @@ void CHardwarePage1Dlg::Left(int controlId) {
 
 // Each edit is written only when its text changed, so that a value the
 // dialog cannot show exactly is never rewritten by an OK without edits.
-void CHardwarePage1Dlg::SaveOwn(CloneImage& image) {
+void HardwarePage1::SaveOwn(CloneImage& image) {
     for (const auto& f : kFrequencies) {
         const std::string text = Form().Text(f.id);
         if (text == loaded_[f.id]) continue;
@@ -269,14 +269,14 @@ void CHardwarePage1Dlg::SaveOwn(CloneImage& image) {
     }
 }
 
-void CHardwarePage1Dlg::Save(CloneImage& image) {
+void HardwarePage1::Save(CloneImage& image) {
     before_ = image;
     SettingsPage::Save(image);
 }
 
 // ---- page 2 -----------------------------------------------------------------
 
-void CHardwarePage2Dlg::Build() {
+void HardwarePage2::Build() {
     SetRuleRows(kPage2Rules.data());
     using namespace ItemMap;
     Getter get;
@@ -324,7 +324,7 @@ void CHardwarePage2Dlg::Build() {
     AddCombo(2014, "Display Digit", IDC_DISPLAY_DIGIT, Numbered(15, "", 1), get, set);
 }
 
-void CHardwarePage2Dlg::LoadOwn(const CloneImage& image) {
+void HardwarePage2::LoadOwn(const CloneImage& image) {
     const std::uint32_t groups = ItemMap::GetMaxGroup(image);
     groupsAboveEight_ = groups > 8;
     loadedGroups_ = std::to_string(std::min<std::uint32_t>(groups, 8));
@@ -333,7 +333,7 @@ void CHardwarePage2Dlg::LoadOwn(const CloneImage& image) {
     Form().SetText(IDC_MAX_CHANNEL, loadedChannels_);
 }
 
-void CHardwarePage2Dlg::Left(int controlId) {
+void HardwarePage2::Left(int controlId) {
     if (controlId == IDC_MAX_GROUP) {
         Form().SetText(controlId, EditRules::FormatNumber(Form().Text(controlId), kMaxGroupSpec).text);
     } else if (controlId == IDC_MAX_CHANNEL) {
@@ -344,7 +344,7 @@ void CHardwarePage2Dlg::Left(int controlId) {
 
 // Every reader takes at most eight groups: a larger stored count is stored
 // as the eight shown.
-void CHardwarePage2Dlg::SaveOwn(CloneImage& image) {
+void HardwarePage2::SaveOwn(CloneImage& image) {
     const std::string groups = Form().Text(IDC_MAX_GROUP);
     if (const auto v = Whole(groups); v && Writes(IDC_MAX_GROUP) && (groups != loadedGroups_ || groupsAboveEight_))
         ItemMap::SetMaxGroup(image, static_cast<std::uint32_t>(std::clamp<long long>(*v, 1, 8)));
@@ -353,7 +353,7 @@ void CHardwarePage2Dlg::SaveOwn(CloneImage& image) {
         ItemMap::SetMaxCh(image, static_cast<std::uint32_t>(std::clamp<long long>(*v, 8, 128) / 8));
 }
 
-void CHardwarePage2Dlg::Save(CloneImage& image) {
+void HardwarePage2::Save(CloneImage& image) {
     SettingsPage::Save(image);
     // An OK without edits changes nothing: the channels follow only a change.
     if (image != page1_.Before()) HardwareRules::AfterSave(image, page1_.Before());

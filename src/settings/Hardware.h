@@ -28,7 +28,7 @@ void AfterSave(CloneImage& image, const CloneImage& before);
 
 }  // namespace HardwareRules
 
-class CHardwareDlg {
+class HardwareDlg {
   public:
     enum { IDD = 350 };
     static constexpr const char* Caption = "Hardware";
@@ -36,7 +36,7 @@ class CHardwareDlg {
     static std::unique_ptr<Settings::SettingsDialogModel> MakeDialog();
 };
 
-class CHardwarePage1Dlg : public Settings::SettingsPage {
+class HardwarePage1 : public Settings::SettingsPage {
   public:
     enum {
         IDD = 351,
@@ -59,7 +59,7 @@ class CHardwarePage1Dlg : public Settings::SettingsPage {
         IDC_TX_PLL_REF = 2117,
         IDC_RX_PLL_REF = 2118,
     };
-    CHardwarePage1Dlg() : SettingsPage(IDD, "Hardware") {}
+    HardwarePage1() : SettingsPage(IDD, "Hardware") {}
 
     void Left(int controlId) override;
     void Save(CloneImage& image) override;
@@ -76,7 +76,7 @@ class CHardwarePage1Dlg : public Settings::SettingsPage {
     CloneImage before_;
 };
 
-class CHardwarePage2Dlg : public Settings::SettingsPage {
+class HardwarePage2 : public Settings::SettingsPage {
   public:
     enum {
         IDD = 352,
@@ -94,7 +94,8 @@ class CHardwarePage2Dlg : public Settings::SettingsPage {
         IDC_OPTION_BOARD = 2113,
         IDC_DISPLAY_DIGIT = 2114,
     };
-    explicit CHardwarePage2Dlg(const CHardwarePage1Dlg& page1) : SettingsPage(IDD, "Radio Information"), page1_(page1) {}
+    explicit HardwarePage2(const HardwarePage1& page1)
+        : SettingsPage(IDD, "Radio Information"), page1_(page1) {}
 
     void Left(int controlId) override;
     void Save(CloneImage& image) override;
@@ -105,7 +106,7 @@ class CHardwarePage2Dlg : public Settings::SettingsPage {
     void SaveOwn(CloneImage& image) override;
 
   private:
-    const CHardwarePage1Dlg& page1_;
+    const HardwarePage1& page1_;
     std::string loadedGroups_, loadedChannels_;
     bool groupsAboveEight_ = false;
 };

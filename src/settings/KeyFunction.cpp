@@ -4,7 +4,7 @@
 
 #include "image/ItemsSystem.h"
 #include "language/Language.h"
-#include "ui/Restraction.h"
+#include "ui/Restriction.h"
 
 using namespace Settings;
 using namespace Settings::KeyFunctions;
@@ -37,12 +37,12 @@ constexpr std::uint8_t kMobileStates[12][15] = {
 };
 #undef ZT_KEY_STATES
 
-constexpr CKeyFunctionPage::KeyLine kPortableLines[] = {
+constexpr KeyFunctionPage::KeyLine kPortableLines[] = {
     {2002, "Side-&1 Key", 2102, 2118}, {2003, "Side-&2 Key", 2103, 2119}, {2008, "&A-Key", 2108, 2124},
     {2009, "&B-Key", 2109, 2125},      {2010, "&C-Key", 2110, 2126},      {2011, "&D-Key", 2111, 2127},
 };
 
-constexpr CKeyFunctionPage::KeyLine kMobileLines[] = {
+constexpr KeyFunctionPage::KeyLine kMobileLines[] = {
     {2001, "&Up", 2101, 2117},    {2002, "&Down", 2102, 2118},  {2003, "P&1", 2103, 2119},
     {2004, "P&2", 2104, 2120},    {2005, "P&3", 2105, 2121},    {2006, "P&4", 2106, 2122},
     {2007, "MIC &A", 2107, 2123}, {2008, "MIC &B", 2108, 2124}, {2009, "MIC &C", 2109, 2125},
@@ -51,7 +51,7 @@ constexpr CKeyFunctionPage::KeyLine kMobileLines[] = {
 
 // Per line: the caption (restrict 0), then press and hold (restrict 1).
 template <std::size_t N>
-constexpr std::array<ControlRuleRow, 3 * N + 1> RulesOf(const CKeyFunctionPage::KeyLine (&lines)[N],
+constexpr std::array<ControlRuleRow, 3 * N + 1> RulesOf(const KeyFunctionPage::KeyLine (&lines)[N],
                                                         const std::uint8_t (&states)[N][15]) {
     std::array<ControlRuleRow, 3 * N + 1> rows{};
     for (std::size_t i = 0; i < N; ++i) {
@@ -66,21 +66,22 @@ constexpr std::array<ControlRuleRow, 3 * N + 1> RulesOf(const CKeyFunctionPage::
 constexpr auto kPortableRules = RulesOf(kPortableLines, kPortableStates);
 constexpr auto kMobileRules = RulesOf(kMobileLines, kMobileStates);
 
-std::unique_ptr<SettingsDialogModel> MakeKeyDialog(Radio radio, int idd, std::span<const CKeyFunctionPage::KeyLine> lines,
+std::unique_ptr<SettingsDialogModel> MakeKeyDialog(Radio radio, int idd,
+                                                   std::span<const KeyFunctionPage::KeyLine> lines,
                                                    const ControlRuleRow* rules) {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    pages.push_back(std::make_unique<CKeyFunctionPage>(radio, idd, lines, rules));
+    pages.push_back(std::make_unique<KeyFunctionPage>(radio, idd, lines, rules));
     return std::make_unique<SettingsDialogModel>(
-        DialogSpec{idd, CKeyFunctionPage::Caption, CKeyFunctionPage::Section, false}, std::move(pages));
+        DialogSpec{idd, KeyFunctionPage::Caption, KeyFunctionPage::Section, false}, std::move(pages));
 }
 
 }  // namespace
 
-CKeyFunctionPage::CKeyFunctionPage(Radio radio, int idd, std::span<const KeyLine> lines,
+KeyFunctionPage::KeyFunctionPage(Radio radio, int idd, std::span<const KeyLine> lines,
                                    const ControlRuleRow* rules)
     : SettingsPage(idd), radio_(radio), lines_(lines), rules_(rules), keys_(radio) {}
 
-void CKeyFunctionPage::Build() {
+void KeyFunctionPage::Build() {
     BeginRow(IDC_KEY_NAME, "Key Name");
     AddLabel(IDC_PRESS, "Press");
     AddLabel(IDC_HOLD, "Press && Hold");
@@ -94,19 +95,19 @@ void CKeyFunctionPage::Build() {
     SetRuleRows(rules_);
 }
 
-int CKeyFunctionPage::KeyOf(int controlId) const {
+int KeyFunctionPage::KeyOf(int controlId) const {
     const auto slots = keys_.Slots();
     for (std::size_t k = 0; k < slots.size(); ++k)
         if (slots[k].comboId == controlId) return static_cast<int>(k);
     return -1;
 }
 
-int CKeyFunctionPage::ComboOf(int key) const {
+int KeyFunctionPage::ComboOf(int key) const {
     return keys_.Slots()[static_cast<std::size_t>(key)].comboId;
 }
 
 // The function names are translated as one list of the dialog.
-std::vector<ListRow> CKeyFunctionPage::RowsOf(const std::vector<int>& codes) const {
+std::vector<ListRow> KeyFunctionPage::RowsOf(const std::vector<int>& codes) const {
     std::vector<ListRow> rows;
     for (const int code : codes) {
         std::string name(FunctionName(code, radio_));
@@ -117,7 +118,7 @@ std::vector<ListRow> CKeyFunctionPage::RowsOf(const std::vector<int>& codes) con
     return rows;
 }
 
-void CKeyFunctionPage::LoadOwn(const CloneImage& image) {
+void KeyFunctionPage::LoadOwn(const CloneImage& image) {
     keys_ = KeyAssignments(radio_);
     keys_.Load(image);
     picked_ = false;
@@ -130,7 +131,7 @@ void CKeyFunctionPage::LoadOwn(const CloneImage& image) {
     }
 }
 
-void CKeyFunctionPage::ShowHold(int key) {
+void KeyFunctionPage::ShowHold(int key) {
     const int hold = key + HoldOffset(radio_);
     if (key >= HoldOffset(radio_) || hold >= keys_.KeyCount()) return;
     Form().SelectValue(ComboOf(hold), keys_.Value(hold));
@@ -141,7 +142,7 @@ void CKeyFunctionPage::ShowHold(int key) {
 // key took meanwhile is no longer listed, and a key still holding it falls
 // back to None. Until the user picks a function, no key took one, and the
 // keys show what the radio holds.
-void CKeyFunctionPage::Entered(int controlId) {
+void KeyFunctionPage::Entered(int controlId) {
     const int k = KeyOf(controlId);
     if (k < 0 || !picked_) return;
     keys_.Focus(k);
@@ -149,7 +150,7 @@ void CKeyFunctionPage::Entered(int controlId) {
     Form().SelectValue(controlId, keys_.Value(k));
 }
 
-void CKeyFunctionPage::Changed(int controlId) {
+void KeyFunctionPage::Changed(int controlId) {
     const int k = KeyOf(controlId);
     const std::int32_t code = Form().Value(controlId);
     if (k < 0 || code < 0) return;
@@ -160,22 +161,23 @@ void CKeyFunctionPage::Changed(int controlId) {
 }
 
 // Only the keys whose boxes the user changed are written.
-void CKeyFunctionPage::SaveOwn(CloneImage& image) {
+void KeyFunctionPage::SaveOwn(CloneImage& image) {
     keys_.Save(image, [this](int key) { return Writes(ComboOf(key)); });
 }
 
-std::unique_ptr<SettingsDialogModel> CKeyFunctionDlg::MakeDialog() {
+std::unique_ptr<SettingsDialogModel> KeyFunctionDlg::MakeDialog() {
     return MakeKeyDialog(Radio::Portable, IDD, kPortableLines, kPortableRules.data());
 }
 
-std::unique_ptr<SettingsDialogModel> CKeyFunctionDlgM::MakeDialog() {
+std::unique_ptr<SettingsDialogModel> KeyFunctionMobileDlg::MakeDialog() {
     return MakeKeyDialog(Radio::Mobile, IDD, kMobileLines, kMobileRules.data());
 }
 
 namespace KeyFunctionScreens {
 
 std::unique_ptr<SettingsDialogModel> MakeDialogFor(const CloneImage& image) {
-    return ItemMap::GetProductType(image) == 0 ? CKeyFunctionDlgM::MakeDialog() : CKeyFunctionDlg::MakeDialog();
+    return ItemMap::GetProductType(image) == 0 ? KeyFunctionMobileDlg::MakeDialog()
+                                               : KeyFunctionDlg::MakeDialog();
 }
 
 }  // namespace KeyFunctionScreens

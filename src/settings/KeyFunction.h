@@ -11,7 +11,7 @@
 #include "settings/KeyAssignments.h"
 #include "settings/SettingsPage.h"
 
-class CKeyFunctionPage : public Settings::SettingsPage {
+class KeyFunctionPage : public Settings::SettingsPage {
   public:
     enum { IDC_KEY_NAME = 3202, IDC_PRESS = 3203, IDC_HOLD = 3204, IDC_FUNCTION_NAMES = 3901 };
     static constexpr const char* Caption = "Key Function";
@@ -25,7 +25,7 @@ class CKeyFunctionPage : public Settings::SettingsPage {
         int holdId;
     };
 
-    CKeyFunctionPage(Settings::KeyFunctions::Radio radio, int idd, std::span<const KeyLine> lines,
+    KeyFunctionPage(Settings::KeyFunctions::Radio radio, int idd, std::span<const KeyLine> lines,
                      const ControlRuleRow* rules);
 
     const Settings::KeyFunctions::KeyAssignments& Keys() const { return keys_; }
@@ -56,14 +56,14 @@ class CKeyFunctionPage : public Settings::SettingsPage {
 };
 
 // Portables and repeaters.
-class CKeyFunctionDlg {
+class KeyFunctionDlg {
   public:
     enum { IDD = 358 };
     static std::unique_ptr<Settings::SettingsDialogModel> MakeDialog();
 };
 
 // Mobiles.
-class CKeyFunctionDlgM {
+class KeyFunctionMobileDlg {
   public:
     enum { IDD = 606 };
     static std::unique_ptr<Settings::SettingsDialogModel> MakeDialog();

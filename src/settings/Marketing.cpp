@@ -17,19 +17,19 @@ namespace {
 
 // clang-format off
 constexpr PageControlSpec kSpecs[] = {
-    {CMarketingDlg::IDC_SERIAL, 8, 0, 0, EditKind::SerialNumber, 0},
+    {MarketingDlg::IDC_SERIAL, 8, 0, 0, EditKind::SerialNumber, 0},
     {2302, 8, 0, 0, EditKind::Hex, 0}, {2303, 8, 0, 0, EditKind::Hex, 0}, {2304, 8, 0, 0, EditKind::Hex, 0},
     {2305, 8, 0, 0, EditKind::Hex, 0}, {2306, 8, 0, 0, EditKind::Hex, 0}, {2307, 8, 0, 0, EditKind::Hex, 0},
     {2308, 8, 0, 0, EditKind::Hex, 0}, {2309, 8, 0, 0, EditKind::Hex, 0},
     // The date is shown as "20YY/MM/DD" and never stored: ten characters.
-    {CMarketingDlg::IDC_DATE, 10, 0, 0, EditKind::Any, 0},
-    {CMarketingDlg::IDC_VERSION, 5, 0, 99.99, EditKind::DecimalNumber, 0},
+    {MarketingDlg::IDC_DATE, 10, 0, 0, EditKind::Any, 0},
+    {MarketingDlg::IDC_VERSION, 5, 0, 99.99, EditKind::DecimalNumber, 0},
 };
 // The texts the dialog shows but never stores.
 constexpr PageControlSpec kShownOnly[] = {
-    {CMarketingDlg::IDC_MODEL_CODE, 2, 0, 0, EditKind::Any, 0},
-    {CMarketingDlg::IDC_FCC_NARROW, 10, 0, 0, EditKind::Any, 0},
-    {CMarketingDlg::IDC_MARKET, 3, 0, 0, EditKind::Any, 0},
+    {MarketingDlg::IDC_MODEL_CODE, 2, 0, 0, EditKind::Any, 0},
+    {MarketingDlg::IDC_FCC_NARROW, 10, 0, 0, EditKind::Any, 0},
+    {MarketingDlg::IDC_MARKET, 3, 0, 0, EditKind::Any, 0},
 };
 // clang-format on
 
@@ -85,31 +85,31 @@ bool ParseHundredths(const std::string& text, long& hundredths) {
 
 }  // namespace
 
-std::unique_ptr<SettingsDialogModel> CMarketingDlg::MakeDialog() {
+std::unique_ptr<SettingsDialogModel> MarketingDlg::MakeDialog() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    pages.push_back(std::make_unique<CMarketingDlg>());
+    pages.push_back(std::make_unique<MarketingDlg>());
     return std::make_unique<SettingsDialogModel>(DialogSpec{IDD, Caption, Section, false}, std::move(pages));
 }
 
-std::uint32_t CMarketingDlg::BcdToInt(std::uint32_t bcd) {
+std::uint32_t MarketingDlg::BcdToInt(std::uint32_t bcd) {
     std::uint32_t value = 0;
     for (int shift = 28; shift >= 0; shift -= 4) value = value * 10 + ((bcd >> shift) & 0xF);
     return value;
 }
 
-std::uint32_t CMarketingDlg::IntToBcd(std::uint32_t value) {
+std::uint32_t MarketingDlg::IntToBcd(std::uint32_t value) {
     std::uint32_t bcd = 0;
     for (int shift = 0; value && shift < 32; shift += 4, value /= 10) bcd |= (value % 10) << shift;
     return bcd;
 }
 
-bool CMarketingDlg::IsValidBcd(std::uint32_t bcd) {
+bool MarketingDlg::IsValidBcd(std::uint32_t bcd) {
     for (int shift = 0; shift < 32; shift += 4)
         if (((bcd >> shift) & 0xF) > 9) return false;
     return true;
 }
 
-std::string CMarketingDlg::SerialText(const CloneImage& image) {
+std::string MarketingDlg::SerialText(const CloneImage& image) {
     char text[32];
     std::snprintf(text, sizeof text, "%X%c%02X%04X", ItemMap::GetSerialNumber1(image),
                   SerialLetter(ItemMap::GetSerialNumber2(image)), ItemMap::GetSerialNumber3(image),
@@ -117,14 +117,14 @@ std::string CMarketingDlg::SerialText(const CloneImage& image) {
     return text;
 }
 
-std::string CMarketingDlg::ModelCodeText(const CloneImage& image) {
+std::string MarketingDlg::ModelCodeText(const CloneImage& image) {
     const auto code = static_cast<std::int32_t>(ItemMap::GetSerialNumberWord(image));
     for (const auto& row : kModelCodes)
         if (row.value == code) return row.text;
     return "**";
 }
 
-void CMarketingDlg::Build() {
+void MarketingDlg::Build() {
     SetRuleRows(kRules);
     AddEdit(2001, "&Serial Number", kShownOnly[0]);
     AddEdit(0, {}, kSpecs[0]);
@@ -139,7 +139,7 @@ void CMarketingDlg::Build() {
     AddEdit(IDC_FCC_LABEL, "&FCC Narrow", kShownOnly[1]);
 }
 
-void CMarketingDlg::LoadOwn(const CloneImage& image) {
+void MarketingDlg::LoadOwn(const CloneImage& image) {
     loadedSerial_ = SerialText(image);
     Form().SetText(IDC_SERIAL, loadedSerial_);
     Form().SetText(IDC_MODEL_CODE, ModelCodeText(image));
@@ -170,11 +170,11 @@ void CMarketingDlg::LoadOwn(const CloneImage& image) {
     Form().SetChecked(IDC_SERIAL_WRITE, Choices().serialWriteCheck);
 }
 
-bool CMarketingDlg::ShipStep() const {
+bool MarketingDlg::ShipStep() const {
     return !Printing() && Host().AppMode() == 4 && SerialStepFlag() == 1;
 }
 
-void CMarketingDlg::AfterRules() {
+void MarketingDlg::AfterRules() {
     // Nothing typed there could be kept: they show, and take no keys or focus.
     for (const PageControlSpec& shown : kShownOnly) Form().Enable(static_cast<int>(shown.controlId), false);
     if (ShipStep()) {
@@ -188,19 +188,19 @@ void CMarketingDlg::AfterRules() {
     Form().Enable(IDC_SERIAL, Form().Checked(IDC_SERIAL_WRITE));
 }
 
-void CMarketingDlg::Changed(int controlId) {
+void MarketingDlg::Changed(int controlId) {
     if (controlId == IDC_SERIAL_WRITE && !ShipStep())
         Form().Enable(IDC_SERIAL, Form().Checked(IDC_SERIAL_WRITE));
 }
 
 // In the factory step a complete serial number confirms the dialog.
-void CMarketingDlg::Edited(int controlId) {
+void MarketingDlg::Edited(int controlId) {
     if (controlId == IDC_SERIAL && ShipStep() && Form().Text(IDC_SERIAL).size() == 8) Form().RequestConfirm();
 }
 
 // A serial number is checked only while it can be typed: a blank image's
 // stored "FSFFFFFF" does not block OK when nobody may change it.
-bool CMarketingDlg::Validate() {
+bool MarketingDlg::Validate() {
     if (!Form().IsEnabled(IDC_SERIAL) || !Form().IsVisible(IDC_SERIAL)) return true;
     // The serial letter counts in either case and is stored as a capital.
     std::string serial = Form().Text(IDC_SERIAL);
@@ -216,7 +216,7 @@ bool CMarketingDlg::Validate() {
     return false;
 }
 
-void CMarketingDlg::SaveOwn(CloneImage& image) {
+void MarketingDlg::SaveOwn(CloneImage& image) {
     const std::string serial = Form().Text(IDC_SERIAL);
     if (Form().IsEnabled(IDC_SERIAL) && Form().IsVisible(IDC_SERIAL) && serial.size() == 8 &&
         serial != loadedSerial_) {
@@ -248,7 +248,7 @@ void CMarketingDlg::SaveOwn(CloneImage& image) {
     Choices().serialWriteCheck = Form().Checked(IDC_SERIAL_WRITE);
 }
 
-std::array<std::uint8_t, 64> CMarketingDlg::ReadCustomCode() const {
+std::array<std::uint8_t, 64> MarketingDlg::ReadCustomCode() const {
     std::array<std::uint8_t, 64> values{};
     for (int r = 0; r < 8; ++r) {
         std::string field = Form().Text(IDC_CUSTOM_FIRST + r);
@@ -266,7 +266,7 @@ std::array<std::uint8_t, 64> CMarketingDlg::ReadCustomCode() const {
     return values;
 }
 
-void CMarketingDlg::WriteCustomCode(const std::array<std::uint8_t, 64>& values) {
+void MarketingDlg::WriteCustomCode(const std::array<std::uint8_t, 64>& values) {
     for (int r = 0; r < 8; ++r) {
         std::string field;
         for (int k = 0; k < 8; ++k) {

@@ -10,7 +10,7 @@
 
 #include "settings/SettingsPage.h"
 
-class CMarketingDlg : public Settings::SettingsPage {
+class MarketingDlg : public Settings::SettingsPage {
   public:
     enum {
         IDD = 369,
@@ -30,7 +30,7 @@ class CMarketingDlg : public Settings::SettingsPage {
     static constexpr const char* Section = "Marketing";
     static constexpr int RidInvalidSerial = 61207;
 
-    CMarketingDlg() : SettingsPage(IDD) {}
+    MarketingDlg() : SettingsPage(IDD) {}
     static std::unique_ptr<Settings::SettingsDialogModel> MakeDialog();
 
     // The serial number text "%X%C%02X%04X" of the block 8 copy.

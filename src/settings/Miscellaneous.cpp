@@ -81,8 +81,9 @@ std::vector<ListRow> HornAlertRows() {
     &ItemBinding<&ItemMap::Get##name, &ItemMap::Set##name>::Read, \
         &ItemBinding<&ItemMap::Get##name, &ItemMap::Set##name>::Write
 
-constexpr PageControlSpec kSplitSpec{CMiscPage1Dlg::IDC_DEFAULT_SPLIT, 5, -99.9, 99.9, EditKind::Frequency, 0};
-constexpr PageControlSpec kVolumeSpec{CMiscPage1Dlg::IDC_AF_MIN_VOLUME, 3, 0, 255, EditKind::Decimal, 0};
+constexpr PageControlSpec kSplitSpec{
+    MiscellaneousPage1::IDC_DEFAULT_SPLIT, 5, -99.9, 99.9, EditKind::Frequency, 0};
+constexpr PageControlSpec kVolumeSpec{MiscellaneousPage1::IDC_AF_MIN_VOLUME, 3, 0, 255, EditKind::Decimal, 0};
 
 // Every printed caption-and-control pair has a state array of its own (the
 // printout puts the rows of one array on one line); the hidden ones share one.
@@ -180,7 +181,7 @@ std::int32_t SplitTenths(const std::string& text) {
 
 // ---- page 1 ------------------------------------------------------------------------------
 
-void CMiscPage1Dlg::Build() {
+void MiscellaneousPage1::Build() {
     // The split and its unit on one line.
     BeginRow(2001, "&Default Split");
     AddEdit(0, {}, kSplitSpec);
@@ -221,7 +222,7 @@ void CMiscPage1Dlg::Build() {
         ModeChoice::Empty::Ignored);
 }
 
-void CMiscPage1Dlg::FilterLists(const CloneImage& image) {
+void MiscellaneousPage1::FilterLists(const CloneImage& image) {
     // One model offers backup, scan and dual watch only.
     const bool plain = Model::IndexFromTypeCode(image) == 1;
     std::vector<ListRow> offered;
@@ -237,7 +238,7 @@ void CMiscPage1Dlg::FilterLists(const CloneImage& image) {
     selector_->Bind(image);
 }
 
-void CMiscPage1Dlg::Loaded(int controlId) {
+void MiscellaneousPage1::Loaded(int controlId) {
     if (selector_->Picked(controlId)) return;
     switch (controlId) {
         case IDC_POWER_ON: {
@@ -256,19 +257,19 @@ void CMiscPage1Dlg::Loaded(int controlId) {
     }
 }
 
-void CMiscPage1Dlg::LoadOwn(const CloneImage& image) {
+void MiscellaneousPage1::LoadOwn(const CloneImage& image) {
     loadedSplit_ = MiscRules::SplitText(ItemMap::GetSignMagnitude(image));
     Form().SetText(IDC_DEFAULT_SPLIT, loadedSplit_);
     loadedVolume_ = std::to_string(ItemMap::GetAfMinimumVolume(image));
     Form().SetText(IDC_AF_MIN_VOLUME, loadedVolume_);
 }
 
-void CMiscPage1Dlg::AfterLoad() {
+void MiscellaneousPage1::AfterLoad() {
     powerOn_->Start();
     selector_->SetWarnings(true);
 }
 
-bool CMiscPage1Dlg::ApplyMode(std::int32_t condition, bool keep) {
+bool MiscellaneousPage1::ApplyMode(std::int32_t condition, bool keep) {
     using Mode = GroupChannelSelector::Mode;
     switch (condition) {
         case kPriCh:
@@ -283,12 +284,12 @@ bool CMiscPage1Dlg::ApplyMode(std::int32_t condition, bool keep) {
     }
 }
 
-void CMiscPage1Dlg::Changed(int controlId) {
+void MiscellaneousPage1::Changed(int controlId) {
     if (selector_->Picked(controlId)) return;
     if (controlId == IDC_POWER_ON) powerOn_->Follow();
 }
 
-void CMiscPage1Dlg::Left(int controlId) {
+void MiscellaneousPage1::Left(int controlId) {
     if (controlId == IDC_DEFAULT_SPLIT)
         Form().SetText(controlId, MiscRules::CorrectSplit(Form().Text(controlId)));
     else if (controlId == IDC_AF_MIN_VOLUME)
@@ -297,7 +298,7 @@ void CMiscPage1Dlg::Left(int controlId) {
 
 // The edits write only what the user changed: a stored split outside the
 // field's range (or an erased one) stays as it is until edited.
-void CMiscPage1Dlg::SaveOwn(CloneImage& image) {
+void MiscellaneousPage1::SaveOwn(CloneImage& image) {
     const std::string split = Form().Text(IDC_DEFAULT_SPLIT);
     if (split != loadedSplit_) ItemMap::SetSignMagnitude(image, MiscRules::SplitTenths(MiscRules::CorrectSplit(split)));
     const std::string volume = Form().Text(IDC_AF_MIN_VOLUME);
@@ -309,7 +310,7 @@ void CMiscPage1Dlg::SaveOwn(CloneImage& image) {
 
 // ---- page 2 ------------------------------------------------------------------------------
 
-void CMiscPage2Dlg::Build() {
+void MiscellaneousPage2::Build() {
     BeginGroup(3202, "Sub Audio/Signaling");
     AddCombo(2009, "&OLTA Mode", IDC_OLTA_MODE, kOltaMode, ZT_ITEM(OltaMode));
     AddCombo(2017, "OLTA Bee&p", IDC_OLTA_BEEP, DisableOneEnableZeroList, ZT_ITEM(OltaBeep));
@@ -337,23 +338,23 @@ void CMiscPage2Dlg::Build() {
 #undef ZT_ITEM
 
 // With the hook function off, the on- and off-hook settings do nothing.
-void CMiscPage2Dlg::HookRule() {
+void MiscellaneousPage2::HookRule() {
     const std::int32_t hook = Form().Value(IDC_HOOK_FUNCTION);
     if (hook == -1) return;
     for (const int id : {2112, 2113, 2114, 2115}) Form().Enable(id, hook != 1);
 }
 
-void CMiscPage2Dlg::AfterRules() {
+void MiscellaneousPage2::AfterRules() {
     HookRule();
 }
 
-void CMiscPage2Dlg::Changed(int controlId) {
+void MiscellaneousPage2::Changed(int controlId) {
     if (controlId == IDC_HOOK_FUNCTION) HookRule();
 }
 
-std::unique_ptr<SettingsDialogModel> CMiscDlg::MakeDialog() {
+std::unique_ptr<SettingsDialogModel> MiscellaneousDlg::MakeDialog() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    pages.push_back(std::make_unique<CMiscPage1Dlg>());
-    pages.push_back(std::make_unique<CMiscPage2Dlg>());
+    pages.push_back(std::make_unique<MiscellaneousPage1>());
+    pages.push_back(std::make_unique<MiscellaneousPage2>());
     return std::make_unique<SettingsDialogModel>(DialogSpec{IDD, Caption, Section, true}, std::move(pages));
 }

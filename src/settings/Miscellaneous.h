@@ -30,7 +30,7 @@ std::int32_t SplitTenths(const std::string& text);
 
 }  // namespace MiscRules
 
-class CMiscPage1Dlg : public Settings::SettingsPage {
+class MiscellaneousPage1 : public Settings::SettingsPage {
   public:
     enum {
         IDD = 611,
@@ -47,7 +47,7 @@ class CMiscPage1Dlg : public Settings::SettingsPage {
         IDC_VOX_TPT = 2122,
         IDC_AF_MIN_VOLUME = 2302,
     };
-    CMiscPage1Dlg() : SettingsPage(IDD, "Misc 1") {}
+    MiscellaneousPage1() : SettingsPage(IDD, "Misc 1") {}
 
     void Changed(int controlId) override;
     void Left(int controlId) override;
@@ -70,7 +70,7 @@ class CMiscPage1Dlg : public Settings::SettingsPage {
     std::string loadedSplit_, loadedVolume_;
 };
 
-class CMiscPage2Dlg : public Settings::SettingsPage {
+class MiscellaneousPage2 : public Settings::SettingsPage {
   public:
     enum {
         IDD = 613,
@@ -82,7 +82,7 @@ class CMiscPage2Dlg : public Settings::SettingsPage {
         IDC_BELL = 2123,
         IDC_HOOK_FUNCTION = 2111,
     };
-    CMiscPage2Dlg() : SettingsPage(IDD, "Misc 2") {}
+    MiscellaneousPage2() : SettingsPage(IDD, "Misc 2") {}
 
     void Changed(int controlId) override;
 
@@ -94,7 +94,7 @@ class CMiscPage2Dlg : public Settings::SettingsPage {
     void HookRule();
 };
 
-class CMiscDlg {
+class MiscellaneousDlg {
   public:
     enum { IDD = 610 };
     static constexpr const char* Caption = "Miscellaneous";

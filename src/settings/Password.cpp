@@ -10,7 +10,7 @@ using namespace Settings;
 namespace {
 
 constexpr std::int32_t kEnable = 0, kDisable = 1;
-constexpr PageControlSpec kDigitsSpec{CPasswordPage2Dlg::IDC_DIGITS, 6, 0, 1, EditKind::Hex, 0};
+constexpr PageControlSpec kDigitsSpec{PasswordPage2::IDC_DIGITS, 6, 0, 1, EditKind::Hex, 0};
 
 constexpr std::uint8_t kShown[2][15] = {};
 constexpr ControlRuleRow kRules[] = {
@@ -38,20 +38,20 @@ int HexValue(char c) {
 
 }  // namespace
 
-std::unique_ptr<SettingsDialogModel> CPasswordDlg::MakeDialog() {
+std::unique_ptr<SettingsDialogModel> PasswordDlg::MakeDialog() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    pages.push_back(std::make_unique<CPasswordPage2Dlg>());
+    pages.push_back(std::make_unique<PasswordPage2>());
     return std::make_unique<SettingsDialogModel>(DialogSpec{IDD, Caption, Section, true}, std::move(pages));
 }
 
-bool CPasswordPage2Dlg::IsValidPassword(std::string_view text) {
+bool PasswordPage2::IsValidPassword(std::string_view text) {
     if (text.size() != 6) return false;
     for (const char c : text)
         if (HexValue(c) < 0) return false;
     return true;
 }
 
-void CPasswordPage2Dlg::Build() {
+void PasswordPage2::Build() {
     SetRuleRows(kRules);
     // The on/off item is saved by SaveOwn: turning the password on also
     // allows radio-to-radio cloning.
@@ -64,7 +64,7 @@ void CPasswordPage2Dlg::Build() {
     AddEdit(2002, "Programming Password Edit", kDigitsSpec);
 }
 
-void CPasswordPage2Dlg::LoadOwn(const CloneImage& image) {
+void PasswordPage2::LoadOwn(const CloneImage& image) {
     std::string digits;
     for (const DigitGet get : kGetDigit) {
         char text[4];
@@ -77,11 +77,11 @@ void CPasswordPage2Dlg::LoadOwn(const CloneImage& image) {
 
 // The digits are editable only while the password is on; the stored digits
 // stay visible either way.
-void CPasswordPage2Dlg::AfterLoad() {
+void PasswordPage2::AfterLoad() {
     Form().Enable(IDC_DIGITS, Form().Value(IDC_ON_OFF) == kEnable);
 }
 
-void CPasswordPage2Dlg::Changed(int controlId) {
+void PasswordPage2::Changed(int controlId) {
     if (controlId != IDC_ON_OFF) return;
     const std::int32_t value = Form().Value(IDC_ON_OFF);
     if (value == -1) return;
@@ -93,14 +93,14 @@ void CPasswordPage2Dlg::Changed(int controlId) {
     Form().Enable(IDC_DIGITS, on);
 }
 
-bool CPasswordPage2Dlg::Validate() {
+bool PasswordPage2::Validate() {
     if (!Form().IsEnabled(IDC_DIGITS) || IsValidPassword(Form().Text(IDC_DIGITS))) return true;
     ShowRidMessage(RidSixDigits, {}, MsgStyle::Ok | MsgStyle::IconWarning);
     Form().RequestFocus(IDC_DIGITS);
     return false;
 }
 
-void CPasswordPage2Dlg::SaveOwn(CloneImage& image) {
+void PasswordPage2::SaveOwn(CloneImage& image) {
     const std::string digits = Form().Text(IDC_DIGITS);
     bool written = false;
     if (Form().IsEnabled(IDC_DIGITS) && IsValidPassword(digits) && digits != loadedDigits_) {

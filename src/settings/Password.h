@@ -6,12 +6,12 @@
 
 #include "settings/SettingsPage.h"
 
-class CPasswordPage2Dlg : public Settings::SettingsPage {
+class PasswordPage2 : public Settings::SettingsPage {
   public:
     enum { IDD = 362, IDC_ON_OFF = 2101, IDC_DIGITS = 2302 };
     static constexpr int RidWarning = 32921, RidConfirmation = 32922, RidSixDigits = 33063;
 
-    CPasswordPage2Dlg() : SettingsPage(IDD, "Programming") {}
+    PasswordPage2() : SettingsPage(IDD, "Programming") {}
 
     // Exactly six hexadecimal digits: the only text OK accepts while the
     // password is enabled, however it was entered.
@@ -30,7 +30,7 @@ class CPasswordPage2Dlg : public Settings::SettingsPage {
     std::string loadedDigits_;
 };
 
-struct CPasswordDlg {
+struct PasswordDlg {
     enum { IDD = 360 };
     static constexpr const char* Caption = "Password";
     static constexpr const char* Section = "Password";

@@ -33,7 +33,7 @@ constexpr ST_DISPDATA kPenaltyTimer[] = {
 constexpr ST_DISPDATA kReleaseTimer[] = {
     {0, "0 sec", ""}, {1, "2 sec", ""}, {2, "3 sec", ""}, {3, "5 sec", ""}, {-1, "", ""}};
 
-constexpr PageControlSpec kTagSpec{CPowerSavingDlg::IDC_TAG, 8, 0, 0, EditKind::NameTag, 0};
+constexpr PageControlSpec kTagSpec{PowerSavingDlg::IDC_TAG, 8, 0, 0, EditKind::NameTag, 0};
 
 // One state array per caption-and-control pair: the printout puts the rows
 // of one array on one line. Columns: variants 0-4, each for the three
@@ -78,13 +78,13 @@ static_assert(kLcdTimer.block == 8 && kLcdTimer.offset == 0x127 && kLcdTimer.mas
 
 }  // namespace
 
-std::unique_ptr<SettingsDialogModel> CPowerSavingDlg::MakeDialog() {
+std::unique_ptr<SettingsDialogModel> PowerSavingDlg::MakeDialog() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    pages.push_back(std::make_unique<CPowerSavingDlg>());
+    pages.push_back(std::make_unique<PowerSavingDlg>());
     return std::make_unique<SettingsDialogModel>(DialogSpec{IDD, Caption, Section, false}, std::move(pages));
 }
 
-std::int32_t CPowerSavingDlg::LcdBacklightValue(const CloneImage& image) {
+std::int32_t PowerSavingDlg::LcdBacklightValue(const CloneImage& image) {
     const std::uint32_t timer = ItemMap::ReadImageField(kLcdTimer, image);
     if (timer == kLcdTimerOff) return 0;
     if (timer == kLcdTimerOn) return 3;
@@ -92,7 +92,7 @@ std::int32_t CPowerSavingDlg::LcdBacklightValue(const CloneImage& image) {
     return -1;
 }
 
-void CPowerSavingDlg::Build() {
+void PowerSavingDlg::Build() {
     SetRuleRows(kRules);
     Getter get;
     Setter set;
@@ -147,7 +147,7 @@ void CPowerSavingDlg::Build() {
 }
 
 // Display types 2, 5 and 6 dim in steps; the others only switch the dimmer.
-void CPowerSavingDlg::FilterLists(const CloneImage& image) {
+void PowerSavingDlg::FilterLists(const CloneImage& image) {
     const bool steps = !Model::IsPlainKind(image);
     std::vector<ListRow> rows;
     for (const ListRow& row : RowsOf(kDimmerLevel)) {
@@ -158,7 +158,7 @@ void CPowerSavingDlg::FilterLists(const CloneImage& image) {
     Form().SetRows(IDC_DIMMER_LEVEL, std::move(rows));
 }
 
-void CPowerSavingDlg::LoadOwn(const CloneImage& image) {
+void PowerSavingDlg::LoadOwn(const CloneImage& image) {
     // Shown without the blanks that fill it to its length, so typing at its
     // end adds to it; stored, it is filled again.
     loadedTag_ = TagCodesToText(ItemMap::GetPowerOnTag(image));
@@ -169,25 +169,25 @@ void CPowerSavingDlg::LoadOwn(const CloneImage& image) {
     Form().SetChecked(IDC_OVER_WRITE, Choices().powerSavingOverWrite);
 }
 
-void CPowerSavingDlg::AfterLoad() {
+void PowerSavingDlg::AfterLoad() {
     LowBatteryRule();
 }
 
-void CPowerSavingDlg::Changed(int controlId) {
+void PowerSavingDlg::Changed(int controlId) {
     if (controlId == IDC_LOW_BATTERY_ALERT) LowBatteryRule();
     if (controlId == IDC_OVER_WRITE) Form().Enable(IDC_TAG, Form().Checked(IDC_OVER_WRITE));
 }
 
 // "Disable" (1) switches off the alert's own settings; without a selection
 // the rule waits.
-void CPowerSavingDlg::LowBatteryRule() {
+void PowerSavingDlg::LowBatteryRule() {
     const std::int32_t value = Form().Value(IDC_LOW_BATTERY_ALERT);
     if (value == -1) return;
     Form().Enable(IDC_TX_LOW_BATTERY_ALERT, value != 1);
     Form().Enable(IDC_LOW_BATTERY_INTERVAL, value != 1);
 }
 
-void CPowerSavingDlg::SaveOwn(CloneImage& image) {
+void PowerSavingDlg::SaveOwn(CloneImage& image) {
     // A hidden or unchanged tag is not rewritten: the text shown is the
     // normalised form of the codes, which need not read back the same bytes.
     const std::string tag = Form().Text(IDC_TAG);

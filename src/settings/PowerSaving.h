@@ -5,7 +5,7 @@
 
 #include "settings/SettingsPage.h"
 
-class CPowerSavingDlg : public Settings::SettingsPage {
+class PowerSavingDlg : public Settings::SettingsPage {
   public:
     enum {
         IDD = 354,
@@ -30,7 +30,7 @@ class CPowerSavingDlg : public Settings::SettingsPage {
     static constexpr const char* Caption = "Power Saving";
     static constexpr const char* Section = "PowerSaving";
 
-    CPowerSavingDlg() : SettingsPage(IDD) {}
+    PowerSavingDlg() : SettingsPage(IDD) {}
     static std::unique_ptr<Settings::SettingsDialogModel> MakeDialog();
 
     // LCD BackLight from byte 0x127 of block 8 and the backlight bit: 1 "All

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ui/Restraction.h"
+#include "ui/Restriction.h"
 
 namespace Settings {
 

@@ -9,7 +9,7 @@
 #include "image/Model.h"
 
 using namespace Settings;
-using Page = CScanSettingBasicPage1Dlg;
+using Page = ScanSettingBasicPage1;
 
 namespace {
 
@@ -121,9 +121,9 @@ bool ShownDisplay(const CloneImage& image) {
 
 }  // namespace
 
-std::unique_ptr<SettingsDialogModel> CScanSettingBasicDlg::MakeDialog() {
+std::unique_ptr<SettingsDialogModel> ScanSettingBasicDlg::MakeDialog() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    pages.push_back(std::make_unique<CScanSettingBasicPage1Dlg>());
+    pages.push_back(std::make_unique<ScanSettingBasicPage1>());
     return std::make_unique<SettingsDialogModel>(DialogSpec{IDD, Caption, Section, true}, std::move(pages));
 }
 

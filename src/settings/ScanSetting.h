@@ -8,7 +8,7 @@
 #include "settings/GroupChannelSelector.h"
 #include "settings/SettingsPage.h"
 
-class CScanSettingBasicPage1Dlg : public Settings::SettingsPage {
+class ScanSettingBasicPage1 : public Settings::SettingsPage {
   public:
     enum {
         IDD = 631,
@@ -35,7 +35,7 @@ class CScanSettingBasicPage1Dlg : public Settings::SettingsPage {
     static constexpr const char* OneGroupNote =
         "One Group Mode is on: the radio keeps its scan settings, OK changes nothing.";
 
-    CScanSettingBasicPage1Dlg() : SettingsPage(IDD, "Common") {}
+    ScanSettingBasicPage1() : SettingsPage(IDD, "Common") {}
 
     // Firmware 1.10.0.0 or later in one-group mode: OK writes nothing.
     static bool ScanSettingsLocked(const CloneImage& image);
@@ -67,7 +67,7 @@ class CScanSettingBasicPage1Dlg : public Settings::SettingsPage {
     std::int32_t lastScanType_ = 1;
 };
 
-struct CScanSettingBasicDlg {
+struct ScanSettingBasicDlg {
     enum { IDD = 630 };
     static constexpr const char* Caption = "Scanning";
     static constexpr const char* Section = "ScanSettingBasic";

@@ -18,7 +18,7 @@
 
 #include "image/ImageHost.h"
 #include "language/Language.h"
-#include "ui/HEdit.h"
+#include "ui/FieldEdit.h"
 #include "ui/ListChoice.h"
 #include "ui/TabStops.h"
 #include "ui/UiUtil.h"
@@ -227,11 +227,11 @@ wxWindow* SettingsDlg::MakeWindow(wxWindow* panel, const FormControl& control) {
             return combo;
         }
         case ControlKind::Edit: {
-            HEditBase* edit = CreateEditForSpec(panel, control.spec, wxDefaultPosition, wxSize(170, -1));
+            FieldEdit* edit = CreateEditForSpec(panel, control.spec, wxDefaultPosition, wxSize(170, -1));
             if (!control.format.empty()) {
-                if (auto* frequency = dynamic_cast<HEditFrequency*>(edit))
+                if (auto* frequency = dynamic_cast<MhzFrequencyEdit*>(edit))
                     frequency->SetEditConfig(control.spec, control.format.c_str());
-                else if (auto* number = dynamic_cast<HEditDouble*>(edit))
+                else if (auto* number = dynamic_cast<DecimalEdit*>(edit))
                     number->SetEditConfig(control.spec, control.format.c_str());
             }
             edit->SetSigned(control.signedText);
@@ -831,7 +831,7 @@ void SettingsDlg::Confirm() {
     // refusals) first, as if the user had tabbed out: a click on OK takes no
     // focus from the field.
     wxWindow* focus = wxWindow::FindFocus();
-    if (auto* edit = dynamic_cast<HEditBase*>(focus); edit && wxGetTopLevelParent(edit) == this) {
+    if (auto* edit = dynamic_cast<FieldEdit*>(focus); edit && wxGetTopLevelParent(edit) == this) {
         const Field field{PageOf(edit), edit->GetId()};
         if (std::find(leaving_.begin(), leaving_.end(), field) == leaving_.end()) leaving_.push_back(field);
     }

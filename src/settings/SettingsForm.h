@@ -13,7 +13,7 @@
 
 #include "image/ItemList.h"
 #include "ui/EditRules.h"
-#include "ui/Restraction.h"
+#include "ui/Restriction.h"
 
 namespace Settings {
 

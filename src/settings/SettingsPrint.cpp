@@ -2,14 +2,14 @@
 
 #include "image/ImageHost.h"
 #include "language/Language.h"
-#include "ui/Restraction.h"
+#include "ui/Restriction.h"
 
 namespace Settings {
 
 namespace {
 
 // The page's own checks behind the restriction states 2 and 5.
-class PageRules : public CRestraction {
+class PageRules : public RestrictionRules {
   public:
     explicit PageRules(SettingsPage& page) : page_(page) {}
     void CheckControl(int controlId) override { page_.CheckControl(controlId); }

@@ -32,45 +32,53 @@ std::unique_ptr<PrintableScreen> Print(const CloneImage& image) {
 }  // namespace
 
 bool PowerSaving(wxWindow* parent, CloneImage& working, ImageChoices& choices) {
-    auto model = CPowerSavingDlg::MakeDialog();
+    auto model = PowerSavingDlg::MakeDialog();
     model->SetChoices(choices);
     return SettingsDlg::Edit(parent, working, std::move(model));
 }
-std::unique_ptr<PrintableScreen> PowerSavingPrint(const CloneImage& image) { return Print<CPowerSavingDlg>(image); }
+std::unique_ptr<PrintableScreen> PowerSavingPrint(const CloneImage& image) {
+    return Print<PowerSavingDlg>(image);
+}
 
-bool Password(wxWindow* parent, CloneImage& working) { return Edit<CPasswordDlg>(parent, working); }
-std::unique_ptr<PrintableScreen> PasswordPrint(const CloneImage& image) { return Print<CPasswordDlg>(image); }
+bool Password(wxWindow* parent, CloneImage& working) { return Edit<PasswordDlg>(parent, working); }
+std::unique_ptr<PrintableScreen> PasswordPrint(const CloneImage& image) { return Print<PasswordDlg>(image); }
 
 // The Edit button opens the custom type code as 256 functions.
 bool Marketing(wxWindow* parent, CloneImage& working, ImageChoices& choices) {
-    auto model = CMarketingDlg::MakeDialog();
+    auto model = MarketingDlg::MakeDialog();
     model->SetChoices(choices);
     SettingsDlg dialog(parent, std::move(model), working);
-    dialog.SetButtonHandler(CMarketingDlg::IDC_EDIT_CUSTOM,
+    dialog.SetButtonHandler(MarketingDlg::IDC_EDIT_CUSTOM,
                             [](SettingsDlg& owner, Settings::SettingsPage& page) {
-                                auto& marketing = static_cast<CMarketingDlg&>(page);
+                                auto& marketing = static_cast<MarketingDlg&>(page);
                                 CustomCode::Block block = marketing.ReadCustomCode();
-                                CCustomCodeEditDlg edit(&owner, block);
+                                CustomCodeEditDlg edit(&owner, block);
                                 if (edit.ShowModal() == wxID_OK) marketing.WriteCustomCode(block);
                             });
     return SettingsDlg::Run(dialog);
 }
 
-std::unique_ptr<PrintableScreen> MarketingPrint(const CloneImage& image) { return Print<CMarketingDlg>(image); }
-
-bool ScanSetting(wxWindow* parent, CloneImage& working) { return Edit<CScanSettingBasicDlg>(parent, working); }
-std::unique_ptr<PrintableScreen> ScanSettingPrint(const CloneImage& image) {
-    return Print<CScanSettingBasicDlg>(image);
+std::unique_ptr<PrintableScreen> MarketingPrint(const CloneImage& image) {
+    return Print<MarketingDlg>(image);
 }
 
-bool FrontPanel(wxWindow* parent, CloneImage& working) { return Edit<CFrontPanelDlg>(parent, working); }
-std::unique_ptr<PrintableScreen> FrontPanelPrint(const CloneImage& image) { return Print<CFrontPanelDlg>(image); }
+bool ScanSetting(wxWindow* parent, CloneImage& working) { return Edit<ScanSettingBasicDlg>(parent, working); }
+std::unique_ptr<PrintableScreen> ScanSettingPrint(const CloneImage& image) {
+    return Print<ScanSettingBasicDlg>(image);
+}
 
-bool Hardware(wxWindow* parent, CloneImage& working) { return Edit<CHardwareDlg>(parent, working); }
-std::unique_ptr<PrintableScreen> HardwarePrint(const CloneImage& image) { return Print<CHardwareDlg>(image); }
+bool FrontPanel(wxWindow* parent, CloneImage& working) { return Edit<FrontPanelDlg>(parent, working); }
+std::unique_ptr<PrintableScreen> FrontPanelPrint(const CloneImage& image) {
+    return Print<FrontPanelDlg>(image);
+}
 
-bool Emergency(wxWindow* parent, CloneImage& working) { return Edit<CEmergencyDlg>(parent, working); }
-std::unique_ptr<PrintableScreen> EmergencyPrint(const CloneImage& image) { return Print<CEmergencyDlg>(image); }
+bool Hardware(wxWindow* parent, CloneImage& working) { return Edit<HardwareDlg>(parent, working); }
+std::unique_ptr<PrintableScreen> HardwarePrint(const CloneImage& image) { return Print<HardwareDlg>(image); }
+
+bool Emergency(wxWindow* parent, CloneImage& working) { return Edit<EmergencyDlg>(parent, working); }
+std::unique_ptr<PrintableScreen> EmergencyPrint(const CloneImage& image) {
+    return Print<EmergencyDlg>(image);
+}
 
 bool KeyFunction(wxWindow* parent, CloneImage& working) {
     return SettingsDlg::Edit(parent, working, KeyFunctionScreens::MakeDialogFor(working));
@@ -82,7 +90,9 @@ std::unique_ptr<PrintableScreen> KeyFunctionPrint(const CloneImage& image) {
     return std::make_unique<Settings::SettingsPrint>(KeyFunctionScreens::MakeDialogFor(image), image);
 }
 
-bool Miscellaneous(wxWindow* parent, CloneImage& working) { return Edit<CMiscDlg>(parent, working); }
-std::unique_ptr<PrintableScreen> MiscellaneousPrint(const CloneImage& image) { return Print<CMiscDlg>(image); }
+bool Miscellaneous(wxWindow* parent, CloneImage& working) { return Edit<MiscellaneousDlg>(parent, working); }
+std::unique_ptr<PrintableScreen> MiscellaneousPrint(const CloneImage& image) {
+    return Print<MiscellaneousDlg>(image);
+}
 
 }  // namespace SettingsScreens

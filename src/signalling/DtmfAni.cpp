@@ -26,13 +26,13 @@ constexpr ControlRuleRow kRules[] = {
 
 }  // namespace
 
-std::unique_ptr<SettingsDialogModel> CDtmfAniDlg::MakeDialog() {
+std::unique_ptr<SettingsDialogModel> DtmfAniDlg::MakeDialog() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    pages.push_back(std::make_unique<CDtmfAniDlg>());
+    pages.push_back(std::make_unique<DtmfAniDlg>());
     return std::make_unique<SettingsDialogModel>(DialogSpec{IDD, Caption, Section, false}, std::move(pages));
 }
 
-void CDtmfAniDlg::Build() {
+void DtmfAniDlg::Build() {
     SetRuleRows(kRules);
     Getter get;
     Setter set;
@@ -47,16 +47,16 @@ void CDtmfAniDlg::Build() {
     AddEdit(2008, "DTMF ANI &Code", {IDC_CODE, DtmfCodeText::MaxDigits, 0, 0, EditKind::Dtmf, 0});
 }
 
-void CDtmfAniDlg::Left(int controlId) {
+void DtmfAniDlg::Left(int controlId) {
     if (controlId == IDC_CODE) Form().SetText(IDC_CODE, EditRules::NormalizeDtmf(Form().Text(IDC_CODE)));
 }
 
-void CDtmfAniDlg::LoadOwn(const CloneImage& image) {
+void DtmfAniDlg::LoadOwn(const CloneImage& image) {
     loadedCode_ = DtmfCodeText::Load(ItemMap::GetDtmfAniCode, image);
     Form().SetText(IDC_CODE, loadedCode_);
 }
 
-void CDtmfAniDlg::SaveOwn(CloneImage& image) {
+void DtmfAniDlg::SaveOwn(CloneImage& image) {
     const std::string code = Form().Text(IDC_CODE);
     if (code != loadedCode_) DtmfCodeText::Store(ItemMap::SetDtmfAniCode, image, code);
 }

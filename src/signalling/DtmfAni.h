@@ -7,7 +7,7 @@
 
 #include "settings/SettingsPage.h"
 
-class CDtmfAniDlg : public Settings::SettingsPage {
+class DtmfAniDlg : public Settings::SettingsPage {
   public:
     enum {
         IDD = 401,
@@ -20,7 +20,7 @@ class CDtmfAniDlg : public Settings::SettingsPage {
     static constexpr const char* Caption = "DTMF ANI";
     static constexpr const char* Section = "DTMF_ANI";
 
-    CDtmfAniDlg() : SettingsPage(IDD) {}
+    DtmfAniDlg() : SettingsPage(IDD) {}
     static std::unique_ptr<Settings::SettingsDialogModel> MakeDialog();
 
     // A code, once left, shows its digits in upper case.

@@ -64,7 +64,7 @@ struct CodeAccess {
     TagGet getTag;
     TagSet setTag;
 };
-constexpr CodeAccess kCodes[CDtmfDialingDlg::CodeCount] = {
+constexpr CodeAccess kCodes[DtmfDialingDlg::CodeCount] = {
     {ItemMap::GetDtmfCode1, ItemMap::SetDtmfCode1, ItemMap::GetDtmfCode1Tag, ItemMap::SetDtmfCode1Tag},
     {ItemMap::GetDtmfCode2, ItemMap::SetDtmfCode2, ItemMap::GetDtmfCode2Tag, ItemMap::SetDtmfCode2Tag},
     {ItemMap::GetDtmfCode3, ItemMap::SetDtmfCode3, ItemMap::GetDtmfCode3Tag, ItemMap::SetDtmfCode3Tag},
@@ -79,23 +79,23 @@ bool ShowsTags(const CloneImage& image) {
 
 }  // namespace
 
-std::unique_ptr<SettingsDialogModel> CDtmfDialingDlg::MakeDialog() {
+std::unique_ptr<SettingsDialogModel> DtmfDialingDlg::MakeDialog() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    pages.push_back(std::make_unique<CDtmfDialingDlg>());
+    pages.push_back(std::make_unique<DtmfDialingDlg>());
     return std::make_unique<SettingsDialogModel>(DialogSpec{IDD, Caption, Section, false}, std::move(pages));
 }
 
-const ControlRuleRow* CDtmfDialingDlg::PrintRows() const {
+const ControlRuleRow* DtmfDialingDlg::PrintRows() const {
     return PrintRowsOf().data();
 }
 
-std::vector<ControlRuleRow> CDtmfDialingDlg::CodeTableRows() {
+std::vector<ControlRuleRow> DtmfDialingDlg::CodeTableRows() {
     std::vector<ControlRuleRow> rows;
     for (const ControlRuleRow* row = kRules + kSettingsRows; row->controlId != -1; ++row) rows.push_back(*row);
     return rows;
 }
 
-void CDtmfDialingDlg::Build() {
+void DtmfDialingDlg::Build() {
     SetRuleRows(kRules);
     Getter get;
     Setter set;
@@ -126,21 +126,21 @@ void CDtmfDialingDlg::Build() {
     }
 }
 
-void CDtmfDialingDlg::Loaded(int controlId) {
+void DtmfDialingDlg::Loaded(int controlId) {
     // The pause time offers its rows by the pause code loaded just before it.
     if (controlId == IDC_PAUSE_CODE) PauseRule();
 }
 
-void CDtmfDialingDlg::Changed(int controlId) {
+void DtmfDialingDlg::Changed(int controlId) {
     if (controlId == IDC_PAUSE_CODE) PauseRule();
 }
 
-void CDtmfDialingDlg::Left(int controlId) {
+void DtmfDialingDlg::Left(int controlId) {
     if (controlId >= IDC_CODE1 && controlId < IDC_CODE1 + CodeCount)
         Form().SetText(controlId, EditRules::NormalizeDtmf(Form().Text(controlId)));
 }
 
-void CDtmfDialingDlg::PauseRule() {
+void DtmfDialingDlg::PauseRule() {
     const bool off = Form().Value(IDC_PAUSE_CODE) == PauseCodeOff;
     // Off offers only the blank row, which a combo box cannot list: the
     // pause time shows nothing and keeps its stored byte.
@@ -148,7 +148,7 @@ void CDtmfDialingDlg::PauseRule() {
     Form().Enable(IDC_PAUSE_TIME, !off);
 }
 
-bool CDtmfDialingDlg::CheckUnconditional(int controlId) {
+bool DtmfDialingDlg::CheckUnconditional(int controlId) {
     if (controlId != IDC_TAG1) return true;
     const CloneImage* image = OpeningImage();
     const bool shown = image && ShowsTags(*image);
@@ -158,12 +158,12 @@ bool CDtmfDialingDlg::CheckUnconditional(int controlId) {
 }
 
 // The TAG column goes with the tags: a display that cannot show tags has none.
-void CDtmfDialingDlg::AfterRules() {
+void DtmfDialingDlg::AfterRules() {
     const CloneImage* image = OpeningImage();
     Form().Show(IDC_TAG_CAPTION, image && ShowsTags(*image));
 }
 
-void CDtmfDialingDlg::LoadOwn(const CloneImage& image) {
+void DtmfDialingDlg::LoadOwn(const CloneImage& image) {
     for (int k = 0; k < CodeCount; ++k) {
         loadedCodes_[k] = DtmfCodeText::Load(kCodes[k].getCode, image);
         Form().SetText(IDC_CODE1 + k, loadedCodes_[k]);
@@ -172,7 +172,7 @@ void CDtmfDialingDlg::LoadOwn(const CloneImage& image) {
     }
 }
 
-void CDtmfDialingDlg::SaveOwn(CloneImage& image) {
+void DtmfDialingDlg::SaveOwn(CloneImage& image) {
     // Only what the user changed is written: the text shown is a normal form
     // of the stored bytes, which need not pack back to the same bytes.
     for (int k = 0; k < CodeCount; ++k) {

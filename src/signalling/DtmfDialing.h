@@ -9,7 +9,7 @@
 
 #include "settings/SettingsPage.h"
 
-class CDtmfDialingDlg : public Settings::SettingsPage {
+class DtmfDialingDlg : public Settings::SettingsPage {
   public:
     enum {
         IDD = 400,
@@ -28,7 +28,7 @@ class CDtmfDialingDlg : public Settings::SettingsPage {
     static constexpr const char* Caption = "DTMF Dialing";
     static constexpr const char* Section = "DTMF_Dialing";
 
-    CDtmfDialingDlg() : SettingsPage(IDD) {}
+    DtmfDialingDlg() : SettingsPage(IDD) {}
     static std::unique_ptr<Settings::SettingsDialogModel> MakeDialog();
 
     void Changed(int controlId) override;

@@ -47,13 +47,13 @@ constexpr std::int32_t kEncode = 1, kNormal = 0;
 
 }  // namespace
 
-std::unique_ptr<SettingsDialogModel> CDtmfPageDlg::MakeDialog() {
+std::unique_ptr<SettingsDialogModel> DtmfPageDlg::MakeDialog() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    pages.push_back(std::make_unique<CDtmfPageDlg>());
+    pages.push_back(std::make_unique<DtmfPageDlg>());
     return std::make_unique<SettingsDialogModel>(DialogSpec{IDD, Caption, Section, false}, std::move(pages));
 }
 
-void CDtmfPageDlg::Build() {
+void DtmfPageDlg::Build() {
     SetRuleRows(kRules);
     // Hidden on every radio: listed, never loaded or saved.
     AddCombo(2001, "Page Decode LED", 2101, DtmfPageDecodeLedList, nullptr, nullptr);
@@ -92,7 +92,7 @@ void CDtmfPageDlg::Build() {
     }
 }
 
-void CDtmfPageDlg::LoadOwn(const CloneImage& image) {
+void DtmfPageDlg::LoadOwn(const CloneImage& image) {
     for (int i = 0; i < CodeCount; ++i) {
         loaded_[i] = DtmfPageCode::Text(DtmfPageCode::Get(image, i));
         Form().SetText(IDC_CODE1 + i, loaded_[i]);
@@ -100,25 +100,25 @@ void CDtmfPageDlg::LoadOwn(const CloneImage& image) {
     }
 }
 
-void CDtmfPageDlg::AfterRules() {
+void DtmfPageDlg::AfterRules() {
     for (int i = 0; i < CodeCount; ++i) {
         Form().Enable(IDC_TYPE1 + i, false);
         Form().Enable(IDC_ACTION1 + i, false);
     }
 }
 
-void CDtmfPageDlg::Edited(int controlId) {
+void DtmfPageDlg::Edited(int controlId) {
     if (controlId >= IDC_CODE1 && controlId < IDC_CODE1 + CodeCount) ShowTypeOf(controlId - IDC_CODE1);
 }
 
-void CDtmfPageDlg::Left(int controlId) {
+void DtmfPageDlg::Left(int controlId) {
     if (controlId >= IDC_CODE1 && controlId < IDC_CODE1 + CodeCount)
         Form().SetText(controlId, EditRules::NormalizeDtmf(Form().Text(controlId)));
 }
 
 // A code is sent as a plain encode: Type "Encode", Action "Normal"; an empty
 // code has neither.
-void CDtmfPageDlg::ShowTypeOf(int code) {
+void DtmfPageDlg::ShowTypeOf(int code) {
     if (Form().Text(IDC_CODE1 + code).empty()) {
         Form().ClearValue(IDC_TYPE1 + code);
         Form().ClearValue(IDC_ACTION1 + code);
@@ -133,7 +133,7 @@ namespace {
 constexpr int kRidThreeDigits = 33401, kRidNoCode = 33402;
 }  // namespace
 
-const ControlRuleRow* CDtmfPageDlg::PrintRows() const {
+const ControlRuleRow* DtmfPageDlg::PrintRows() const {
     static const std::vector<ControlRuleRow> rows = [] {
         std::vector<ControlRuleRow> out(kRules, kRules + kSettingsRows);
         out.push_back({-2, 0, kFullRowStates});
@@ -143,7 +143,7 @@ const ControlRuleRow* CDtmfPageDlg::PrintRows() const {
     return rows.data();
 }
 
-std::vector<ControlRuleRow> CDtmfPageDlg::CodeTableRows() {
+std::vector<ControlRuleRow> DtmfPageDlg::CodeTableRows() {
     std::vector<ControlRuleRow> rows;
     for (int i = 0; i < CodeCount; ++i) {
         const ControlRuleRow* code = kRules + kSettingsRows + 2 * i;
@@ -153,7 +153,7 @@ std::vector<ControlRuleRow> CDtmfPageDlg::CodeTableRows() {
     return rows;
 }
 
-bool CDtmfPageDlg::Validate() {
+bool DtmfPageDlg::Validate() {
     for (int i = 0; i < CodeCount; ++i) {
         const std::string text = Form().Text(IDC_CODE1 + i);
         if (text == loaded_[i]) continue;
@@ -168,7 +168,7 @@ bool CDtmfPageDlg::Validate() {
     return true;
 }
 
-void CDtmfPageDlg::SaveOwn(CloneImage& image) {
+void DtmfPageDlg::SaveOwn(CloneImage& image) {
     for (int i = 0; i < CodeCount; ++i) {
         const std::string text = Form().Text(IDC_CODE1 + i);
         if (text == loaded_[i]) continue;

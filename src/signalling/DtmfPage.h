@@ -11,7 +11,7 @@
 
 #include "settings/SettingsPage.h"
 
-class CDtmfPageDlg : public Settings::SettingsPage {
+class DtmfPageDlg : public Settings::SettingsPage {
   public:
     enum {
         IDD = 402,
@@ -29,7 +29,7 @@ class CDtmfPageDlg : public Settings::SettingsPage {
     static constexpr const char* Caption = "DTMF Page";
     static constexpr const char* Section = "DTMF_Page";
 
-    CDtmfPageDlg() : SettingsPage(IDD) {}
+    DtmfPageDlg() : SettingsPage(IDD) {}
     static std::unique_ptr<Settings::SettingsDialogModel> MakeDialog();
 
     // A page code the user changed must be three digits; "###" cannot be

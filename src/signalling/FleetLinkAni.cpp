@@ -32,11 +32,11 @@ struct Field {
     const char* format;
 };
 constexpr Field kFields[] = {
-    {CFleetLinkAniPage1Dlg::IDC_OWN_ID, FleetLink::OwnIdGet, FleetLink::OwnIdSet, FleetLink::OwnIdOnLeave,
+    {FleetLinkAniPage1::IDC_OWN_ID, FleetLink::OwnIdGet, FleetLink::OwnIdSet, FleetLink::OwnIdOnLeave,
      "%04d"},
-    {CFleetLinkAniPage1Dlg::IDC_FLEET, FleetLink::FleetGet, FleetLink::FleetSet, FleetLink::FleetOnLeave,
+    {FleetLinkAniPage1::IDC_FLEET, FleetLink::FleetGet, FleetLink::FleetSet, FleetLink::FleetOnLeave,
      "%03d"},
-    {CFleetLinkAniPage1Dlg::IDC_LEAD_IN, FleetLink::LeadInDelayGet, FleetLink::LeadInDelaySet,
+    {FleetLinkAniPage1::IDC_LEAD_IN, FleetLink::LeadInDelayGet, FleetLink::LeadInDelaySet,
      FleetLink::LeadInDelayOnLeave, "%d"},
 };
 
@@ -57,13 +57,13 @@ std::optional<int> Number(const std::string& text) {
 
 }  // namespace
 
-std::unique_ptr<SettingsDialogModel> CFleetLinkAniDlg::MakeDialog() {
+std::unique_ptr<SettingsDialogModel> FleetLinkAniDlg::MakeDialog() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    pages.push_back(std::make_unique<CFleetLinkAniPage1Dlg>());
+    pages.push_back(std::make_unique<FleetLinkAniPage1>());
     return std::make_unique<SettingsDialogModel>(DialogSpec{IDD, Caption, Section, true}, std::move(pages));
 }
 
-void CFleetLinkAniPage1Dlg::Build() {
+void FleetLinkAniPage1::Build() {
     SetRuleRows(kRules);
     AddEdit(2004, "&Fleet", {IDC_FLEET, 3, FleetLink::FleetMin, FleetLink::FleetMax, EditKind::Decimal, 0});
     AddEdit(2001, "&ID", {IDC_OWN_ID, 4, FleetLink::OwnIdMin, FleetLink::OwnIdMax, EditKind::Decimal, 0});
@@ -77,7 +77,7 @@ void CFleetLinkAniPage1Dlg::Build() {
             {IDC_LEAD_IN, 4, FleetLink::LeadInMin, FleetLink::LeadInMax, EditKind::Decimal, 0});
 }
 
-void CFleetLinkAniPage1Dlg::LoadOwn(const CloneImage& image) {
+void FleetLinkAniPage1::LoadOwn(const CloneImage& image) {
     for (std::size_t i = 0; i < std::size(kFields); ++i) {
         loaded_[i] = Format(kFields[i].format, kFields[i].get(image));
         Form().SetText(kFields[i].id, loaded_[i]);
@@ -86,7 +86,7 @@ void CFleetLinkAniPage1Dlg::LoadOwn(const CloneImage& image) {
 
 // A number out of range shows the limit it is stored as; any other text is
 // left for the user to mend.
-void CFleetLinkAniPage1Dlg::Left(int controlId) {
+void FleetLinkAniPage1::Left(int controlId) {
     for (const Field& field : kFields)
         if (field.id == controlId)
             if (const auto value = Number(Form().Text(controlId)))
@@ -95,7 +95,7 @@ void CFleetLinkAniPage1Dlg::Left(int controlId) {
 
 // Only an edited field is written, and only a whole number (clamped by its
 // setter); an empty or unreadable text keeps the stored value.
-void CFleetLinkAniPage1Dlg::SaveOwn(CloneImage& image) {
+void FleetLinkAniPage1::SaveOwn(CloneImage& image) {
     for (std::size_t i = 0; i < std::size(kFields); ++i) {
         const std::string text = Form().Text(kFields[i].id);
         if (text == loaded_[i]) continue;

@@ -8,7 +8,7 @@
 
 #include "settings/SettingsPage.h"
 
-class CFleetLinkAniPage1Dlg : public Settings::SettingsPage {
+class FleetLinkAniPage1 : public Settings::SettingsPage {
   public:
     enum {
         IDD = 646,
@@ -18,7 +18,7 @@ class CFleetLinkAniPage1Dlg : public Settings::SettingsPage {
         IDC_ANI_TRANSMIT = 2102,
         IDC_PTT_SIDE_TONE = 2103,
     };
-    CFleetLinkAniPage1Dlg() : SettingsPage(IDD, "ID") {}
+    FleetLinkAniPage1() : SettingsPage(IDD, "ID") {}
 
     // The lead-in delay, once left, is clamped and rounded down to 10 ms.
     void Left(int controlId) override;
@@ -32,7 +32,7 @@ class CFleetLinkAniPage1Dlg : public Settings::SettingsPage {
     std::array<std::string, 3> loaded_;
 };
 
-class CFleetLinkAniDlg {
+class FleetLinkAniDlg {
   public:
     enum { IDD = 647 };
     static constexpr const char* Caption = "Fleetlink ANI";

@@ -330,8 +330,8 @@ ViewSpec MakeSpec(int setupType) {
         return true;
     };
     v.printListOf = [](ItemList) -> ItemList { return kCheckCopyList; };
-    v.listRids = {{Mdc1200CallTypeList, MakeRID(0, CMDC1200CallDlg::IDD, 3301)},
-                  {Mdc1200RingToneTemplate, MakeRID(0, CMDC1200CallDlg::IDD, 3302)}};
+    v.listRids = {{Mdc1200CallTypeList, MakeRID(0, Mdc1200CallGrid::IDD, 3301)},
+                  {Mdc1200RingToneTemplate, MakeRID(0, Mdc1200CallGrid::IDD, 3302)}};
     v.keyFilter = ByCharacter([](int col, char32_t key) -> char32_t {
         if (col == Col::Id) return HexKey(key);
         if (col == Col::Tag) return CurrentTagCharRule().NormalizeChar(key);
@@ -357,8 +357,8 @@ ViewSpec MakeSpec(int setupType) {
 
 // ---- the grid page --------------------------------------------------------------------------------
 
-CMDC1200CallDlg::CMDC1200CallDlg(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder)
-    : CGridView(parent, MakeSpec(Mdc1200::SetupType()), image, IDC_GRID, Section, IDD),
+Mdc1200CallGrid::Mdc1200CallGrid(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder)
+    : GridViewPanel(parent, MakeSpec(Mdc1200::SetupType()), image, IDC_GRID, Section, IDD),
       programFolder_(std::move(programFolder)) {
     SetName("MDC1200 Call List");
     model_.look = [this](int row, int col, GridView::CellLook& look) { LookOf(row, col, look); };
@@ -370,12 +370,12 @@ CMDC1200CallDlg::CMDC1200CallDlg(wxWindow* parent, CloneImage& image, std::files
     RefreshGrid();
 }
 
-bool CMDC1200CallDlg::InUse(int row) const {
+bool Mdc1200CallGrid::InUse(int row) const {
     return model_.IsDataRow(row) && RecordInUse(model_.Image(), model_.RecordOf(row));
 }
 
 
-std::vector<int> CMDC1200CallDlg::TargetRows(int row) const {
+std::vector<int> Mdc1200CallGrid::TargetRows(int row) const {
     std::vector<int> rows;
     for (int r : grid_->SelectedRows())
         if (model_.IsDataRow(r)) rows.push_back(r);
@@ -383,7 +383,7 @@ std::vector<int> CMDC1200CallDlg::TargetRows(int row) const {
     return rows;
 }
 
-bool CMDC1200CallDlg::RunAction(int action, int row, int col) {
+bool Mdc1200CallGrid::RunAction(int action, int row, int col) {
     if (col == Col::CallNo && action == CellAction::Popup) {
         // Every selected row takes the opposite of the current row's state.
         const std::uint32_t notInUse = InUse(row) ? 1 : 0;
@@ -410,10 +410,10 @@ bool CMDC1200CallDlg::RunAction(int action, int row, int col) {
         return true;
     }
     if (action == CellAction::Edit && (!InUse(row) || !locks_.Editable(row, col))) return false;
-    return CGridView::RunAction(action, row, col);
+    return GridViewPanel::RunAction(action, row, col);
 }
 
-void CMDC1200CallDlg::EnterKey() {
+void Mdc1200CallGrid::EnterKey() {
     if (grid_->IsCellEditControlShown()) {
         grid_->DisableCellEditControl();
         return;
@@ -421,7 +421,7 @@ void CMDC1200CallDlg::EnterKey() {
     Gesture(GridView::Gesture::Enter, grid_->GetRow(), grid_->GetCol());
 }
 
-std::filesystem::path CMDC1200CallDlg::RingToneSample(const CloneImage& image, int record,
+std::filesystem::path Mdc1200CallGrid::RingToneSample(const CloneImage& image, int record,
                                                       const std::filesystem::path& programFolder) {
     // Named after the stored tone, whatever the language shows.
     const std::uint32_t tone = ItemMap::GetMdc1200CallRingTone(image, record);
@@ -430,13 +430,13 @@ std::filesystem::path CMDC1200CallDlg::RingToneSample(const CloneImage& image, i
     return programFolder / "Tone_sample" / (name + ".wav");
 }
 
-const wxBitmap* CMDC1200CallDlg::PictureOf(int, int col, const std::string& text) const {
+const wxBitmap* Mdc1200CallGrid::PictureOf(int, int col, const std::string& text) const {
     if (col == Col::TonePlay) return &GridPlayPicture();
     if (model_.Column(col).kind == CellKind::Check && text == kChecked) return &UiUtil::TickPicture();
     return nullptr;
 }
 
-void CMDC1200CallDlg::LookOf(int row, int col, GridView::CellLook& look) const {
+void Mdc1200CallGrid::LookOf(int row, int col, GridView::CellLook& look) const {
     if (!model_.IsDataRow(row)) return;
     const CloneImage& image = model_.Image();
     const int record = model_.RecordOf(row);
@@ -448,7 +448,7 @@ void CMDC1200CallDlg::LookOf(int row, int col, GridView::CellLook& look) const {
     look.back = col == Col::Id && !locks_.Editable(row, Col::Id) ? CellLocks::LockedBack : CellLocks::NormalBack;
 }
 
-void CMDC1200CallDlg::RowShown(int row) {
+void Mdc1200CallGrid::RowShown(int row) {
     if (!model_.IsDataRow(row)) return;
     const CloneImage& image = model_.Image();
     const int record = model_.RecordOf(row);
@@ -477,7 +477,7 @@ constexpr ControlRuleRow kCallKeyRules[] = {
 
 }  // namespace
 
-std::vector<Settings::ListRow> CMDC1200CallAdvDlg::IdRows(const CloneImage& image) {
+std::vector<Settings::ListRow> Mdc1200CallAdvancedDlg::IdRows(const CloneImage& image) {
     std::vector<Settings::ListRow> rows;
     for (int i = 0; i < Records; ++i) {
         char text[32];
@@ -488,7 +488,7 @@ std::vector<Settings::ListRow> CMDC1200CallAdvDlg::IdRows(const CloneImage& imag
     return rows;
 }
 
-void CMDC1200CallKeyPage::Build() {
+void Mdc1200CallKeyPage::Build() {
     using namespace ItemMap;
     SetRuleRows(kCallKeyRules);
     Settings::Getter get;
@@ -522,31 +522,32 @@ void CMDC1200CallKeyPage::Build() {
     EndGroup();
 }
 
-void CMDC1200CallKeyPage::FilterLists(const CloneImage& image) {
+void Mdc1200CallKeyPage::FilterLists(const CloneImage& image) {
     RefreshIdLists(image);
 }
 
-void CMDC1200CallKeyPage::RefreshIdLists(const CloneImage& image) {
-    const auto rows = CMDC1200CallAdvDlg::IdRows(image);
+void Mdc1200CallKeyPage::RefreshIdLists(const CloneImage& image) {
+    const auto rows = Mdc1200CallAdvancedDlg::IdRows(image);
     for (int id : {IDC_KEY1_ID, IDC_KEY2_ID, IDC_KEY3_ID}) Form().SetRows(id, rows);
 }
 
-void CMDC1200CallKeyPage::SaveOwn(CloneImage& image) {
+void Mdc1200CallKeyPage::SaveOwn(CloneImage& image) {
     if (afterSave) afterSave(image);
 }
 
-std::unique_ptr<Settings::SettingsDialogModel> CMDC1200CallAdvDlg::MakeDialog() {
+std::unique_ptr<Settings::SettingsDialogModel> Mdc1200CallAdvancedDlg::MakeDialog() {
     std::vector<std::unique_ptr<Settings::SettingsPage>> pages;
-    pages.push_back(std::make_unique<CMDC1200CallKeyPage>());
+    pages.push_back(std::make_unique<Mdc1200CallKeyPage>());
     return std::make_unique<Settings::SettingsDialogModel>(Settings::DialogSpec{IDD, Caption, Section, false, true},
                                                            std::move(pages));
 }
 
-CMDC1200CallDlg* CMDC1200CallAdvDlg::AttachGrid(SettingsDlg& dialog, std::filesystem::path programFolder) {
-    auto* grid = new CMDC1200CallDlg(&dialog, dialog.Image(), std::move(programFolder));
+Mdc1200CallGrid* Mdc1200CallAdvancedDlg::AttachGrid(SettingsDlg& dialog,
+                                                    std::filesystem::path programFolder) {
+    auto* grid = new Mdc1200CallGrid(&dialog, dialog.Image(), std::move(programFolder));
     // As wide as its shown columns and a scroll bar: the dialog is then as
     // wide as the keys or the list need, with no blank band beside the list.
-    const CVSFlexGrid& cells = grid->Grid();
+    const GridControl& cells = grid->Grid();
     int width = cells.GetRowLabelSize() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid) + 4;
     for (int c = 0; c < cells.GetNumberCols(); ++c)
         if (cells.IsColShown(c)) width += cells.GetColSize(c);
@@ -556,7 +557,7 @@ CMDC1200CallDlg* CMDC1200CallAdvDlg::AttachGrid(SettingsDlg& dialog, std::filesy
     // Below the call keys, above the buttons; the grid takes the spare height.
     dialog.GetSizer()->GetItem(std::size_t{0})->SetProportion(0);
     dialog.GetSizer()->Insert(1, grid, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
-    auto& page = static_cast<CMDC1200CallKeyPage&>(dialog.Model().Page(0));
+    auto& page = static_cast<Mdc1200CallKeyPage&>(dialog.Model().Page(0));
     page.afterSave = [grid](CloneImage&) { grid->CommitAllCells(); };
     grid->onIdsChanged = [&dialog, &page] {
         page.RefreshIdLists(dialog.Image());
@@ -614,21 +615,21 @@ class CallListPrintGrid : public PrintGrid {
 class CallPrint : public Settings::SettingsPrint {
   public:
     explicit CallPrint(const CloneImage& image)
-        : SettingsPrint(CMDC1200CallAdvDlg::MakeDialog(), image), image_(image),
+        : SettingsPrint(Mdc1200CallAdvancedDlg::MakeDialog(), image), image_(image),
           model_(MakeSpec(Mdc1200::SetupType()), image_) {
         model_.Refresh();
     }
 
     // The key form is headed by its group box's caption: a language gives it
     // under the box's own RID, as the screen shows it, or under the dialog's.
-    std::string WindowText() const override { return CMDC1200CallKeyPage::KeyGroupCaption; }
+    std::string WindowText() const override { return Mdc1200CallKeyPage::KeyGroupCaption; }
     std::string PrintTitle() const override {
-        const std::string base = CMDC1200CallKeyPage::KeyGroupCaption;
+        const std::string base = Mdc1200CallKeyPage::KeyGroupCaption;
         std::string text;
-        if (LangTable::LookupRID(MakeRID(0, CMDC1200CallAdvDlg::IDD, CMDC1200CallKeyPage::IDC_KEY_GROUP), base,
-                                 text))
+        if (LangTable::LookupRID(MakeRID(0, Mdc1200CallAdvancedDlg::IDD, Mdc1200CallKeyPage::IDC_KEY_GROUP),
+                                 base, text))
             return text;
-        return LangTable::TranslateRow(MakeRID(0, CMDC1200CallAdvDlg::IDD, 0), base);
+        return LangTable::TranslateRow(MakeRID(0, Mdc1200CallAdvancedDlg::IDD, 0), base);
     }
 
     std::string& RenderPage(std::string& out, PrintContext context) override {
@@ -638,8 +639,8 @@ class CallPrint : public Settings::SettingsPrint {
             case 2:
                 return out;
             case 1: {
-                const std::string caption = LangTable::TranslateRow(MakeRID(0, CMDC1200CallAdvDlg::IDD, 0),
-                                                                    CMDC1200CallAdvDlg::Caption);
+                const std::string caption = LangTable::TranslateRow(
+                    MakeRID(0, Mdc1200CallAdvancedDlg::IDD, 0), Mdc1200CallAdvancedDlg::Caption);
                 out += PrintTitleTable(caption + " - 1(" + caption + ")");
                 CallListPrintGrid grid(model_);
                 return GridTableHtml(out, grid, 0, grid.Rows() - grid.HeaderRows(), true);
@@ -653,7 +654,7 @@ class CallPrint : public Settings::SettingsPrint {
     // Header texts that cover both rows or several columns are written once.
     std::string& GridHeaderHtml(std::string& out, PrintGrid& grid) override {
         return SpannedHeaderHtml(out, grid, model_.PrintHeaderSpans(),
-                                 MakeRID(0, CMDC1200CallDlg::IDD, CMDC1200CallDlg::IDC_GRID));
+                                 MakeRID(0, Mdc1200CallGrid::IDD, Mdc1200CallGrid::IDC_GRID));
     }
 
   private:

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "settings/SettingsPage.h"
-#include "tone/Phrase.h"
+#include "tone/SamplePlayer.h"
 #include "ui/GridView.h"
 #include "ui/GridViewModel.h"
 #include "ui/PrintableScreen.h"
@@ -73,13 +73,13 @@ GridView::ViewSpec MakeSpec(int setupType);
 }  // namespace Mdc1200Call
 
 // The grid page (template 651, grid 1013).
-class CMDC1200CallDlg : public CGridView {
+class Mdc1200CallGrid : public GridViewPanel {
   public:
     enum { IDD = 651, IDC_GRID = 1013 };
     static constexpr const char* Section = "MDC1200_Call";
     static constexpr GridView::Rgb GreyText{128, 128, 128}, OutOfRangeText = GridView::Red;
 
-    CMDC1200CallDlg(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder);
+    Mdc1200CallGrid(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder);
 
     // Called after a call ID or type changed in the image.
     std::function<void()> onIdsChanged;
@@ -103,12 +103,12 @@ class CMDC1200CallDlg : public CGridView {
 
     Mdc1200Call::CellLocks locks_;
     std::filesystem::path programFolder_;
-    std::unique_ptr<CPhrase> player_;
+    std::unique_ptr<SamplePlayer> player_;
     std::array<std::uint32_t, Mdc1200Call::Records> shownIds_{};
 };
 
 // The three call keys: a type and a call record each.
-class CMDC1200CallKeyPage : public Settings::SettingsPage {
+class Mdc1200CallKeyPage : public Settings::SettingsPage {
   public:
     enum {
         IDD = 650,
@@ -123,7 +123,7 @@ class CMDC1200CallKeyPage : public Settings::SettingsPage {
         IDC_KEY_GROUP = 3202,
     };
     static constexpr const char* KeyGroupCaption = "Call Key Setting";
-    CMDC1200CallKeyPage() : SettingsPage(IDD) {}
+    Mdc1200CallKeyPage() : SettingsPage(IDD) {}
     // The printed form heads its three columns: key, "Type", "ID".
     std::vector<int> PrintHeading() const override { return {0, IDC_TYPE_CAPTION, IDC_ID_CAPTION}; }
     // The ID lists again from the image (selections kept).
@@ -137,14 +137,14 @@ class CMDC1200CallKeyPage : public Settings::SettingsPage {
     void SaveOwn(CloneImage& image) override;
 };
 
-class CMDC1200CallAdvDlg {
+class Mdc1200CallAdvancedDlg {
   public:
     enum { IDD = 650 };
     static constexpr const char* Caption = "MDC1200 Call";
     static constexpr const char* Section = "MDC1200_Call";
     static std::unique_ptr<Settings::SettingsDialogModel> MakeDialog();
     // Puts the call list below the keys of a dialog made from MakeDialog.
-    static CMDC1200CallDlg* AttachGrid(SettingsDlg& dialog, std::filesystem::path programFolder);
+    static Mdc1200CallGrid* AttachGrid(SettingsDlg& dialog, std::filesystem::path programFolder);
     // "Call-n : ID" rows of the key ID combos.
     static std::vector<Settings::ListRow> IdRows(const CloneImage& image);
 };

@@ -163,7 +163,7 @@ void Mdc1200SystemPage::Changed(int controlId) {
 const ControlRuleRow* Mdc1200SystemPage::PrintRows() const {
     if (printRows_.empty() && RuleRows()) {
         for (const ControlRuleRow* row = RuleRows(); row->controlId != -1; ++row) {
-            if (row->controlId == CMDC1200CommonPage1Dlg::IDC_PLAY_BEEP) continue;
+            if (row->controlId == Mdc1200CommonPage1::IDC_PLAY_BEEP) continue;
             printRows_.push_back(*row);
             if (row->controlId >= 2201 && row->controlId <= 2299) printRows_.push_back(*row);
         }
@@ -192,9 +192,9 @@ void Mdc1200SystemPage::SaveOwn(CloneImage& image) {
 
 // ---- common page ---------------------------------------------------------------------------
 
-CMDC1200CommonPage1Dlg::CMDC1200CommonPage1Dlg(int system) : Mdc1200SystemPage(IDD, system) {}
+Mdc1200CommonPage1::Mdc1200CommonPage1(int system) : Mdc1200SystemPage(IDD, system) {}
 
-void CMDC1200CommonPage1Dlg::Build() {
+void Mdc1200CommonPage1::Build() {
     using namespace ItemMap;
     SetRuleRows(kCommonRules);
     AddField(IDC_CAPTION, IdCaption(), kPrimaryIdSpec, FieldKind::Id, GetMdc1200PrimaryId, SetMdc1200PrimaryId);
@@ -248,7 +248,7 @@ void CMDC1200CommonPage1Dlg::Build() {
              GetMdc1200DosCoastDuration, SetMdc1200DosCoastDuration);
 }
 
-void CMDC1200CommonPage1Dlg::LoadOwn(const CloneImage& image) {
+void Mdc1200CommonPage1::LoadOwn(const CloneImage& image) {
     Mdc1200SystemPage::LoadOwn(image);
     Form().SetChecked(IDC_OVER_WRITE, Choices().mdc1200OverWrite[static_cast<std::size_t>(System())]);
     plainModel_ = Model::IndexFromTypeCode(image) == 1;
@@ -259,20 +259,20 @@ void CMDC1200CommonPage1Dlg::LoadOwn(const CloneImage& image) {
         if (row.value == repeat) rememberedRepeat_ = repeat;
 }
 
-void CMDC1200CommonPage1Dlg::AfterLoad() {
+void Mdc1200CommonPage1::AfterLoad() {
     ApplyAlertMode();
 }
 
-void CMDC1200CommonPage1Dlg::AfterRules() {
+void Mdc1200CommonPage1::AfterRules() {
     Form().Enable(IDC_PRIMARY_ID, Form().Checked(IDC_OVER_WRITE));
 }
 
-void CMDC1200CommonPage1Dlg::CheckControl(int controlId) {
+void Mdc1200CommonPage1::CheckControl(int controlId) {
     // The second model has no decode ID display and no release ANI display.
     Form().Enable(controlId, !plainModel_);
 }
 
-void CMDC1200CommonPage1Dlg::ApplyAlertMode() {
+void Mdc1200CommonPage1::ApplyAlertMode() {
     const bool repeat = Form().Value(IDC_ALERT_MODE) == AlertModeRepeat;
     if (!repeat) {
         const std::int32_t current = Form().Value(IDC_ALERT_REPEAT);
@@ -284,22 +284,22 @@ void CMDC1200CommonPage1Dlg::ApplyAlertMode() {
     Form().Enable(IDC_ALERT_REPEAT, repeat);
 }
 
-void CMDC1200CommonPage1Dlg::Changed(int controlId) {
+void Mdc1200CommonPage1::Changed(int controlId) {
     Mdc1200SystemPage::Changed(controlId);
     if (controlId == IDC_ALERT_MODE) ApplyAlertMode();
     if (controlId == IDC_OVER_WRITE) Form().Enable(IDC_PRIMARY_ID, Form().Checked(IDC_OVER_WRITE));
 }
 
-bool CMDC1200CommonPage1Dlg::PrimaryIdWritable() const {
+bool Mdc1200CommonPage1::PrimaryIdWritable() const {
     return Form().Checked(IDC_OVER_WRITE);
 }
 
-void CMDC1200CommonPage1Dlg::SaveOwn(CloneImage& image) {
+void Mdc1200CommonPage1::SaveOwn(CloneImage& image) {
     Mdc1200SystemPage::SaveOwn(image);
     Choices().mdc1200OverWrite[static_cast<std::size_t>(System())] = Form().Checked(IDC_OVER_WRITE);
 }
 
-std::filesystem::path CMDC1200CommonPage1Dlg::BeepSample(const std::filesystem::path& programFolder) const {
+std::filesystem::path Mdc1200CommonPage1::BeepSample(const std::filesystem::path& programFolder) const {
     const std::int32_t tone = Form().Value(IDC_BEEP_TONE);
     if (tone < 1 || tone > 10) return {};
     // Named after the tone, whatever the language shows.
@@ -309,9 +309,9 @@ std::filesystem::path CMDC1200CommonPage1Dlg::BeepSample(const std::filesystem::
 
 // ---- system page -----------------------------------------------------------------------------
 
-CMDC1200SysPage1Dlg::CMDC1200SysPage1Dlg(int system) : Mdc1200SystemPage(IDD, system) {}
+Mdc1200SystemPage1::Mdc1200SystemPage1(int system) : Mdc1200SystemPage(IDD, system) {}
 
-void CMDC1200SysPage1Dlg::Build() {
+void Mdc1200SystemPage1::Build() {
     using namespace ItemMap;
     SetRuleRows(kSysRules);
     AddField(IDC_CAPTION, IdCaption(), kPrimaryIdSpec, FieldKind::Id, GetMdc1200PrimaryId, SetMdc1200PrimaryId);
@@ -333,27 +333,27 @@ void CMDC1200SysPage1Dlg::Build() {
 
 // ---- containers --------------------------------------------------------------------------------
 
-std::unique_ptr<SettingsDialogModel> CMDC1200CommonDlg::MakeDialog() {
+std::unique_ptr<SettingsDialogModel> Mdc1200CommonDlg::MakeDialog() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    for (int s = 0; s < Mdc1200::SystemCount; ++s) pages.push_back(std::make_unique<CMDC1200CommonPage1Dlg>(s));
+    for (int s = 0; s < Mdc1200::SystemCount; ++s) pages.push_back(std::make_unique<Mdc1200CommonPage1>(s));
     return std::make_unique<SettingsDialogModel>(DialogSpec{IDD, Caption, Section, true}, std::move(pages));
 }
 
-std::unique_ptr<SettingsDialogModel> CMDC1200SysDlg::MakeDialog() {
+std::unique_ptr<SettingsDialogModel> Mdc1200SystemDlg::MakeDialog() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    for (int s = 0; s < Mdc1200::SystemCount; ++s) pages.push_back(std::make_unique<CMDC1200SysPage1Dlg>(s));
+    for (int s = 0; s < Mdc1200::SystemCount; ++s) pages.push_back(std::make_unique<Mdc1200SystemPage1>(s));
     return std::make_unique<SettingsDialogModel>(DialogSpec{IDD, Caption, Section, true}, std::move(pages));
 }
 
 // ---- the speaker buttons ---------------------------------------------------------------------
 
-void CMDC1200CommonDlg::AttachButtons(SettingsDlg& dialog, std::filesystem::path programFolder) {
-    auto player = std::make_shared<std::unique_ptr<CPhrase>>();
-    dialog.SetButtonHandler(CMDC1200CommonPage1Dlg::IDC_PLAY_BEEP,
-                            [player, programFolder](SettingsDlg&, SettingsPage& page) {
-                                const auto path = static_cast<CMDC1200CommonPage1Dlg&>(page).BeepSample(programFolder);
-                                if (path.empty()) return;
-                                if (!*player) *player = ToneSample::MakePlayer();
-                                ToneSample::Play(**player, path);
-                            });
+void Mdc1200CommonDlg::AttachButtons(SettingsDlg& dialog, std::filesystem::path programFolder) {
+    auto player = std::make_shared<std::unique_ptr<SamplePlayer>>();
+    dialog.SetButtonHandler(
+        Mdc1200CommonPage1::IDC_PLAY_BEEP, [player, programFolder](SettingsDlg&, SettingsPage& page) {
+            const auto path = static_cast<Mdc1200CommonPage1&>(page).BeepSample(programFolder);
+            if (path.empty()) return;
+            if (!*player) *player = ToneSample::MakePlayer();
+            ToneSample::Play(**player, path);
+        });
 }

@@ -73,7 +73,7 @@ class Mdc1200SystemPage : public Settings::SettingsPage {
     int system_;
 };
 
-class CMDC1200CommonPage1Dlg : public Mdc1200SystemPage {
+class Mdc1200CommonPage1 : public Mdc1200SystemPage {
   public:
     enum {
         IDD = 648,
@@ -107,7 +107,7 @@ class CMDC1200CommonPage1Dlg : public Mdc1200SystemPage {
     };
     static constexpr int AlertModeRepeat = 3;
 
-    explicit CMDC1200CommonPage1Dlg(int system);
+    explicit Mdc1200CommonPage1(int system);
     void Changed(int controlId) override;
     void CheckControl(int controlId) override;
     // The sample of the chosen beep tone; empty for "None" or no choice.
@@ -127,7 +127,7 @@ class CMDC1200CommonPage1Dlg : public Mdc1200SystemPage {
     bool plainModel_ = false;    // the image is of the second model
 };
 
-class CMDC1200SysPage1Dlg : public Mdc1200SystemPage {
+class Mdc1200SystemPage1 : public Mdc1200SystemPage {
   public:
     enum {
         IDD = 619,
@@ -139,13 +139,13 @@ class CMDC1200SysPage1Dlg : public Mdc1200SystemPage {
         IDC_ANI_LOCKOUT = 2108,
         IDC_PL_TRANSMIT = 2210,
     };
-    explicit CMDC1200SysPage1Dlg(int system);
+    explicit Mdc1200SystemPage1(int system);
 
   protected:
     void Build() override;
 };
 
-class CMDC1200CommonDlg {
+class Mdc1200CommonDlg {
   public:
     enum { IDD = 649 };
     static constexpr const char* Caption = "MDC1200 Common";
@@ -155,7 +155,7 @@ class CMDC1200CommonDlg {
     static void AttachButtons(SettingsDlg& dialog, std::filesystem::path programFolder);
 };
 
-class CMDC1200SysDlg {
+class Mdc1200SystemDlg {
   public:
     enum { IDD = 618 };
     static constexpr const char* Caption = "MDC1200 ANI";

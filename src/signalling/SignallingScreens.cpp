@@ -15,60 +15,62 @@
 namespace SignallingScreens {
 
 bool DtmfDialing(wxWindow* parent, CloneImage& working) {
-    return SettingsDlg::Edit(parent, working, CDtmfDialingDlg::MakeDialog());
+    return SettingsDlg::Edit(parent, working, DtmfDialingDlg::MakeDialog());
 }
 
 std::unique_ptr<PrintableScreen> DtmfDialingPrint(const CloneImage& image) {
-    return std::make_unique<CodeTablePrint>(CDtmfDialingDlg::MakeDialog(), image, CDtmfDialingDlg::CodeTableRows(), 3,
+    return std::make_unique<CodeTablePrint>(DtmfDialingDlg::MakeDialog(), image,
+                                            DtmfDialingDlg::CodeTableRows(), 3,
                                             std::vector<CodeTablePrint::Head>{{1074, "Code"}, {1075, "TAG"}});
 }
 
 bool DtmfAni(wxWindow* parent, CloneImage& working) {
-    return SettingsDlg::Edit(parent, working, CDtmfAniDlg::MakeDialog());
+    return SettingsDlg::Edit(parent, working, DtmfAniDlg::MakeDialog());
 }
 
 std::unique_ptr<PrintableScreen> DtmfAniPrint(const CloneImage& image) {
-    return std::make_unique<Settings::SettingsPrint>(CDtmfAniDlg::MakeDialog(), image);
+    return std::make_unique<Settings::SettingsPrint>(DtmfAniDlg::MakeDialog(), image);
 }
 
 bool DtmfPage(wxWindow* parent, CloneImage& working) {
-    return SettingsDlg::Edit(parent, working, CDtmfPageDlg::MakeDialog());
+    return SettingsDlg::Edit(parent, working, DtmfPageDlg::MakeDialog());
 }
 
 std::unique_ptr<PrintableScreen> DtmfPagePrint(const CloneImage& image) {
-    return std::make_unique<CodeTablePrint>(CDtmfPageDlg::MakeDialog(), image, CDtmfPageDlg::CodeTableRows(), 4,
+    return std::make_unique<CodeTablePrint>(DtmfPageDlg::MakeDialog(), image, DtmfPageDlg::CodeTableRows(), 4,
                                             std::vector<CodeTablePrint::Head>{{3202, "Code"}});
 }
 
 bool FleetLinkAni(wxWindow* parent, CloneImage& working) {
-    return SettingsDlg::Edit(parent, working, CFleetLinkAniDlg::MakeDialog());
+    return SettingsDlg::Edit(parent, working, FleetLinkAniDlg::MakeDialog());
 }
 
 std::unique_ptr<PrintableScreen> FleetLinkAniPrint(const CloneImage& image) {
-    return std::make_unique<Settings::SettingsPrint>(CFleetLinkAniDlg::MakeDialog(), image);
+    return std::make_unique<Settings::SettingsPrint>(FleetLinkAniDlg::MakeDialog(), image);
 }
 
 bool Mdc1200Common(wxWindow* parent, CloneImage& working, ImageChoices& choices) {
     if (!Version::HasFeature_1_90(working)) return Mdc1200System(parent, working);
-    auto model = CMDC1200CommonDlg::MakeDialog();
+    auto model = Mdc1200CommonDlg::MakeDialog();
     model->SetChoices(choices);
     SettingsDlg dialog(parent, std::move(model), working);
-    CMDC1200CommonDlg::AttachButtons(dialog, Host().ShippedFile("Tone_sample").parent_path());
+    Mdc1200CommonDlg::AttachButtons(dialog, Host().ShippedFile("Tone_sample").parent_path());
     return SettingsDlg::Run(dialog);
 }
 
 bool Mdc1200System(wxWindow* parent, CloneImage& working) {
-    return SettingsDlg::Edit(parent, working, CMDC1200SysDlg::MakeDialog());
+    return SettingsDlg::Edit(parent, working, Mdc1200SystemDlg::MakeDialog());
 }
 
 std::unique_ptr<PrintableScreen> Mdc1200Print(const CloneImage& image) {
     return std::make_unique<Settings::SettingsPrint>(
-        Version::HasFeature_1_90(image) ? CMDC1200CommonDlg::MakeDialog() : CMDC1200SysDlg::MakeDialog(), image);
+        Version::HasFeature_1_90(image) ? Mdc1200CommonDlg::MakeDialog() : Mdc1200SystemDlg::MakeDialog(),
+        image);
 }
 
 bool Mdc1200Call(wxWindow* parent, CloneImage& working) {
-    SettingsDlg dialog(parent, CMDC1200CallAdvDlg::MakeDialog(), working);
-    CMDC1200CallAdvDlg::AttachGrid(dialog, Host().ShippedFile("Tone_sample").parent_path());
+    SettingsDlg dialog(parent, Mdc1200CallAdvancedDlg::MakeDialog(), working);
+    Mdc1200CallAdvancedDlg::AttachGrid(dialog, Host().ShippedFile("Tone_sample").parent_path());
     return SettingsDlg::Run(dialog);
 }
 

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <thread>
 
-#include "tone/Phrase.h"
+#include "tone/SamplePlayer.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 using namespace Settings;
 using namespace FiveToneCommonLists;
-using Dlg = C5ToneCommonDlg;
+using Dlg = FiveToneCommonDlg;
 
 namespace {
 
@@ -184,25 +184,25 @@ int SelectedRow(const SettingsForm& form, int id) {
 // The three pages of one dialog, each knowing the others.
 class CommonModel : public SettingsDialogModel {
   public:
-    CommonModel(std::vector<std::unique_ptr<SettingsPage>> pages, const C5ToneCommonPage::Pages& links)
+    CommonModel(std::vector<std::unique_ptr<SettingsPage>> pages, const FiveToneCommonPage::Pages& links)
         : SettingsDialogModel(DialogSpec{Dlg::IDD, Dlg::Caption, Dlg::Section, true}, std::move(pages)),
           links_(links) {
         for (auto* page : links_) page->SetPages(&links_);
     }
 
   private:
-    C5ToneCommonPage::Pages links_;
+    FiveToneCommonPage::Pages links_;
 };
 
 }  // namespace
 
 // ---- the container -----------------------------------------------------------------
 
-std::unique_ptr<SettingsDialogModel> C5ToneCommonDlg::MakeDialog() {
-    auto page1 = std::make_unique<C5ToneCommonPage1Dlg>();
-    auto page2 = std::make_unique<C5ToneCommonPage2Dlg>();
-    auto page3 = std::make_unique<C5ToneCommonPage3Dlg>();
-    const C5ToneCommonPage::Pages links{page1.get(), page2.get(), page3.get()};
+std::unique_ptr<SettingsDialogModel> FiveToneCommonDlg::MakeDialog() {
+    auto page1 = std::make_unique<FiveToneCommonPage1>();
+    auto page2 = std::make_unique<FiveToneCommonPage2>();
+    auto page3 = std::make_unique<FiveToneCommonPage3>();
+    const FiveToneCommonPage::Pages links{page1.get(), page2.get(), page3.get()};
     std::vector<std::unique_ptr<SettingsPage>> pages;
     pages.push_back(std::move(page1));
     pages.push_back(std::move(page2));
@@ -210,34 +210,34 @@ std::unique_ptr<SettingsDialogModel> C5ToneCommonDlg::MakeDialog() {
     return std::make_unique<CommonModel>(std::move(pages), links);
 }
 
-bool C5ToneCommonDlg::Edit(wxWindow* parent, CloneImage& working) {
+bool FiveToneCommonDlg::Edit(wxWindow* parent, CloneImage& working) {
     return SettingsDlg::Edit(parent, working, MakeDialog());
 }
 
-std::unique_ptr<PrintableScreen> C5ToneCommonDlg::Print(const CloneImage& image) {
+std::unique_ptr<PrintableScreen> FiveToneCommonDlg::Print(const CloneImage& image) {
     return std::make_unique<CommonPrint>(MakeDialog(), image);
 }
 
 // ---- what the pages share -------------------------------------------------------------
 
-void C5ToneCommonPage::SelectSetupMode(int row) {
+void FiveToneCommonPage::SelectSetupMode(int row) {
     Form().SelectIndex(Dlg::IDC_SETUP, row);
     ApplySetupMode(row == 1);
 }
 
-void C5ToneCommonPage::Changed(int controlId) {
+void FiveToneCommonPage::Changed(int controlId) {
     if (controlId != Dlg::IDC_SETUP) return;
     const int row = SelectedRow(Form(), Dlg::IDC_SETUP);
     for (int i = 0; i < 3; ++i) {
-        C5ToneCommonPage* page = Sibling(i);
+        FiveToneCommonPage* page = Sibling(i);
         if (page && page != this) page->SelectSetupMode(row);
     }
     ApplySetupMode(row == 1);
 }
 
-void C5ToneCommonPage::AfterRules() { ApplySetupMode(SelectedRow(Form(), Dlg::IDC_SETUP) == 1); }
+void FiveToneCommonPage::AfterRules() { ApplySetupMode(SelectedRow(Form(), Dlg::IDC_SETUP) == 1); }
 
-void C5ToneCommonPage::NoteRestricted(std::initializer_list<int> ids) {
+void FiveToneCommonPage::NoteRestricted(std::initializer_list<int> ids) {
     restricted_.clear();
     for (int id : ids)
         if (!Form().IsEnabled(id)) restricted_.insert(id);
@@ -245,7 +245,7 @@ void C5ToneCommonPage::NoteRestricted(std::initializer_list<int> ids) {
 
 // ---- page 1 ------------------------------------------------------------------------------
 
-void C5ToneCommonPage1Dlg::Build() {
+void FiveToneCommonPage1::Build() {
     SetRuleRows(kPage1Rules);
     // The eight digit boxes side by side after their caption.
     BeginRow(2002, "&Display Digit");
@@ -272,9 +272,9 @@ void C5ToneCommonPage1Dlg::Build() {
     AddEmptyCombo(2013, "TP40 Status &Gap Time", 2114);
 }
 
-const ControlRuleRow* C5ToneCommonPage1Dlg::PrintRows() const { return kPage1Print; }
+const ControlRuleRow* FiveToneCommonPage1::PrintRows() const { return kPage1Print; }
 
-void C5ToneCommonPage1Dlg::LoadOwn(const CloneImage& image) {
+void FiveToneCommonPage1::LoadOwn(const CloneImage& image) {
     displayMask_ = ReadMask(image, 0x12);
     compareMask_ = ReadMask(image, 0x13);
     for (int k = 1; k <= 8; ++k) {
@@ -284,7 +284,7 @@ void C5ToneCommonPage1Dlg::LoadOwn(const CloneImage& image) {
     }
 }
 
-void C5ToneCommonPage1Dlg::SaveOwn(CloneImage& image) {
+void FiveToneCommonPage1::SaveOwn(CloneImage& image) {
     // Only the bit of a box the user changed is written.
     for (int k = 1; k <= 8; ++k) {
         const std::uint8_t bit = static_cast<std::uint8_t>(1u << (k - 1));
@@ -297,17 +297,17 @@ void C5ToneCommonPage1Dlg::SaveOwn(CloneImage& image) {
     }
 }
 
-void C5ToneCommonPage1Dlg::AfterRules() {
+void FiveToneCommonPage1::AfterRules() {
     // Controls this page keeps out of sight in every variant.
     for (int id : std::initializer_list<int>{2001, Dlg::IDC_SETUP, 2012, Dlg::IDC_TP40_LEAD_IN, 2016, Dlg::IDC_LEAD_IN_GAP, 2011, 2113, 2013,
                    2114}) {
         Form().Show(id, false);
         Form().Enable(id, false);
     }
-    C5ToneCommonPage::AfterRules();
+    FiveToneCommonPage::AfterRules();
 }
 
-void C5ToneCommonPage1Dlg::LimitLeadInGap(std::int32_t limit) {
+void FiveToneCommonPage1::LimitLeadInGap(std::int32_t limit) {
     if (limit < 0) return;
     auto rows = Rows(GapTimeRows());
     if (Form().Value(Dlg::IDC_LEAD_IN_GAP) > limit) Form().SelectValue(Dlg::IDC_LEAD_IN_GAP, limit);
@@ -317,7 +317,7 @@ void C5ToneCommonPage1Dlg::LimitLeadInGap(std::int32_t limit) {
 
 // ---- page 2 ------------------------------------------------------------------------------
 
-void C5ToneCommonPage2Dlg::Build() {
+void FiveToneCommonPage2::Build() {
     SetRuleRows(kPage2Rules);
     const auto gaps = Rows(GapTimeRows());
     const auto codes = Rows(EncodeCodeRows());
@@ -355,37 +355,37 @@ void C5ToneCommonPage2Dlg::Build() {
     EndGroup();
 }
 
-const ControlRuleRow* C5ToneCommonPage2Dlg::PrintRows() const { return kPage2Print; }
+const ControlRuleRow* FiveToneCommonPage2::PrintRows() const { return kPage2Print; }
 
-void C5ToneCommonPage2Dlg::AfterRules() {
+void FiveToneCommonPage2::AfterRules() {
     for (int id : std::initializer_list<int>{2001, Dlg::IDC_SETUP, 2014, 2114, 2015, 2115}) {
         Form().Show(id, false);
         Form().Enable(id, false);
     }
     NoteRestricted({2102, 2103, 2104, 2105, 2106, 2107, 2108, 2109});
-    C5ToneCommonPage::AfterRules();
+    FiveToneCommonPage::AfterRules();
     // The Last Gap bounds page 1's lead-in tone gap from the start.
-    if (auto* page1 = static_cast<C5ToneCommonPage1Dlg*>(Sibling(0)))
+    if (auto* page1 = static_cast<FiveToneCommonPage1*>(Sibling(0)))
         page1->LimitLeadInGap(Form().Value(Dlg::IDC_LAST_GAP));
 }
 
-void C5ToneCommonPage2Dlg::Changed(int controlId) {
+void FiveToneCommonPage2::Changed(int controlId) {
     if (controlId == Dlg::IDC_LAST_GAP) {
-        if (auto* page1 = static_cast<C5ToneCommonPage1Dlg*>(Sibling(0)))
+        if (auto* page1 = static_cast<FiveToneCommonPage1*>(Sibling(0)))
             page1->LimitLeadInGap(Form().Value(Dlg::IDC_LAST_GAP));
         return;
     }
-    C5ToneCommonPage::Changed(controlId);
+    FiveToneCommonPage::Changed(controlId);
 }
 
-void C5ToneCommonPage2Dlg::ApplySetupMode(bool advanced) {
+void FiveToneCommonPage2::ApplySetupMode(bool advanced) {
     for (int id = Dlg::IDC_AUTO_TX; id <= Dlg::IDC_TRANSPOND_RETRY; ++id)
         Form().Enable(id, !advanced && !Restricted(id));
 }
 
 // ---- page 3 ------------------------------------------------------------------------------
 
-void C5ToneCommonPage3Dlg::Build() {
+void FiveToneCommonPage3::Build() {
     SetRuleRows(kPage3Rules);
     auto [setupGet, setupSet] = ZT_ITEM(Tone5Setup);
     AddCombo(2001, "5-Tone &Setup", Dlg::IDC_SETUP, SetupList, setupGet, setupSet);
@@ -417,19 +417,19 @@ void C5ToneCommonPage3Dlg::Build() {
              ctSet);
 }
 
-const ControlRuleRow* C5ToneCommonPage3Dlg::PrintRows() const { return kPage3Print; }
+const ControlRuleRow* FiveToneCommonPage3::PrintRows() const { return kPage3Print; }
 
-void C5ToneCommonPage3Dlg::AfterRules() {
+void FiveToneCommonPage3::AfterRules() {
     // A value typed here would go nowhere: shown read-only.
     Form().Enable(Dlg::IDC_PERIODIC_ANI, false);
     Form().Enable(Dlg::IDC_ANI_LOCKOUT, false);
     NoteRestricted({Dlg::IDC_TAG_DISPLAY, Dlg::IDC_ANI_DISPLAY, Dlg::IDC_SIDE_TONE, Dlg::IDC_MIN_DECODE_DIGIT,
                     Dlg::IDC_MONITOR_MODE, Dlg::IDC_REPEAT_TONE, Dlg::IDC_GROUP_TONE, Dlg::IDC_LAST_GAP_TONE,
                     Dlg::IDC_TRANSPOND_DELAY, Dlg::IDC_CLEAR_TO_TRANSPOND});
-    C5ToneCommonPage::AfterRules();
+    FiveToneCommonPage::AfterRules();
 }
 
-void C5ToneCommonPage3Dlg::ApplySetupMode(bool advanced) {
+void FiveToneCommonPage3::ApplySetupMode(bool advanced) {
     for (int id : {Dlg::IDC_TAG_DISPLAY, Dlg::IDC_ANI_DISPLAY, Dlg::IDC_SIDE_TONE, Dlg::IDC_MIN_DECODE_DIGIT,
                    Dlg::IDC_MONITOR_MODE, Dlg::IDC_REPEAT_TONE, Dlg::IDC_GROUP_TONE, Dlg::IDC_LAST_GAP_TONE,
                    Dlg::IDC_TRANSPOND_DELAY, Dlg::IDC_CLEAR_TO_TRANSPOND})
@@ -437,6 +437,6 @@ void C5ToneCommonPage3Dlg::ApplySetupMode(bool advanced) {
 }
 
 // The tone registers follow an OK that wrote; an OK without edits changes nothing.
-void C5ToneCommonPage3Dlg::AfterSave(CloneImage& image, const CloneImage& before) {
+void FiveToneCommonPage3::AfterSave(CloneImage& image, const CloneImage& before) {
     if (image != before) FiveTone::RecalcToneRegisters(image);
 }

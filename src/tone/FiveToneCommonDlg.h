@@ -18,9 +18,9 @@
 
 class wxWindow;
 
-class C5ToneCommonPage;
+class FiveToneCommonPage;
 
-class C5ToneCommonDlg {
+class FiveToneCommonDlg {
   public:
     enum { IDD = 407, IDD_PAGE1 = 408, IDD_PAGE2 = 409, IDD_PAGE3 = 410 };
     enum {
@@ -74,10 +74,10 @@ class C5ToneCommonDlg {
 
 // What the three pages share: the 5-Tone Setup row and the Last Gap limit
 // on page 1's lead-in tone gap.
-class C5ToneCommonPage : public Settings::SettingsPage {
+class FiveToneCommonPage : public Settings::SettingsPage {
   public:
-    using Pages = std::array<C5ToneCommonPage*, 3>;
-    C5ToneCommonPage(int idd, std::string tab) : SettingsPage(idd, std::move(tab)) {}
+    using Pages = std::array<FiveToneCommonPage*, 3>;
+    FiveToneCommonPage(int idd, std::string tab) : SettingsPage(idd, std::move(tab)) {}
     void SetPages(const Pages* pages) { pages_ = pages; }
 
     // Another page's 5-Tone Setup row changed: show the same row here.
@@ -92,16 +92,18 @@ class C5ToneCommonPage : public Settings::SettingsPage {
     // Records the controls the restriction table left disabled.
     void NoteRestricted(std::initializer_list<int> ids);
     bool Restricted(int id) const { return restricted_.count(id) != 0; }
-    C5ToneCommonPage* Sibling(int index) const { return pages_ ? (*pages_)[static_cast<std::size_t>(index)] : nullptr; }
+    FiveToneCommonPage* Sibling(int index) const {
+        return pages_ ? (*pages_)[static_cast<std::size_t>(index)] : nullptr;
+    }
 
   private:
     const Pages* pages_ = nullptr;
     std::set<int> restricted_;
 };
 
-class C5ToneCommonPage1Dlg : public C5ToneCommonPage {
+class FiveToneCommonPage1 : public FiveToneCommonPage {
   public:
-    C5ToneCommonPage1Dlg() : C5ToneCommonPage(C5ToneCommonDlg::IDD_PAGE1, "Common 1") {}
+    FiveToneCommonPage1() : FiveToneCommonPage(FiveToneCommonDlg::IDD_PAGE1, "Common 1") {}
     // The Last Gap of page 2 bounds the lead-in tone gap: only rows up to
     // `limit` are offered, and a larger current value becomes `limit`.
     void LimitLeadInGap(std::int32_t limit);
@@ -120,9 +122,9 @@ class C5ToneCommonPage1Dlg : public C5ToneCommonPage {
     std::uint8_t displayMask_ = 0, compareMask_ = 0;
 };
 
-class C5ToneCommonPage2Dlg : public C5ToneCommonPage {
+class FiveToneCommonPage2 : public FiveToneCommonPage {
   public:
-    C5ToneCommonPage2Dlg() : C5ToneCommonPage(C5ToneCommonDlg::IDD_PAGE2, "Common 2") {}
+    FiveToneCommonPage2() : FiveToneCommonPage(FiveToneCommonDlg::IDD_PAGE2, "Common 2") {}
     void Changed(int controlId) override;
     // The call key codes print together as a small table.
     const ControlRuleRow* PrintRows() const override;
@@ -133,9 +135,9 @@ class C5ToneCommonPage2Dlg : public C5ToneCommonPage {
     void ApplySetupMode(bool advanced) override;
 };
 
-class C5ToneCommonPage3Dlg : public C5ToneCommonPage {
+class FiveToneCommonPage3 : public FiveToneCommonPage {
   public:
-    C5ToneCommonPage3Dlg() : C5ToneCommonPage(C5ToneCommonDlg::IDD_PAGE3, "Common 3") {}
+    FiveToneCommonPage3() : FiveToneCommonPage(FiveToneCommonDlg::IDD_PAGE3, "Common 3") {}
     // The check boxes print with their captions.
     const ControlRuleRow* PrintRows() const override;
 

@@ -5,24 +5,24 @@
 #include "language/Language.h"
 #include "settings/SettingsDlg.h"
 #include "settings/SettingsPrint.h"
-#include "ui/Restraction.h"
+#include "ui/Restriction.h"
 
 using namespace Settings;
 
 namespace {
 
 constexpr PageControlSpec TagSpec(int row) {
-    return {static_cast<std::uint32_t>(C5ToneStatusDlg::IDC_TAG0 + row), 8, 0, 0, EditKind::NameTag, 0};
+    return {static_cast<std::uint32_t>(FiveToneStatusDlg::IDC_TAG0 + row), 8, 0, 0, EditKind::NameTag, 0};
 }
 
 // The caption and the tag of one status number share a state array, which
 // puts them on one printed line; no state ever restricts them.
-constexpr std::uint8_t kRowStates[C5ToneStatusDlg::RowsPerPage][15] = {};
+constexpr std::uint8_t kRowStates[FiveToneStatusDlg::RowsPerPage][15] = {};
 constexpr auto kStatusRules = [] {
-    std::array<ControlRuleRow, 2 * C5ToneStatusDlg::RowsPerPage + 1> rows{};
-    for (int i = 0; i < C5ToneStatusDlg::RowsPerPage; ++i) {
-        rows[static_cast<std::size_t>(2 * i)] = {C5ToneStatusDlg::IDC_CAPTION0 + i, 0, kRowStates[i]};
-        rows[static_cast<std::size_t>(2 * i + 1)] = {C5ToneStatusDlg::IDC_TAG0 + i, 1, kRowStates[i]};
+    std::array<ControlRuleRow, 2 * FiveToneStatusDlg::RowsPerPage + 1> rows{};
+    for (int i = 0; i < FiveToneStatusDlg::RowsPerPage; ++i) {
+        rows[static_cast<std::size_t>(2 * i)] = {FiveToneStatusDlg::IDC_CAPTION0 + i, 0, kRowStates[i]};
+        rows[static_cast<std::size_t>(2 * i + 1)] = {FiveToneStatusDlg::IDC_TAG0 + i, 1, kRowStates[i]};
     }
     rows.back() = {-1, 0, nullptr};
     return rows;
@@ -32,9 +32,9 @@ constexpr auto kStatusRules = [] {
 // status caption and its tag; the third page is split between them.
 class StatusPrint : public SettingsPrint {
   public:
-    static constexpr int PerTable = 50, PerHalfPage = C5ToneStatusDlg::RowsPerPage / 2;
+    static constexpr int PerTable = 50, PerHalfPage = FiveToneStatusDlg::RowsPerPage / 2;
 
-    explicit StatusPrint(const CloneImage& image) : SettingsPrint(C5ToneStatusDlg::MakeDialog(), image) {}
+    explicit StatusPrint(const CloneImage& image) : SettingsPrint(FiveToneStatusDlg::MakeDialog(), image) {}
 
     std::string& RenderPage(std::string& out, PrintContext context) override {
         if (pass_ > 1) {
@@ -44,14 +44,15 @@ class StatusPrint : public SettingsPrint {
         const int first = pass_ * PerTable;
         const std::string numbers =
             " (#" + std::to_string(first) + "-" + std::to_string(first + PerTable - 1) + ")";
-        title_ = C5ToneStatusDlg::Caption + numbers;
+        title_ = FiveToneStatusDlg::Caption + numbers;
         printTitle_ =
-            LangTable::TranslateRow(MakeRID(0, C5ToneStatusDlg::IDD, 0), C5ToneStatusDlg::Caption) + numbers;
+            LangTable::TranslateRow(MakeRID(0, FiveToneStatusDlg::IDD, 0), FiveToneStatusDlg::Caption) +
+            numbers;
         HtmlTag table(out, "table", "width=\"100%\"");
         GridToHtml(out, context, 2);
         for (int n = first; n < first + PerTable; n += PerHalfPage) {
-            SettingsPage& page = SelectPage(static_cast<std::size_t>(n / C5ToneStatusDlg::RowsPerPage));
-            const ControlRuleRow* rows = page.PrintRows() + 2 * (n % C5ToneStatusDlg::RowsPerPage);
+            SettingsPage& page = SelectPage(static_cast<std::size_t>(n / FiveToneStatusDlg::RowsPerPage));
+            const ControlRuleRow* rows = page.PrintRows() + 2 * (n % FiveToneStatusDlg::RowsPerPage);
             FormRowsHtml(out, context, 2, rows, 2 * PerHalfPage);
         }
         table.Close();
@@ -72,40 +73,43 @@ class StatusPrint : public SettingsPrint {
 
 }  // namespace
 
-std::string C5ToneStatusDlg::RowCaption(int first, int row) {
+std::string FiveToneStatusDlg::RowCaption(int first, int row) {
     const int n = first + row;
     if (row >= 10) return std::to_string(n) + "(&" + static_cast<char>('A' + row - 10) + ")";
     if (n < 10) return "&" + std::to_string(n);
     return std::to_string(n / 10) + "&" + std::to_string(n % 10);
 }
 
-C5ToneStatusPage::C5ToneStatusPage(int first)
-    : SettingsPage(C5ToneStatusDlg::IDD_PAGE,
-                   "#" + std::to_string(first) + "-" + std::to_string(first + C5ToneStatusDlg::RowsPerPage - 1)),
+FiveToneStatusPage::FiveToneStatusPage(int first)
+    : SettingsPage(
+          FiveToneStatusDlg::IDD_PAGE,
+          "#" + std::to_string(first) + "-" + std::to_string(first + FiveToneStatusDlg::RowsPerPage - 1)),
       first_(first) {}
 
-void C5ToneStatusPage::Build() {
+void FiveToneStatusPage::Build() {
     SetRuleRows(kStatusRules.data());
-    for (int row = 0; row < C5ToneStatusDlg::RowsPerPage; ++row)
-        AddEdit(C5ToneStatusDlg::IDC_CAPTION0 + row, C5ToneStatusDlg::RowCaption(first_, row), TagSpec(row));
+    for (int row = 0; row < FiveToneStatusDlg::RowsPerPage; ++row)
+        AddEdit(FiveToneStatusDlg::IDC_CAPTION0 + row, FiveToneStatusDlg::RowCaption(first_, row),
+                TagSpec(row));
 }
 
-void C5ToneStatusPage::AfterRules() {
+void FiveToneStatusPage::AfterRules() {
     // Nothing would keep a typed tag: the boxes are read-only.
-    for (int row = 0; row < C5ToneStatusDlg::RowsPerPage; ++row)
-        Form().Enable(C5ToneStatusDlg::IDC_TAG0 + row, false);
+    for (int row = 0; row < FiveToneStatusDlg::RowsPerPage; ++row)
+        Form().Enable(FiveToneStatusDlg::IDC_TAG0 + row, false);
 }
 
-std::unique_ptr<SettingsDialogModel> C5ToneStatusDlg::MakeDialog() {
+std::unique_ptr<SettingsDialogModel> FiveToneStatusDlg::MakeDialog() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    for (int p = 0; p < PageCount; ++p) pages.push_back(std::make_unique<C5ToneStatusPage>(p * RowsPerPage));
+    for (int p = 0; p < PageCount; ++p)
+        pages.push_back(std::make_unique<FiveToneStatusPage>(p * RowsPerPage));
     return std::make_unique<SettingsDialogModel>(DialogSpec{IDD, Caption, Section, true}, std::move(pages));
 }
 
-bool C5ToneStatusDlg::Edit(wxWindow* parent, CloneImage& working) {
+bool FiveToneStatusDlg::Edit(wxWindow* parent, CloneImage& working) {
     return SettingsDlg::Edit(parent, working, MakeDialog());
 }
 
-std::unique_ptr<PrintableScreen> C5ToneStatusDlg::Print(const CloneImage& image) {
+std::unique_ptr<PrintableScreen> FiveToneStatusDlg::Print(const CloneImage& image) {
     return std::make_unique<StatusPrint>(image);
 }

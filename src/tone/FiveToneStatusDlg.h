@@ -11,7 +11,7 @@
 
 class wxWindow;
 
-class C5ToneStatusDlg {
+class FiveToneStatusDlg {
   public:
     enum { IDD = 411, IDD_PAGE = 412, IDC_CAPTION0 = 2001, IDC_TAG0 = 2301, RowsPerPage = 20, PageCount = 5 };
     static constexpr const char* Caption = "5-Tone Status";
@@ -25,9 +25,9 @@ class C5ToneStatusDlg {
     static std::string RowCaption(int first, int row);
 };
 
-class C5ToneStatusPage : public Settings::SettingsPage {
+class FiveToneStatusPage : public Settings::SettingsPage {
   public:
-    explicit C5ToneStatusPage(int first);
+    explicit FiveToneStatusPage(int first);
     int First() const { return first_; }
 
   protected:

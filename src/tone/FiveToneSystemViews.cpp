@@ -19,14 +19,15 @@ FiveToneViews::DragState& FiveToneDragState() {
     return state;
 }
 
-bool ChooseFromPopup(CGridView& view, int row, int col, const std::string& caption, int key) {
+bool ChooseFromPopup(GridViewPanel& view, int row, int col, const std::string& caption, int key) {
     auto& model = view.Model();
     const ItemList rows = ListRows(model.Column(col).list);
     if (rows.empty()) return false;
     const int at = FindTableRow(rows, model.ProgramText(col, model.Text(row, col)));
     const std::int32_t current = at < 0 ? -1 : rows[static_cast<std::size_t>(at)].value;
     int chosen = -1;
-    if (CPopupDlg::Popup(&view, caption, model.Column(col).list, current, std::nullopt, chosen, key) != wxID_OK)
+    if (PopupDlg::Popup(&view, caption, model.Column(col).list, current, std::nullopt, chosen, key) !=
+        wxID_OK)
         return false;
     if (chosen < 0 || chosen >= static_cast<int>(rows.size())) return false;
     model.SetText(row, col, model.ShownText(col, rows[static_cast<std::size_t>(chosen)].text));
@@ -37,8 +38,9 @@ bool ChooseFromPopup(CGridView& view, int row, int col, const std::string& capti
 
 // ---- systems -------------------------------------------------------------------------
 
-C5ToneSystemView1::C5ToneSystemView1(wxWindow* parent, CloneImage& image, int serviceMode)
-    : CGridView(parent, SystemSpec(image, serviceMode), image, SystemGridId, "Tone5_System", SystemFormId) {
+FiveToneSystemsView::FiveToneSystemsView(wxWindow* parent, CloneImage& image, int serviceMode)
+    : GridViewPanel(parent, SystemSpec(image, serviceMode), image, SystemGridId, "Tone5_System",
+                    SystemFormId) {
     SetName("5-Tone System");
     standard_ = new wxRadioButton(this, IDC_STANDARD, "Standard Setup Item", wxDefaultPosition, wxDefaultSize,
                                   wxRB_GROUP);
@@ -54,7 +56,7 @@ C5ToneSystemView1::C5ToneSystemView1(wxWindow* parent, CloneImage& image, int se
     ApplySetupMode();
 }
 
-void C5ToneSystemView1::ApplySetupMode() {
+void FiveToneSystemsView::ApplySetupMode() {
     const bool advanced = ItemMap::GetTone5Setup(model_.Image()) == 2;
     advanced_->SetValue(advanced);
     standard_->SetValue(!advanced);
@@ -62,13 +64,13 @@ void C5ToneSystemView1::ApplySetupMode() {
     grid_->SetCol(advanced ? SystemCol::DecodeCode1 : SystemCol::RepeaterTable);
 }
 
-void C5ToneSystemView1::OnSetupButton(int id) {
+void FiveToneSystemsView::OnSetupButton(int id) {
     ItemMap::SetTone5Setup(model_.Image(), id == IDC_ADVANCED ? 2 : 0);
     grid_->SetCol(id == IDC_ADVANCED ? SystemCol::DecodeCode1 : SystemCol::RepeaterTable);
 }
 
-bool C5ToneSystemView1::RunAction(int action, int row, int col) {
-    if (action != CellAction::Popup) return CGridView::RunAction(action, row, col);
+bool FiveToneSystemsView::RunAction(int action, int row, int col) {
+    if (action != CellAction::Popup) return GridViewPanel::RunAction(action, row, col);
     const std::string caption = SystemPopupCaption(col, model_.RecordOf(row));
     if (caption.empty()) return true;
     // No repeater format to choose while the system has no repeater code.
@@ -79,7 +81,7 @@ bool C5ToneSystemView1::RunAction(int action, int row, int col) {
     return true;
 }
 
-DragEffect C5ToneSystemView1::OnDrop(int row, int col, DragEffect) {
+DragEffect FiveToneSystemsView::OnDrop(int row, int col, DragEffect) {
     grid_->SetRedraw(false);
     if (DropOnSystem(model_, FiveToneDragState(), row, col))
         for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) RefreshRow(r);
@@ -89,22 +91,23 @@ DragEffect C5ToneSystemView1::OnDrop(int row, int col, DragEffect) {
 
 // ---- encode codes ---------------------------------------------------------------------
 
-C5ToneSystemView2::C5ToneSystemView2(wxWindow* parent, CloneImage& image)
-    : CGridView(parent, EncodeSpec(), image, EncodeGridId, "Tone5_Encode", EncodeFormId) {}
+FiveToneEncodeView::FiveToneEncodeView(wxWindow* parent, CloneImage& image)
+    : GridViewPanel(parent, EncodeSpec(), image, EncodeGridId, "Tone5_Encode", EncodeFormId) {}
 
-void C5ToneSystemView2::OnStartDrag() {
+void FiveToneEncodeView::OnStartDrag() {
     FiveToneDragState() = MakeDrag(model_, 2, grid_->SelectedRows());
 }
 
 // ---- decode codes ---------------------------------------------------------------------
 
-C5ToneSystemView3::C5ToneSystemView3(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder)
-    : CSampleDecodeView(parent, DecodeSpec(image), image, DecodeGridId, "Tone5_Decode", DecodeFormId,
-                        std::move(programFolder), DecodeCol::Play) {
+FiveToneDecodeView::FiveToneDecodeView(wxWindow* parent, CloneImage& image,
+                                       std::filesystem::path programFolder)
+    : SampleDecodeView(parent, DecodeSpec(image), image, DecodeGridId, "Tone5_Decode", DecodeFormId,
+                       std::move(programFolder), DecodeCol::Play) {
     RefreshGrid();  // pictures of the play column
 }
 
-bool C5ToneSystemView3::RunAction(int action, int row, int col) {
+bool FiveToneDecodeView::RunAction(int action, int row, int col) {
     if (!model_.TakesInput(row, col)) return false;
     switch (action) {
         case CellAction::Own:  // play
@@ -116,14 +119,14 @@ bool C5ToneSystemView3::RunAction(int action, int row, int col) {
                                 MakeRID(4, WindowId, DecodeGridId));
             return true;
         default:
-            return CGridView::RunAction(action, row, col);
+            return GridViewPanel::RunAction(action, row, col);
     }
 }
 
-std::filesystem::path C5ToneSystemView3::SampleOf(int row) const {
+std::filesystem::path FiveToneDecodeView::SampleOf(int row) const {
     return SampleFile(model_.Image(), DecodeRecordOf(model_, row), ProgramFolder());
 }
 
-void C5ToneSystemView3::OnStartDrag() {
+void FiveToneDecodeView::OnStartDrag() {
     FiveToneDragState() = MakeDrag(model_, 3, grid_->SelectedRows());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The three grid views of the 5-tone system window: systems, encode codes and
-// decode codes, each a CGridView with the actions that are its own
+// decode codes, each a GridViewPanel with the actions that are its own
 // (popups, playback, drag and drop). The system view also carries the setup
 // buttons that put its cursor on the settings of the chosen setup.
 #include <filesystem>
@@ -14,10 +14,10 @@ class wxRadioButton;
 // The one drag state of the program, shared by the three views.
 FiveToneViews::DragState& FiveToneDragState();
 
-class C5ToneSystemView1 : public CGridView {
+class FiveToneSystemsView : public GridViewPanel {
   public:
     enum { IDC_STANDARD = 1070, IDC_ADVANCED = 1071 };
-    C5ToneSystemView1(wxWindow* parent, CloneImage& image, int serviceMode);
+    FiveToneSystemsView(wxWindow* parent, CloneImage& image, int serviceMode);
 
   protected:
     bool RunAction(int action, int row, int col) override;
@@ -31,18 +31,18 @@ class C5ToneSystemView1 : public CGridView {
     wxRadioButton* advanced_ = nullptr;
 };
 
-class C5ToneSystemView2 : public CGridView {
+class FiveToneEncodeView : public GridViewPanel {
   public:
-    C5ToneSystemView2(wxWindow* parent, CloneImage& image);
+    FiveToneEncodeView(wxWindow* parent, CloneImage& image);
 
   protected:
     bool IsDragSource() const override { return true; }
     void OnStartDrag() override;
 };
 
-class C5ToneSystemView3 : public CSampleDecodeView {
+class FiveToneDecodeView : public SampleDecodeView {
   public:
-    C5ToneSystemView3(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder);
+    FiveToneDecodeView(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder);
 
   protected:
     bool RunAction(int action, int row, int col) override;
@@ -53,4 +53,4 @@ class C5ToneSystemView3 : public CSampleDecodeView {
 // The value of a list column chosen in the popup list; the choice is stored
 // like a typed text. True when the user chose a row. `key`: the RID the
 // popup is opened for (its help topic and the sub-index of its texts).
-bool ChooseFromPopup(CGridView& view, int row, int col, const std::string& caption, int key);
+bool ChooseFromPopup(GridViewPanel& view, int row, int col, const std::string& caption, int key);

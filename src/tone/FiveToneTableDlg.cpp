@@ -12,10 +12,10 @@
 #include "image/ToneRegisters.h"
 #include "language/Language.h"
 #include "tone/ToneGridPrint.h"
+#include "ui/GridControl.h"
 #include "ui/GridView.h"
 #include "ui/MessageService.h"
 #include "ui/UiUtil.h"
-#include "ui/VSFlexGrid.h"
 #include "ui/WindowPlacement.h"
 
 using namespace FiveToneTable;
@@ -32,11 +32,12 @@ bool SameTones(const CloneImage& a, const CloneImage& b) {
 
 // The table on the grid-view framework: its row captions in the language,
 // the cells that take no input shaded, no row commands.
-class TableView : public CGridView {
+class TableView : public GridViewPanel {
   public:
     TableView(wxWindow* parent, CloneImage& working, int serviceMode)
-        : CGridView(parent, MakeSpec(serviceMode), working, C5ToneTableDlg::IDC_GRID,
-                    C5ToneTableDlg::Section, C5ToneTableDlg::IDD, {.rowCommands = false, .widenToHeaders = false}),
+        : GridViewPanel(parent, MakeSpec(serviceMode), working, FiveToneTableDlg::IDC_GRID,
+                        FiveToneTableDlg::Section, FiveToneTableDlg::IDD,
+                        {.rowCommands = false, .widenToHeaders = false}),
           serviceMode_(serviceMode) {
         model_.look = [this](int row, int col, GridView::CellLook& look) {
             if (!model_.IsDataRow(row) || col < 1) return;
@@ -46,7 +47,7 @@ class TableView : public CGridView {
         grid_->SetMinDesignColWidth(20);
         // The rows again, now with their captions in the language and their
         // shades (the base showed them while this view was not yet built).
-        model_.SetCaptionRid(MakeRID(0, C5ToneTableDlg::IDD, C5ToneTableDlg::IDC_GRID));
+        model_.SetCaptionRid(MakeRID(0, FiveToneTableDlg::IDD, FiveToneTableDlg::IDC_GRID));
         RefreshGrid();
     }
 
@@ -61,7 +62,7 @@ class TableView : public CGridView {
   protected:
     // A cell typed again loses the red of a band collision.
     void EndEdit(int row, int col) override {
-        CGridView::EndEdit(row, col);
+        GridViewPanel::EndEdit(row, col);
         textColours_[{row, col}] = GridView::Black;
         ShowRowFromModel(row);
     }
@@ -72,12 +73,12 @@ class TableView : public CGridView {
 };
 }  // namespace
 
-bool C5ToneTableDlg::Edit(wxWindow* parent, CloneImage& working) {
-    C5ToneTableDlg dialog(parent, working, Host().ServiceMode());
+bool FiveToneTableDlg::Edit(wxWindow* parent, CloneImage& working) {
+    FiveToneTableDlg dialog(parent, working, Host().ServiceMode());
     return dialog.ShowModal() == wxID_OK;
 }
 
-C5ToneTableDlg::C5ToneTableDlg(wxWindow* parent, CloneImage& working, int serviceMode)
+FiveToneTableDlg::FiveToneTableDlg(wxWindow* parent, CloneImage& working, int serviceMode)
     : AppDialog(parent, IDD, "5-Tone Table", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxRESIZE_BORDER | wxCLOSE_BOX) {
     view_ = new TableView(this, working, serviceMode);
@@ -108,35 +109,35 @@ C5ToneTableDlg::C5ToneTableDlg(wxWindow* parent, CloneImage& working, int servic
     });
     // Auto Grid Width of the context menu fits this grid only and keeps
     // nothing until the dialog closes.
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { view_->AutoGridWidth(); }, CGridView::ID_AUTO_GRID_WIDTH);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { view_->AutoGridWidth(); }, GridViewPanel::ID_AUTO_GRID_WIDTH);
 }
 
-CVSFlexGrid& C5ToneTableDlg::Grid() {
+GridControl& FiveToneTableDlg::Grid() {
     return view_->Grid();
 }
 
-GridView::GridViewModel& C5ToneTableDlg::Model() {
+GridView::GridViewModel& FiveToneTableDlg::Model() {
     return view_->Model();
 }
 
-C5ToneTableDlg::~C5ToneTableDlg() {
+FiveToneTableDlg::~FiveToneTableDlg() {
     SavePlacement();
 }
 
-void C5ToneTableDlg::SavePlacement() {
+void FiveToneTableDlg::SavePlacement() {
     if (saved_) return;
     saved_ = true;
     WindowPlacement::Save(this, WindowPlacement::FlagPosition | WindowPlacement::FlagSize, Section);
     view_->SaveWidths();
 }
 
-void C5ToneTableDlg::FitColumnWidths() {
+void FiveToneTableDlg::FitColumnWidths() {
     view_->AutoGridWidth();
     view_->SaveWidths();
     saved_ = true;
 }
 
-bool C5ToneTableDlg::TryOk() {
+bool FiveToneTableDlg::TryOk() {
     const auto colliding = CollidingUserTones(Model());
     static_cast<TableView*>(view_)->MarkCollidingTones(colliding);
     if (!colliding.empty()) {
@@ -200,6 +201,6 @@ class TablePrintScreen : public PrintableScreen {
 
 }  // namespace
 
-std::unique_ptr<PrintableScreen> C5ToneTableDlg::Print(const CloneImage& image) {
+std::unique_ptr<PrintableScreen> FiveToneTableDlg::Print(const CloneImage& image) {
     return std::make_unique<TablePrintScreen>(image);
 }

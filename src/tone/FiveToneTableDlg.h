@@ -1,5 +1,5 @@
 #pragma once
-// C5ToneTableDlg: the "5-Tone Table" dialog. A grid view of the tones of
+// FiveToneTableDlg: the "5-Tone Table" dialog. A grid view of the tones of
 // the fourteen 5-tone formats and their tone and gap periods (the table of
 // FiveToneTable on the grid-view framework); edits go into the working copy
 // at once, OK checks the USER tones' decode bands, writes what the user
@@ -14,23 +14,23 @@
 #include "ui/PaneFramework.h"
 #include "ui/PrintableScreen.h"
 
-class CGridView;
-class CVSFlexGrid;
+class GridViewPanel;
+class GridControl;
 
-class C5ToneTableDlg : public AppDialog, public AutoGridWidth {
+class FiveToneTableDlg : public AppDialog, public AutoGridWidth {
   public:
     enum { IDD = FiveToneTable::DialogId, IDC_GRID = FiveToneTable::GridId, IDC_HELP = 2450, IDC_CANCEL = 1096 };
     static constexpr const char* Section = "Tone5_Table";
 
-    C5ToneTableDlg(wxWindow* parent, CloneImage& working, int serviceMode);
-    ~C5ToneTableDlg() override;
+    FiveToneTableDlg(wxWindow* parent, CloneImage& working, int serviceMode);
+    ~FiveToneTableDlg() override;
 
     // Runs the dialog on the working copy; true on OK.
     static bool Edit(wxWindow* parent, CloneImage& working);
     // The dialog in the printed document.
     static std::unique_ptr<PrintableScreen> Print(const CloneImage& image);
 
-    CVSFlexGrid& Grid();
+    GridControl& Grid();
     GridView::GridViewModel& Model();
     // OK as the button does it: stays open when USER decode bands overlap.
     bool TryOk();
@@ -41,6 +41,6 @@ class C5ToneTableDlg : public AppDialog, public AutoGridWidth {
   private:
     void SavePlacement();
 
-    CGridView* view_ = nullptr;
+    GridViewPanel* view_ = nullptr;
     bool saved_ = false;
 };

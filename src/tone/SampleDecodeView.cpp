@@ -2,22 +2,22 @@
 
 #include "tone/ToneSample.h"
 
-CSampleDecodeView::CSampleDecodeView(wxWindow* parent, const GridView::ViewSpec& spec, CloneImage& image,
+SampleDecodeView::SampleDecodeView(wxWindow* parent, const GridView::ViewSpec& spec, CloneImage& image,
                                      int gridId, std::string section, int formId,
                                      std::filesystem::path programFolder, int playColumn)
-    : CGridView(parent, spec, image, gridId, std::move(section), formId),
+    : GridViewPanel(parent, spec, image, gridId, std::move(section), formId),
       programFolder_(std::move(programFolder)),
       playColumn_(playColumn),
       player_(ToneSample::MakePlayer()) {}
 
-void CSampleDecodeView::PlayToneSample(int row) {
+void SampleDecodeView::PlayToneSample(int row) {
     // The file is named after the stored code, whatever the language.
     const std::filesystem::path path = SampleOf(row);
     if (path.empty()) return;
     ToneSample::Play(*player_, path);
 }
 
-const wxBitmap* CSampleDecodeView::PictureOf(int row, int col, const std::string& text) const {
+const wxBitmap* SampleDecodeView::PictureOf(int row, int col, const std::string& text) const {
     if (col == playColumn_) return &GridPlayPicture();
-    return CGridView::PictureOf(row, col, text);
+    return GridViewPanel::PictureOf(row, col, text);
 }

@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "tone/Phrase.h"
+#include "tone/SamplePlayer.h"
 #include "ui/GridView.h"
 
-class CSampleDecodeView : public CGridView {
+class SampleDecodeView : public GridViewPanel {
   public:
-    CPhrase& Player() { return *player_; }
+    SamplePlayer& Player() { return *player_; }
 
   protected:
-    CSampleDecodeView(wxWindow* parent, const GridView::ViewSpec& spec, CloneImage& image, int gridId,
+    SampleDecodeView(wxWindow* parent, const GridView::ViewSpec& spec, CloneImage& image, int gridId,
                       std::string section, int formId, std::filesystem::path programFolder, int playColumn);
 
     bool IsDragSource() const override { return true; }
@@ -27,5 +27,5 @@ class CSampleDecodeView : public CGridView {
   private:
     std::filesystem::path programFolder_;
     int playColumn_;
-    std::unique_ptr<CPhrase> player_;
+    std::unique_ptr<SamplePlayer> player_;
 };

@@ -7,24 +7,24 @@
 
 namespace ToneSample {
 
-std::unique_ptr<CPhrase> MakePlayer() {
-    return std::make_unique<CPhrase>(MakeWaveOutput([](std::function<void()> f) {
+std::unique_ptr<SamplePlayer> MakePlayer() {
+    return std::make_unique<SamplePlayer>(MakeWaveOutput([](std::function<void()> f) {
         if (wxTheApp) wxTheApp->CallAfter(std::move(f));
     }));
 }
 
-void Play(CPhrase& player, const std::filesystem::path& path) {
+void Play(SamplePlayer& player, const std::filesystem::path& path) {
     // The same sample pressed again pauses it while it plays, and resumes it
     // once paused.
     const bool again = player.LoadedFile() == path && (player.IsPlaying() || player.IsPaused());
     if (!again) {
         switch (player.LoadWave(path)) {
-            case CPhrase::Load::Ok:
+            case SamplePlayer::Load::Ok:
                 break;
-            case CPhrase::Load::Missing:
+            case SamplePlayer::Load::Missing:
                 ShowMessage(GetRIDText(33062) + path.string(), {}, MsgStyle::Ok | MsgStyle::IconWarning);
                 return;
-            case CPhrase::Load::Invalid:
+            case SamplePlayer::Load::Invalid:
                 ShowMessage(player.LoadError() + "\n" + path.string(), {},
                             MsgStyle::Ok | MsgStyle::IconWarning);
                 return;

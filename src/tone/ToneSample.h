@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "tone/Phrase.h"
+#include "tone/SamplePlayer.h"
 
 namespace ToneSample {
 // A player whose output reports back on the event loop.
-std::unique_ptr<CPhrase> MakePlayer();
+std::unique_ptr<SamplePlayer> MakePlayer();
 // Loads and plays the file; pressed again on that file, pauses or resumes it.
-void Play(CPhrase& player, const std::filesystem::path& path);
+void Play(SamplePlayer& player, const std::filesystem::path& path);
 }  // namespace ToneSample

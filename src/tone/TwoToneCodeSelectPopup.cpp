@@ -32,11 +32,11 @@ const ImageItemDescriptor& FieldOf(int kind) {
 }
 }  // namespace
 
-std::size_t C2ToneCodeSelectPopup::FieldOffset(int kind, int record) {
+std::size_t TwoToneCodeSelectPopup::FieldOffset(int kind, int record) {
     return ImagePosition(FieldOf(kind)) + 16u * static_cast<std::size_t>(record);
 }
 
-C2ToneCodeSelectPopup::C2ToneCodeSelectPopup(wxWindow* parent, CloneImage& image, int record, int kind)
+TwoToneCodeSelectPopup::TwoToneCodeSelectPopup(wxWindow* parent, CloneImage& image, int record, int kind)
     : AppDialog(parent, IDD, "", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       image_(image), record_(record), kind_(std::clamp(kind, 7, 10)) {
     const ItemList titles = GridView::ListRows(ToneTables::TwoToneCodeSelectTitleList);
@@ -92,7 +92,7 @@ C2ToneCodeSelectPopup::C2ToneCodeSelectPopup(wxWindow* parent, CloneImage& image
     });
 }
 
-void C2ToneCodeSelectPopup::OnOk() {
+void TwoToneCodeSelectPopup::OnOk() {
     const int at = list_->GetSelection();
     // No selection keeps the stored code.
     if (at != wxNOT_FOUND && chosen_) {

@@ -33,14 +33,14 @@ constexpr PageControlSpec kToneSpec(int id) {
 // array on one line.
 constexpr std::uint8_t kShown[8][15] = {};
 constexpr ControlRuleRow kRules[] = {
-    {2001, 0, kShown[0]}, {C2ToneSettingDlg::IDC_PRECISION, 1, kShown[0]},
-    {2004, 0, kShown[1]}, {C2ToneSettingDlg::IDC_LEAD_IN, 1, kShown[1]},
-    {2005, 0, kShown[2]}, {C2ToneSettingDlg::IDC_LEAD_OUT, 1, kShown[2]},
-    {2007, 0, kShown[3]}, {C2ToneSettingDlg::IDC_BEEP_INTERVAL, 1, kShown[3]},
-    {2008, 0, kShown[4]}, {C2ToneSettingDlg::IDC_BEEP_LEVEL, 1, kShown[4]},
-    {2009, 0, kShown[5]}, {C2ToneSettingDlg::IDC_CALL_CODE, 1, kShown[5]},
-    {2010, 0, kShown[6]}, {C2ToneSettingDlg::IDC_RESET_BEEP, 1, kShown[6]},
-    {2011, 0, kShown[7]}, {C2ToneSettingDlg::IDC_RESET_TIME, 1, kShown[7]},
+    {2001, 0, kShown[0]}, {TwoToneSettingDlg::IDC_PRECISION, 1, kShown[0]},
+    {2004, 0, kShown[1]}, {TwoToneSettingDlg::IDC_LEAD_IN, 1, kShown[1]},
+    {2005, 0, kShown[2]}, {TwoToneSettingDlg::IDC_LEAD_OUT, 1, kShown[2]},
+    {2007, 0, kShown[3]}, {TwoToneSettingDlg::IDC_BEEP_INTERVAL, 1, kShown[3]},
+    {2008, 0, kShown[4]}, {TwoToneSettingDlg::IDC_BEEP_LEVEL, 1, kShown[4]},
+    {2009, 0, kShown[5]}, {TwoToneSettingDlg::IDC_CALL_CODE, 1, kShown[5]},
+    {2010, 0, kShown[6]}, {TwoToneSettingDlg::IDC_RESET_BEEP, 1, kShown[6]},
+    {2011, 0, kShown[7]}, {TwoToneSettingDlg::IDC_RESET_TIME, 1, kShown[7]},
     {-1, 0, nullptr},
 };
 
@@ -72,7 +72,7 @@ class SettingPrint : public SettingsPrint {
   private:
     std::string Text(int id) const { return ControlForPrint(id).text; }
     void ToneTable(std::string& out) {
-        using Dlg = C2ToneSettingDlg;
+        using Dlg = TwoToneSettingDlg;
         std::vector<std::vector<std::string>> cells{{Text(Dlg::IDC_TONE_HEAD), Text(Dlg::IDC_FREQUENCY_HEAD)}};
         for (int k = 0; k < TwoToneSetting::ToneCount; ++k)
             cells.push_back({Text(Dlg::IDC_TONE_CAPTION0 + k), Text(Dlg::IDC_TONE0 + k)});
@@ -91,21 +91,21 @@ class SettingPrint : public SettingsPrint {
 
 }  // namespace
 
-std::unique_ptr<SettingsDialogModel> C2ToneSettingDlg::MakeDialog() {
+std::unique_ptr<SettingsDialogModel> TwoToneSettingDlg::MakeDialog() {
     std::vector<std::unique_ptr<SettingsPage>> pages;
-    pages.push_back(std::unique_ptr<SettingsPage>(new C2ToneSettingDlg));
+    pages.push_back(std::unique_ptr<SettingsPage>(new TwoToneSettingDlg));
     return std::make_unique<SettingsDialogModel>(DialogSpec{IDD, Caption, Section, false}, std::move(pages));
 }
 
-bool C2ToneSettingDlg::Edit(wxWindow* parent, CloneImage& working) {
+bool TwoToneSettingDlg::Edit(wxWindow* parent, CloneImage& working) {
     auto model = MakeDialog();
-    auto* page = static_cast<C2ToneSettingDlg*>(&model->Page(0));
+    auto* page = static_cast<TwoToneSettingDlg*>(&model->Page(0));
     SettingsDlg dialog(parent, std::move(model), working);
     Attach(dialog, *page);
     return SettingsDlg::Run(dialog);
 }
 
-void C2ToneSettingDlg::ApplyCodePlan(int row, int edit) {
+void TwoToneSettingDlg::ApplyCodePlan(int row, int edit) {
     TwoToneSetting::ToneTexts tones = Tones();
     TwoToneSetting::ApplyCodePlanRow(row, edit, tones);
     for (int k = 0; k < TwoToneSetting::ToneCount; ++k) {
@@ -114,15 +114,16 @@ void C2ToneSettingDlg::ApplyCodePlan(int row, int edit) {
     }
 }
 
-void C2ToneSettingDlg::Attach(SettingsDlg& dialog, C2ToneSettingDlg& page) {
+void TwoToneSettingDlg::Attach(SettingsDlg& dialog, TwoToneSettingDlg& page) {
     for (int k = 0; k < TwoToneSetting::ToneCount; ++k) {
         wxWindow* edit = dialog.Control(IDC_TONE0 + k);
         if (!edit) continue;
         auto open = [&dialog, &page, k] {
             const int start = TwoToneSetting::CodePlanStartRow(page.Form().Text(IDC_TONE0 + k));
             const std::string caption = TextByRid(MakeRID(0, IDD, IDC_TABLE_GROUP), "2-Tone Table");
-            CPopupDlg popup(&dialog, caption, TwoToneCodePlan, TwoToneCodePlan[static_cast<std::size_t>(start)].value,
-                            wxSize(375, 425), MakeRID(0, IDD, IDC_TONE0 + k));
+            PopupDlg popup(&dialog, caption, TwoToneCodePlan,
+                           TwoToneCodePlan[static_cast<std::size_t>(start)].value, wxSize(375, 425),
+                           MakeRID(0, IDD, IDC_TONE0 + k));
             // The plan opens on the row of the edit's tone.
             popup.List()->SetSelection(start);
             popup.List()->EnsureVisible(start);
@@ -148,11 +149,11 @@ void C2ToneSettingDlg::Attach(SettingsDlg& dialog, C2ToneSettingDlg& page) {
     };
 }
 
-std::unique_ptr<PrintableScreen> C2ToneSettingDlg::Print(const CloneImage& image) {
+std::unique_ptr<PrintableScreen> TwoToneSettingDlg::Print(const CloneImage& image) {
     return std::make_unique<SettingPrint>(MakeDialog(), image);
 }
 
-void C2ToneSettingDlg::Build() {
+void TwoToneSettingDlg::Build() {
     using namespace ItemMap;
     SetRuleRows(kRules);
     AddCombo(2001, "2-Tone Decode &Precision", IDC_PRECISION, TwoToneDecodePrecisionList,
@@ -191,7 +192,7 @@ void C2ToneSettingDlg::Build() {
     EndGroup();
 }
 
-void C2ToneSettingDlg::LoadOwn(const CloneImage& image) {
+void TwoToneSettingDlg::LoadOwn(const CloneImage& image) {
     loaded_ = TwoToneSetting::Load(image);
     Form().SetText(IDC_LEAD_IN, std::to_string(loaded_.leadIn));
     Form().SetText(IDC_LEAD_OUT, std::to_string(loaded_.leadOut));
@@ -200,13 +201,13 @@ void C2ToneSettingDlg::LoadOwn(const CloneImage& image) {
     marks_ = {};
 }
 
-TwoToneSetting::ToneTexts C2ToneSettingDlg::Tones() const {
+TwoToneSetting::ToneTexts TwoToneSettingDlg::Tones() const {
     TwoToneSetting::ToneTexts tones;
     for (int k = 0; k < TwoToneSetting::ToneCount; ++k) tones[static_cast<std::size_t>(k)] = Form().Text(IDC_TONE0 + k);
     return tones;
 }
 
-bool C2ToneSettingDlg::Validate() {
+bool TwoToneSettingDlg::Validate() {
     const std::int32_t precision = Form().Value(IDC_PRECISION);
     marks_ = TwoToneSetting::OverlappingBands(Tones(), static_cast<std::uint32_t>(precision < 0 ? 0 : precision));
     if (onMarks) onMarks();
@@ -218,7 +219,7 @@ bool C2ToneSettingDlg::Validate() {
     return true;
 }
 
-void C2ToneSettingDlg::Edited(int controlId) {
+void TwoToneSettingDlg::Edited(int controlId) {
     const int k = controlId - IDC_TONE0;
     if (k >= 0 && k < TwoToneSetting::ToneCount && marks_[static_cast<std::size_t>(k)]) {
         marks_[static_cast<std::size_t>(k)] = false;
@@ -226,7 +227,7 @@ void C2ToneSettingDlg::Edited(int controlId) {
     }
 }
 
-void C2ToneSettingDlg::Left(int controlId) {
+void TwoToneSettingDlg::Left(int controlId) {
     const std::string text = Form().Text(controlId);
     if (controlId == IDC_LEAD_IN || controlId == IDC_LEAD_OUT) {
         Form().SetText(controlId, std::to_string(TwoToneSetting::CommitLeadDelay(text)));
@@ -236,7 +237,7 @@ void C2ToneSettingDlg::Left(int controlId) {
     }
 }
 
-void C2ToneSettingDlg::SaveOwn(CloneImage& image) {
+void TwoToneSettingDlg::SaveOwn(CloneImage& image) {
     using namespace ItemMap;
     const int leadIn = TwoToneSetting::CommitLeadDelay(Form().Text(IDC_LEAD_IN));
     const int leadOut = TwoToneSetting::CommitLeadDelay(Form().Text(IDC_LEAD_OUT));

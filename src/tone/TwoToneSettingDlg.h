@@ -1,5 +1,5 @@
 #pragma once
-// C2ToneSettingDlg: the 2-Tone Setting dialog as a page of the radio-wide
+// TwoToneSettingDlg: the 2-Tone Setting dialog as a page of the radio-wide
 // settings framework: decode precision, lead delays, beep repeat interval,
 // call beep level, call key encode code, auto reset beep and time, and the
 // frequencies of 2-tone tones 0-9. OK refuses overlapping decode bands
@@ -16,7 +16,7 @@
 class wxWindow;
 class SettingsDlg;
 
-class C2ToneSettingDlg : public Settings::SettingsPage {
+class TwoToneSettingDlg : public Settings::SettingsPage {
   public:
     enum { IDD = 403 };
     enum {
@@ -43,7 +43,7 @@ class C2ToneSettingDlg : public Settings::SettingsPage {
     static std::unique_ptr<PrintableScreen> Print(const CloneImage& image);
     // Ties the page's own window behaviour to `dialog`: the marked tone edits
     // turn red, and Enter or a double click in a tone edit opens the code plan.
-    static void Attach(SettingsDlg& dialog, C2ToneSettingDlg& page);
+    static void Attach(SettingsDlg& dialog, TwoToneSettingDlg& page);
     // A chosen code plan row applied to the tones; `edit` is the tone 0-9
     // the popup was opened from.
     void ApplyCodePlan(int row, int edit);
@@ -63,7 +63,7 @@ class C2ToneSettingDlg : public Settings::SettingsPage {
     void SaveOwn(CloneImage& image) override;
 
   private:
-    C2ToneSettingDlg() : SettingsPage(IDD) {}
+    TwoToneSettingDlg() : SettingsPage(IDD) {}
     TwoToneSetting::ToneTexts Tones() const;
 
     std::array<bool, TwoToneSetting::ToneCount> marks_{};

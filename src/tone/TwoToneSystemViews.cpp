@@ -15,10 +15,10 @@ TwoToneViews::DragPayload& ToneDragPayload() {
     return payload;
 }
 
-bool SelectToneCode(CGridView& view, int row, int kind) {
+bool SelectToneCode(GridViewPanel& view, int row, int kind) {
     const CloneImage opened = view.Model().Image();
     CloneImage copy = opened;
-    C2ToneCodeSelectPopup popup(&view, copy, view.Model().RecordOf(row), kind);
+    TwoToneCodeSelectPopup popup(&view, copy, view.Model().RecordOf(row), kind);
     if (popup.ShowModal() != wxID_OK) return false;
     CloneImageOps::ApplyChanges(view.Model().Image(), opened, copy);
     view.RefreshRow(row);
@@ -27,12 +27,12 @@ bool SelectToneCode(CGridView& view, int row, int kind) {
 
 // ---- systems -------------------------------------------------------------------------
 
-C2ToneSystemView1::C2ToneSystemView1(wxWindow* parent, CloneImage& image)
-    : CGridView(parent, SystemSpec(), image, SystemGridId, "Tone2_System", SystemFormId) {
+TwoToneSystemsView::TwoToneSystemsView(wxWindow* parent, CloneImage& image)
+    : GridViewPanel(parent, SystemSpec(), image, SystemGridId, "Tone2_System", SystemFormId) {
     SetName("2-Tone System");
 }
 
-DragEffect C2ToneSystemView1::OnDrop(int row, int col, DragEffect) {
+DragEffect TwoToneSystemsView::OnDrop(int row, int col, DragEffect) {
     grid_->SetRedraw(false);
     if (DropOnSystem(model_, ToneDragPayload(), row, col))
         for (int r = model_.HeaderRows(); r < model_.Rows(); ++r) RefreshRow(r);
@@ -42,32 +42,32 @@ DragEffect C2ToneSystemView1::OnDrop(int row, int col, DragEffect) {
 
 // ---- encode records -------------------------------------------------------------------
 
-C2ToneSystemView2::C2ToneSystemView2(wxWindow* parent, CloneImage& image)
-    : CGridView(parent, EncodeSpec(), image, EncodeGridId, "Tone2_Encode", EncodeFormId) {}
+TwoToneEncodeView::TwoToneEncodeView(wxWindow* parent, CloneImage& image)
+    : GridViewPanel(parent, EncodeSpec(), image, EncodeGridId, "Tone2_Encode", EncodeFormId) {}
 
-bool C2ToneSystemView2::RunAction(int action, int row, int col) {
+bool TwoToneEncodeView::RunAction(int action, int row, int col) {
     if (action == CellAction::Popup) {
         if (col == EncodeCol::Tone1st || col == EncodeCol::Tone2nd)
             SelectToneCode(*this, row, col == EncodeCol::Tone1st ? 7 : 8);
         return true;
     }
     if (action == CellAction::Cycle) return true;  // nothing cycles here
-    return CGridView::RunAction(action, row, col);
+    return GridViewPanel::RunAction(action, row, col);
 }
 
-void C2ToneSystemView2::OnStartDrag() {
+void TwoToneEncodeView::OnStartDrag() {
     ToneDragPayload() = MakeDragPayload(model_, 2, grid_->SelectedRows());
 }
 
 // ---- decode records -------------------------------------------------------------------
 
-C2ToneSystemView3::C2ToneSystemView3(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder)
-    : CSampleDecodeView(parent, DecodeSpec(), image, DecodeGridId, "Tone2_Decode", DecodeFormId,
+TwoToneDecodeView::TwoToneDecodeView(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder)
+    : SampleDecodeView(parent, DecodeSpec(), image, DecodeGridId, "Tone2_Decode", DecodeFormId,
                         std::move(programFolder), DecodeCol::Play) {
     RefreshGrid();  // pictures of the play column
 }
 
-bool C2ToneSystemView3::RunAction(int action, int row, int col) {
+bool TwoToneDecodeView::RunAction(int action, int row, int col) {
     switch (action) {
         case CellAction::Own:  // play
             if (col == DecodeCol::Play) PlayToneSample(row);
@@ -77,14 +77,14 @@ bool C2ToneSystemView3::RunAction(int action, int row, int col) {
                 SelectToneCode(*this, row, col == DecodeCol::Tone1st ? 9 : 10);
             return true;
         default:
-            return CGridView::RunAction(action, row, col);
+            return GridViewPanel::RunAction(action, row, col);
     }
 }
 
-std::filesystem::path C2ToneSystemView3::SampleOf(int row) const {
+std::filesystem::path TwoToneDecodeView::SampleOf(int row) const {
     return SampleFile(model_.Image(), model_.RecordOf(row), ProgramFolder());
 }
 
-void C2ToneSystemView3::OnStartDrag() {
+void TwoToneDecodeView::OnStartDrag() {
     ToneDragPayload() = MakeDragPayload(model_, 3, grid_->SelectedRows());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The three views of the 2-tone system window: systems, encode records and
-// decode records, each a CGridView with its own actions.
+// decode records, each a GridViewPanel with its own actions.
 #include <filesystem>
 
 #include "tone/SampleDecodeView.h"
@@ -10,17 +10,17 @@
 // The drag between the three views of one window.
 TwoToneViews::DragPayload& ToneDragPayload();
 
-class C2ToneSystemView1 : public CGridView {
+class TwoToneSystemsView : public GridViewPanel {
   public:
-    C2ToneSystemView1(wxWindow* parent, CloneImage& image);
+    TwoToneSystemsView(wxWindow* parent, CloneImage& image);
 
   protected:
     DragEffect OnDrop(int row, int col, DragEffect offered) override;
 };
 
-class C2ToneSystemView2 : public CGridView {
+class TwoToneEncodeView : public GridViewPanel {
   public:
-    C2ToneSystemView2(wxWindow* parent, CloneImage& image);
+    TwoToneEncodeView(wxWindow* parent, CloneImage& image);
 
   protected:
     bool IsDragSource() const override { return true; }
@@ -28,9 +28,9 @@ class C2ToneSystemView2 : public CGridView {
     void OnStartDrag() override;
 };
 
-class C2ToneSystemView3 : public CSampleDecodeView {
+class TwoToneDecodeView : public SampleDecodeView {
   public:
-    C2ToneSystemView3(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder);
+    TwoToneDecodeView(wxWindow* parent, CloneImage& image, std::filesystem::path programFolder);
 
   protected:
     bool RunAction(int action, int row, int col) override;
@@ -40,4 +40,4 @@ class C2ToneSystemView3 : public CSampleDecodeView {
 
 // Runs the code select popup on a copy of the view's image; on OK the copy
 // comes back and the row is shown again.
-bool SelectToneCode(CGridView& view, int row, int kind);
+bool SelectToneCode(GridViewPanel& view, int row, int kind);

@@ -2,7 +2,7 @@
 // The rules behind the edit controls, free of any window: which typed
 // characters a field accepts, how its text is corrected when the field is
 // left or read, and how DTMF digits pack into the radio's nibbles. The wx
-// controls in HEdit.h call these; tests call them directly.
+// controls in FieldEdit.h call these; tests call them directly.
 //
 // Characters are Unicode code points (what the toolkit hands to a key
 // handler); texts are UTF-8.

@@ -30,29 +30,29 @@ constexpr int kGarbleWarning = 33302;
 
 // ---- file chooser --------------------------------------------------------------------
 
-CLanguageFileDialog::CLanguageFileDialog(wxWindow* parent, const wxString& filter)
+LanguageFileChooser::LanguageFileChooser(wxWindow* parent, const wxString& filter)
     : wxFileDialog(parent, wxFileSelectorPromptStr, Wx(LastLanguagePath().string()), wxEmptyString, filter,
                    wxFD_OPEN | wxFD_FILE_MUST_EXIST) {}
 
-int CLanguageFileDialog::ShowModal() {
+int LanguageFileChooser::ShowModal() {
     const int result = wxFileDialog::ShowModal();
     if (result == wxID_OK) LastLanguagePath() = fs::path(Utf8(GetPath())).parent_path();
     return result;
 }
 
-std::function<std::string(const fs::path&)>& CLanguageFileDialog::Substitute() {
+std::function<std::string(const fs::path&)>& LanguageFileChooser::Substitute() {
     static std::function<std::string(const fs::path&)> substitute;
     return substitute;
 }
 
-fs::path& CLanguageFileDialog::LastLanguagePath() {
+fs::path& LanguageFileChooser::LastLanguagePath() {
     static fs::path path;
     return path;
 }
 
 // ---- the dialog ------------------------------------------------------------------------
 
-CFileLanguageDlg::CFileLanguageDlg(wxWindow* parent) : AppDialog(parent, wxID_ANY, "Language") {
+FileLanguageDlg::FileLanguageDlg(wxWindow* parent) : AppDialog(parent, wxID_ANY, "Language") {
     auto* caption = new wxStaticText(this, IDC_CAPTION, "Language File");
     fileName_ = new wxStaticText(this, IDC_FILE_NAME, "", wxDefaultPosition, wxSize(260, -1),
                                  wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_MIDDLE);
@@ -80,15 +80,15 @@ CFileLanguageDlg::CFileLanguageDlg(wxWindow* parent) : AppDialog(parent, wxID_AN
     column->Add(buttons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, 10));
     SetSizerAndFit(column);
 
-    Bind(wxEVT_BUTTON, &CFileLanguageDlg::OnOK, this, IDC_OK);
+    Bind(wxEVT_BUTTON, &FileLanguageDlg::OnOK, this, IDC_OK);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); }, IDC_CANCEL);
-    Bind(wxEVT_BUTTON, &CFileLanguageDlg::OnSelectFile, this, IDC_SELECT_FILE);
-    Bind(wxEVT_BUTTON, &CFileLanguageDlg::OnDefault, this, IDC_DEFAULT);
+    Bind(wxEVT_BUTTON, &FileLanguageDlg::OnSelectFile, this, IDC_SELECT_FILE);
+    Bind(wxEVT_BUTTON, &FileLanguageDlg::OnDefault, this, IDC_DEFAULT);
     OnInitDialog();
 }
 
-void CFileLanguageDlg::OnInitDialog() {
+void FileLanguageDlg::OnInitDialog() {
     TranslateTexts(IDD);
     const fs::path stored = fs::path(GetProfileString("LanguageFilePath", "Language", ""));
     if (IsExistingFile(stored)) {
@@ -99,34 +99,34 @@ void CFileLanguageDlg::OnInitDialog() {
     }
 }
 
-void CFileLanguageDlg::ShowChosen(const fs::path& path) {
+void FileLanguageDlg::ShowChosen(const fs::path& path) {
     path_ = path;
     fileName_->SetLabel(Wx(path.filename().string()));
 }
 
-void CFileLanguageDlg::OnDefault(wxCommandEvent&) {
+void FileLanguageDlg::OnDefault(wxCommandEvent&) {
     // The Default button's caption as shown, without its mnemonic.
     fileName_->SetLabel(Wx(LangTable::PrintTextForRID(Utf8(defaultButton_->GetLabel()))));
     path_.clear();
 }
 
-void CFileLanguageDlg::OnSelectFile(wxCommandEvent&) {
+void FileLanguageDlg::OnSelectFile(wxCommandEvent&) {
     const fs::path chosen = fs::path(BrowseLanguageFile("Language XML file(*.xml)|*.xml|"));
     if (IsExistingFile(chosen)) ShowChosen(chosen);
 }
 
-std::string CFileLanguageDlg::BrowseLanguageFile(const std::string& filter) {
-    if (const auto& substitute = CLanguageFileDialog::Substitute()) {
-        std::string chosen = substitute(CLanguageFileDialog::LastLanguagePath());
-        if (!chosen.empty()) CLanguageFileDialog::LastLanguagePath() = fs::path(chosen).parent_path();
+std::string FileLanguageDlg::BrowseLanguageFile(const std::string& filter) {
+    if (const auto& substitute = LanguageFileChooser::Substitute()) {
+        std::string chosen = substitute(LanguageFileChooser::LastLanguagePath());
+        if (!chosen.empty()) LanguageFileChooser::LastLanguagePath() = fs::path(chosen).parent_path();
         return chosen;
     }
-    CLanguageFileDialog chooser(this, Wx(filter + "All files(*.*)|*"));
+    LanguageFileChooser chooser(this, Wx(filter + "All files(*.*)|*"));
     if (chooser.ShowModal() != wxID_OK) return {};
     return Utf8(chooser.GetPath());
 }
 
-void CFileLanguageDlg::OnOK(wxCommandEvent&) {
+void FileLanguageDlg::OnOK(wxCommandEvent&) {
     std::string language = Lang::ReadXmlLang(path_);
     if (language.empty()) {
         // Not loadable: say why, and keep the language in force.
@@ -151,7 +151,7 @@ void CFileLanguageDlg::OnOK(wxCommandEvent&) {
     EndModal(wxID_OK);
 }
 
-bool CFileLanguageDlg::Run(wxWindow* parent) {
-    CFileLanguageDlg dialog(parent);
+bool FileLanguageDlg::Run(wxWindow* parent) {
+    FileLanguageDlg dialog(parent);
     return dialog.ShowModal() == wxID_OK;
 }

@@ -14,9 +14,9 @@ class wxStaticText;
 
 // The file chooser over the language folder. It opens where the user last
 // chose a file, at first in the folder of shipped language files.
-class CLanguageFileDialog : public wxFileDialog {
+class LanguageFileChooser : public wxFileDialog {
   public:
-    CLanguageFileDialog(wxWindow* parent, const wxString& filter);
+    LanguageFileChooser(wxWindow* parent, const wxString& filter);
     int ShowModal() override;
     // The folder the next chooser opens in; set at start-up and after each choice.
     static std::filesystem::path& LastLanguagePath();
@@ -25,7 +25,7 @@ class CLanguageFileDialog : public wxFileDialog {
     static std::function<std::string(const std::filesystem::path& folder)>& Substitute();
 };
 
-class CFileLanguageDlg : public AppDialog {
+class FileLanguageDlg : public AppDialog {
   public:
     enum {
         IDD = 621,
@@ -38,7 +38,7 @@ class CFileLanguageDlg : public AppDialog {
         IDC_CAPTION = 3202,
     };
 
-    explicit CFileLanguageDlg(wxWindow* parent);
+    explicit FileLanguageDlg(wxWindow* parent);
 
     // The file chosen now; empty for the program's own texts.
     const std::filesystem::path& ChosenPath() const { return path_; }

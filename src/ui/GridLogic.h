@@ -1,6 +1,6 @@
 #pragma once
 // The window-free parts of the grid adapter: header merging, the
-// drop-down list text, selected rows and the popup point. CVSFlexGrid calls
+// drop-down list text, selected rows and the popup point. GridControl calls
 // these; tests check them without a display.
 #include <functional>
 #include <span>

@@ -6,13 +6,13 @@
 #include <wx/sizer.h>
 
 #include "language/Language.h"
+#include "ui/GridControl.h"
 #include "ui/UiHooks.h"
-#include "ui/VSFlexGrid.h"
 
 namespace GridParts {
 
-CVSFlexGrid* FillWithGrid(wxWindow* parent, int gridId, const wxSize& minSize) {
-    auto* grid = new CVSFlexGrid(parent, gridId, wxDefaultPosition, minSize);
+GridControl* FillWithGrid(wxWindow* parent, int gridId, const wxSize& minSize) {
+    auto* grid = new GridControl(parent, gridId, wxDefaultPosition, minSize);
     if (minSize != wxDefaultSize) grid->SetMinSize(minSize);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(grid, 1, wxEXPAND);
@@ -20,7 +20,7 @@ CVSFlexGrid* FillWithGrid(wxWindow* parent, int gridId, const wxSize& minSize) {
     return grid;
 }
 
-int AllRowsHeight(const CVSFlexGrid& grid) {
+int AllRowsHeight(const GridControl& grid) {
     int height = grid.GetColLabelSize();
     for (int r = 0; r < grid.GetNumberRows(); ++r)
         if (grid.IsRowShown(r)) height += grid.GetRowSize(r);
@@ -30,14 +30,14 @@ int AllRowsHeight(const CVSFlexGrid& grid) {
     return height;
 }
 
-std::vector<int> SelectedRowsIn(const CVSFlexGrid& grid, int firstRow, int endRow) {
+std::vector<int> SelectedRowsIn(const GridControl& grid, int firstRow, int endRow) {
     std::vector<int> rows;
     for (int row : grid.SelectedRows())
         if (row >= firstRow && row < endRow) rows.push_back(row);
     return rows;
 }
 
-void EditCellAt(CVSFlexGrid& grid, int row, int col) {
+void EditCellAt(GridControl& grid, int row, int col) {
     grid.SetRow(row);
     grid.SetCol(col);
     grid.EditCell();
@@ -50,7 +50,7 @@ void OpenHelpTopic(wxWindow* owner, int rid, int formId) {
     hooks.openHelp(owner, rid);
 }
 
-void FitColumnWidths(CVSFlexGrid& grid, std::string_view section) {
+void FitColumnWidths(GridControl& grid, std::string_view section) {
     grid.AutoSizeColumns(0);
     WindowPlacement::SaveGridWidths(grid, section);
 }
@@ -73,7 +73,7 @@ void BindClipboardCommands(wxWindow& owner, const ClipboardCommands& commands) {
                 wxEVT_MENU, [run = *command](wxCommandEvent&) { run(); }, id);
 }
 
-void BindContextMenu(CVSFlexGrid& grid, wxWindow& owner, std::function<void(wxMenu&)> fill) {
+void BindContextMenu(GridControl& grid, wxWindow& owner, std::function<void(wxMenu&)> fill) {
     grid.Bind(wxEVT_CONTEXT_MENU, [&grid, &owner, fill = std::move(fill)](wxContextMenuEvent&) {
         grid.SetFocus();
         wxMenu menu;

@@ -1,5 +1,5 @@
 #pragma once
-// What every grid screen does the same way around its CVSFlexGrid: the data
+// What every grid screen does the same way around its GridControl: the data
 // rows of the selection, opening the editor of a given cell, the help topic
 // of a cell, the column widths from a column table, fitting and keeping
 // them, and the clipboard entries of a grid's context menu. The channel
@@ -14,7 +14,7 @@
 
 #include "ui/WindowPlacement.h"
 
-class CVSFlexGrid;
+class GridControl;
 class wxBitmap;
 class wxColour;
 class wxDC;
@@ -25,19 +25,19 @@ namespace GridParts {
 
 // A grid that fills `parent` alone, in a vertical sizer; a given `minSize`
 // is also its first size.
-CVSFlexGrid* FillWithGrid(wxWindow* parent, int gridId, const wxSize& minSize = wxDefaultSize);
+GridControl* FillWithGrid(wxWindow* parent, int gridId, const wxSize& minSize = wxDefaultSize);
 
 // The height that shows the column labels and every shown row at once,
 // rounded up to whole scroll steps as the grid sizes its scrolled area (so no
 // scroll bar shows); the grid's border not counted.
-int AllRowsHeight(const CVSFlexGrid& grid);
+int AllRowsHeight(const GridControl& grid);
 
 // The selected rows from `firstRow` up to (not including) `endRow`, in the
 // order the grid gives them (the cursor row when nothing is selected).
-std::vector<int> SelectedRowsIn(const CVSFlexGrid& grid, int firstRow, int endRow);
+std::vector<int> SelectedRowsIn(const GridControl& grid, int firstRow, int endRow);
 
 // Puts the cursor on the cell and opens its editor.
-void EditCellAt(CVSFlexGrid& grid, int row, int col);
+void EditCellAt(GridControl& grid, int row, int col);
 
 // Opens help topic `rid`, or the form's own topic when `rid` has none;
 // nothing without a help service.
@@ -55,7 +55,7 @@ std::vector<WindowPlacement::WidthDefault> WidthDefaults(std::span<const Column>
 
 // "Auto Grid Width" on one grid: every shown column fitted to its texts, the
 // widths kept in `section`.
-void FitColumnWidths(CVSFlexGrid& grid, std::string_view section);
+void FitColumnWidths(GridControl& grid, std::string_view section);
 
 // The row and cell clipboard entries of a grid's context menu: "Row Copy"
 // (Ctrl+Y) and "Row Paste" (Ctrl+T), enabled or not, then "Copy" (Ctrl+C)
@@ -70,7 +70,7 @@ struct ClipboardCommands {
 void BindClipboardCommands(wxWindow& owner, const ClipboardCommands& commands);
 // The grid's context menu: the grid takes the focus and `owner` pops up the
 // menu that `fill` builds.
-void BindContextMenu(CVSFlexGrid& grid, wxWindow& owner, std::function<void(wxMenu&)> fill);
+void BindContextMenu(GridControl& grid, wxWindow& owner, std::function<void(wxMenu&)> fill);
 
 // A 12 x 12 cell picture: `draw` paints on white; with `whiteTransparent`
 // the white shows the cell's background.

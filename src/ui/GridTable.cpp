@@ -2,9 +2,9 @@
 
 #include <wx/settings.h>
 
+#include "ui/GridControl.h"
 #include "ui/GridView.h"
 #include "ui/GridViewModel.h"
-#include "ui/VSFlexGrid.h"
 
 using namespace GridView;
 
@@ -61,7 +61,8 @@ wxGridCellAttr* GridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind 
     CellLook look = Model()->Look(row, col);
     // The rows of the selection on their own background.
     if (const auto& marked = Model()->Spec().selectedRowsBack; marked && Model()->IsDataRow(row))
-        if (auto* grid = dynamic_cast<CVSFlexGrid*>(GetView()); grid && grid->IsRowMarked(row)) look.back = *marked;
+        if (auto* grid = dynamic_cast<GridControl*>(GetView()); grid && grid->IsRowMarked(row))
+            look.back = *marked;
     if (look == CellLook{}) return kept;
     wxGridCellAttr* attr = kept ? kept->Clone() : new wxGridCellAttr;
     if (kept) kept->DecRef();

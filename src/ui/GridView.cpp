@@ -23,7 +23,7 @@ using namespace GridView;
 void AppendGridViewMenu(wxMenu& menu, bool rowCommands) {
     GridParts::AppendClipboardItems(menu, rowCommands);
     menu.AppendSeparator();
-    menu.Append(CGridView::ID_AUTO_GRID_WIDTH, "&Auto Grid Width");
+    menu.Append(GridViewPanel::ID_AUTO_GRID_WIDTH, "&Auto Grid Width");
 }
 
 GridClipboardKey ClipboardKeyOf(const wxKeyEvent& event) {
@@ -60,7 +60,7 @@ GridViewControl::~GridViewControl() {
     if (table_) table_->Forget();
 }
 
-void GridViewControl::AttachGrid(CVSFlexGrid& grid) {
+void GridViewControl::AttachGrid(GridControl& grid) {
     grid_ = &grid;
     table_ = new GridTable(*this);
     model_.TrackChanges();
@@ -335,13 +335,13 @@ bool GridViewControl::GestureKey(const wxKeyEvent& event) {
     return false;
 }
 
-// ---- CGridView ----------------------------------------------------------------------
+// ---- GridViewPanel ----------------------------------------------------------------------
 
 namespace {
 
 // The views open now: a change of language shows each of them in the new one.
-std::set<CGridView*>& OpenViews() {
-    static std::set<CGridView*> views;
+std::set<GridViewPanel*>& OpenViews() {
+    static std::set<GridViewPanel*> views;
     return views;
 }
 
@@ -350,7 +350,7 @@ void ListenToLanguage() {
     if (listening) return;
     listening = true;
     Lang::AddLanguageListener([] {
-        for (CGridView* view : std::vector<CGridView*>(OpenViews().begin(), OpenViews().end()))
+        for (GridViewPanel* view : std::vector<GridViewPanel*>(OpenViews().begin(), OpenViews().end()))
             if (OpenViews().count(view)) view->Retranslate();
     });
 }
@@ -361,7 +361,7 @@ void ListenToLanguage() {
 // shorter texts (another language, a shorter value) cuts nothing. A column
 // wide enough keeps the width it has, and only texts that changed are
 // measured.
-void CGridView::CellsShown(const std::vector<std::pair<int, int>>& changed) {
+void GridViewPanel::CellsShown(const std::vector<std::pair<int, int>>& changed) {
     grid_->WidenColumnsToCells(changed);
 }
 
@@ -378,7 +378,7 @@ ViewSpec WithViewLook(ViewSpec spec) {
 
 }  // namespace
 
-CGridView::CGridView(wxWindow* parent, const ViewSpec& spec, CloneImage& image, int gridId,
+GridViewPanel::GridViewPanel(wxWindow* parent, const ViewSpec& spec, CloneImage& image, int gridId,
                      std::string section, int formId, GridViewOptions options)
     : wxPanel(parent, wxID_ANY),
       GridViewControl(WithViewLook(spec), image),
@@ -393,30 +393,30 @@ CGridView::CGridView(wxWindow* parent, const ViewSpec& spec, CloneImage& image, 
     OpenViews().insert(this);
 }
 
-CGridView::~CGridView() {
+GridViewPanel::~GridViewPanel() {
     OpenViews().erase(this);
     SaveWidths();
 }
 
-void CGridView::Retranslate() {
+void GridViewPanel::Retranslate() {
     ShowHeader();
     RefreshGrid();
 }
 
-void CGridView::ShowHeader() {
+void GridViewPanel::ShowHeader() {
     // The header in the language, under the one RID of the form's grid.
     ShowHeaderIn(MakeRID(0, formId_, gridId_));
     if (options_.widenToHeaders) grid_->WidenColumnsToRows(0, model_.HeaderRows() - 1);
     WidenColumnsToLists();
 }
 
-void CGridView::SaveWidths() {
+void GridViewPanel::SaveWidths() {
     if (widthsSaved_ || !grid_) return;
     widthsSaved_ = true;
     WindowPlacement::SaveGridWidths(*grid_, section_);
 }
 
-void CGridView::Setup() {
+void GridViewPanel::Setup() {
     grid_->SetRedraw(false);
     grid_->SetFontSize(8.25 * WindowPlacement::LoadFontSize());
     std::vector<WindowPlacement::WidthDefault> widths;
@@ -444,7 +444,7 @@ void CGridView::Setup() {
         return DragEffect::CopyOrMove;
     };
     hooks.dropped = [this](int row, int col, DragEffect offered) { return OnDrop(row, col, offered); };
-    grid_->Bind(wxEVT_KEY_DOWN, &CGridView::OnGridKey, this);
+    grid_->Bind(wxEVT_KEY_DOWN, &GridViewPanel::OnGridKey, this);
     // Auto Grid Width goes on to the window, which fits all its grids.
     GridParts::BindContextMenu(*grid_, *this,
                                [this](wxMenu& menu) { AppendGridViewMenu(menu, options_.rowCommands); });
@@ -452,13 +452,13 @@ void CGridView::Setup() {
         *this, {[this] { RowCopy(); }, [this] { RowPaste(); }, [this] { Copy(); }, [this] { Paste(); }});
 }
 
-void CGridView::AddAboveGrid(wxSizer* controls) {
+void GridViewPanel::AddAboveGrid(wxSizer* controls) {
     GetSizer()->Insert(0, controls, 0);
     for (wxSizerItem* item : controls->GetChildren())
         if (wxWindow* window = item->GetWindow()) window->MoveBeforeInTabOrder(grid_);
 }
 
-void CGridView::TellColumnHelp() {
+void GridViewPanel::TellColumnHelp() {
     if (!columnHelp_ || !grid_->IsShownOnScreen()) return;
     wxWindow* focus = wxWindow::FindFocus();
     if (focus != grid_ && !grid_->IsDescendant(focus)) return;
@@ -467,18 +467,18 @@ void CGridView::TellColumnHelp() {
 
 // A column shown again fits the texts it took meanwhile; a heading that
 // shared a merged cell with a column now hidden stands alone.
-void CGridView::ColumnsShownChanged() {
+void GridViewPanel::ColumnsShownChanged() {
     grid_->WidenColumnsToRows(0, model_.Rows() - 1);
 }
 
-void CGridView::CommitAllCells() {
+void GridViewPanel::CommitAllCells() {
     grid_->SetRedraw(false);
     model_.CommitChangedCells();
     ShowRowsFromModel();
     grid_->SetRedraw(true);
 }
 
-void CGridView::OnGridKey(wxKeyEvent& event) {
+void GridViewPanel::OnGridKey(wxKeyEvent& event) {
     // Keys of an open editor are the grid's: Enter ends the edit.
     if (grid_->IsCellEditControlShown()) {
         event.Skip();
@@ -540,13 +540,13 @@ void WriteClipboard(const std::string& text) {
 }
 }  // namespace
 
-void CGridView::Copy() {
+void GridViewPanel::Copy() {
     if (grid_->GetCol() == 0) return RowCopy();
     if (!model_.IsDataRow(grid_->GetRow())) return;
     WriteClipboard(model_.CopyCellText(grid_->GetRow(), grid_->GetCol()));
 }
 
-void CGridView::Paste() {
+void GridViewPanel::Paste() {
     if (grid_->GetCol() == 0) return RowPaste();
     const int row = grid_->GetRow(), col = grid_->GetCol();
     std::string text;
@@ -556,11 +556,11 @@ void CGridView::Paste() {
     ShowCommittedRows(row, col);
 }
 
-void CGridView::RowCopy() {
+void GridViewPanel::RowCopy() {
     WriteClipboard(model_.CopyRows(SelectedDataRows()));
 }
 
-void CGridView::RowPaste() {
+void GridViewPanel::RowPaste() {
     std::string text;
     if (!ReadClipboard(text) || text.empty()) return;
     grid_->SetRedraw(false);
@@ -570,7 +570,7 @@ void CGridView::RowPaste() {
     grid_->Refresh();
 }
 
-void CGridView::AutoGridWidth(int digitRows) {
+void GridViewPanel::AutoGridWidth(int digitRows) {
     if (digitRows > 0) {
         grid_->Table()->SetDigitRows(digitRows);
         grid_->HeaderChanged();
@@ -582,8 +582,8 @@ void CGridView::AutoGridWidth(int digitRows) {
     }
 }
 
-void CGridView::OnStartDrag() {}
+void GridViewPanel::OnStartDrag() {}
 
-DragEffect CGridView::OnDrop(int, int, DragEffect offered) {
+DragEffect GridViewPanel::OnDrop(int, int, DragEffect offered) {
     return offered;
 }

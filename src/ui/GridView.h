@@ -1,15 +1,15 @@
 #pragma once
 // The thin window half of the grid-view framework.
 //
-// GridViewControl shows a GridView::GridViewModel in a CVSFlexGrid and turns
+// GridViewControl shows a GridView::GridViewModel in a GridControl and turns
 // the grid's edits, clicks, double clicks and the Space and Enter keys into
 // the model's operations: it starts, filters and commits the in-place
 // editors, runs the column's action of a gesture and shows rows from the
 // model with their pictures. Every grid screen builds on it: its own window
-// (a pane, a dialog or CGridView) makes the grid, lays it out and adds only
+// (a pane, a dialog or GridViewPanel) makes the grid, lays it out and adds only
 // what is its own (popups, commands, colours, drag and drop).
 //
-// CGridView is the grid view of the tone and signalling screens: a panel
+// GridViewPanel is the grid view of the tone and signalling screens: a panel
 // with one grid, its column widths kept in the settings, the clipboard
 // commands for cells and rows and a context menu. Tab leaves its grid as it
 // leaves any control (the arrows move between the cells).
@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/GridControl.h"
 #include "ui/GridViewModel.h"
-#include "ui/VSFlexGrid.h"
 
 class wxMenu;
 class wxSizer;
@@ -60,7 +60,7 @@ class GridViewControl {
 
     // Shows the model in `grid` (through a table the grid owns) and binds
     // its edit events, clicks and double clicks.
-    void AttachGrid(CVSFlexGrid& grid);
+    void AttachGrid(GridControl& grid);
     // The header rows in the language under `rid` (the grid's RID on its
     // screen), or as `texts` gives them ([row][col]).
     void ShowHeaderIn(int rid);
@@ -109,7 +109,7 @@ class GridViewControl {
     bool NoteNoInput(int row, int col);
 
     GridView::GridViewModel model_;
-    CVSFlexGrid* grid_ = nullptr;
+    GridControl* grid_ = nullptr;
 
   private:
     // Sets the editor of the cell up; false refuses the edit.
@@ -131,7 +131,7 @@ class GridViewControl {
     std::string editBefore_;   // what the cell under edit showed before it
 };
 
-// How a CGridView differs from the tone views: without row commands (Row
+// How a GridViewPanel differs from the tone views: without row commands (Row
 // Copy and Row Paste greyed, their keys doing nothing), without widening its
 // columns to the header texts when it is built.
 struct GridViewOptions {
@@ -139,18 +139,18 @@ struct GridViewOptions {
     bool widenToHeaders = true;
 };
 
-class CGridView : public wxPanel, public GridViewControl {
+class GridViewPanel : public wxPanel, public GridViewControl {
   public:
     // The row commands and the window's "Auto Grid Width" command of the
     // context menu (menu ids stay below 0x7fff).
     static constexpr int ID_ROW_COPY = 0x7E01, ID_ROW_PASTE = 0x7E02, ID_AUTO_GRID_WIDTH = 0x7E03;
     // `section`: where the column widths are kept; `formId`: the view's form,
     // whose grid RID translates the header (the view's help goes by its grid id).
-    CGridView(wxWindow* parent, const GridView::ViewSpec& spec, CloneImage& image, int gridId,
+    GridViewPanel(wxWindow* parent, const GridView::ViewSpec& spec, CloneImage& image, int gridId,
               std::string section, int formId, GridViewOptions options = {});
-    ~CGridView() override;
+    ~GridViewPanel() override;
 
-    CVSFlexGrid& Grid() { return *grid_; }
+    GridControl& Grid() { return *grid_; }
     int GridId() const { return gridId_; }
 
     // The header and every cell in the language now in force (run for every

@@ -5,7 +5,7 @@
 // texts of the whole grid, invalid cells, the key and mouse actions, in-place
 // edit rules, the editor's key filter, commits, steps, the clipboard forms of
 // cells and rows, hidden columns, default widths and the printed header
-// spans. GridViewControl (ui/GridView.h) shows it in a CVSFlexGrid.
+// spans. GridViewControl (ui/GridView.h) shows it in a GridControl.
 //
 // Rows and columns are the grid's: the header rows come first, then one row
 // per record from the first record the view shows (record 0 unless the view

@@ -6,8 +6,8 @@
 #include <unordered_map>
 
 #include "language/Language.h"
+#include "ui/GridControl.h"
 #include "ui/ScreenTranslation.h"
-#include "ui/VSFlexGrid.h"
 
 namespace HelpKeys {
 
@@ -23,14 +23,14 @@ std::unordered_map<const wxWindow*, GridKeys>& Grids() {
     return grids;
 }
 
-const GridKeys* KeysOf(const CVSFlexGrid& grid) {
+const GridKeys* KeysOf(const GridControl& grid) {
     const auto it = Grids().find(&grid);
     return it == Grids().end() ? nullptr : &it->second;
 }
 
 }  // namespace
 
-void SetGridKeys(CVSFlexGrid& grid, CellRule rule, std::vector<Named> names) {
+void SetGridKeys(GridControl& grid, CellRule rule, std::vector<Named> names) {
     const bool added = Grids().insert_or_assign(&grid, GridKeys{std::move(rule), std::move(names)}).second;
     if (!added) return;
     grid.Bind(wxEVT_DESTROY, [&grid](wxWindowDestroyEvent& event) {
@@ -39,17 +39,17 @@ void SetGridKeys(CVSFlexGrid& grid, CellRule rule, std::vector<Named> names) {
     });
 }
 
-int GridKey(const CVSFlexGrid& grid, int row, int col) {
+int GridKey(const GridControl& grid, int row, int col) {
     const GridKeys* keys = KeysOf(grid);
     return keys && keys->rule ? keys->rule(row, col) : col;
 }
 
-const std::vector<Named>* GridKeyNames(const CVSFlexGrid& grid) {
+const std::vector<Named>* GridKeyNames(const GridControl& grid) {
     const GridKeys* keys = KeysOf(grid);
     return keys ? &keys->names : nullptr;
 }
 
-int CellRid(const CVSFlexGrid& grid, int row, int col) {
+int CellRid(const GridControl& grid, int row, int col) {
     const int known = ScreenTranslation::ControlRID(&grid);
     if (known <= 0) return 0;
     // The grid's RID names the grid; its key names the cell.
@@ -60,7 +60,7 @@ wxWindow* ControlOfFocus(wxWindow* focus, const wxWindow* top) {
     if (!focus || !top || !top->IsDescendant(focus)) return nullptr;
     // A grid's cell windows and editors have no ids of their own.
     for (wxWindow* w = focus; w && w != top; w = w->GetParent())
-        if (dynamic_cast<CVSFlexGrid*>(w)) return w;
+        if (dynamic_cast<GridControl*>(w)) return w;
     for (wxWindow* w = focus; w && w != top; w = w->GetParent())
         if (w->GetId() > 0) return w;
     return nullptr;
@@ -72,7 +72,7 @@ int RidForFocus(wxWindow* top, int dialogId, int sub, const std::function<bool(i
     if (!control || !hasTopic) return own;
     int key = sub;
     std::vector<int> candidates;
-    if (auto* grid = dynamic_cast<CVSFlexGrid*>(control)) {
+    if (auto* grid = dynamic_cast<GridControl*>(control)) {
         key = std::max(GridKey(*grid, grid->GetRow(), grid->GetCol()), 0);
         candidates.push_back(CellRid(*grid, grid->GetRow(), grid->GetCol()));
     } else {

@@ -12,7 +12,7 @@
 #include <vector>
 
 class wxWindow;
-class CVSFlexGrid;
+class GridControl;
 
 namespace HelpKeys {
 
@@ -25,17 +25,17 @@ struct Named {
 };
 
 // Gives `grid` its own help keys: `names` lists every key `rule` can give.
-void SetGridKeys(CVSFlexGrid& grid, CellRule rule, std::vector<Named> names);
+void SetGridKeys(GridControl& grid, CellRule rule, std::vector<Named> names);
 // The help key of a cell: the grid's rule, else the column.
-int GridKey(const CVSFlexGrid& grid, int row, int col);
+int GridKey(const GridControl& grid, int row, int col);
 // The keys of a grid with a rule of its own; null for a grid whose keys are
 // its columns.
-const std::vector<Named>* GridKeyNames(const CVSFlexGrid& grid);
+const std::vector<Named>* GridKeyNames(const GridControl& grid);
 
 // The RID the help knows a grid cell by: the grid's RID on the translated
 // screen that holds it, with the cell's help key as the sub-index; 0 when
 // no translated screen holds the grid.
-int CellRid(const CVSFlexGrid& grid, int row, int col);
+int CellRid(const GridControl& grid, int row, int col);
 
 // The window that stands for the focus inside `top`: the grid the focus is
 // in, else the nearest window from the focus up that has an id of its own;

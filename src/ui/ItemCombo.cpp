@@ -103,7 +103,7 @@ ItemList ChListCombo::PresetList(int list) const {
     return ItemList(lists_[list].data(), lists_[list].size());
 }
 
-void ChListCombo::BindZone(ItemList list, const CloneImage* image) {
+void ChListCombo::BindGroups(ItemList list, const CloneImage* image) {
     boundList_ = list;
     image_ = image;
     channelLimit_ = 0;

@@ -88,7 +88,7 @@ class ChListCombo : public DynamicItemChangeComboBox {
 
     // Keeps the list and the image; reads the channel limit and the eight
     // group types from the image.
-    virtual void BindZone(ItemList list, const CloneImage* image);
+    virtual void BindGroups(ItemList list, const CloneImage* image);
     // -1 withdraws every row and answers false; otherwise shows list `list`
     // and answers whether any of its rows is offered. With `keepValue` the
     // remembered value survives the switch.

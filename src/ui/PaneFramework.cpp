@@ -21,11 +21,11 @@ void PostToMainWindow(wxWindow* from, wxEventType type, int value) {
     wxQueueEvent(top, event);
 }
 
-// ---- HPainBaseDlg -------------------------------------------------------------
+// ---- PaneBaseDlg -------------------------------------------------------------
 
-HPainBaseDlg::~HPainBaseDlg() = default;
+PaneBaseDlg::~PaneBaseDlg() = default;
 
-bool HPainBaseDlg::CreatePane(wxWindow* parent, int templateId) {
+bool PaneBaseDlg::CreatePane(wxWindow* parent, int templateId) {
     templateId_ = templateId;
     if (!wxPanel::Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE))
         return false;
@@ -33,7 +33,7 @@ bool HPainBaseDlg::CreatePane(wxWindow* parent, int templateId) {
     return OnInitDialog();
 }
 
-bool HPainBaseDlg::OnInitDialog() {
+bool PaneBaseDlg::OnInitDialog() {
     // The template's size is what its controls need at the screen's font.
     if (wxSizer* sizer = GetSizer()) {
         sizer->Layout();
@@ -45,19 +45,19 @@ bool HPainBaseDlg::OnInitDialog() {
     return true;
 }
 
-void HPainBaseDlg::TextsChanged() {
+void PaneBaseDlg::TextsChanged() {
     wxSizer* sizer = GetSizer();
     if (!sizer) return;
     minimum_ = sizer->GetMinSize();
     for (wxWindow* w = GetParent(); w; w = w->GetParent())
-        if (auto* view = dynamic_cast<HPainBaseView*>(w)) {
+        if (auto* view = dynamic_cast<PaneBaseView*>(w)) {
             view->PaneMinimumChanged();
             break;
         }
     Layout();
 }
 
-// ---- HPainBaseView ------------------------------------------------------------
+// ---- PaneBaseView ------------------------------------------------------------
 
 namespace {
 // The scroll range of a view that has nothing to scroll.
@@ -67,7 +67,7 @@ bool g_paneSplitterCreated = false;
 PaneHost* g_mainPaneHost = nullptr;
 }  // namespace
 
-HPainBaseView::HPainBaseView(wxWindow* parent, wxWindowID id, const wxSize& initialSize) {
+PaneBaseView::PaneBaseView(wxWindow* parent, wxWindowID id, const wxSize& initialSize) {
     // The panel itself, without the scroll styles the scrolled window's own
     // creation adds: the scroll bars come with the scroller, when needed.
     wxPanel::Create(parent, id, wxDefaultPosition, initialSize, wxBORDER_NONE);
@@ -83,12 +83,12 @@ HPainBaseView::HPainBaseView(wxWindow* parent, wxWindowID id, const wxSize& init
     m_xScrollPixelsPerLine = m_yScrollPixelsPerLine = kScrollStep;
     range_ = kNoScroll;
     wxWindowBase::DoSetVirtualSize(kNoScroll.x, kNoScroll.y);
-    Bind(wxEVT_SIZE, &HPainBaseView::OnSize, this);
+    Bind(wxEVT_SIZE, &PaneBaseView::OnSize, this);
 }
 
-HPainBaseView::~HPainBaseView() = default;
+PaneBaseView::~PaneBaseView() = default;
 
-void HPainBaseView::SetPane(HPainBaseDlg* pane, int templateId, int showCommand, bool scrollable) {
+void PaneBaseView::SetPane(PaneBaseDlg* pane, int templateId, int showCommand, bool scrollable) {
     if (pane_) {
         pane_->Destroy();
         pane_ = nullptr;
@@ -115,12 +115,12 @@ void HPainBaseView::SetPane(HPainBaseDlg* pane, int templateId, int showCommand,
     pane_->Show(shown);
 }
 
-wxWindow* HPainBaseView::PaneParent() {
+wxWindow* PaneBaseView::PaneParent() {
     if (scroller_) return scroller_;
     return this;
 }
 
-void HPainBaseView::MakeScroller() {
+void PaneBaseView::MakeScroller() {
     if (scroller_) return;
     // The pane moves into a scrolled window that fills the view; the focus,
     // when it was in the pane, stays where it was.
@@ -138,14 +138,14 @@ void HPainBaseView::MakeScroller() {
     if (focusInPane && focus) focus->SetFocus();
 }
 
-void HPainBaseView::PlaceScroller(int cx, int cy) {
+void PaneBaseView::PlaceScroller(int cx, int cy) {
     // A view squeezed below the room of the two scroll bars clips its
     // scroller instead of making GTK lay the bars out in less.
     const wxSize least = UiUtil::LeastToolkitSize(*scroller_);
     scroller_->SetSize(0, 0, std::max(cx, least.x), std::max(cy, least.y));
 }
 
-void HPainBaseView::ResizePane(int cx, int cy) {
+void PaneBaseView::ResizePane(int cx, int cy) {
     if (!pane_) return;
     if (scrollable_ && !scroller_ && (range_.x > cx || range_.y > cy)) {
         // The view's owner usually gives it the pane's room right after the
@@ -171,7 +171,7 @@ void HPainBaseView::ResizePane(int cx, int cy) {
     Refresh();
 }
 
-void HPainBaseView::PaneMinimumChanged() {
+void PaneBaseView::PaneMinimumChanged() {
     if (!pane_) return;
     if (pane_->IsShown() && scrollable_) {
         range_ = pane_->MinimumSize();
@@ -182,27 +182,27 @@ void HPainBaseView::PaneMinimumChanged() {
     ResizePane(client.x, client.y);
 }
 
-void HPainBaseView::OnUpdate() {
+void PaneBaseView::OnUpdate() {
     if (pane_) pane_->RefreshFromImage();
 }
 
-void HPainBaseView::OnSize(wxSizeEvent& event) {
+void PaneBaseView::OnSize(wxSizeEvent& event) {
     event.Skip();
     const wxSize client = GetClientSize();
     ResizePane(client.x, client.y);
 }
 
-// ---- HPaneSplitterView ----------------------------------------------------------
+// ---- PaneSplitterView ----------------------------------------------------------
 
-HPaneSplitterView::HPaneSplitterView(wxWindow* parent, wxWindowID id, const wxSize& initialSize)
-    : HPainBaseView(parent, id, initialSize) {
+PaneSplitterView::PaneSplitterView(wxWindow* parent, wxWindowID id, const wxSize& initialSize)
+    : PaneBaseView(parent, id, initialSize) {
     _innerFrame = new wxPanel(this, wxID_ANY);
-    splitter_ = new HSplitterWnd(_innerFrame, 2, 1);
+    splitter_ = new StaticSplitter(_innerFrame, 2, 1);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(splitter_, 1, wxEXPAND);
     _innerFrame->SetSizer(sizer);
     for (int row = 0; row < 2; ++row) {
-        rows_[row] = new HPainBaseView(splitter_->PaneParent(row, 0));
+        rows_[row] = new PaneBaseView(splitter_->PaneParent(row, 0));
         splitter_->SetPane(row, 0, rows_[row]);
     }
     // The grid panes of the second row are designed wider than the column
@@ -217,31 +217,31 @@ HPaneSplitterView::HPaneSplitterView(wxWindow* parent, wxWindowID id, const wxSi
     PostToMainWindow(this, EVT_PANE_SELECTOR_REBUILD);
 }
 
-bool HPaneSplitterView::SplitterCreated() {
+bool PaneSplitterView::SplitterCreated() {
     return g_paneSplitterCreated;
 }
 
-HPainBaseView* HPaneSplitterView::RowView(int row) const {
+PaneBaseView* PaneSplitterView::RowView(int row) const {
     return row >= 0 && row < 2 ? rows_[row] : nullptr;
 }
 
-void HPaneSplitterView::SetPane(HPainBaseDlg* pane, int templateId, int showCommand, bool scrollable) {
+void PaneSplitterView::SetPane(PaneBaseDlg* pane, int templateId, int showCommand, bool scrollable) {
     rows_[1]->SetPane(pane, templateId, showCommand, scrollable);
 }
 
-void HPaneSplitterView::ResizePane(int cx, int cy) {
+void PaneSplitterView::ResizePane(int cx, int cy) {
     if (_innerFrame) _innerFrame->SetSize(0, 0, cx, cy);
 }
 
-HPainBaseDlg* HPaneSplitterView::GetPane() const {
+PaneBaseDlg* PaneSplitterView::GetPane() const {
     return rows_[1]->GetPane();
 }
 
-void HPaneSplitterView::OnUpdate() {
+void PaneSplitterView::OnUpdate() {
     rows_[1]->OnUpdate();
 }
 
-// ---- HSplitterWnd ---------------------------------------------------------------
+// ---- StaticSplitter ---------------------------------------------------------------
 
 namespace {
 
@@ -278,7 +278,7 @@ class SplitterChainLink final : public wxSplitterWindow {
 
 }  // namespace
 
-HSplitterWnd::HSplitterWnd(wxWindow* parent, int rows, int cols, wxWindowID id)
+StaticSplitter::StaticSplitter(wxWindow* parent, int rows, int cols, wxWindowID id)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL),
       vertical_(rows == 1 && cols > 1),
       count_(std::max(2, vertical_ ? cols : rows)) {
@@ -290,8 +290,8 @@ HSplitterWnd::HSplitterWnd(wxWindow* parent, int rows, int cols, wxWindowID id)
         // A pane never vanishes by a drag or a double click on its bar.
         splitter->SetMinimumPaneSize(1);
         splitter->SetSashGravity(0.0);
-        splitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, &HSplitterWnd::OnSashChanging, this);
-        splitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &HSplitterWnd::OnSashChanged, this);
+        splitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, &StaticSplitter::OnSashChanging, this);
+        splitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &StaticSplitter::OnSashChanged, this);
         splitter->Bind(wxEVT_SPLITTER_DOUBLECLICKED, [](wxSplitterEvent& event) { event.Veto(); });
         splitter->Bind(wxEVT_SPLITTER_UNSPLIT, [](wxSplitterEvent&) {});
         // A drag the toolkit ends without its release tells no end.
@@ -310,23 +310,23 @@ HSplitterWnd::HSplitterWnd(wxWindow* parent, int rows, int cols, wxWindowID id)
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(chain_.front(), 1, wxEXPAND);
     SetSizer(sizer);
-    Bind(wxEVT_SIZE, &HSplitterWnd::OnSize, this);
+    Bind(wxEVT_SIZE, &StaticSplitter::OnSize, this);
 }
 
-wxWindow* HSplitterWnd::PaneParent(int row, int col) const {
+wxWindow* StaticSplitter::PaneParent(int row, int col) const {
     const int i = Index(row, col);
     if (i < 0 || i >= count_) return nullptr;
     return chain_[std::min(i, count_ - 2)];
 }
 
-void HSplitterWnd::SetPane(int row, int col, wxWindow* pane) {
+void StaticSplitter::SetPane(int row, int col, wxWindow* pane) {
     const int i = Index(row, col);
     if (i < 0 || i >= count_) return;
     panes_[i] = pane;
     if (pane && ideal_[i] < 0) ideal_[i] = vertical_ ? pane->GetSize().x : pane->GetSize().y;
 }
 
-void HSplitterWnd::ReplacePane(int row, int col, wxWindow* pane) {
+void StaticSplitter::ReplacePane(int row, int col, wxWindow* pane) {
     const int i = Index(row, col);
     if (i < 0 || i >= count_ || !pane) return;
     wxWindow* old = panes_[i];
@@ -339,12 +339,12 @@ void HSplitterWnd::ReplacePane(int row, int col, wxWindow* pane) {
     old->Destroy();
 }
 
-wxWindow* HSplitterWnd::GetPane(int row, int col) const {
+wxWindow* StaticSplitter::GetPane(int row, int col) const {
     const int i = Index(row, col);
     return i >= 0 && i < count_ ? panes_[i] : nullptr;
 }
 
-void HSplitterWnd::SetColumnInfo(int col, int ideal, int minimum) {
+void StaticSplitter::SetColumnInfo(int col, int ideal, int minimum) {
     // Across the division the one column always has the whole width.
     if (!vertical_ || col < 0 || col >= count_) return;
     ideal_[col] = ideal;
@@ -352,7 +352,7 @@ void HSplitterWnd::SetColumnInfo(int col, int ideal, int minimum) {
     hiddenByRequest_[col] = ideal <= 0 || ideal < minimum;
 }
 
-void HSplitterWnd::GetColumnInfo(int col, int& current, int& minimum) const {
+void StaticSplitter::GetColumnInfo(int col, int& current, int& minimum) const {
     if (!vertical_) {
         current = GetClientSize().x;
         minimum = 0;
@@ -363,14 +363,14 @@ void HSplitterWnd::GetColumnInfo(int col, int& current, int& minimum) const {
     minimum = col >= 0 && col < count_ ? minimum_[col] : 0;
 }
 
-void HSplitterWnd::SetRowInfo(int row, int ideal, int minimum) {
+void StaticSplitter::SetRowInfo(int row, int ideal, int minimum) {
     if (vertical_ || row < 0 || row >= count_) return;
     ideal_[row] = ideal;
     minimum_[row] = std::max(0, minimum);
     hiddenByRequest_[row] = ideal <= 0 || ideal < minimum;
 }
 
-void HSplitterWnd::GetRowInfo(int row, int& current, int& minimum) const {
+void StaticSplitter::GetRowInfo(int row, int& current, int& minimum) const {
     if (vertical_) {
         current = GetClientSize().y;
         minimum = 0;
@@ -381,7 +381,7 @@ void HSplitterWnd::GetRowInfo(int row, int& current, int& minimum) const {
     minimum = row >= 0 && row < count_ ? minimum_[row] : 0;
 }
 
-std::vector<int> HSplitterWnd::CurrentSizes() const {
+std::vector<int> StaticSplitter::CurrentSizes() const {
     std::vector<int> sizes(count_, 0);
     for (int i = 0; i < count_; ++i) {
         const wxWindow* pane = panes_[i];
@@ -394,16 +394,16 @@ std::vector<int> HSplitterWnd::CurrentSizes() const {
     return sizes;
 }
 
-int HSplitterWnd::Extent() const {
+int StaticSplitter::Extent() const {
     const wxSize size = GetClientSize();
     return vertical_ ? size.x : size.y;
 }
 
-int HSplitterWnd::BarSize(int bar) const {
+int StaticSplitter::BarSize(int bar) const {
     return bar >= 0 && bar + 1 < count_ ? chain_[bar]->GetSashSize() : 0;
 }
 
-void HSplitterWnd::RecalcLayout() {
+void StaticSplitter::RecalcLayout() {
     for (const wxWindow* pane : panes_)
         if (!pane) return;
     // Until the splitter has its size, the ideal sizes wait.
@@ -460,24 +460,24 @@ void HSplitterWnd::RecalcLayout() {
     }
 }
 
-void HSplitterWnd::SetColumnBarMovable(int bar, bool movable) {
+void StaticSplitter::SetColumnBarMovable(int bar, bool movable) {
     if (bar >= 0 && bar < MaxBars) colMovable_[bar] = movable;
 }
-bool HSplitterWnd::IsColumnBarMovable(int bar) const {
+bool StaticSplitter::IsColumnBarMovable(int bar) const {
     return bar >= 0 && bar < MaxBars && colMovable_[bar];
 }
-void HSplitterWnd::SetRowBarMovable(int bar, bool movable) {
+void StaticSplitter::SetRowBarMovable(int bar, bool movable) {
     if (bar >= 0 && bar < MaxBars) rowMovable_[bar] = movable;
 }
-bool HSplitterWnd::IsRowBarMovable(int bar) const {
+bool StaticSplitter::IsRowBarMovable(int bar) const {
     return bar >= 0 && bar < MaxBars && rowMovable_[bar];
 }
 
-bool HSplitterWnd::IsBarMovable(int bar) const {
+bool StaticSplitter::IsBarMovable(int bar) const {
     return vertical_ ? IsColumnBarMovable(bar) : IsRowBarMovable(bar);
 }
 
-int HSplitterWnd::ClampBar(int bar, int position) const {
+int StaticSplitter::ClampBar(int bar, int position) const {
     const wxSize size = chain_[bar]->GetClientSize();
     const int extent = vertical_ ? size.x : size.y;
     const int after = bar + 2 == count_ ? minimum_[count_ - 1] : 0;
@@ -485,7 +485,7 @@ int HSplitterWnd::ClampBar(int bar, int position) const {
     return std::clamp(position, std::min(std::max(1, minimum_[bar]), high), high);
 }
 
-int HSplitterWnd::TrackBar(int bar, int position) {
+int StaticSplitter::TrackBar(int bar, int position) {
     if (bar < 0 || bar + 1 >= count_ || !IsBarMovable(bar)) return -1;
     if (!vertical_ && rowTrackHook_) rowTrackHook_(position - chain_[bar]->GetSashPosition(), *this, bar);
     const int clamped = ClampBar(bar, position);
@@ -495,7 +495,7 @@ int HSplitterWnd::TrackBar(int bar, int position) {
     return clamped;
 }
 
-void HSplitterWnd::OnSashChanging(wxSplitterEvent& event) {
+void StaticSplitter::OnSashChanging(wxSplitterEvent& event) {
     const auto it = std::find(chain_.begin(), chain_.end(), event.GetEventObject());
     if (it == chain_.end()) {
         event.Skip();
@@ -512,7 +512,7 @@ void HSplitterWnd::OnSashChanging(wxSplitterEvent& event) {
     event.SetSashPosition(ClampBar(bar, event.GetSashPosition()));
 }
 
-void HSplitterWnd::OnSashChanged(wxSplitterEvent& event) {
+void StaticSplitter::OnSashChanged(wxSplitterEvent& event) {
     const auto it = std::find(chain_.begin(), chain_.end(), event.GetEventObject());
     if (it == chain_.end()) {
         event.Skip();
@@ -543,7 +543,7 @@ void HSplitterWnd::OnSashChanged(wxSplitterEvent& event) {
     for (int i = 0; i < count_; ++i) hiddenByRequest_[i] = ideal_[i] == 0;
 }
 
-void HSplitterWnd::OnSize(wxSizeEvent&) {
+void StaticSplitter::OnSize(wxSizeEvent&) {
     Layout();
     const int extent = Extent();
     // The stretch pane takes every change of size, so the other panes keep
@@ -558,14 +558,15 @@ void HSplitterWnd::OnSize(wxSizeEvent&) {
     RecalcLayout();
 }
 
-// ---- HScrollBar ---------------------------------------------------------------------
+// ---- FocusScrollBar ---------------------------------------------------------------------
 
-HScrollBar::HScrollBar(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+FocusScrollBar::FocusScrollBar(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                               long style)
     : wxScrollBar(parent, id, pos, size, style) {
-    Bind(wxEVT_SET_FOCUS, &HScrollBar::OnFocus, this);
+    Bind(wxEVT_SET_FOCUS, &FocusScrollBar::OnFocus, this);
 }
 
-void HScrollBar::OnFocus(wxFocusEvent& event) {
+void FocusScrollBar::OnFocus(wxFocusEvent& event) {
     event.Skip();
     if (wxWindow* parent = GetParent()) {
         wxFocusEvent notice(wxEVT_SET_FOCUS, parent->GetId());

@@ -1,12 +1,12 @@
 #pragma once
-// The panes of the main window. A pane (HPainBaseDlg) is a panel built from
-// its dialog template and hosted in a scroll view (HPainBaseView) that gives
+// The panes of the main window. A pane (PaneBaseDlg) is a panel built from
+// its dialog template and hosted in a scroll view (PaneBaseView) that gives
 // it the pane's room, never less than the size it was designed at, and has it
 // re-read the clone image whenever the document changes. The view's scroll
 // bars are made the first time its pane does not fit: most views never need
-// them, and every pair costs start-up time. HPaneSplitterView
+// them, and every pair costs start-up time. PaneSplitterView
 // hosts a two-row division (pane selector over the active pane), and
-// HSplitterWnd is the static splitter of the main window: a fixed number of
+// StaticSplitter is the static splitter of the main window: a fixed number of
 // panes in one row or one column, bars that can be locked, and ideal and
 // minimum sizes per pane. AutoGridWidth is the interface of every grid screen
 // that fits its column widths.
@@ -51,10 +51,10 @@ struct PaneMenuItem {
     std::string text;
 };
 
-class HPainBaseDlg : public wxPanel {
+class PaneBaseDlg : public wxPanel {
   public:
-    HPainBaseDlg() = default;
-    ~HPainBaseDlg() override;
+    PaneBaseDlg() = default;
+    ~PaneBaseDlg() override;
 
     // Creates the pane's window in `parent` from its template: the controls
     // first, then the initialisation. False when the window cannot be made.
@@ -109,16 +109,16 @@ class HPainBaseDlg : public wxPanel {
     wxSize minimum_;
 };
 
-class HPainBaseView : public wxScrolledWindow {
+class PaneBaseView : public wxScrolledWindow {
   public:
-    HPainBaseView(wxWindow* parent, wxWindowID id = wxID_ANY, const wxSize& initialSize = wxDefaultSize);
-    ~HPainBaseView() override;
+    PaneBaseView(wxWindow* parent, wxWindowID id = wxID_ANY, const wxSize& initialSize = wxDefaultSize);
+    ~PaneBaseView() override;
 
     // Destroys the pane held before, creates `pane` (owned from now on) in
     // the view from its template and shows it by the show command. A shown,
     // scrollable pane scrolls within its minimum size; a shown pane that does
     // not scroll is fitted to the view; a hidden one leaves a 10 x 10 range.
-    virtual void SetPane(HPainBaseDlg* pane, int templateId, int showCommand = ShowCommand::Show,
+    virtual void SetPane(PaneBaseDlg* pane, int templateId, int showCommand = ShowCommand::Show,
                          bool scrollable = true);
     // Gives the pane the view's room of cx x cy, never less than its minimum
     // while it scrolls.
@@ -126,7 +126,7 @@ class HPainBaseView : public wxScrolledWindow {
     // The pane's minimum changed: the range follows it and the pane is
     // sized anew.
     void PaneMinimumChanged();
-    virtual HPainBaseDlg* GetPane() const { return pane_; }
+    virtual PaneBaseDlg* GetPane() const { return pane_; }
     // The document changed: the pane re-reads the image.
     virtual void OnUpdate();
 
@@ -147,48 +147,48 @@ class HPainBaseView : public wxScrolledWindow {
     // Gives the scroller the view's room of cx x cy.
     void PlaceScroller(int cx, int cy);
 
-    HPainBaseDlg* pane_ = nullptr;
+    PaneBaseDlg* pane_ = nullptr;
     wxScrolledWindow* scroller_ = nullptr;
     wxSize range_;  // what the view scrolls over
     bool scrollable_ = true;
     bool settling_ = false;  // a new pane is placed before its view has its room
 };
 
-class HSplitterWnd;
+class StaticSplitter;
 
 // A pane view divided in two rows: the top row and the row that takes the
 // view's pane operations once the division exists.
-class HPaneSplitterView : public HPainBaseView {
+class PaneSplitterView : public PaneBaseView {
   public:
-    HPaneSplitterView(wxWindow* parent, wxWindowID id = wxID_ANY, const wxSize& initialSize = wxDefaultSize);
+    PaneSplitterView(wxWindow* parent, wxWindowID id = wxID_ANY, const wxSize& initialSize = wxDefaultSize);
 
-    void SetPane(HPainBaseDlg* pane, int templateId, int showCommand = ShowCommand::Show,
+    void SetPane(PaneBaseDlg* pane, int templateId, int showCommand = ShowCommand::Show,
                  bool scrollable = true) override;
     void ResizePane(int cx, int cy) override;
-    HPainBaseDlg* GetPane() const override;
+    PaneBaseDlg* GetPane() const override;
     void OnUpdate() override;
 
-    HSplitterWnd* Splitter() const { return splitter_; }
-    HPainBaseView* RowView(int row) const;
+    StaticSplitter* Splitter() const { return splitter_; }
+    PaneBaseView* RowView(int row) const;
 
     // Set once a pane splitter has been created in this process.
     static bool SplitterCreated();
 
   private:
     wxPanel* _innerFrame = nullptr;
-    HSplitterWnd* splitter_ = nullptr;
-    std::array<HPainBaseView*, 2> rows_{};
+    StaticSplitter* splitter_ = nullptr;
+    std::array<PaneBaseView*, 2> rows_{};
 };
 
 // A static splitter: `rows` x `cols` panes with one of them 1, built from
 // nested wxSplitterWindows. Pane i is created in PaneParent(i) and handed to
 // SetPane; RecalcLayout gives each pane its ideal size in order (an ideal
 // below the pane's minimum hides the pane) and the last pane the rest.
-class HSplitterWnd : public wxPanel {
+class StaticSplitter : public wxPanel {
   public:
     static constexpr int MaxBars = 14;
 
-    HSplitterWnd(wxWindow* parent, int rows, int cols, wxWindowID id = wxID_ANY);
+    StaticSplitter(wxWindow* parent, int rows, int cols, wxWindowID id = wxID_ANY);
 
     int Rows() const { return vertical_ ? 1 : count_; }
     int Cols() const { return vertical_ ? count_ : 1; }
@@ -227,7 +227,7 @@ class HSplitterWnd : public wxPanel {
     const std::vector<int>& RowList() const { return rowList_; }
     // Told the size difference and the row whenever a row bar is dragged,
     // before the drag is applied.
-    using RowTrackHook = std::function<void(int difference, HSplitterWnd& splitter, int row)>;
+    using RowTrackHook = std::function<void(int difference, StaticSplitter& splitter, int row)>;
     void SetRowTrackHook(RowTrackHook hook) { rowTrackHook_ = std::move(hook); }
 
     // The pane that takes a change of the splitter's size while every pane
@@ -264,10 +264,10 @@ class HSplitterWnd : public wxPanel {
 };
 
 // A scroll bar that lets its parent see the focus arrive.
-class HScrollBar : public wxScrollBar {
+class FocusScrollBar : public wxScrollBar {
   public:
-    HScrollBar() = default;
-    HScrollBar(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+    FocusScrollBar() = default;
+    FocusScrollBar(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                const wxSize& size = wxDefaultSize, long style = wxSB_HORIZONTAL);
 
   private:
@@ -286,14 +286,14 @@ class AutoGridWidth {
     // A grid page made for one fitting: `parent` hosts it (hidden), `image`
     // is what it shows. The caller fits and destroys it.
     struct Page {
-        HPainBaseDlg* pane = nullptr;  // the window, when the page is a pane
+        PaneBaseDlg* pane = nullptr;  // the window, when the page is a pane
         AutoGridWidth* fitter = nullptr;
     };
     using PageFactory = std::function<Page(wxWindow* parent, CloneImage& image)>;
     // Grid screens add their page once; CreateAllPages builds each in order.
     static void RegisterPage(PageFactory factory);
     // The page of a grid pane: a hidden `Pane` made from the image (an
-    // HPainBaseDlg and AutoGridWidth with its template id IDD).
+    // PaneBaseDlg and AutoGridWidth with its template id IDD).
     template <class Pane>
     static void RegisterPane() {
         RegisterPage([](wxWindow* parent, CloneImage& image) {
@@ -319,8 +319,8 @@ class PaneHost {
     // The document's current image, and its choices besides the bytes.
     virtual CloneImage& Image() = 0;
     virtual ImageChoices& Choices() = 0;
-    virtual HPainBaseDlg* PaneSelector() const = 0;
-    virtual HPainBaseDlg* ActivePane() const = 0;
+    virtual PaneBaseDlg* PaneSelector() const = 0;
+    virtual PaneBaseDlg* ActivePane() const = 0;
     // The group chosen in the pane selector; 0 when none is chosen.
     virtual int SelectedGroup() const = 0;
     // The help-topics pane shows the topic of that RID.

@@ -9,7 +9,7 @@
 #include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
 
-CPopupDlg::CPopupDlg(wxWindow* parent, const std::string& caption, ItemList list, std::int32_t current,
+PopupDlg::PopupDlg(wxWindow* parent, const std::string& caption, ItemList list, std::int32_t current,
                      std::optional<wxSize> size, int key)
     : AppDialog(parent, wxID_ANY, wxString::FromUTF8(caption), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
@@ -65,21 +65,21 @@ CPopupDlg::CPopupDlg(wxWindow* parent, const std::string& caption, ItemList list
     ok_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { TryOk(); });
 }
 
-void CPopupDlg::ShowHelpForKey() {
+void PopupDlg::ShowHelpForKey() {
     if (auto& open = UiHooks::Current().openHelp) open(this, key_);
 }
 
-long CPopupDlg::SelectedData() const {
+long PopupDlg::SelectedData() const {
     const int selection = list_->GetSelection();
     if (selection == wxNOT_FOUND) return -1;
     return static_cast<long>(reinterpret_cast<std::intptr_t>(list_->GetClientData(selection)));
 }
 
-void CPopupDlg::UpdateOk() {
+void PopupDlg::UpdateOk() {
     ok_->Enable(SelectedData() != -1);
 }
 
-bool CPopupDlg::TryOk() {
+bool PopupDlg::TryOk() {
     if (SelectedData() == -1) return false;
     chosen_ = list_->GetSelection();
     if (IsModal())
@@ -89,9 +89,9 @@ bool CPopupDlg::TryOk() {
     return true;
 }
 
-int CPopupDlg::Popup(wxWindow* parent, const std::string& caption, ItemList list, std::int32_t current,
+int PopupDlg::Popup(wxWindow* parent, const std::string& caption, ItemList list, std::int32_t current,
                      std::optional<wxSize> size, int& out, int key) {
-    CPopupDlg dialog(parent, caption, list, current, size, key);
+    PopupDlg dialog(parent, caption, list, current, size, key);
     const int result = dialog.ShowModal();
     if (result == wxID_OK) out = dialog.Chosen();
     return result;

@@ -12,7 +12,7 @@
 class wxListBox;
 class wxButton;
 
-class CPopupDlg : public AppDialog {
+class PopupDlg : public AppDialog {
   public:
     enum { IDD = 227, IDC_LIST = 1153, IDC_OK = 1, IDC_CANCEL = 1096 };
 
@@ -26,7 +26,7 @@ class CPopupDlg : public AppDialog {
     // (0, 227, 0)). F1 opens its help topic, and its sub-index is the one
     // the popup's texts and rows are translated under, so the same list
     // can read differently for each caller.
-    CPopupDlg(wxWindow* parent, const std::string& caption, ItemList list, std::int32_t current,
+    PopupDlg(wxWindow* parent, const std::string& caption, ItemList list, std::int32_t current,
               std::optional<wxSize> size = std::nullopt, int key = 0);
 
     // The row index chosen by OK, -1 before.

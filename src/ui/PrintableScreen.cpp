@@ -6,7 +6,7 @@
 #include "image/Model.h"
 #include "language/Language.h"
 #include "language/TextTables.h"
-#include "ui/Restraction.h"
+#include "ui/Restriction.h"
 
 // ---- tag writer ---------------------------------------------------------------
 
@@ -108,12 +108,12 @@ void PrintableScreen::SetRerenderFlag(bool on) {
 
 // ---- the screen -------------------------------------------------------------------
 
-PrintableScreen::PrintableScreen(int idd, const ControlRuleRow* ruleRows, CRestraction* rules)
+PrintableScreen::PrintableScreen(int idd, const ControlRuleRow* ruleRows, RestrictionRules* rules)
     : idd_(idd), ruleRows_(ruleRows), rules_(rules) {}
 
 PrintableScreen::~PrintableScreen() = default;
 
-void PrintableScreen::SetRules(CRestraction* rules) {
+void PrintableScreen::SetRules(RestrictionRules* rules) {
     rules_.reset(rules);
 }
 
@@ -204,8 +204,8 @@ std::string& PrintableScreen::FormRowsHtml(std::string& out, PrintContext contex
     const int serviceMode = Host().ServiceMode();
     const std::string colspan = "colspan=\"" + std::to_string(columns) + "\"";
 
-    CRestraction fallback;
-    CRestraction& rules = rules_ ? *rules_ : fallback;
+    RestrictionRules fallback;
+    RestrictionRules& rules = rules_ ? *rules_ : fallback;
     HtmlTag tr, td;
     const std::uint8_t* groupStates = nullptr;
     bool continuesGroup = false;  // the previous printed row was a caption or value, not a full row

@@ -23,7 +23,7 @@
 #include "ui/HtmlText.h"
 
 class wxWindow;
-class CRestraction;
+class RestrictionRules;
 struct ControlRuleRow;
 
 // The clone image being printed, handed through from the document builder to
@@ -105,7 +105,7 @@ class PrintableScreen {
     // `ruleRows`: the screen's constant rule table ended by control id -1, or
     // null when the screen has no form to print. `rules` is owned.
     explicit PrintableScreen(int idd = 0, const ControlRuleRow* ruleRows = nullptr,
-                             CRestraction* rules = nullptr);
+                             RestrictionRules* rules = nullptr);
     virtual ~PrintableScreen();  // deletes the rules object
     PrintableScreen(const PrintableScreen&) = delete;
     PrintableScreen& operator=(const PrintableScreen&) = delete;
@@ -175,7 +175,7 @@ class PrintableScreen {
 
     int Idd() const { return idd_; }
     const ControlRuleRow* RuleRows() const { return ruleRows_; }
-    CRestraction* Rules() const { return rules_.get(); }
+    RestrictionRules* Rules() const { return rules_.get(); }
 
     // ---- shared by every screen ---------------------------------------------
     // The words check boxes print; the document re-translates them each time.
@@ -198,13 +198,13 @@ class PrintableScreen {
     // The class cache of the concrete screen; usually `return CacheOf<Me>();`.
     virtual PrintCache& ClassCache() = 0;
 
-    void SetRules(CRestraction* rules);
+    void SetRules(RestrictionRules* rules);
     void SetRuleRows(const ControlRuleRow* rows) { ruleRows_ = rows; }
 
   private:
     int idd_;
     const ControlRuleRow* ruleRows_;
-    std::unique_ptr<CRestraction> rules_;
+    std::unique_ptr<RestrictionRules> rules_;
 };
 
 // The window every screen's window is created in for printing: made on first

@@ -45,7 +45,7 @@ bool PrintHolderExists() {
 
 bool PrintableScreen::IsDialog() const {
     wxWindow* window = PrintWindow();
-    return window && (dynamic_cast<wxDialog*>(window) || dynamic_cast<HPainBaseDlg*>(window));
+    return window && (dynamic_cast<wxDialog*>(window) || dynamic_cast<PaneBaseDlg*>(window));
 }
 
 bool PrintableScreen::IsView() const {

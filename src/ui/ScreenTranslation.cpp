@@ -16,12 +16,12 @@
 #include <unordered_set>
 
 #include "language/Language.h"
+#include "ui/GridControl.h"
 #include "ui/HtmlDocument.h"
 #include "ui/PaneFramework.h"
 #include "ui/PrintableScreen.h"
 #include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
-#include "ui/VSFlexGrid.h"
 
 namespace {
 
@@ -165,7 +165,7 @@ void TranslateChildren(Screen& screen, wxWindow* parent, bool again) {
         if (child->GetId() > 0 && !OwnTextControls().count(child)) {
             if (wxItemContainer* list = ListOf(child))
                 TranslateRows(screen, child, *list, again);
-            else if (!HoldsUserText(child) && !dynamic_cast<CVSFlexGrid*>(child))
+            else if (!HoldsUserText(child) && !dynamic_cast<GridControl*>(child))
                 TranslateLabel(screen, child, screen.Rid(child), again);
         }
         if (IsGroup(child)) TranslateChildren(screen, child, again);
@@ -250,7 +250,7 @@ wxString OwnFace(std::unordered_map<const wxWindow*, wxString>& kept, const wxWi
 }
 
 // True when the cells' face changed.
-bool GridFace(CVSFlexGrid& grid, const wxString& face) {
+bool GridFace(GridControl& grid, const wxString& face) {
     const wxString shown = Wx(grid.GetFontName());
     wxString wanted = face;
     if (wanted.empty())
@@ -269,7 +269,7 @@ bool GridFace(CVSFlexGrid& grid, const wxString& face) {
 bool WindowFaces(wxWindow& window, const wxString& face, std::vector<wxWindow*>& tree) {
     tree.push_back(&window);
     bool changed = false;
-    if (auto* grid = dynamic_cast<CVSFlexGrid*>(&window)) changed = GridFace(*grid, face);
+    if (auto* grid = dynamic_cast<GridControl*>(&window)) changed = GridFace(*grid, face);
     if (const wxFont font = window.GetFont(); font.IsOk()) {
         const wxString shown = font.GetFaceName();
         wxString wanted = face;
@@ -359,7 +359,7 @@ void RetranslateAll() {
         if (const auto& font = UiHooks::Current().applyScreenFont) font(*w);
         Translate(w, *screen, true);
         // Texts of other lengths: a pane is given the room they need.
-        if (auto* pane = dynamic_cast<HPainBaseDlg*>(w)) pane->TextsChanged();
+        if (auto* pane = dynamic_cast<PaneBaseDlg*>(w)) pane->TextsChanged();
     }
 }
 
@@ -384,7 +384,7 @@ void ApplyScreenFont(wxWindow& window) {
     window.Refresh();
 }
 
-void ApplyGridFace(CVSFlexGrid& grid) {
+void ApplyGridFace(GridControl& grid) {
     if (const wxString face = Wx(Lang::ScreenFontName());
         !face.empty() && UiUtil::WithFace(grid.GetDefaultCellFont(), Utf8(face)).GetFaceName() == face) {
         Faces().given.insert(face);

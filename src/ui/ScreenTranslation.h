@@ -9,7 +9,7 @@
 #include <vector>
 
 class wxWindow;
-class CVSFlexGrid;
+class GridControl;
 
 namespace ScreenTranslation {
 
@@ -64,7 +64,7 @@ int OpenScreenCount();
 void ApplyScreenFont(wxWindow& window);
 // The language's screen font on a grid's cells, as its translated header
 // comes: nothing while the language names none or the machine lacks it.
-void ApplyGridFace(CVSFlexGrid& grid);
+void ApplyGridFace(GridControl& grid);
 
 // Installs the screen font hook, the print font and the re-translation
 // after every language load. Run once at start-up.

@@ -28,13 +28,13 @@
 
 #include "image/ItemListLookup.h"
 #include "language/Language.h"
+#include "ui/GridControl.h"
 #include "ui/GridLogic.h"
 #include "ui/GridParts.h"
 #include "ui/HelpKeys.h"
 #include "ui/MessageService.h"
 #include "ui/ScreenTranslation.h"
 #include "ui/UiHooks.h"
-#include "ui/VSFlexGrid.h"
 
 namespace UiHooks {
 Hooks& Current() {
@@ -189,7 +189,7 @@ void PlaceWindowRelative(wxWindow* window, wxWindow* /*parent*/, int dx, int dy)
     window->SetSize(r.x, r.y, r.width + dx, r.height + dy);
 }
 
-wxPoint GridPopupPoint(const CVSFlexGrid& grid) {
+wxPoint GridPopupPoint(const GridControl& grid) {
     const int colSum = GridLogic::SumVisiblePixels(
         grid.GetCol(), [&](int c) { return grid.IsColInView(c); },
         [&](int c) { return grid.GetColHidden(c); }, [&](int c) { return grid.GetDesignColWidth(c); });
@@ -200,7 +200,7 @@ wxPoint GridPopupPoint(const CVSFlexGrid& grid) {
     return wxPoint(rect.x + std::min(colSum, rect.width), rect.y + rowSum);
 }
 
-void TrackGridPopupMenu(wxMenu* menu, wxWindow* owner, int x, int y, const CVSFlexGrid* grid) {
+void TrackGridPopupMenu(wxMenu* menu, wxWindow* owner, int x, int y, const GridControl* grid) {
     if (!menu || !owner) return;
     wxPoint screen(x, y);
     if (x == -1 && y == -1) {

@@ -22,7 +22,7 @@ class wxComboBox;
 class wxListBox;
 class wxWindow;
 class wxTopLevelWindow;
-class CVSFlexGrid;
+class GridControl;
 
 class wxBitmap;
 class wxFont;
@@ -94,10 +94,10 @@ void PlaceWindowRelative(wxWindow* window, wxWindow* parent, int dx, int dy);
 
 // The screen point of the lower right corner of the grid's current cell: the
 // point of a popup menu asked for from the keyboard.
-wxPoint GridPopupPoint(const CVSFlexGrid& grid);
+wxPoint GridPopupPoint(const GridControl& grid);
 // Shows `menu` at the screen point (x, y), or, when both are -1, at the
 // grid's current cell.
-void TrackGridPopupMenu(wxMenu* menu, wxWindow* owner, int x, int y, const CVSFlexGrid* grid);
+void TrackGridPopupMenu(wxMenu* menu, wxWindow* owner, int x, int y, const GridControl* grid);
 
 // The 12 x 12 tick the grids draw in a ticked cell, made once.
 const wxBitmap& TickPicture();

@@ -8,7 +8,7 @@
 #include "image/TextUtil.h"
 #include "profile/SettingsFile.h"
 #include "ui/EditRules.h"
-#include "ui/VSFlexGrid.h"
+#include "ui/GridControl.h"
 
 namespace WindowPlacement {
 namespace {
@@ -129,14 +129,14 @@ void LoadSplitter(std::string_view section, std::span<int> sizes) {
     ParseIntList(GetProfileString(section, EntrySplitter, ""), sizes);
 }
 
-void SaveGridWidths(const CVSFlexGrid& grid, std::string_view section) {
+void SaveGridWidths(const GridControl& grid, std::string_view section) {
     std::vector<int> widths;
     for (int c = 0; c < grid.GetCols(); ++c)
         widths.push_back(grid.GetDesignColWidth(c) * StoredWidthUnitsPerPixel);
     WriteProfileString(section, EntryGridWidth, FormatIntList(widths));
 }
 
-void LoadGridWidths(CVSFlexGrid& grid, std::string_view section, std::span<const WidthDefault> table) {
+void LoadGridWidths(GridControl& grid, std::string_view section, std::span<const WidthDefault> table) {
     std::vector<WidthDefault> stored(table.begin(), table.end());
     for (WidthDefault& d : stored) d.width *= StoredWidthUnitsPerPixel;
     const auto widths = ResolveGridWidths(stored, GetProfileString(section, EntryGridWidth, ""));

@@ -11,7 +11,7 @@
 #include "ui/WindowPlacementText.h"
 
 class wxWindow;
-class CVSFlexGrid;
+class GridControl;
 
 namespace WindowPlacement {
 
@@ -52,9 +52,9 @@ void SaveBarPosition(std::string_view section, std::span<const double> values);
 void LoadBarPosition(std::string_view section, std::span<double> values);
 void SaveSplitter(std::string_view section, std::span<const int> sizes);
 void LoadSplitter(std::string_view section, std::span<int> sizes);
-void SaveGridWidths(const CVSFlexGrid& grid, std::string_view section);
+void SaveGridWidths(const GridControl& grid, std::string_view section);
 // Applies the saved widths (or the table's defaults) to the grid's columns.
-void LoadGridWidths(CVSFlexGrid& grid, std::string_view section, std::span<const WidthDefault> table);
+void LoadGridWidths(GridControl& grid, std::string_view section, std::span<const WidthDefault> table);
 // The font-size rate of section "FontSize", entry "SizeRate": 1.0 when
 // missing or not a number above 0, at most 2.0.
 double LoadFontSize();

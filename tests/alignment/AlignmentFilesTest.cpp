@@ -49,7 +49,7 @@ TEST(AlignmentFilesOnDisk, BackupsNeverReplaceEachOtherAndLoadOnlyWhole) {
     EXPECT_EQ(UniqueName(folder.path(), "a.adx"), "a_3.adx");
 
     CloneImage loaded;
-    ASSERT_TRUE(CHBaselineFileLoad("a.adx", loaded));
+    ASSERT_TRUE(LoadBackup("a.adx", loaded));
     EXPECT_EQ(loaded, radio);
     // Anything but a whole image is refused and leaves the image as it was.
     WriteFile(folder.path() / "short.adx", radio.data(), radio.size() - 1);
@@ -59,7 +59,7 @@ TEST(AlignmentFilesOnDisk, BackupsNeverReplaceEachOtherAndLoadOnlyWhole) {
     std::filesystem::create_directory(folder.path() / "folder.adx");
     for (const char* name : {"", "missing.adx", "short.adx", "long.adx", "folder.adx"}) {
         CloneImage untouched;
-        EXPECT_FALSE(CHBaselineFileLoad(name, untouched)) << name;
+        EXPECT_FALSE(LoadBackup(name, untouched)) << name;
         EXPECT_EQ(untouched, CloneImage{}) << name;
     }
     // A retired backup's name is taken too.

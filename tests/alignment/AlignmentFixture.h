@@ -61,7 +61,7 @@ class AlignmentLinkTest : public RadioLinkTest {
         sim.LoadImage(radio);
         spec = MakeSpecImage(radio);
         WriteFile(SpecPath(), spec.data(), spec.size());
-        shared = std::make_unique<PXComCommandRetry>(sim.PortPath(), 38400, FastTiming());
+        shared = std::make_unique<RadioCommands>(sim.PortPath(), 38400, FastTiming());
     }
     std::filesystem::path SpecPath() const {
         return folder.path() / AlignmentFiles::SpecFolderName / "mua.vdx";
@@ -77,7 +77,7 @@ class AlignmentLinkTest : public RadioLinkTest {
     // the runner's status text.
     bool RunShared(RadioOperation operation, CloneImage& image, RecordingView& view,
                    const std::string& backupName = {}) {
-        PXCommunicationEvent runner(*shared);
+        OperationRunner runner(*shared);
         runner.SetStatusText(backupName);
         const bool ok = runner.Run(OperationRequest(operation, image), view);
         result = runner.Result();
@@ -110,7 +110,7 @@ class AlignmentLinkTest : public RadioLinkTest {
 
     TempDir folder;
     CloneImage radio, spec;
-    std::unique_ptr<PXComCommandRetry> shared;
+    std::unique_ptr<RadioCommands> shared;
     std::string status;
 };
 

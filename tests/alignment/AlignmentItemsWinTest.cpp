@@ -19,11 +19,11 @@
 
 #include "AlignmentFixture.h"
 #include "AlignmentScript.h"
-#include "alignment/ui/CHBaseRXTune.h"
-#include "alignment/ui/CHBaseSQL.h"
-#include "alignment/ui/CHBaseSingle.h"
-#include "alignment/ui/CHBaseSixteen.h"
-#include "alignment/ui/CHBaselineADJ.h"
+#include "alignment/ui/AlignmentMainDlg.h"
+#include "alignment/ui/SignalGeneratorDlg.h"
+#include "alignment/ui/SinglePointDlg.h"
+#include "alignment/ui/SixteenPointDlg.h"
+#include "alignment/ui/SquelchDlg.h"
 #include "image/Model.h"
 #include "language/Language.h"
 #include "language/LanguageFixtures.h"
@@ -52,7 +52,7 @@ class AlignmentItemsWin : public AlignedLinkTest {
       private:
         int& ended_;
     };
-    CCHBaselineADJ::ViewFactory Views() {
+    AlignmentMainDlg::ViewFactory Views() {
         return [this](wxWindow*) -> std::unique_ptr<OperationView> {
             ++views;
             return std::make_unique<CountingView>(viewsEnded);
@@ -66,7 +66,7 @@ class AlignmentItemsWin : public AlignedLinkTest {
 
 TEST_F(AlignmentItemsWin, EveryItemButtonOpensItsDialogAndCancelKeepsTheImage) {
     const CloneImage before = working;
-    CCHBaselineADJ dialog(top.frame, working, backup, shared.get(), Views());
+    AlignmentMainDlg dialog(top.frame, working, backup, shared.get(), Views());
     const std::pair<int, const char*> items[] = {
         {2403, "RX Sensitivity Alignment"},
         {2420, "SQL Alignment"},
@@ -115,7 +115,7 @@ TEST_F(AlignmentItemsWin, EveryItemButtonOpensItsDialogAndCancelKeepsTheImage) {
 }
 
 TEST_F(AlignmentItemsWin, MaxDeviationOkTwiceWithoutEditsChangesNothingTheSecondTime) {
-    CCHBaselineADJ dialog(top.frame, working, backup, shared.get(), Views());
+    AlignmentMainDlg dialog(top.frame, working, backup, shared.get(), Views());
     CloneImage afterFirst;
     auto openAndOk = [&](std::vector<std::function<bool()>>& steps) {
         steps.push_back([&] {
@@ -124,7 +124,7 @@ TEST_F(AlignmentItemsWin, MaxDeviationOkTwiceWithoutEditsChangesNothingTheSecond
             return true;
         });
         steps.push_back([&] {
-            auto* maxDev = Top<CCHBaseMaxDev>();
+            auto* maxDev = Top<MaxDeviationDlg>();
             if (!maxDev) return false;
             Click(maxDev->FindWindow(wxID_OK));
             return true;
@@ -154,7 +154,7 @@ TEST_F(AlignmentItemsWin, SquelchStartMeasuresStoresTheLevelAndOkWritesIt) {
     std::vector<std::array<std::uint8_t, 6>> readings;
     for (int i = 0; i < 20; ++i)
         readings.push_back({0, static_cast<std::uint8_t>(i == 0 ? 90 : i == 1 ? 10 : 50), 77, 0, 0, 0});
-    CCHBaselineADJ dialog(top.frame, working, backup, shared.get(), Views());
+    AlignmentMainDlg dialog(top.frame, working, backup, shared.get(), Views());
     std::string current, measured, shown;
     Script script({
         [&] {
@@ -163,13 +163,13 @@ TEST_F(AlignmentItemsWin, SquelchStartMeasuresStoresTheLevelAndOkWritesIt) {
             return true;
         },
         [&] {  // "Start" of TI NSQ(W)
-            auto* sql = Top<CCHBaseSQL>();
+            auto* sql = Top<SquelchDlg>();
             if (!sql) return false;
-            Click(sql->FindWindow(CCHBaseSQL::IDC_START));
+            Click(sql->FindWindow(SquelchDlg::IDC_START));
             return true;
         },
         [&] {  // the generator settings: OK measures
-            auto* sg = Top<CCHBaseSQL2>();
+            auto* sg = Top<SquelchTuneDlg>();
             if (!sg) return false;
             EXPECT_EQ(sim.Alignment().point, 7);
             sim.QueueStatus(readings);
@@ -177,7 +177,7 @@ TEST_F(AlignmentItemsWin, SquelchStartMeasuresStoresTheLevelAndOkWritesIt) {
             return true;
         },
         [&] {
-            auto* resultDlg = Top<CCHBaseSQL3>();
+            auto* resultDlg = Top<SquelchResultDlg>();
             if (!resultDlg) return false;
             current = Label(resultDlg, ResultDlg::IDC_CURRENT);
             measured = Label(resultDlg, ResultDlg::IDC_NEW);
@@ -185,7 +185,7 @@ TEST_F(AlignmentItemsWin, SquelchStartMeasuresStoresTheLevelAndOkWritesIt) {
             return true;
         },
         [&] {
-            auto* sql = Top<CCHBaseSQL>();
+            auto* sql = Top<SquelchDlg>();
             if (!sql) return false;
             shown = std::string(sql->Data(0)->GetLabel().utf8_str());
             Click(sql->FindWindow(wxID_OK));
@@ -204,7 +204,7 @@ TEST_F(AlignmentItemsWin, SquelchStartMeasuresStoresTheLevelAndOkWritesIt) {
 }
 
 TEST_F(AlignmentItemsWin, AFailedSquelchReadReportsAndStoresNothing) {
-    CCHBaselineADJ dialog(top.frame, working, backup, shared.get(), Views());
+    AlignmentMainDlg dialog(top.frame, working, backup, shared.get(), Views());
     Script script({
         [&] {
             if (Top() != &dialog) return false;
@@ -212,13 +212,13 @@ TEST_F(AlignmentItemsWin, AFailedSquelchReadReportsAndStoresNothing) {
             return true;
         },
         [&] {
-            auto* sql = Top<CCHBaseSQL>();
+            auto* sql = Top<SquelchDlg>();
             if (!sql) return false;
-            Click(sql->FindWindow(CCHBaseSQL::IDC_START + 5));
+            Click(sql->FindWindow(SquelchDlg::IDC_START + 5));
             return true;
         },
         [&] {
-            auto* sg = Top<CCHBaseSQL2>();
+            auto* sg = Top<SquelchTuneDlg>();
             if (!sg) return false;
             sim.SetFaults({Fault{FaultKind::Nak, 3, -1, 0x31}});
             Click(sg->FindWindow(wxID_OK));
@@ -227,14 +227,14 @@ TEST_F(AlignmentItemsWin, AFailedSquelchReadReportsAndStoresNothing) {
         [&] {  // the error, and the generator dialog still open
             if (messages.Count() < 1) return false;
             EXPECT_EQ(messages.Last().text, "Cmd Request Error!");
-            EXPECT_EQ(Top<CCHBaseSQL3>(), nullptr);
-            auto* sg = Top<CCHBaseSQL2>();
+            EXPECT_EQ(Top<SquelchResultDlg>(), nullptr);
+            auto* sg = Top<SquelchTuneDlg>();
             if (!sg) return false;
             sim.ClearFaults();
             Click(sg->FindWindow(wxID_CANCEL));
             return true;
         },
-        CancelStep<CCHBaseSQL>(),
+        CancelStep<SquelchDlg>(),
         EndStep(dialog),
     });
     const CloneImage before = working;
@@ -245,7 +245,7 @@ TEST_F(AlignmentItemsWin, AFailedSquelchReadReportsAndStoresNothing) {
 
 TEST_F(AlignmentItemsWin, AutoTuneOffersThePeakAndTheRowTakesIt) {
     sim.SetRssiCurve({120, 200, 1, 90});
-    CCHBaselineADJ dialog(top.frame, working, backup, shared.get(), Views());
+    AlignmentMainDlg dialog(top.frame, working, backup, shared.get(), Views());
     int row0 = -1;
     std::string current, offered;
     Script script({
@@ -255,20 +255,20 @@ TEST_F(AlignmentItemsWin, AutoTuneOffersThePeakAndTheRowTakesIt) {
             return true;
         },
         [&] {  // "Auto" on row 0, step 10
-            auto* rx = Top<CCHBaseRXTune1>();
+            auto* rx = Top<RxSensitivityDlg>();
             if (!rx) return false;
-            dynamic_cast<wxTextCtrl*>(rx->FindWindow(CCHBaseSixteen::IDC_STEP))->ChangeValue("10");
+            dynamic_cast<wxTextCtrl*>(rx->FindWindow(SixteenPointDlg::IDC_STEP))->ChangeValue("10");
             Click(rx->Ptt(0));
             return true;
         },
         [&] {
-            auto* search = Top<CCHBaseRXTune2>();
+            auto* search = Top<RxTuneSearchDlg>();
             if (!search) return false;
             Click(search->FindWindow(wxID_OK));
             return true;
         },
         [&] {
-            auto* confirm = Top<CCHBaseRXTune3>();
+            auto* confirm = Top<RxTuneResultDlg>();
             if (messages.Count() > 0) ADD_FAILURE() << messages.Last().text;
             if (!confirm) return false;
             current = Label(confirm, ResultDlg::IDC_CURRENT);
@@ -277,7 +277,7 @@ TEST_F(AlignmentItemsWin, AutoTuneOffersThePeakAndTheRowTakesIt) {
             return true;
         },
         [&] {
-            auto* rx = Top<CCHBaseRXTune1>();
+            auto* rx = Top<RxSensitivityDlg>();
             if (!rx) return false;
             row0 = rx->Frame().Value(0);
             Click(rx->FindWindow(wxID_CANCEL));
@@ -307,8 +307,8 @@ TEST_F(AlignmentItemsWin, TheIndicatorAndTheFrequencyUnitSpeakTheLoadedLanguage)
 </Language>
 )";
     ASSERT_TRUE(Lang::LoadLanguage(language));
-    CCHBaselineADJ dialog(top.frame, working, backup, shared.get(), Views());
-    CCHBaseMaxDev* maxDev = nullptr;
+    AlignmentMainDlg dialog(top.frame, working, backup, shared.get(), Views());
+    MaxDeviationDlg* maxDev = nullptr;
     std::vector<std::string> indicator;
     std::string frequency;
     Script script({
@@ -318,10 +318,10 @@ TEST_F(AlignmentItemsWin, TheIndicatorAndTheFrequencyUnitSpeakTheLoadedLanguage)
             return true;
         },
         [&] {
-            maxDev = Top<CCHBaseMaxDev>();
+            maxDev = Top<MaxDeviationDlg>();
             if (!maxDev) return false;
-            indicator.push_back(Label(maxDev, CCHBaseSixteen::IDC_INDICATOR));
-            Click(maxDev->FindWindow(CCHBaseMaxDev::IDC_SINGLE));
+            indicator.push_back(Label(maxDev, SixteenPointDlg::IDC_INDICATOR));
+            Click(maxDev->FindWindow(MaxDeviationDlg::IDC_SINGLE));
             return true;
         },
         [&] {
@@ -331,13 +331,13 @@ TEST_F(AlignmentItemsWin, TheIndicatorAndTheFrequencyUnitSpeakTheLoadedLanguage)
         },
         [&] {
             if (!maxDev->Frame().Transmitting()) return false;
-            indicator.push_back(Label(maxDev, CCHBaseSixteen::IDC_INDICATOR));
+            indicator.push_back(Label(maxDev, SixteenPointDlg::IDC_INDICATOR));
             Click(maxDev->Ptt(3));
             return true;
         },
         [&] {
             if (maxDev->Frame().Transmitting()) return false;
-            indicator.push_back(Label(maxDev, CCHBaseSixteen::IDC_INDICATOR));
+            indicator.push_back(Label(maxDev, SixteenPointDlg::IDC_INDICATOR));
             Click(maxDev->FindWindow(wxID_CANCEL));
             return true;
         },
@@ -347,19 +347,19 @@ TEST_F(AlignmentItemsWin, TheIndicatorAndTheFrequencyUnitSpeakTheLoadedLanguage)
             return true;
         },
         [&] {  // "Auto" on row 0 opens the generator settings
-            auto* rx = Top<CCHBaseRXTune1>();
+            auto* rx = Top<RxSensitivityDlg>();
             if (!rx) return false;
             Click(rx->Ptt(0));
             return true;
         },
         [&] {
-            auto* search = Top<CCHBaseRXTune2>();
+            auto* search = Top<RxTuneSearchDlg>();
             if (!search) return false;
             frequency = Label(search, SgSettingDlg::IDC_FREQUENCY);
             Click(search->FindWindow(wxID_CANCEL));
             return true;
         },
-        CancelStep<CCHBaseRXTune1>(),
+        CancelStep<RxSensitivityDlg>(),
         EndStep(dialog),
     });
     dialog.ShowModal();
@@ -382,15 +382,17 @@ TEST_F(AlignmentItemsWin, OkAndCancelSpeakTheLanguageOfTheirDialogNumber) {
         Open open;
     } cases[] = {
         {"alignment main", 205,
-         [&] { return std::make_unique<CCHBaselineADJ>(top.frame, working, backup, shared.get(), Views()); }},
+         [&] {
+             return std::make_unique<AlignmentMainDlg>(top.frame, working, backup, shared.get(), Views());
+         }},
         {"DTMF (single point)", 298,
-         [&] { return std::make_unique<CCHBaseDTMF>(top.frame, working, shared.get(), Views()); }},
+         [&] { return std::make_unique<DtmfDeviationDlg>(top.frame, working, shared.get(), Views()); }},
         {"Max Dev narrow (sixteen points)", 276,
-         [&] { return std::make_unique<CCHBaseMaxDev>(top.frame, working, 1, shared.get(), Views()); }},
-        {"SQL", 233, [&] { return std::make_unique<CCHBaseSQL>(top.frame, working, shared.get(), Views()); }},
+         [&] { return std::make_unique<MaxDeviationDlg>(top.frame, working, 1, shared.get(), Views()); }},
+        {"SQL", 233, [&] { return std::make_unique<SquelchDlg>(top.frame, working, shared.get(), Views()); }},
         {"SQL generator settings, TI NSQ(N)", 286,
-         [&] { return std::make_unique<CCHBaseSQL2>(top.frame, working, 1, shared.get()); }},
-        {"Auto Tuning result", 307, [&] { return std::make_unique<CCHBaseRXTune3>(top.frame, request); }},
+         [&] { return std::make_unique<SquelchTuneDlg>(top.frame, working, 1, shared.get()); }},
+        {"Auto Tuning result", 307, [&] { return std::make_unique<RxTuneResultDlg>(top.frame, request); }},
     };
     const std::pair<int, std::string> buttons[] = {{1, "OK"}, {2, "Cancel"}};
     std::string entries;
@@ -415,14 +417,14 @@ TEST_F(AlignmentItemsWin, OkAndCancelSpeakTheLanguageOfTheirDialogNumber) {
 }
 
 TEST_F(AlignmentItemsWin, TheAutoStepIsClampedWhenItsFieldIsLeft) {
-    CCHBaselineADJ dialog(top.frame, working, backup, shared.get(), Views());
+    AlignmentMainDlg dialog(top.frame, working, backup, shared.get(), Views());
     std::vector<std::string> left;
     wxTextCtrl* step = nullptr;
     auto typeThenLeave = [&](const char* text) {
         return [&, text] {
-            auto* rx = Top<CCHBaseRXTune1>();
+            auto* rx = Top<RxSensitivityDlg>();
             if (!rx) return false;
-            step = dynamic_cast<wxTextCtrl*>(rx->FindWindow(CCHBaseSixteen::IDC_STEP));
+            step = dynamic_cast<wxTextCtrl*>(rx->FindWindow(SixteenPointDlg::IDC_STEP));
             Click(step);
             step->ChangeValue(text);
             return true;
@@ -431,7 +433,7 @@ TEST_F(AlignmentItemsWin, TheAutoStepIsClampedWhenItsFieldIsLeft) {
     auto leave = [&] {
         return [&] {
             if (wxWindow::FindFocus() != step) return false;
-            Click(Top<CCHBaseRXTune1>()->Edit(0));
+            Click(Top<RxSensitivityDlg>()->Edit(0));
             return true;
         };
     };
@@ -450,7 +452,7 @@ TEST_F(AlignmentItemsWin, TheAutoStepIsClampedWhenItsFieldIsLeft) {
         },
         typeThenLeave("11"), leave(), read(), typeThenLeave("0"), leave(), read(),
         [&] {
-            auto* rx = Top<CCHBaseRXTune1>();
+            auto* rx = Top<RxSensitivityDlg>();
             Click(rx->FindWindow(wxID_CANCEL));
             return true;
         },
@@ -463,7 +465,7 @@ TEST_F(AlignmentItemsWin, TheAutoStepIsClampedWhenItsFieldIsLeft) {
 
 TEST_F(AlignmentItemsWin, AFailedItemWriteKeepsTheSinglePointDialogOpenAndTheImage) {
     const CloneImage before = working;
-    CCHBaselineADJ dialog(top.frame, working, backup, shared.get(), Views());
+    AlignmentMainDlg dialog(top.frame, working, backup, shared.get(), Views());
     bool stayedOpen = false;
     int initial = -1;
     TroughClick trough;
@@ -474,7 +476,7 @@ TEST_F(AlignmentItemsWin, AFailedItemWriteKeepsTheSinglePointDialogOpenAndTheIma
             return true;
         },
         [&] {  // a click in the trough moves the value
-            auto* dtmf = Top<CCHBaseDTMF>();
+            auto* dtmf = Top<DtmfDeviationDlg>();
             if (!dtmf) return false;
             initial = dtmf->Model().Value();
             const int width = dtmf->ScrollBar()->GetSize().x;
@@ -482,7 +484,7 @@ TEST_F(AlignmentItemsWin, AFailedItemWriteKeepsTheSinglePointDialogOpenAndTheIma
             return true;
         },
         [&] {
-            auto* dtmf = Top<CCHBaseDTMF>();
+            auto* dtmf = Top<DtmfDeviationDlg>();
             if (!dtmf || !trough.Done(dtmf->Model().Value() != initial)) return false;
             sim.SetFaults({Fault{FaultKind::Nak, 0, -1, 0xF1}});
             Click(dtmf->FindWindow(wxID_OK));
@@ -490,7 +492,7 @@ TEST_F(AlignmentItemsWin, AFailedItemWriteKeepsTheSinglePointDialogOpenAndTheIma
         },
         [&] {  // the write has failed
             if (viewsEnded < 1) return false;
-            auto* dtmf = Top<CCHBaseDTMF>();
+            auto* dtmf = Top<DtmfDeviationDlg>();
             stayedOpen = dtmf != nullptr;
             sim.ClearFaults();
             if (dtmf) Click(dtmf->FindWindow(wxID_CANCEL));
@@ -524,11 +526,11 @@ class DeadRadioWin : public AlignmentItemsWin, public ::testing::WithParamInterf
 TEST_P(DeadRadioWin, CancelAndTheCloseBoxCloseTheDialogWhenTheRadioStopsAnswering) {
     const DeadRadioCase& c = GetParam();
     const CloneImage before = working;
-    CCHBaselineADJ dialog(top.frame, working, backup, shared.get(), Views());
+    AlignmentMainDlg dialog(top.frame, working, backup, shared.get(), Views());
     wxDialog* sub = nullptr;
     const auto transmitting = [&] {
-        if (auto* sixteen = dynamic_cast<CCHBaseSixteen*>(sub)) return sixteen->Frame().Transmitting();
-        if (auto* single = dynamic_cast<CCHBaseSingle*>(sub)) return single->Model().Transmitting();
+        if (auto* sixteen = dynamic_cast<SixteenPointDlg*>(sub)) return sixteen->Frame().Transmitting();
+        if (auto* single = dynamic_cast<SinglePointDlg*>(sub)) return single->Model().Transmitting();
         return false;
     };
     std::chrono::steady_clock::time_point closedAt;
@@ -544,8 +546,8 @@ TEST_P(DeadRadioWin, CancelAndTheCloseBoxCloseTheDialogWhenTheRadioStopsAnswerin
             sub = Top();
             if (!sub || sub == &dialog) return false;
             if (c.transmitting) {
-                auto* sixteen = dynamic_cast<CCHBaseSixteen*>(sub);
-                Click(sixteen ? sixteen->Ptt(7) : static_cast<CCHBaseSingle*>(sub)->Ptt());
+                auto* sixteen = dynamic_cast<SixteenPointDlg*>(sub);
+                Click(sixteen ? sixteen->Ptt(7) : static_cast<SinglePointDlg*>(sub)->Ptt());
             }
             return true;
         },
@@ -597,8 +599,8 @@ TEST_F(AlignmentItemsWin, NoVariantOffersAPowerLevelItCannotStore) {
     special[0x03] = 2;
     special[0x2406] = static_cast<std::uint8_t>((special[0x2406] & 0x0F) | 0x50);
     ASSERT_TRUE(Model::IsSpecialVariant(special));
-    CCHBaselineADJ onSpecial(top.frame, special, backup, shared.get(), Views());
-    CCHBaselineADJ onOther(top.frame, working, backup, shared.get(), Views());
+    AlignmentMainDlg onSpecial(top.frame, special, backup, shared.get(), Views());
+    AlignmentMainDlg onOther(top.frame, working, backup, shared.get(), Views());
     struct Case {
         int id;
         bool onSpecial, onOther;

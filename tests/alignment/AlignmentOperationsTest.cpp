@@ -103,7 +103,7 @@ TEST_F(AlignmentLinkTest, WriteBringsBackTheUsersChannelsWithTheTunedTable) {
     tuned[0x264] = 0x77;
     sim.LoadImage(tuned);
     CloneImage backup;
-    ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(status, backup));
+    ASSERT_TRUE(AlignmentFiles::LoadBackup(status, backup));
     RecordingView write;
     ASSERT_TRUE(RunShared(RadioOperation::AlignmentWrite, backup, write)) << "result " << result;
     EXPECT_EQ(write.results, (std::vector<int>{ResultCompleted}));
@@ -127,7 +127,7 @@ TEST_F(AlignmentLinkTest, RestorePutsEverythingBackIncludingWords20To23) {
     tuned[0x48] = 0x55;
     sim.LoadImage(tuned);
     CloneImage backup;
-    ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(status, backup));
+    ASSERT_TRUE(AlignmentFiles::LoadBackup(status, backup));
     RecordingView restore;
     ASSERT_TRUE(RunShared(RadioOperation::AlignmentRestore, backup, restore)) << "result " << result;
     CloneImage expected = radio;
@@ -195,7 +195,7 @@ TEST_F(AlignmentLinkTest, ASecondBackupInTheSameMinuteGetsANewName) {
     RecordingView first, end, second;
     ASSERT_TRUE(RunShared(RadioOperation::AlignmentRead, working, first));
     CloneImage backup;
-    ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(status, backup));
+    ASSERT_TRUE(AlignmentFiles::LoadBackup(status, backup));
     ASSERT_TRUE(RunShared(RadioOperation::AlignmentRestore, backup, end));
     ASSERT_TRUE(RunShared(RadioOperation::AlignmentRead, working, second));
     // The first, retired by the restore, keeps its name.
@@ -223,7 +223,7 @@ TEST_F(AlignmentLinkTest, WrongModelIsRefusedBeforeTheBackup) {
 TEST_F(AlignmentLinkTest, AFailedReadWritesTheRadiosOwnDataBackAndRetiresTheBackup) {
     RadioRecovery::Register();
     // The radio refuses every try of the second channel page, then recovers.
-    sim.SetFaults({Fault{FaultKind::Nak, 2, PXComCommandRetry::WriteTries, RadioFrame::FlashWriteCode}});
+    sim.SetFaults({Fault{FaultKind::Nak, 2, RadioCommands::WriteTries, RadioFrame::FlashWriteCode}});
     CloneImage working;
     RecordingView view;
     EXPECT_FALSE(RunShared(RadioOperation::AlignmentRead, working, view));
@@ -275,7 +275,7 @@ TEST_F(AlignmentLinkTest, PowerLossDuringEachWriteLeavesTheRadioMarkedIncomplete
             RecordingView read;
             ASSERT_TRUE(RunShared(RadioOperation::AlignmentRead, working, read));
             backupName = status;
-            ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(backupName, backup));
+            ASSERT_TRUE(AlignmentFiles::LoadBackup(backupName, backup));
         }
         sim.SetFaults({Fault{FaultKind::Stall, c.frame, -1, c.command}});
         CloneImage& parameter = c.operation == RadioOperation::AlignmentRead ||
@@ -327,7 +327,7 @@ TEST_F(AlignmentLinkTest, RadioDataRecoveryNamesTheBackupOfAFailedAlignmentFirst
     ASSERT_TRUE(RunShared(RadioOperation::AlignmentRead, working, read));
     const std::string backupName = status;
     CloneImage backup;
-    ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(backupName, backup));
+    ASSERT_TRUE(AlignmentFiles::LoadBackup(backupName, backup));
     sim.SetFaults({Fault{FaultKind::Stall, 1, -1, RadioFrame::FlashWriteCode}});
     RecordingView failing;
     ASSERT_FALSE(RunShared(RadioOperation::AlignmentWrite, backup, failing, backupName));
@@ -409,7 +409,7 @@ TEST_F(AlignmentLinkTest, ABackupIsNeverOfferedOnceAWriteIntoItsRadioSucceeded) 
             RecordingView read;
             ASSERT_TRUE(RunShared(RadioOperation::AlignmentRead, working, read));
             CloneImage backup;
-            ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(status, backup));
+            ASSERT_TRUE(AlignmentFiles::LoadBackup(status, backup));
             RecordingView view;
             ASSERT_TRUE(RunShared(c.write, backup, view, status)) << "result " << result;
         }
@@ -454,12 +454,13 @@ TEST_F(AlignmentLinkTest, TheBackupWrittenBackLeavesTheRadioAsItWasBeforeTheAlig
         const CloneImage left = sim.Memory();
         ASSERT_FALSE(SamePages(left, before, 14, 14));
         CloneImage backup;
-        ASSERT_TRUE(AlignmentFiles::CHBaselineFileLoad(status, backup));
+        ASSERT_TRUE(AlignmentFiles::LoadBackup(status, backup));
         if (!c.ownRadio) backup[CloneImage::BlockOffset(8, 0x111)] ^= 0x01;
         sim.ClearLog();
         RecordingView view;
-        ASSERT_TRUE(RunOp(RadioOperation::Download, backup, view,
-                          [](PXCommunicationEvent&, OperationRequest& request) { request.options.recovery = true; }))
+        ASSERT_TRUE(
+            RunOp(RadioOperation::Download, backup, view,
+                  [](OperationRunner&, OperationRequest& request) { request.options.recovery = true; }))
             << "result " << result;
         const CloneImage memory = sim.Memory();
         if (c.ownRadio) {

@@ -14,8 +14,8 @@
 
 #include "AlignmentFixture.h"
 #include "AlignmentScript.h"
-#include "alignment/ui/CHBaseSixteen.h"
-#include "alignment/ui/CHBaselineADJ.h"
+#include "alignment/ui/AlignmentMainDlg.h"
+#include "alignment/ui/SixteenPointDlg.h"
 #include "ui/MessageService.h"
 #include "ui/WinTestUtil.h"
 
@@ -23,7 +23,7 @@ namespace {
 
 class AlignmentWin : public AlignedLinkTest {
   protected:
-    CCHBaselineADJ::ViewFactory Views() {
+    AlignmentMainDlg::ViewFactory Views() {
         return [this](wxWindow*) -> std::unique_ptr<OperationView> {
             auto view = std::make_unique<RecordingView>();
             ++views;
@@ -37,10 +37,10 @@ class AlignmentWin : public AlignedLinkTest {
 };
 
 TEST_F(AlignmentWin, MaxDeviationSequenceThenOkWritesTheRadioAndDeletesTheBackup) {
-    CCHBaselineADJ dialog(top.frame, working, backup, shared.get(), Views());
+    AlignmentMainDlg dialog(top.frame, working, backup, shared.get(), Views());
     std::vector<std::vector<int>> keyUp, scrolled, stopped;
     int storedRow7 = -1;
-    CCHBaseMaxDev* maxDev = nullptr;
+    MaxDeviationDlg* maxDev = nullptr;
     TroughClick trough;
     Script script({
         [&] {  // "Max Dev(W)"
@@ -49,9 +49,9 @@ TEST_F(AlignmentWin, MaxDeviationSequenceThenOkWritesTheRadioAndDeletesTheBackup
             return true;
         },
         [&] {  // "Single"
-            maxDev = Open<CCHBaseMaxDev>();
+            maxDev = Open<MaxDeviationDlg>();
             if (!maxDev) return false;
-            Click(maxDev->FindWindow(CCHBaseMaxDev::IDC_SINGLE));
+            Click(maxDev->FindWindow(MaxDeviationDlg::IDC_SINGLE));
             return true;
         },
         [&] {  // PTT on row 3
@@ -85,7 +85,7 @@ TEST_F(AlignmentWin, MaxDeviationSequenceThenOkWritesTheRadioAndDeletesTheBackup
             return true;
         },
         [&] {  // back in the main dialog: OK, confirmed
-            if (Open<CCHBaseMaxDev>()) return false;
+            if (Open<MaxDeviationDlg>()) return false;
             messages.QueueAnswer(MsgAnswer::Ok);
             Click(dialog.FindWindow(wxID_OK));
             return true;
@@ -113,7 +113,7 @@ TEST_F(AlignmentWin, MaxDeviationSequenceThenOkWritesTheRadioAndDeletesTheBackup
 
 TEST_F(AlignmentWin, SubDialogCancelChangesNothingAndMainCancelRestores) {
     const CloneImage before = working;
-    CCHBaselineADJ dialog(top.frame, working, backup, shared.get(), Views());
+    AlignmentMainDlg dialog(top.frame, working, backup, shared.get(), Views());
     Script script({
         [&] {
             if (!dialog.IsShownOnScreen()) return false;
@@ -121,13 +121,13 @@ TEST_F(AlignmentWin, SubDialogCancelChangesNothingAndMainCancelRestores) {
             return true;
         },
         [&] {
-            auto* maxDev = Open<CCHBaseMaxDev>();
+            auto* maxDev = Open<MaxDeviationDlg>();
             if (!maxDev) return false;
             Click(maxDev->FindWindow(wxID_CANCEL));
             return true;
         },
         [&] {
-            if (Open<CCHBaseMaxDev>()) return false;
+            if (Open<MaxDeviationDlg>()) return false;
             EXPECT_EQ(dialog.Image(), before);
             // Cancel asked, answered Cancel: nothing happens.
             messages.QueueAnswer(MsgAnswer::Cancel);
@@ -154,7 +154,7 @@ TEST_F(AlignmentWin, SubDialogCancelChangesNothingAndMainCancelRestores) {
 }
 
 TEST_F(AlignmentWin, PowerLimitSaysNoSpecificationAndSendsNothing) {
-    CCHBaselineADJ dialog(top.frame, working, backup, shared.get(), Views());
+    AlignmentMainDlg dialog(top.frame, working, backup, shared.get(), Views());
     Script script({
         [&] {
             if (!dialog.IsShownOnScreen()) return false;

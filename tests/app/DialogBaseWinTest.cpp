@@ -26,9 +26,11 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
+#include "XWindowTitles.h"
 #include "app/AboutDlg.h"
 #include "app/MenuCommands.h"
-#include "app/PassInput2Dlg.h"
+#include "app/PasswordPromptDlg.h"
 #include "app/ScreenRegistry.h"
 #include "channel/ChannelInfoDlg.h"
 #include "channel/ChannelPopups.h"
@@ -44,8 +46,6 @@
 #include "ui/RealInput.h"
 #include "ui/UiHooks.h"
 #include "ui/WinTestUtil.h"
-#include "XWindowTitles.h"
-#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -106,52 +106,52 @@ const std::vector<Other>& OtherDialogs() {
              Screens::VisibleItems()(parent, entries);
          }},
         {"Image Editor", [](wxWindow* parent, CloneImage& working) { Screens::ImageEditor()(parent, working); }},
-        {"Language", [](wxWindow* parent, CloneImage&) { CFileLanguageDlg::Run(parent); }},
+        {"Language", [](wxWindow* parent, CloneImage&) { FileLanguageDlg::Run(parent); }},
         {"About",
          [](wxWindow* parent, CloneImage&) {
-             CAbout about(parent);
+             AboutDlg about(parent);
              about.ShowModal();
          }},
         {"Password",
          [](wxWindow* parent, CloneImage&) {
-             CPassInput2Dlg prompt(parent);
+             PasswordPromptDlg prompt(parent);
              prompt.ShowModal();
          }},
         {"List Popup",
          [](wxWindow* parent, CloneImage&) {
              static const ST_DISPDATA rows[] = {{0, "First", nullptr}, {1, "Second", nullptr}, {ItemListEnd, nullptr, nullptr}};
              int out = -1;
-             CPopupDlg::Popup(parent, "List", ItemList(rows), 0, std::nullopt, out);
+             PopupDlg::Popup(parent, "List", ItemList(rows), 0, std::nullopt, out);
          }},
         {"2-Tone Code Select",
          [](wxWindow* parent, CloneImage& working) {
-             C2ToneCodeSelectPopup popup(parent, working, 0, 7);
+             TwoToneCodeSelectPopup popup(parent, working, 0, 7);
              popup.ShowModal();
          }},
         {"Custom Code Edit",
          [](wxWindow* parent, CloneImage&) {
              CustomCode::Block block{};
-             CCustomCodeEditDlg edit(parent, block);
+             CustomCodeEditDlg edit(parent, block);
              edit.ShowModal();
          }},
         {"Channel ANI",
          [](wxWindow* parent, CloneImage& working) {
-             CCHSetupANI ani(parent, working, 0);
+             ChannelAniDlg ani(parent, working, 0);
              ani.ShowModal();
          }},
         {"Channel VOX",
          [](wxWindow* parent, CloneImage& working) {
-             CChSetupPopup vox(parent, working, 0, 1);
+             ChannelListPopup vox(parent, working, 0, 1);
              vox.ShowModal();
          }},
         {"Channel Sub-Audio",
          [](wxWindow* parent, CloneImage& working) {
-             CChSetupSubAudio subAudio(parent, working, 0, 0);
+             ChannelSubAudioDlg subAudio(parent, working, 0, 0);
              subAudio.ShowModal();
          }},
         {"Channel Information",
          [](wxWindow* parent, CloneImage& working) {
-             CCHInformation info(parent, working, 0);
+             ChannelInfoDlg info(parent, working, 0);
              info.ShowModal();
          }},
     };
@@ -333,15 +333,15 @@ TEST_F(DialogBase, HelpFromAModalDialogTakesInputAndClosesWhileTheDialogIsOpen) 
         SCOPED_TRACE(c.name);
         bool helpClosed = false, dialogOpenAfter = false, dialogActiveAfter = false;
         int result = 0;
-        auto work = [&](CFileLanguageDlg& dialog) {
+        auto work = [&](FileLanguageDlg& dialog) {
             ASSERT_TRUE(RealInput::WaitFor([&] { return dialog.IsShownOnScreen(); }));
             RealInput::Settle(150);
             ASSERT_TRUE(RealInput::AskFocus(&dialog, RealInput::FocusOn::WindowOrChild, 3, 20));
             RealInput::Key(WXK_F1);
             ASSERT_TRUE(RealInput::WaitFor([] {
-                return CHelpViewer::Current() && CHelpViewer::Current()->IsShownOnScreen();
+                return HelpViewer::Current() && HelpViewer::Current()->IsShownOnScreen();
             })) << "F1 opened no help window";
-            CHelpViewer* help = CHelpViewer::Current();
+            HelpViewer* help = HelpViewer::Current();
             RealInput::Settle(200);
             // Away from the dialog, so a click lands on the help window only.
             help->Move(WorkAreaOf(help).GetRight() - help->GetSize().x, 0);
@@ -374,9 +374,9 @@ TEST_F(DialogBase, HelpFromAModalDialogTakesInputAndClosesWhileTheDialogIsOpen) 
                     AskWindowManagerToClose(window);
                     break;
             }
-            helpClosed = RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; });
+            helpClosed = RealInput::WaitFor([] { return HelpViewer::Current() == nullptr; });
             dialogOpenAfter = dialog.IsModal();
-            if (CHelpViewer::Current()) CHelpViewer::Current()->Destroy();
+            if (HelpViewer::Current()) HelpViewer::Current()->Destroy();
             if (!dialogOpenAfter) return;
             // The keyboard goes back to the dialog by itself.
             dialogActiveAfter = RealInput::WaitFor([&] { return dialog.IsActive(); });
@@ -384,13 +384,13 @@ TEST_F(DialogBase, HelpFromAModalDialogTakesInputAndClosesWhileTheDialogIsOpen) 
             RealInput::Key(WXK_ESCAPE);
             RealInput::WaitFor([&] { return !dialog.IsModal(); });
         };
-        const auto watch = RealInput::WhenModal<CFileLanguageDlg>([&](CFileLanguageDlg& dialog) {
+        const auto watch = RealInput::WhenModal<FileLanguageDlg>([&](FileLanguageDlg& dialog) {
             work(dialog);
             // A step that failed leaves the dialog open: never wait for ever.
-            if (CHelpViewer::Current()) CHelpViewer::Current()->Destroy();
+            if (HelpViewer::Current()) HelpViewer::Current()->Destroy();
             if (dialog.IsModal()) dialog.EndModal(wxID_OK);
         });
-        CFileLanguageDlg dialog(frame.frame);
+        FileLanguageDlg dialog(frame.frame);
         result = dialog.ShowModal();
         RealInput::Settle(50);
         EXPECT_TRUE(helpClosed) << c.name << " did not close the help window under the modal dialog";
@@ -407,14 +407,14 @@ TEST_F(DialogBase, EscapeInADialogWhoseHelpWindowIsOpenCancelsTheDialog) {
     const UiHooks::Hooks saved = UiHooks::Current();
     Help::InstallHelpHooks();
     bool helpOpened = false, helpOpenAfter = false;
-    const auto watch = RealInput::WhenModal<CFileLanguageDlg>([&](CFileLanguageDlg& dialog) {
+    const auto watch = RealInput::WhenModal<FileLanguageDlg>([&](FileLanguageDlg& dialog) {
         [&] {
             ASSERT_TRUE(RealInput::WaitFor([&] { return dialog.IsShownOnScreen(); }));
             RealInput::Settle(150);
             ASSERT_TRUE(RealInput::AskFocus(&dialog, RealInput::FocusOn::WindowOrChild, 3, 20));
             RealInput::Key(WXK_F1);
             helpOpened = RealInput::WaitFor(
-                [] { return CHelpViewer::Current() && CHelpViewer::Current()->IsShownOnScreen(); });
+                [] { return HelpViewer::Current() && HelpViewer::Current()->IsShownOnScreen(); });
             ASSERT_TRUE(helpOpened) << "F1 opened no help window";
             RealInput::Settle(200);
             // The user goes back to the dialog, the help window still open.
@@ -422,13 +422,13 @@ TEST_F(DialogBase, EscapeInADialogWhoseHelpWindowIsOpenCancelsTheDialog) {
             ASSERT_TRUE(RealInput::WaitFor([&] { return dialog.IsActive(); }));
             RealInput::Key(WXK_ESCAPE);
             RealInput::WaitFor([&] { return !dialog.IsModal(); });
-            helpOpenAfter = CHelpViewer::Current() != nullptr;
+            helpOpenAfter = HelpViewer::Current() != nullptr;
         }();
         // A step that failed leaves the dialog open: never wait for ever.
-        if (CHelpViewer::Current()) CHelpViewer::Current()->Destroy();
+        if (HelpViewer::Current()) HelpViewer::Current()->Destroy();
         if (dialog.IsModal()) dialog.EndModal(wxID_OK);
     });
-    CFileLanguageDlg dialog(frame.frame);
+    FileLanguageDlg dialog(frame.frame);
     const int result = dialog.ShowModal();
     RealInput::Settle(50);
     EXPECT_TRUE(helpOpened);

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Common = CMDC1200CommonPage1Dlg;
+using Common = Mdc1200CommonPage1;
 
 class DocumentChoicesWin : public MainFrameFixture {
   protected:

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "MainFrameFixture.h"
-#include "app/CloneEditorView.h"
-#include "app/MainFrm.h"
+#include "app/MainFrame.h"
+#include "app/MainPaneView.h"
 #include "channel/ChannelGrid.h"
 #include "channel/ChannelGridCells.h"
 #include "image/ItemMap.h"
 #include "image/Model.h"
+#include "ui/GridControl.h"
 #include "ui/GridText.h"
-#include "ui/VSFlexGrid.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ class DocumentNoticesTest : public MainFrameFixture {
 
 TEST_F(DocumentNoticesTest, OnlyANoticeOfTheWholeImageOrTheModesBuildsTheChannelGridAgain) {
     using C = DocumentChange;
-    CCloneEditorDoc& doc = frame->Document();
+    ImageDocument& doc = frame->Document();
     // A file of the user's own, so that Save writes without asking.
     const auto file = (dir.path() / "own.PDX").string();
     {

@@ -5,7 +5,7 @@
 
 #include "Fixtures.h"
 #include "app/AppState.h"
-#include "app/CloneEditorDoc.h"
+#include "app/ImageDocument.h"
 #include "image/FileUtil.h"
 #include "image/TestHost.h"
 #include "profile/SettingsFile.h"
@@ -78,8 +78,8 @@ class DocumentTest : public ::testing::Test {
     }
     void TearDown() override { SetProfilePath({}); }
 
-    CCloneEditorDoc MakeDoc(DocumentImageRules rules = {}) {
-        return CCloneEditorDoc(view, {program}, program, rules);
+    ImageDocument MakeDoc(DocumentImageRules rules = {}) {
+        return ImageDocument(view, {program}, program, rules);
     }
 
     std::string UserFile(const std::string& name, std::uint8_t mark) {
@@ -221,21 +221,21 @@ TEST_F(DocumentTest, AFileNotOfTheSeriesOpensOnlyOnTheUsersWord) {
         {"another band", withBand(series, 0x4A), bandLine},
         {"both", withBand(withModel(series, 0x501A), 0x4A), modelLine + "\n" + bandLine},
     };
-    for (const auto& c : cases) EXPECT_EQ(CCloneEditorDoc::SeriesDoubts(c.image), c.doubts) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(ImageDocument::SeriesDoubts(c.image), c.doubts) << c.name;
 
     const std::string path = (work / "random.PDX").string();
     Fixtures::WriteImage(path, random);
-    ASSERT_EQ(CCloneEditorDoc::SeriesDoubts(random).rfind("Its model code is 50", 0), 0u);
+    ASSERT_EQ(ImageDocument::SeriesDoubts(random).rfind("Its model code is 50", 0), 0u);
     const std::string warning = "The file " + path + " may not hold the data of a ZT-610/640 Series radio:\n" +
-                                CCloneEditorDoc::SeriesDoubts(random) + "\n\nOpen it anyway?";
+                                ImageDocument::SeriesDoubts(random) + "\n\nOpen it anyway?";
     const struct {
         const char* name;
-        std::function<void(CCloneEditorDoc&)> open;
+        std::function<void(ImageDocument&)> open;
     } roads[] = {
-        {"Open", [&](CCloneEditorDoc& doc) { view.openAnswers = {path}; doc.OnFileOpen(); }},
-        {"a recent file", [&](CCloneEditorDoc& doc) { doc.OpenDocument(path); }},
-        {"the hand-over", [&](CCloneEditorDoc& doc) { doc.HandOver(path, true); }},
-        {"the command line", [&](CCloneEditorDoc& doc) { doc.LoadStartupImage(path); }},
+        {"Open", [&](ImageDocument& doc) { view.openAnswers = {path}; doc.OnFileOpen(); }},
+        {"a recent file", [&](ImageDocument& doc) { doc.OpenDocument(path); }},
+        {"the hand-over", [&](ImageDocument& doc) { doc.HandOver(path, true); }},
+        {"the command line", [&](ImageDocument& doc) { doc.LoadStartupImage(path); }},
     };
     for (const auto& road : roads) {
         for (const int answer : {MsgAnswer::No, MsgAnswer::Yes}) {
@@ -392,7 +392,7 @@ TEST_F(DocumentTest, FileDialogsStartInTheUsersFolderWhenTheProgramFolderIsNotWr
     setenv("HOME", home.c_str(), 1);
     const fs::path installed = dir.path() / "usr/bin";  // not there: not writable
     for (const auto& [programFolder, expected] : {std::pair{installed, home}, std::pair{program, program}}) {
-        CCloneEditorDoc doc(view, {program}, programFolder, {});
+        ImageDocument doc(view, {program}, programFolder, {});
         view.saveFolders.clear();
         view.openFolders.clear();
         EXPECT_FALSE(doc.OnFileSaveAs());
@@ -556,40 +556,40 @@ TEST_F(DocumentTest, ACommandSendsOneNoticeNamingWhatItChanged) {
     const auto missing = (work / "gone.PDX").string();
     struct Case {
         const char* name;
-        std::function<void(CCloneEditorDoc&)> command;
+        std::function<void(ImageDocument&)> command;
         std::vector<unsigned> notices;
     };
     const Case cases[] = {
-        {"load", [&](CCloneEditorDoc& doc) { doc.LoadFile(second, false); }, {C::Image | C::File}},
-        {"failed load", [&](CCloneEditorDoc& doc) { doc.LoadFile(missing, false); }, {}},
+        {"load", [&](ImageDocument& doc) { doc.LoadFile(second, false); }, {C::Image | C::File}},
+        {"failed load", [&](ImageDocument& doc) { doc.LoadFile(missing, false); }, {}},
         {"default file",
-         [&](CCloneEditorDoc& doc) { doc.LoadDefaultFile(CCloneEditorDoc::FallbackDefaultName); },
+         [&](ImageDocument& doc) { doc.LoadDefaultFile(ImageDocument::FallbackDefaultName); },
          {C::Image | C::File}},
         {"open",
-         [&](CCloneEditorDoc& doc) {
+         [&](ImageDocument& doc) {
              view.openAnswers = {second};
              doc.OnFileOpen();
          },
          {C::Image | C::File}},
-        {"failed open", [&](CCloneEditorDoc& doc) { doc.OpenDocument(missing); }, {}},
+        {"failed open", [&](ImageDocument& doc) { doc.OpenDocument(missing); }, {}},
         {"open of a file that cannot be read",
-         [&](CCloneEditorDoc& doc) {
+         [&](ImageDocument& doc) {
              view.openAnswers = {missing};
              doc.OnFileOpen();
          },
          {C::File}},
-        {"save unchanged", [&](CCloneEditorDoc& doc) { doc.OnFileSave(); }, {C::File}},
-        {"hand-over", [&](CCloneEditorDoc& doc) { doc.HandOver(second, true); }, {C::Image | C::File}},
-        {"failed hand-over", [&](CCloneEditorDoc& doc) { doc.HandOver(missing, true); }, {}},
-        {"replace", [&](CCloneEditorDoc& doc) { doc.ReplaceImage(doc.Image()); }, {C::Image}},
+        {"save unchanged", [&](ImageDocument& doc) { doc.OnFileSave(); }, {C::File}},
+        {"hand-over", [&](ImageDocument& doc) { doc.HandOver(second, true); }, {C::Image | C::File}},
+        {"failed hand-over", [&](ImageDocument& doc) { doc.HandOver(missing, true); }, {}},
+        {"replace", [&](ImageDocument& doc) { doc.ReplaceImage(doc.Image()); }, {C::Image}},
         {"signalling screen",
-         [&](CCloneEditorDoc& doc) { doc.ReplaceImage(doc.Image(), C::SignallingData); },
+         [&](ImageDocument& doc) { doc.ReplaceImage(doc.Image(), C::SignallingData); },
          {C::SignallingData}},
         {"radio read in nested scopes",
-         [&](CCloneEditorDoc& doc) {
-             CCloneEditorDoc::ChangeScope outer(doc);
+         [&](ImageDocument& doc) {
+             ImageDocument::ChangeScope outer(doc);
              {
-                 const CCloneEditorDoc::ChangeScope inner(doc);
+                 const ImageDocument::ChangeScope inner(doc);
                  doc.ReplaceImage(doc.Image());
              }
              doc.ClearPath();
@@ -617,32 +617,32 @@ TEST_F(DocumentTest, OneChannelsNoticeNamesItsChannelUnlessMoreChanged) {
     using C = DocumentChange;
     struct Case {
         const char* name;
-        std::function<void(CCloneEditorDoc&)> changes;
+        std::function<void(ImageDocument&)> changes;
         unsigned what;
         int channel;
     };
     const Case cases[] = {
-        {"one channel", [](CCloneEditorDoc& doc) { doc.ChannelChanged(5); }, C::Channel, 5},
+        {"one channel", [](ImageDocument& doc) { doc.ChannelChanged(5); }, C::Channel, 5},
         {"the same channel twice",
-         [](CCloneEditorDoc& doc) {
+         [](ImageDocument& doc) {
              doc.ChannelChanged(5);
              doc.ChannelChanged(5);
          },
          C::Channel, 5},
         {"two channels",
-         [](CCloneEditorDoc& doc) {
+         [](ImageDocument& doc) {
              doc.ChannelChanged(5);
              doc.ChannelChanged(6);
          },
          C::Image, -1},
         {"a channel and the image",
-         [](CCloneEditorDoc& doc) {
+         [](ImageDocument& doc) {
              doc.ChannelChanged(5);
              doc.Changed(C::Image);
          },
          C::Image, -1},
         {"a channel and the file",
-         [](CCloneEditorDoc& doc) {
+         [](ImageDocument& doc) {
              doc.ChannelChanged(5);
              doc.Changed(C::File);
          },
@@ -653,7 +653,7 @@ TEST_F(DocumentTest, OneChannelsNoticeNamesItsChannelUnlessMoreChanged) {
         view.notices.clear();
         view.channels.clear();
         {
-            const CCloneEditorDoc::ChangeScope scope(doc);
+            const ImageDocument::ChangeScope scope(doc);
             c.changes(doc);
         }
         EXPECT_EQ(view.notices, std::vector<unsigned>{c.what}) << c.name;

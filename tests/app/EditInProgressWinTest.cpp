@@ -9,8 +9,8 @@
 #include <wx/uiaction.h>
 
 #include "MainFrameFixture.h"
-#include "app/CloneEditorView.h"
 #include "app/CommandIds.h"
+#include "app/MainPaneView.h"
 #include "app/PaneSelectorDlg.h"
 #include "channel/ChannelGridCells.h"
 #include "image/ChannelOps.h"
@@ -57,7 +57,7 @@ static std::string TrimmedRight(std::string text) {
 // typed, and what the image holds there before and after.
 struct Typing {
     const char* what;
-    std::function<void(CMainFrame&)> start;
+    std::function<void(MainFrame&)> start;
     std::function<std::string(const CloneImage&)> value;
     const char* before;
     const char* after;
@@ -66,7 +66,7 @@ struct Typing {
 TEST_F(EditInProgressWin, TheToolbarsPrintGetsTheTextStillBeingTyped) {
     const Typing cases[] = {
         {"channel 1's tag cell",
-         [](CMainFrame& window) {
+         [](MainFrame& window) {
              auto* grid = dynamic_cast<wxGrid*>(window.MainView()->ActivePane()->FindWindow(ChannelGridControlId));
              ASSERT_NE(grid, nullptr);
              ASSERT_TRUE(RealInput::Focus(grid));
@@ -77,7 +77,7 @@ TEST_F(EditInProgressWin, TheToolbarsPrintGetsTheTextStillBeingTyped) {
          },
          [](const CloneImage& image) { return TrimmedRight(Channel::GetTag(image, 0)); }, "CH 1", "CH 1T"},
         {"group 1's tag field",
-         [](CMainFrame& window) {
+         [](MainFrame& window) {
              wxWindow* tag = window.MainView()->PaneSelector()->FindWindow(PaneSelectorDialog::IDC_TAG);
              ASSERT_NE(tag, nullptr);
              ASSERT_TRUE(tag->IsShown() && tag->IsEnabled());

@@ -52,17 +52,18 @@ class FileConvWin : public ::testing::Test {
     }
 
     bool Run(CloneImage& working) {
-        return CFileConvModelDlg::Run(frame.frame, working, [this](const std::string& name, CloneImage& image) {
-            return FileUtil::OpenRead(image, (dir.path() / name).string()) == 1;
-        });
+        return FileConvModelDlg::Run(frame.frame, working,
+                                     [this](const std::string& name, CloneImage& image) {
+                                         return FileUtil::OpenRead(image, (dir.path() / name).string()) == 1;
+                                     });
     }
 
     // Step 1: the 640ua display and key type chosen with the arrow keys.
-    static void ChooseZT640(CFileConvModelDlg& model) {
+    static void ChooseZT640(FileConvModelDlg& model) {
         Settle();
-        wxChoice* display = model.Combo(CFileConvModelDlg::IDC_DISPLAY);
+        wxChoice* display = model.Combo(FileConvModelDlg::IDC_DISPLAY);
         ASSERT_TRUE(PickRow(display, display->FindString("LCD")));
-        wxChoice* key = model.Combo(CFileConvModelDlg::IDC_KEY);
+        wxChoice* key = model.Combo(FileConvModelDlg::IDC_KEY);
         ASSERT_TRUE(PickRow(key, key->FindString(" 4 Key")));
     }
 
@@ -74,25 +75,25 @@ class FileConvWin : public ::testing::Test {
 
 TEST_F(FileConvWin, SignalingKeptTakesChannelsFromTheTargetDefault) {
     bool returned = false;
-    const auto modelStep = WhenModal<CFileConvModelDlg>([&](CFileConvModelDlg& model) {
+    const auto modelStep = WhenModal<FileConvModelDlg>([&](FileConvModelDlg& model) {
         ChooseZT640(model);
         // Step 2, first visit: no box checked keeps OK disabled; Return goes back.
-        const auto dataStep = WhenModal<CFileConvDataDlg>([&](CFileConvDataDlg& data) {
+        const auto dataStep = WhenModal<FileConvDataDlg>([&](FileConvDataDlg& data) {
             Settle();
             EXPECT_FALSE(data.FindWindow(wxID_OK)->IsEnabled());
-            EXPECT_TRUE(data.Box(CFileConvDataDlg::IDC_CHANNELS)->IsEnabled());
-            Click(data.FindWindow(CFileConvDataDlg::IDC_RETURN));
+            EXPECT_TRUE(data.Box(FileConvDataDlg::IDC_CHANNELS)->IsEnabled());
+            Click(data.FindWindow(FileConvDataDlg::IDC_RETURN));
             returned = true;
         });
         Click(model.FindWindow(wxID_OK));
         WaitFor([&] { return returned; });
         EXPECT_TRUE(model.IsModal());
-        EXPECT_EQ(model.ChosenText(CFileConvModelDlg::IDC_DISPLAY), "LCD") << "the choice survives Return";
+        EXPECT_EQ(model.ChosenText(FileConvModelDlg::IDC_DISPLAY), "LCD") << "the choice survives Return";
         // Second visit: only "Signaling Settings".
-        const auto dataStepAgain = WhenModal<CFileConvDataDlg>([&](CFileConvDataDlg& data) {
+        const auto dataStepAgain = WhenModal<FileConvDataDlg>([&](FileConvDataDlg& data) {
             Settle();
             EXPECT_EQ(data.ChangeLevel(), 1);
-            Click(data.Box(CFileConvDataDlg::IDC_SIGNALING));
+            Click(data.Box(FileConvDataDlg::IDC_SIGNALING));
             EXPECT_TRUE(data.FindWindow(wxID_OK)->IsEnabled());
             Click(data.FindWindow(wxID_OK));
         });
@@ -122,11 +123,11 @@ TEST_F(FileConvWin, SignalingKeptTakesChannelsFromTheTargetDefault) {
 
 TEST_F(FileConvWin, CancelAndAMissingDefaultLeaveTheImage) {
     // Cancel in step 2 ends the conversion.
-    const auto modelStep = WhenModal<CFileConvModelDlg>([&](CFileConvModelDlg& model) {
+    const auto modelStep = WhenModal<FileConvModelDlg>([&](FileConvModelDlg& model) {
         ChooseZT640(model);
-        const auto dataStep = WhenModal<CFileConvDataDlg>([&](CFileConvDataDlg& data) {
+        const auto dataStep = WhenModal<FileConvDataDlg>([&](FileConvDataDlg& data) {
             Settle();
-            Click(data.Box(CFileConvDataDlg::IDC_COMMON));
+            Click(data.Box(FileConvDataDlg::IDC_COMMON));
             Click(data.FindWindow(wxID_CANCEL));
         });
         Click(model.FindWindow(wxID_OK));
@@ -137,7 +138,7 @@ TEST_F(FileConvWin, CancelAndAMissingDefaultLeaveTheImage) {
     // No default data file for the chosen variant: "File Not Found", Cancel.
     std::filesystem::remove(dir.path() / Model::VariantTable[kVariant640ua].fileName);
     messages.Clear();
-    const auto modelStepAgain = WhenModal<CFileConvModelDlg>([&](CFileConvModelDlg& model) {
+    const auto modelStepAgain = WhenModal<FileConvModelDlg>([&](FileConvModelDlg& model) {
         ChooseZT640(model);
         Click(model.FindWindow(wxID_OK));
     });
@@ -147,14 +148,14 @@ TEST_F(FileConvWin, CancelAndAMissingDefaultLeaveTheImage) {
 }
 
 TEST_F(FileConvWin, ANewBandDisablesTheChannelBox) {
-    const auto modelStep = WhenModal<CFileConvModelDlg>([&](CFileConvModelDlg& model) {
+    const auto modelStep = WhenModal<FileConvModelDlg>([&](FileConvModelDlg& model) {
         Settle();
-        wxChoice* band = model.Combo(CFileConvModelDlg::IDC_BAND);
+        wxChoice* band = model.Combo(FileConvModelDlg::IDC_BAND);
         ASSERT_TRUE(PickRow(band, band->FindString("VHF")));
-        const auto dataStep = WhenModal<CFileConvDataDlg>([&](CFileConvDataDlg& data) {
+        const auto dataStep = WhenModal<FileConvDataDlg>([&](FileConvDataDlg& data) {
             Settle();
             EXPECT_EQ(data.ChangeLevel(), 3);
-            EXPECT_FALSE(data.Box(CFileConvDataDlg::IDC_CHANNELS)->IsEnabled());
+            EXPECT_FALSE(data.Box(FileConvDataDlg::IDC_CHANNELS)->IsEnabled());
             Click(data.FindWindow(wxID_CANCEL));
         });
         Click(model.FindWindow(wxID_OK));
@@ -172,9 +173,9 @@ TEST_F(FileConvWin, F1AsksForTheFocusedControlsTopic) {
     std::vector<int> asked;
     hooks.hasHelpTopic = [](int rid) { return rid == MakeRID(0, 616, 2101); };
     hooks.openHelp = [&asked](wxWindow*, int rid) { asked.push_back(rid); };
-    const auto modelStep = WhenModal<CFileConvModelDlg>([&](CFileConvModelDlg& model) {
+    const auto modelStep = WhenModal<FileConvModelDlg>([&](FileConvModelDlg& model) {
         Settle();
-        ASSERT_TRUE(Focus(model.Combo(CFileConvModelDlg::IDC_BAND)));
+        ASSERT_TRUE(Focus(model.Combo(FileConvModelDlg::IDC_BAND)));
         Key(WXK_F1);
         Click(model.FindWindow(wxID_CANCEL));
     });
@@ -192,12 +193,12 @@ TEST_F(FileConvWin, AnUntouchedDisplayChoiceKeepsTheImagesSelectorNibble) {
     // the combo shows the display type and, left so, writes nothing new.
     CloneImage working = defaults;
     ASSERT_EQ(working[0x2407], 0xF2);
-    const auto modelStep = WhenModal<CFileConvModelDlg>([&](CFileConvModelDlg& model) {
+    const auto modelStep = WhenModal<FileConvModelDlg>([&](FileConvModelDlg& model) {
         Settle();
-        EXPECT_EQ(model.ChosenText(CFileConvModelDlg::IDC_DISPLAY), "LCD");
-        const auto dataStep = WhenModal<CFileConvDataDlg>([&](CFileConvDataDlg& data) {
+        EXPECT_EQ(model.ChosenText(FileConvModelDlg::IDC_DISPLAY), "LCD");
+        const auto dataStep = WhenModal<FileConvDataDlg>([&](FileConvDataDlg& data) {
             Settle();
-            Click(data.Box(CFileConvDataDlg::IDC_COMMON));
+            Click(data.Box(FileConvDataDlg::IDC_COMMON));
             Click(data.FindWindow(wxID_OK));
         });
         Click(model.FindWindow(wxID_OK));

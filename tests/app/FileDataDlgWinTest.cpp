@@ -12,11 +12,11 @@
 #include "app/FileDataDlg.h"
 #include "image/TestHost.h"
 #include "profile/SettingsFile.h"
+#include "ui/FieldEdit.h"
+#include "ui/GridControl.h"
 #include "ui/GridText.h"
-#include "ui/HEdit.h"
 #include "ui/RealInput.h"
 #include "ui/UpDownCtrl.h"
-#include "ui/VSFlexGrid.h"
 #include "ui/WinTestUtil.h"
 
 using namespace RealInput;
@@ -25,7 +25,7 @@ namespace {
 
 // The first row wholly shown in the scrolled part of the grid, under its
 // frozen header row.
-int TopScrolledRow(CVSFlexGrid& grid) {
+int TopScrolledRow(GridControl& grid) {
     for (int row = grid.GetNumberFrozenRows(); row < grid.GetNumberRows(); ++row)
         if (grid.IsVisible(row, grid.GetGridCursorCol(), true)) return row;
     return -1;
@@ -36,26 +36,26 @@ class FileDataWin : public ::testing::Test {
     void SetUp() override {
         SetProfilePath(dir.path() / "pardex.xml");
         for (std::size_t i = 0; i < CloneImage::Size; ++i) image[i] = static_cast<std::uint8_t>(i * 7);
-        CFileDataJumpDlg::Choices() = {};
+        FileDataJumpDlg::Choices() = {};
     }
 
     // Runs the editor on `image` through its command; `user` acts on it.
-    bool Run(const std::function<void(CFileDataDlg&)>& user) {
+    bool Run(const std::function<void(FileDataDlg&)>& user) {
         bool acted = false;
-        const auto watch = WhenModal<CFileDataDlg>([&](CFileDataDlg& dialog) {
+        const auto watch = WhenModal<FileDataDlg>([&](FileDataDlg& dialog) {
             Settle();
             user(dialog);
             acted = true;
             if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);  // the test forgot to close it
         });
-        const bool ok = CFileDataDlg::EditImage(frame.frame, image);
+        const bool ok = FileDataDlg::EditImage(frame.frame, image);
         EXPECT_TRUE(acted);
         return ok;
     }
 
     // Types a byte into a cell of data row `row`, byte column `col`.
-    static void TypeByte(CFileDataDlg& dialog, int row, int col, const std::string& keys) {
-        CVSFlexGrid& grid = dialog.Grid();
+    static void TypeByte(FileDataDlg& dialog, int row, int col, const std::string& keys) {
+        GridControl& grid = dialog.Grid();
         ClickCell(grid, 1 + row, 1 + col);
         ASSERT_TRUE(Focus(&grid));
         Type(keys);
@@ -71,7 +71,7 @@ class FileDataWin : public ::testing::Test {
 TEST_F(FileDataWin, TypedByteReachesTheImageOnlyThroughOk) {
     const CloneImage before = image;
     // "g" is refused, "a" enters "A": committing writes 0x0A into the copy.
-    EXPECT_FALSE(Run([&](CFileDataDlg& dialog) {
+    EXPECT_FALSE(Run([&](FileDataDlg& dialog) {
         EXPECT_EQ(CellText(dialog.Grid(), 1 + 2, 0), "00010");
         EXPECT_EQ(CellText(dialog.Grid(), 1 + 1, 0), "");
         TypeByte(dialog, 2, 0, "ga");
@@ -80,7 +80,7 @@ TEST_F(FileDataWin, TypedByteReachesTheImageOnlyThroughOk) {
     }));
     EXPECT_TRUE(image == before) << "Cancel kept an edit";
 
-    EXPECT_TRUE(Run([&](CFileDataDlg& dialog) {
+    EXPECT_TRUE(Run([&](FileDataDlg& dialog) {
         EXPECT_EQ(CellText(dialog.Grid(), 1 + 576, 0), "F1000");
         TypeByte(dialog, 576, 3, "c5");
         Click(dialog.FindWindow(wxID_OK));
@@ -91,12 +91,12 @@ TEST_F(FileDataWin, TypedByteReachesTheImageOnlyThroughOk) {
 
     // A second OK without edits changes nothing.
     const CloneImage afterFirst = image;
-    EXPECT_TRUE(Run([&](CFileDataDlg& dialog) { Click(dialog.FindWindow(wxID_OK)); }));
+    EXPECT_TRUE(Run([&](FileDataDlg& dialog) { Click(dialog.FindWindow(wxID_OK)); }));
     EXPECT_TRUE(image == afterFirst);
 }
 
 TEST_F(FileDataWin, EnterInTheGridDoesNotClose) {
-    EXPECT_FALSE(Run([&](CFileDataDlg& dialog) {
+    EXPECT_FALSE(Run([&](FileDataDlg& dialog) {
         ClickCell(dialog.Grid(), 1 + 5, 1 + 5);
         Key(WXK_RETURN);
         Key(WXK_RETURN);
@@ -106,9 +106,9 @@ TEST_F(FileDataWin, EnterInTheGridDoesNotClose) {
 }
 
 TEST_F(FileDataWin, PageEditAndUpDownScrollToThePage) {
-    Run([&](CFileDataDlg& dialog) {
-        CVSFlexGrid& grid = dialog.Grid();
-        HEditBase& page = dialog.PageEdit();
+    Run([&](FileDataDlg& dialog) {
+        GridControl& grid = dialog.Grid();
+        FieldEdit& page = dialog.PageEdit();
         auto typePage = [&](const std::string& text) {
             ASSERT_TRUE(Focus(&page));
             page.SelectAll();
@@ -133,11 +133,11 @@ TEST_F(FileDataWin, PageEditAndUpDownScrollToThePage) {
 }
 
 TEST_F(FileDataWin, JumpPlacesAnAddressAndRefusesOneOutsideTheDump) {
-    Run([&](CFileDataDlg& dialog) {
-        CVSFlexGrid& grid = dialog.Grid();
+    Run([&](FileDataDlg& dialog) {
+        GridControl& grid = dialog.Grid();
         bool stayedOpen = false;
         // An address outside the shown areas leaves the jump dialog open.
-        const auto jumpOutside = WhenModal<CFileDataJumpDlg>([&](CFileDataJumpDlg& jump) {
+        const auto jumpOutside = WhenModal<FileDataJumpDlg>([&](FileDataJumpDlg& jump) {
             Settle();
             Click(&jump.AddressMode());
             EXPECT_FALSE(jump.Area().IsEnabled());
@@ -147,13 +147,13 @@ TEST_F(FileDataWin, JumpPlacesAnAddressAndRefusesOneOutsideTheDump) {
             stayedOpen = jump.IsModal();
             Click(jump.FindWindow(wxID_CANCEL));
         });
-        Click(dialog.FindWindow(CFileDataDlg::IDC_JUMP));
+        Click(dialog.FindWindow(FileDataDlg::IDC_JUMP));
         WaitFor([&] { return stayedOpen; });
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(grid.GetRow(), 1);
 
         // Ctrl+G: the typed address is remembered; 2D012 is row 65, byte 2.
-        const auto jumpTyped = WhenModal<CFileDataJumpDlg>([&](CFileDataJumpDlg& jump) {
+        const auto jumpTyped = WhenModal<FileDataJumpDlg>([&](FileDataJumpDlg& jump) {
             Settle();
             EXPECT_TRUE(jump.AddressMode().GetValue());
             EXPECT_EQ(jump.Address().GetText(), "30000");
@@ -170,7 +170,7 @@ TEST_F(FileDataWin, JumpPlacesAnAddressAndRefusesOneOutsideTheDump) {
         EXPECT_EQ(TopScrolledRow(grid), 1 + 65);
 
         // An area of the list: the block-8 flash area.
-        const auto jumpToArea = WhenModal<CFileDataJumpDlg>([&](CFileDataJumpDlg& jump) {
+        const auto jumpToArea = WhenModal<FileDataJumpDlg>([&](FileDataJumpDlg& jump) {
             Settle();
             Click(&jump.SelectBlock());
             EXPECT_FALSE(jump.Address().IsEnabled());
@@ -178,7 +178,7 @@ TEST_F(FileDataWin, JumpPlacesAnAddressAndRefusesOneOutsideTheDump) {
             jump.Area().SetSelection(jump.Area().FindString("EE:Group Allocation Data"));
             Click(jump.FindWindow(wxID_OK));
         });
-        Click(dialog.FindWindow(CFileDataDlg::IDC_JUMP));
+        Click(dialog.FindWindow(FileDataDlg::IDC_JUMP));
         WaitFor([&] { return grid.GetRow() == 1 + 0x20; });
         EXPECT_EQ(grid.GetRow(), 1 + 0x20);
         Click(dialog.FindWindow(wxID_CANCEL));
@@ -186,20 +186,20 @@ TEST_F(FileDataWin, JumpPlacesAnAddressAndRefusesOneOutsideTheDump) {
 }
 
 TEST_F(FileDataWin, KeepsItsHeightButNeverGoesBelowTheTemplate) {
-    WriteProfileInt(CFileDataDlg::SettingsSection, "Y", 10);
+    WriteProfileInt(FileDataDlg::SettingsSection, "Y", 10);
     {
-        CFileDataDlg dialog(frame.frame, image);
+        FileDataDlg dialog(frame.frame, image);
         EXPECT_EQ(dialog.GetSize().y, dialog.TemplateSize().y);
     }
     // Nor beyond the screen, whatever the settings file says.
-    WriteProfileInt(CFileDataDlg::SettingsSection, "Y", 99999999);
+    WriteProfileInt(FileDataDlg::SettingsSection, "Y", 99999999);
     {
-        CFileDataDlg dialog(frame.frame, image);
+        FileDataDlg dialog(frame.frame, image);
         ShowAndWaitMapped(&dialog);
         EXPECT_LE(dialog.GetSize().y, wxDisplay(&dialog).GetClientArea().height);
     }
     int wanted = 0;
-    Run([&](CFileDataDlg& dialog) {
+    Run([&](FileDataDlg& dialog) {
         wanted = dialog.TemplateSize().y + 120;
         dialog.SetSize(wxSize(dialog.GetSize().x, wanted));
         // The window manager grants the size in its own time.
@@ -207,7 +207,7 @@ TEST_F(FileDataWin, KeepsItsHeightButNeverGoesBelowTheTemplate) {
         Click(dialog.FindWindow(wxID_CANCEL));
     });
     // The height the user gave comes back, frame included.
-    CFileDataDlg again(frame.frame, image);
+    FileDataDlg again(frame.frame, image);
     ShowAndWaitMapped(&again);
     WaitFor([&] { return again.GetSize().y == wanted; });
     EXPECT_EQ(again.GetSize().y, wanted);

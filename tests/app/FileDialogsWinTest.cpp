@@ -75,8 +75,8 @@ TEST_F(FileDialogsTest, EachFileDialogIsTitledByItsCommand) {
         int id;
         const char* title;
     };
-    const Case cases[] = {{CMainFrame::ID_FILE_OPEN, "Open"},
-                          {CMainFrame::ID_FILE_SAVE_AS, "Save As"},
+    const Case cases[] = {{MainFrame::ID_FILE_OPEN, "Open"},
+                          {MainFrame::ID_FILE_SAVE_AS, "Save As"},
                           {WxCommandId(Cmd::Export), "Export to File"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

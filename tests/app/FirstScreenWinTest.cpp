@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "MainFrameFixture.h"
-#include "app/CloneEditorView.h"
+#include "app/MainPaneView.h"
 #include "app/MenuCommands.h"
 #include "channel/ChannelGrid.h"
 #include "help/HelpTopics.h"
@@ -43,7 +43,8 @@ void Describe(wxWindow* window, std::vector<std::string>& out) {
     if (auto* check = dynamic_cast<wxCheckBox*>(window)) line += check->GetValue() ? " checked" : " clear";
     if (auto* grid = dynamic_cast<wxGrid*>(window))
         line += " cursor " + std::to_string(grid->GetGridCursorRow()) + "," + std::to_string(grid->GetGridCursorCol());
-    if (auto* help = dynamic_cast<CHelpHtmlView*>(window)) line += " page [" + help->GetCurrentURL().utf8_string() + "]";
+    if (auto* help = dynamic_cast<HelpHtmlView*>(window))
+        line += " page [" + help->GetCurrentURL().utf8_string() + "]";
     out.push_back(line);
     for (wxWindow* child : window->GetChildren()) Describe(child, out);
 }
@@ -56,7 +57,7 @@ struct Screen {
 };
 
 // The window's pixels as the display holds them, and what its windows show.
-Screen Take(CMainFrame& frame) {
+Screen Take(MainFrame& frame) {
     Screen screen;
     GdkWindow* window = gtk_widget_get_window(frame.GetHandle());
     screen.width = gdk_window_get_width(window);
@@ -75,20 +76,20 @@ Screen Take(CMainFrame& frame) {
     return screen;
 }
 
-ChannelList* GridPane(const CMainFrame& frame) {
+ChannelList* GridPane(const MainFrame& frame) {
     return dynamic_cast<ChannelList*>(frame.MainView()->ActivePane());
 }
 
 // Entries of the View menu's drop-down as the toolkit holds them now.
-size_t ViewEntries(CMainFrame& frame) {
+size_t ViewEntries(MainFrame& frame) {
     wxMenuBar* bar = frame.GetMenuBar();
     return bar ? bar->GetMenu(DropDown::View)->GetMenuItemCount() : 0;
 }
 
-const CHelpHtmlView* HelpView(const wxWindow* window) {
-    if (auto* view = dynamic_cast<const CHelpHtmlView*>(window)) return view;
+const HelpHtmlView* HelpView(const wxWindow* window) {
+    if (auto* view = dynamic_cast<const HelpHtmlView*>(window)) return view;
     for (const wxWindow* child : window->GetChildren())
-        if (const CHelpHtmlView* view = HelpView(child)) return view;
+        if (const HelpHtmlView* view = HelpView(child)) return view;
     return nullptr;
 }
 
@@ -130,7 +131,7 @@ TEST_F(FirstScreenTest, TheFirstDrawIsTheWholeWindowAsItStays) {
         bool backdrop = false;
         size_t viewEntries = 0;
         Screen screen;
-        CMainFrame* frame = nullptr;
+        MainFrame* frame = nullptr;
         guint look = 0;  // the look's source while it waits
         ~First() {
             if (look) g_source_remove(look);
@@ -151,10 +152,10 @@ TEST_F(FirstScreenTest, TheFirstDrawIsTheWholeWindowAsItStays) {
                 G_PRIORITY_HIGH,
                 +[](gpointer data2) -> gboolean {
                     auto* f2 = static_cast<First*>(data2);
-                    CMainFrame& window = *f2->frame;
+                    MainFrame& window = *f2->frame;
                     f2->workDone = window.FirstScreenDone();
                     f2->viewEntries = ViewEntries(window);
-                    const CHelpHtmlView* help = HelpView(&window);
+                    const HelpHtmlView* help = HelpView(&window);
                     f2->helpPage = help && help->LoadCount() > 0;
                     f2->grid = GridPane(window) && GridPane(window)->Grid()->IsShownOnScreen();
                     f2->backdrop = gtk_widget_get_state_flags(window.GetHandle()) & GTK_STATE_FLAG_BACKDROP;
@@ -272,7 +273,7 @@ TEST_F(FirstScreenTest, KeysTypedAsTheWindowAppearsWaitForTheFirstScreen) {
     ASSERT_EQ(asked.size(), 1u);
 
     // The grid took the cursor key from the row the window starts on.
-    CVSFlexGrid* grid = GridPane(*frame)->Grid();
+    GridControl* grid = GridPane(*frame)->Grid();
     EXPECT_EQ(grid->GetRow(), ChannelGridCells::FixedRows + 1);
     // F1 asked for what F1 in the settled grid asks for.
     ASSERT_TRUE(RealInput::Focus(grid));

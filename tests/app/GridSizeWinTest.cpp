@@ -11,8 +11,8 @@
 #include "Fixtures.h"
 #include "MainFrameFixture.h"
 #include "app/AppState.h"
-#include "app/CloneEditorView.h"
-#include "app/MainFrm.h"
+#include "app/MainFrame.h"
+#include "app/MainPaneView.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
 #include "channel/ChannelGrid.h"
@@ -20,9 +20,9 @@
 #include "image/Model.h"
 #include "image/TestHost.h"
 #include "profile/SettingsFile.h"
+#include "ui/GridControl.h"
 #include "ui/MainItems.h"
 #include "ui/RealInput.h"
-#include "ui/VSFlexGrid.h"
 #include "ui/WindowPlacement.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +38,7 @@ class GridSizeTest : public MainFrameFixture {
         ASSERT_NE(Grid(), nullptr);
         ASSERT_TRUE(RealInput::Focus(Grid()));
     }
-    CVSFlexGrid* Grid() const {
+    GridControl* Grid() const {
         auto* pane = dynamic_cast<ChannelList*>(frame->MainView()->ActivePane());
         return pane ? pane->Grid() : nullptr;
     }
@@ -56,7 +56,7 @@ class GridSizeTest : public MainFrameFixture {
 
 // Every cell text, line by line, measured in the cell's font, against the
 // width of the cell (of the merged header cell it belongs to).
-std::vector<std::string> TextsWiderThanTheirCells(CVSFlexGrid& grid) {
+std::vector<std::string> TextsWiderThanTheirCells(GridControl& grid) {
     std::vector<std::string> wide;
     wxClientDC dc(&grid);
     std::map<std::pair<int, int>, int> spanWidth;
@@ -94,7 +94,7 @@ TEST_F(GridSizeTest, FontRatesGrowRowsAndColumnsWithTheFont) {
     // View > Font Size > 150%.
     ViewMenu({'F', WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_RETURN});
     ASSERT_EQ(GetProfileString("FontSize", "SizeRate", ""), "1.50");
-    CVSFlexGrid& grid = *Grid();
+    GridControl& grid = *Grid();
     EXPECT_NEAR(grid.GetColSize(Col::RxFrequency), width100 * 1.5, 2);
     EXPECT_GE(grid.GetRowSize(ChannelGridCells::FixedRows), height100 * 1.3);
     EXPECT_GE(grid.GetRowSize(0), header100 * 1.3);

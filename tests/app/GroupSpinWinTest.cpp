@@ -5,7 +5,7 @@
 #include <wx/grid.h>
 
 #include "MainFrameFixture.h"
-#include "app/CloneEditorView.h"
+#include "app/MainPaneView.h"
 #include "app/PaneSelectorDlg.h"
 #include "channel/ChannelGridCells.h"
 #include "image/ChannelOps.h"

@@ -37,13 +37,13 @@
 
 #include "language/Language.h"
 #include "ui/EditRules.h"
+#include "ui/FieldEdit.h"
+#include "ui/GridControl.h"
 #include "ui/GridText.h"
-#include "ui/HEdit.h"
 #include "ui/HelpKeys.h"
 #include "ui/PaneFramework.h"
 #include "ui/ScreenTranslation.h"
 #include "ui/UpDownCtrl.h"
-#include "ui/VSFlexGrid.h"
 
 namespace HelpCensus {
 
@@ -298,7 +298,7 @@ inline Row Describe(wxWindow* w) {
     } else if (auto* bar = dynamic_cast<wxScrollBar*>(w)) {
         row.kind = "bar";
         row.detail = "0.." + std::to_string(bar->GetRange() - bar->GetThumbSize());
-    } else if (auto* edit = dynamic_cast<HEditBase*>(w)) {
+    } else if (auto* edit = dynamic_cast<FieldEdit*>(w)) {
         row.kind = "edit";
         row.detail = EditDetail(edit->EditConfig());
     } else if (dynamic_cast<wxTextCtrl*>(w)) {
@@ -335,7 +335,7 @@ inline Row Describe(wxWindow* w) {
 inline std::string ScreenTitle(wxWindow* w) {
     for (wxWindow* p = w->GetParent(); p; p = p->GetParent()) {
         if (p->IsTopLevel() && !dynamic_cast<wxDialog*>(p)) return "Main window";
-        if (dynamic_cast<HPainBaseDlg*>(p) || p->IsTopLevel()) {
+        if (dynamic_cast<PaneBaseDlg*>(p) || p->IsTopLevel()) {
             const std::string title = Clean(p->GetLabel());
             if (!title.empty() || p->IsTopLevel()) return title;
         }
@@ -346,7 +346,7 @@ inline std::string ScreenTitle(wxWindow* w) {
 // The heading rows of a column, each text once: a row that repeats the one
 // above it (a heading over two rows) adds nothing, a part of it ("Call"
 // under "Call/ID Code", "2" under "Decode Code") does.
-inline std::string ColumnHeader(const CVSFlexGrid& grid, int col) {
+inline std::string ColumnHeader(const GridControl& grid, int col) {
     std::string header;
     std::vector<std::string> parts;
     for (int r = 0; r < grid.GetFixedRows() && r < grid.GetRows(); ++r) {
@@ -362,7 +362,7 @@ inline std::string ColumnHeader(const CVSFlexGrid& grid, int col) {
 inline void Collect(wxWindow* window, std::map<int, Row>& rows) {
     for (wxWindow* child : window->GetChildren()) {
         if (child->IsTopLevel()) continue;
-        if (auto* grid = dynamic_cast<CVSFlexGrid*>(child)) {
+        if (auto* grid = dynamic_cast<GridControl*>(child)) {
             const int rid = ScreenTranslation::ControlRID(grid);
             if (rid > 0) {
                 const std::string screen = ScreenTitle(grid);

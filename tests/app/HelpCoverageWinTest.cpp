@@ -31,18 +31,18 @@
 #include "HelpSections.h"
 #include "ItemPlaces.h"
 #include "MainFrameFixture.h"
-#include "alignment/ui/CHBaseRXTune.h"
-#include "alignment/ui/CHBaseSQL.h"
-#include "alignment/ui/CHBaseSingle.h"
-#include "alignment/ui/CHBaseSixteen.h"
-#include "alignment/ui/CHBaselineADJ.h"
+#include "alignment/ui/AlignmentMainDlg.h"
+#include "alignment/ui/SignalGeneratorDlg.h"
+#include "alignment/ui/SinglePointDlg.h"
+#include "alignment/ui/SixteenPointDlg.h"
+#include "alignment/ui/SquelchDlg.h"
 #include "app/AboutDlg.h"
-#include "app/CloneEditorView.h"
 #include "app/FileConvDlg.h"
 #include "app/FileDataDlg.h"
-#include "app/HShipMessageBox.h"
+#include "app/MainPaneView.h"
 #include "app/MenuCommands.h"
-#include "app/PassInput2Dlg.h"
+#include "app/PasswordPromptDlg.h"
+#include "app/ShipMessageBox.h"
 #include "channel/ChannelEditorRules.h"
 #include "channel/ChannelFields.h"
 #include "channel/ChannelGridCells.h"
@@ -67,14 +67,14 @@
 #include "settings/CustomCode.h"
 #include "settings/KeyFunction.h"
 #include "settings/SettingsDlg.h"
-#include "tone/ToneSystemWnd.h"
+#include "tone/ToneSystemWindow.h"
 #include "tone/TwoToneCodeSelectPopup.h"
 #include "ui/GridText.h"
 #include "ui/GridView.h"
 #include "ui/HelpKeys.h"
 #include "ui/ListChoice.h"
 #include "ui/MessageService.h"
-#include "ui/Restraction.h"
+#include "ui/Restriction.h"
 
 namespace fs = std::filesystem;
 
@@ -110,7 +110,7 @@ void AddSettingsPlaces(wxDialog* dialog, std::map<int, std::string>& places) {
 void AddGridViewPlaces(wxWindow* window, std::map<int, std::string>& places) {
     for (wxWindow* child : window->GetChildren()) {
         if (child->IsTopLevel()) continue;
-        auto* view = dynamic_cast<CGridView*>(child);
+        auto* view = dynamic_cast<GridViewPanel*>(child);
         if (!view) {
             AddGridViewPlaces(child, places);
             continue;
@@ -434,7 +434,7 @@ void AddChannelPlaces(const CloneImage& image, std::map<int, std::string>& place
 // of each kind, in every group and position (the member lists, the in-use
 // and scan flags of their channels, the tags, the priority positions).
 void AddGroupAllocationPlaces(const CloneImage& image, std::map<int, std::string>& places) {
-    using namespace ZoneAllocation;
+    using namespace GroupAllocationModel;
     using Write = std::function<void(CloneImage&, std::int32_t)>;
     const auto value = [](std::int32_t v) { return static_cast<std::uint32_t>(v); };
     const std::pair<int, Write> keys[] = {
@@ -453,7 +453,7 @@ void AddGroupAllocationPlaces(const CloneImage& image, std::map<int, std::string
              for (int c = 0; c < Channels; ++c) Channel::SetTag(copy, c, std::string(8, static_cast<char>('A' + (v & 15))));
          }},
         {5, [&](CloneImage& copy, std::int32_t v) {
-             for (int c = 0; c < Channels; ++c) ItemMap::SetChannelScanZoneBit(copy, c, value(v));
+             for (int c = 0; c < Channels; ++c) ItemMap::SetChannelScanGroupBit(copy, c, value(v));
          }},
         {6, [&](CloneImage& copy, std::int32_t v) {
              for (int g = 0; g < Groups; ++g) ItemMap::SetPriorityChannel(copy, g, value(v));
@@ -471,7 +471,7 @@ struct Opener {
     int dialogId;
     int buttonId;
 };
-constexpr Opener kOpeners[] = {{CFileDataDlg::IDD, CFileDataDlg::IDC_JUMP}, {CFileConvModelDlg::IDD, wxID_OK}};
+constexpr Opener kOpeners[] = {{FileDataDlg::IDD, FileDataDlg::IDC_JUMP}, {FileConvModelDlg::IDD, wxID_OK}};
 
 // Answers every modal dialog that opens: takes its controls (and where the
 // radio keeps what they write), opens the screens it leads to, then cancels
@@ -587,7 +587,7 @@ void AddChannelColumnChoices(std::map<int, HelpCensus::Row>& rows) {
 
 // The group grid has no way in from the main window, and the related-items
 // pane shows only in a service mode; each is made as a pane of its own.
-void CollectPane(wxWindow* parent, HPainBaseDlg* pane, int templateId, std::map<int, HelpCensus::Row>& rows) {
+void CollectPane(wxWindow* parent, PaneBaseDlg* pane, int templateId, std::map<int, HelpCensus::Row>& rows) {
     ASSERT_TRUE(pane->CreatePane(parent, templateId));
     HelpCensus::Collect(pane->GetParent(), rows);
     pane->Destroy();
@@ -597,44 +597,44 @@ void CollectPane(wxWindow* parent, HPainBaseDlg* pane, int templateId, std::map<
 // to a radio; their controls are there without one).
 template <class Collect>
 void CollectAlignmentScreens(wxWindow* parent, CloneImage& image, Collect& collect) {
-    const CCHBaselineADJ::ViewFactory noViews;
+    const AlignmentMainDlg::ViewFactory noViews;
     {
-        CCHBaselineADJ main(parent, image, "census.adx", nullptr, noViews);
+        AlignmentMainDlg main(parent, image, "census.adx", nullptr, noViews);
         collect(main);
     }
     for (int kind : {0, 1}) {
-        CCHBaseMaxDev maxDev(parent, image, kind, nullptr, noViews);
+        MaxDeviationDlg maxDev(parent, image, kind, nullptr, noViews);
         collect(maxDev);
-        CCHBaseSubAudioCTCSS ctcss(parent, image, kind, nullptr, noViews);
+        CtcssDeviationDlg ctcss(parent, image, kind, nullptr, noViews);
         collect(ctcss);
-        CCHBaseSubAudioDCS dcs(parent, image, kind, nullptr, noViews);
+        DcsDeviationDlg dcs(parent, image, kind, nullptr, noViews);
         collect(dcs);
     }
     for (int kind : {0, 1, 2, 3}) {
-        CCHBaseTxPower power(parent, image, kind, nullptr, noViews);
+        TxPowerDlg power(parent, image, kind, nullptr, noViews);
         collect(power);
     }
     {
-        CCHBaseRXTune1 rxTune(parent, image, nullptr, noViews);
+        RxSensitivityDlg rxTune(parent, image, nullptr, noViews);
         collect(rxTune);
-        CCHBaseFrequency frequency(parent, image, nullptr, noViews);
+        ReferenceFrequencyDlg frequency(parent, image, nullptr, noViews);
         collect(frequency);
-        CCHBaseSeqTone seqTone(parent, image, nullptr, noViews);
+        SeqToneDeviationDlg seqTone(parent, image, nullptr, noViews);
         collect(seqTone);
-        CCHBaseDTMF dtmf(parent, image, nullptr, noViews);
+        DtmfDeviationDlg dtmf(parent, image, nullptr, noViews);
         collect(dtmf);
-        CCHBaseSQL squelch(parent, image, nullptr, noViews);
+        SquelchDlg squelch(parent, image, nullptr, noViews);
         collect(squelch);
         Tuning::Request request;
-        CCHBaseRXTune2 search(parent, image, 0, request, nullptr);
+        RxTuneSearchDlg search(parent, image, 0, request, nullptr);
         collect(search);
-        CCHBaseRXTune3 result(parent, request);
+        RxTuneResultDlg result(parent, request);
         collect(result);
     }
     for (int item = 0; item < 8; ++item) {
-        CCHBaseSQL2 squelchSearch(parent, image, item, nullptr);
+        SquelchTuneDlg squelchSearch(parent, image, item, nullptr);
         collect(squelchSearch);
-        CCHBaseSQL3 squelchResult(parent, image, item, Squelch::Levels{});
+        SquelchResultDlg squelchResult(parent, image, item, Squelch::Levels{});
         collect(squelchResult);
     }
 }
@@ -643,7 +643,7 @@ void CollectAlignmentScreens(wxWindow* parent, CloneImage& image, Collect& colle
 // the About box, the progress window of the radio operations, the password prompt, the
 // channel grid's cell windows, the 2-tone code list, the alignment dialogs
 // and the image editor of the service modes (with its address jump).
-void CollectOtherScreens(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows, std::set<int>& labelled,
+void CollectOtherScreens(MainFrame* frame, std::map<int, HelpCensus::Row>& rows, std::set<int>& labelled,
                          std::map<int, std::string>& places) {
     wxCommandEvent newCommand(wxEVT_MENU, WxCommandId(Cmd::New));
     frame->ProcessWindowEvent(newCommand);
@@ -655,12 +655,12 @@ void CollectOtherScreens(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows
         }
     }
     {
-        CAbout about(frame);
+        AboutDlg about(frame);
         about.InitDialog();
         HelpCensus::Collect(&about, rows);
     }
     {
-        CPassInput2Dlg prompt(frame);
+        PasswordPromptDlg prompt(frame);
         prompt.InitDialog();
         HelpCensus::Collect(&prompt, rows);
     }
@@ -672,23 +672,23 @@ void CollectOtherScreens(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows
         HelpCensus::Collect(&dialog, rows);
     };
     {
-        CCHInformation info(frame, image, 0);
+        ChannelInfoDlg info(frame, image, 0);
         collect(info);
     }
     {
-        CCHSetupANI ani(frame, image, 0);
+        ChannelAniDlg ani(frame, image, 0);
         collect(ani);
     }
     for (int kind : {1, 2}) {
-        CChSetupPopup popup(frame, image, 0, kind);
+        ChannelListPopup popup(frame, image, 0, kind);
         collect(popup);
     }
     for (int direction : {0, 1}) {
-        CChSetupSubAudio codes(frame, image, 0, direction);
+        ChannelSubAudioDlg codes(frame, image, 0, direction);
         collect(codes);
     }
     {
-        C2ToneCodeSelectPopup tones(frame, image, 0, 7);
+        TwoToneCodeSelectPopup tones(frame, image, 0, 7);
         collect(tones);
     }
     CollectAlignmentScreens(frame, image, collect);
@@ -697,21 +697,21 @@ void CollectOtherScreens(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows
     // message box and the related-items pane of the service modes.
     {
         CustomCode::Block block{};
-        CCustomCodeEditDlg code(frame, block);
+        CustomCodeEditDlg code(frame, block);
         collect(code);
     }
     {
-        SettingsDlg mobileKeys(frame, CKeyFunctionDlgM::MakeDialog(), image);
+        SettingsDlg mobileKeys(frame, KeyFunctionMobileDlg::MakeDialog(), image);
         collect(mobileKeys);
         AddSettingsLabels(&mobileKeys, rows, labelled);
         AddSettingsPlaces(&mobileKeys, places);
     }
     {
-        HShipMessageBox ship(frame, "Ship", "Writing", {});
+        ShipMessageBox ship(frame, "Ship", "Writing", {});
         collect(ship);
     }
-    ASSERT_NO_FATAL_FAILURE(
-        CollectPane(frame, new CRelatedItem(CRelatedItem::ProgramFile({})), CRelatedItem::IDD, rows));
+    ASSERT_NO_FATAL_FAILURE(CollectPane(frame, new RelatedItemPane(RelatedItemPane::ProgramFile({})),
+                                        RelatedItemPane::IDD, rows));
     AppState::AppMode() = 1;
     if (Screens::ImageEditor()) Screens::ImageEditor()(frame, image);
     AppState::AppMode() = 0;
@@ -727,10 +727,10 @@ int MainWindowF1Rid(int rid) {
     return dialog == ChannelGridCells::DialogId ? rid : MakeRID(0, kMainDialog, rid % 10000);
 }
 
-void CollectMainWindow(CMainFrame* frame, std::map<int, HelpCensus::Row>& rows) {
+void CollectMainWindow(MainFrame* frame, std::map<int, HelpCensus::Row>& rows) {
     // The help pane builds its page view with the first page it shows; the
     // census counts the view as the user has it from then on.
-    if (auto* help = dynamic_cast<CHelpTopics*>(frame->MainView()->HelpPane())) help->View();
+    if (auto* help = dynamic_cast<HelpTopicsPane*>(frame->MainView()->HelpPane())) help->View();
     std::map<int, HelpCensus::Row> own;
     HelpCensus::Collect(frame, own);
     for (const auto& [rid, row] : own) {
@@ -772,7 +772,7 @@ TEST_F(HelpCoverageTest, EveryControlOfEveryScreenHasASectionInTheHelpFile) {
         RealInput::Settle(60);
         CollectMainWindow(frame, rows);
         ASSERT_NO_FATAL_FAILURE(
-            CollectPane(frame, new CZoneList(frame->Document().EditImage()), CZoneList::IDD, rows));
+            CollectPane(frame, new GroupListGrid(frame->Document().EditImage()), GroupListGrid::IDD, rows));
         for (const CommandRow& command : CommandTable()) {
             if (!OpensDialog(command.kind)) continue;
             const bool settings =
@@ -837,9 +837,9 @@ using HelpSections::SectionInView;
 // The help window of the last F1 covers the window below and holds the
 // keyboard until it goes.
 void CloseHelpWindow() {
-    if (CHelpViewer* viewer = CHelpViewer::Current()) {
+    if (HelpViewer* viewer = HelpViewer::Current()) {
         viewer->Destroy();
-        RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; });
+        RealInput::WaitFor([] { return HelpViewer::Current() == nullptr; });
         RealInput::Settle(50);
     }
 }
@@ -857,20 +857,20 @@ bool F1ShowsSection(wxWindow* control, int rid, std::string& shown) {
     }
     // An F1 that went astray on a loaded display (no help window after ten
     // seconds) is pressed again; a help window on the wrong section is not.
-    for (int attempt = 0; attempt < 3 && !CHelpViewer::Current(); ++attempt) {
+    for (int attempt = 0; attempt < 3 && !HelpViewer::Current(); ++attempt) {
         if (attempt > 0) {
             std::fprintf(stderr, "F1 opened no help window in 10 s: pressed again\n");
             if (control) RealInput::Focus(control);
         }
         wxUIActionSimulator().Char(WXK_F1);
-        RealInput::WaitFor([] { return CHelpViewer::Current() != nullptr; }, 10000);
+        RealInput::WaitFor([] { return HelpViewer::Current() != nullptr; }, 10000);
     }
     const bool ok = RealInput::WaitFor([&] {
-        CHelpViewer* viewer = CHelpViewer::Current();
+        HelpViewer* viewer = HelpViewer::Current();
         return viewer && viewer->Html()->GetOpenedAnchor().utf8_string() == anchor &&
                SectionInView(*viewer->Html(), anchor);
     });
-    CHelpViewer* viewer = CHelpViewer::Current();
+    HelpViewer* viewer = HelpViewer::Current();
     shown = viewer ? viewer->Html()->GetOpenedPage().utf8_string() + " #" +
                          viewer->Html()->GetOpenedAnchor().utf8_string()
                    : "no help window";
@@ -884,7 +884,7 @@ std::vector<std::pair<wxWindow*, int>> Sample(wxWindow* window, int (*asked)(int
     std::vector<std::pair<wxWindow*, int>> all;
     std::function<void(wxWindow*)> walk = [&](wxWindow* parent) {
         for (wxWindow* child : parent->GetChildren()) {
-            if (child->IsTopLevel() || dynamic_cast<CVSFlexGrid*>(child)) continue;
+            if (child->IsTopLevel() || dynamic_cast<GridControl*>(child)) continue;
             int rid = ScreenTranslation::ControlRID(child);
             if (asked && rid > 0) rid = asked(rid);
             if (HelpCensus::IsHelpControl(child) && rid > 0 && child->IsShownOnScreen() && child->IsEnabled() &&
@@ -1006,15 +1006,15 @@ TEST_F(HelpCoverageTest, F1WhereTheUserPutTheFocusShowsThatControlsSection) {
          [](wxDialog&) { RealInput::Key('B', wxMOD_ALT); }, MakeRID(0, 602, 2102)},
         {"Alignment",
          [&] {
-             CCHBaselineADJ dialog(frame, image, "help.adx", nullptr, {});
+             AlignmentMainDlg dialog(frame, image, "help.adx", nullptr, {});
              dialog.ShowModal();
          },
          [](wxDialog& dialog) {
              // From the Help button back to the list before it.
-             RealInput::Focus(dialog.FindWindow(CCHBaselineADJ::IDC_HELP));
+             RealInput::Focus(dialog.FindWindow(AlignmentMainDlg::IDC_HELP));
              RealInput::Key(WXK_TAB, wxMOD_SHIFT);
          },
-         MakeRID(0, CCHBaselineADJ::IDD, CCHBaselineADJ::IDC_UNIT)},
+         MakeRID(0, AlignmentMainDlg::IDD, AlignmentMainDlg::IDC_UNIT)},
     };
     for (const auto& c : cases) {
         const Faults faults = FaultsInDialog(c.open, [&](wxDialog& dialog, Faults& found) {
@@ -1032,7 +1032,7 @@ TEST_F(HelpCoverageTest, F1WhereTheUserPutTheFocusShowsThatControlsSection) {
 // and "P", in whichever group; F1 shows the section of that kind of cell.
 TEST_F(HelpCoverageTest, F1InTheGroupAllocationGridShowsTheSectionOfTheCellsKind) {
     ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
-    using namespace ZoneAllocation;
+    using namespace GroupAllocationModel;
     // Cells of each kind, in the first and the second group.
     const struct {
         int row, col, key;
@@ -1042,7 +1042,7 @@ TEST_F(HelpCoverageTest, F1InTheGroupAllocationGridShowsTheSectionOfTheCellsKind
     };
     const auto open = [this] { frame->RunCommand(Cmd::GroupAllocation); };
     const Faults faults = FaultsInDialog(open, [&](wxDialog& dialog, Faults& found) {
-        auto* grid = dynamic_cast<CVSFlexGrid*>(dialog.FindWindow(1013));
+        auto* grid = dynamic_cast<GridControl*>(dialog.FindWindow(1013));
         if (!grid) return found.push_back("no grid");
         for (const auto& cell : cells) {
             const int rid = MakeRID(cell.key, 601, 1013);
@@ -1076,12 +1076,12 @@ TEST_F(HelpCoverageTest, TheToneWindowsHelpRowFollowsTheSetUpViewsColumns) {
     ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
     const auto open = [this] { frame->RunCommand(Cmd::FiveToneSystem); };
     const Faults faults = FaultsInDialog(open, [&](wxDialog& dialog, Faults& found) {
-        auto* window = dynamic_cast<CDialogDmy*>(&dialog);
+        auto* window = dynamic_cast<ToneSystemWindow*>(&dialog);
         if (!window || !window->View(0)) return found.push_back("no 5-tone window");
-        RealInput::Click(window->FindWindow(CDialogDmy::IDC_HELP));
+        RealInput::Click(window->FindWindow(ToneSystemWindow::IDC_HELP));
         if (!RealInput::WaitFor([&] { return window->HelpVisible() && window->HelpTopics()->IsShownOnScreen(); }))
             return found.push_back("the help row does not show");
-        CVSFlexGrid& grid = window->View(0)->Grid();
+        GridControl& grid = window->View(0)->Grid();
         for (int col = 1; col < std::min(grid.GetCols(), 7); ++col) {
             const std::string anchor = ExpectedAnchor(MakeRID(col, 625, grid.GetId()));
             if (anchor.empty()) {
@@ -1101,7 +1101,7 @@ TEST_F(HelpCoverageTest, TheToneWindowsHelpRowFollowsTheSetUpViewsColumns) {
 // controls.
 TEST_F(HelpCoverageTest, F1InTheMainWindowShowsTheSectionOfTheFocusedItem) {
     ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
-    CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
+    GridControl* grid = frame->MainView()->ChannelGrid();
     ASSERT_TRUE(grid);
     for (int col : {0, 3, ChannelGridCells::Col::RxFrequency, ChannelGridCells::Col::Squelch}) {
         RealInput::ClickCell(*grid, grid->GetFixedRows(), col);
@@ -1121,7 +1121,7 @@ TEST_F(HelpCoverageTest, F1InTheMainWindowShowsTheSectionOfTheFocusedItem) {
     }
     EXPECT_GT(pressed, 0);
     for (const std::string& fault : ListsWithoutFocus(frame)) ADD_FAILURE() << fault;
-    if (CHelpViewer* viewer = CHelpViewer::Current()) viewer->Destroy();
+    if (HelpViewer* viewer = HelpViewer::Current()) viewer->Destroy();
 }
 
 // The help pane follows the keyboard through the channel grid: each column
@@ -1130,8 +1130,8 @@ TEST_F(HelpCoverageTest, F1InTheMainWindowShowsTheSectionOfTheFocusedItem) {
 TEST_F(HelpCoverageTest, TheHelpPaneFollowsTheFocusThroughTheChannelGrid) {
     WriteProfileInt("HelpScreen", "Visible", 1);
     ASSERT_NO_FATAL_FAILURE(OpenWithHelp());
-    auto* help = dynamic_cast<CHelpTopics*>(frame->MainView()->HelpPane());
-    CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
+    auto* help = dynamic_cast<HelpTopicsPane*>(frame->MainView()->HelpPane());
+    GridControl* grid = frame->MainView()->ChannelGrid();
     ASSERT_TRUE(help && grid);
     ASSERT_TRUE(RealInput::WaitFor([&] { return help->IsShownOnScreen(); }));
 

@@ -33,21 +33,22 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "HelpCensus.h"
 #include "HelpSections.h"
 #include "MainFrameFixture.h"
-#include "alignment/ui/CHBaseRXTune.h"
-#include "alignment/ui/CHBaseSQL.h"
-#include "alignment/ui/CHBaseSingle.h"
-#include "alignment/ui/CHBaseSixteen.h"
-#include "alignment/ui/CHBaselineADJ.h"
+#include "alignment/ui/AlignmentMainDlg.h"
+#include "alignment/ui/SignalGeneratorDlg.h"
+#include "alignment/ui/SinglePointDlg.h"
+#include "alignment/ui/SixteenPointDlg.h"
+#include "alignment/ui/SquelchDlg.h"
 #include "app/AboutDlg.h"
-#include "app/CloneEditorView.h"
-#include "app/HShipMessageBox.h"
+#include "app/FileDataDlg.h"
+#include "app/MainPaneView.h"
 #include "app/MenuCommands.h"
 #include "app/PaneSelectorDlg.h"
-#include "app/PassInput2Dlg.h"
-#include "app/FileDataDlg.h"
+#include "app/PasswordPromptDlg.h"
+#include "app/ShipMessageBox.h"
 #include "channel/ChannelInfoDlg.h"
 #include "channel/ChannelPopups.h"
 #include "help/HelpMap.h"
@@ -56,12 +57,11 @@
 #include "settings/KeyFunction.h"
 #include "settings/SettingsDlg.h"
 #include "tone/TwoToneCodeSelectPopup.h"
+#include "ui/GridControl.h"
 #include "ui/HelpKeys.h"
 #include "ui/ListChoice.h"
 #include "ui/MessageService.h"
 #include "ui/ScreenTranslation.h"
-#include "ui/VSFlexGrid.h"
-#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -107,7 +107,7 @@ wxWindow* FocusedControl(wxWindow* top) {
     wxWindow* focus = wxWindow::FindFocus();
     if (!focus || (focus != top && !top->IsDescendant(focus))) return nullptr;
     for (wxWindow* w = focus; w && w != top; w = w->GetParent())
-        if (dynamic_cast<CVSFlexGrid*>(w)) return w;
+        if (dynamic_cast<GridControl*>(w)) return w;
     for (wxWindow* w = focus; w && w != top && HelpCensus::IsHelpControl(w); w = w->GetParent())
         if (ScreenTranslation::ControlRID(w) > 0) return w;
     return top;
@@ -115,7 +115,7 @@ wxWindow* FocusedControl(wxWindow* top) {
 
 // The RID whose section F1 on `control` must show.
 int AskedRid(wxWindow* control) {
-    if (auto* grid = dynamic_cast<CVSFlexGrid*>(control))
+    if (auto* grid = dynamic_cast<GridControl*>(control))
         return HelpKeys::CellRid(*grid, grid->GetRow(), grid->GetCol());
     return ScreenTranslation::ControlRID(control);
 }
@@ -125,7 +125,7 @@ int AskedRid(wxWindow* control) {
 void FocusableControls(wxWindow* parent, std::vector<wxWindow*>& out) {
     for (wxWindow* child : parent->GetChildren()) {
         if (child->IsTopLevel() || !child->IsShownOnScreen()) continue;
-        const bool grid = dynamic_cast<CVSFlexGrid*>(child) != nullptr;
+        const bool grid = dynamic_cast<GridControl*>(child) != nullptr;
         if ((grid || HelpCensus::IsHelpControl(child)) && ScreenTranslation::ControlRID(child) > 0 &&
             TakesFocus(child))
             out.push_back(child);
@@ -135,7 +135,7 @@ void FocusableControls(wxWindow* parent, std::vector<wxWindow*>& out) {
 
 // How a control is named in a fault: its kind, label and RID.
 std::string Named(wxWindow* control) {
-    if (auto* grid = dynamic_cast<CVSFlexGrid*>(control))
+    if (auto* grid = dynamic_cast<GridControl*>(control))
         return "grid " + std::to_string(grid->GetId()) + " column " + std::to_string(grid->GetCol()) + " (RID " +
                std::to_string(AskedRid(control)) + ")";
     const HelpCensus::Row row = HelpCensus::Describe(control);
@@ -222,7 +222,7 @@ class F1Walk {
                (dynamic_cast<wxTextCtrl*>(control) && !dynamic_cast<wxComboBox*>(control)) ||
                dynamic_cast<wxSpinCtrl*>(control) || dynamic_cast<wxHtmlWindow*>(control) ||
                dynamic_cast<wxSlider*>(control) || dynamic_cast<wxScrollBar*>(control) ||
-               dynamic_cast<CVSFlexGrid*>(control);
+               dynamic_cast<GridControl*>(control);
     }
 
     // Tab from the focus until it comes back to where it began.
@@ -264,7 +264,7 @@ class F1Walk {
     // Tab on through the cells of the grid that has the focus until it
     // leaves; false when it keeps the keyboard.
     bool LeaveGrid(wxWindow* control) {
-        auto* grid = dynamic_cast<CVSFlexGrid*>(control);
+        auto* grid = dynamic_cast<GridControl*>(control);
         for (int cell = 0; grid && cell <= grid->GetCols() && FocusedControl(&top_) == grid; ++cell)
             PressKey(WXK_TAB);
         if (FocusedControl(&top_) != control) return true;
@@ -295,7 +295,7 @@ class F1Walk {
             return;
         }
         if (!tested_.insert(control).second) return;
-        auto* grid = dynamic_cast<CVSFlexGrid*>(control);
+        auto* grid = dynamic_cast<GridControl*>(control);
         if (!grid) {
             TryF1(control);
             return;
@@ -322,7 +322,7 @@ class F1Walk {
         const std::string anchor = HelpSections::ExpectedAnchor(rid);
         ++tally_.tried;
         PressKey(WXK_F1);
-        CHelpViewer* viewer = CHelpViewer::Current();
+        HelpViewer* viewer = HelpViewer::Current();
         std::string shown = "no help window";
         bool right = false;
         if (viewer && viewer->IsShown()) {
@@ -443,7 +443,7 @@ void PrintTo(const TablePart& part, std::ostream* out) {
 
 class HelpF1Table : public MainFrameFixture, public ::testing::WithParamInterface<TablePart> {
   public:
-    CMainFrame* Frame() const { return frame; }
+    MainFrame* Frame() const { return frame; }
     void Command(int id) { frame->RunCommand(id); }
     void MenuEvent(int id) {
         wxCommandEvent command(wxEVT_MENU, WxCommandId(id));
@@ -462,8 +462,8 @@ class HelpF1Table : public MainFrameFixture, public ::testing::WithParamInterfac
         image = frame->Document().Image();
     }
     void TearDown() override {
-        if (CHelpViewer* viewer = CHelpViewer::Current()) viewer->Destroy();
-        RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; });
+        if (HelpViewer* viewer = HelpViewer::Current()) viewer->Destroy();
+        RealInput::WaitFor([] { return HelpViewer::Current() == nullptr; });
         AppState::ServiceMode() = 0;
         AppState::AppMode() = 0;
         MainFrameFixture::TearDown();
@@ -479,7 +479,7 @@ TableScreen MainWindow(const char* name, int serviceMode) {
                 AppState::ServiceMode() = serviceMode;
                 test.Frame()->RefreshAllPanes();
                 RealInput::Settle(60);
-                HPainBaseDlg* selector = test.Frame()->MainView()->PaneSelector();
+                PaneBaseDlg* selector = test.Frame()->MainView()->PaneSelector();
                 wxWindow* start = selector ? selector->FindWindow(PaneSelectorDialog::IDC_TAG) : nullptr;
                 F1Walk(*test.Frame(), "Main window", test.tally).Run(start);
                 AppState::ServiceMode() = 0;
@@ -499,15 +499,17 @@ TableScreen DialogScreen(const char* name, Args... args) {
             }};
 }
 
-const CCHBaselineADJ::ViewFactory kNoViews;
+const AlignmentMainDlg::ViewFactory kNoViews;
 
 const TablePart kParts[] = {
     {"MainWindow", {MainWindow("Main window", 0), MainWindow("Main window, Manufacture Mode", 2)}},
     {"File",
      {{"New", [](HelpF1Table& test) { test.MenuEvent(Cmd::New); }},
       {"About", [](HelpF1Table& test) { test.MenuEvent(Cmd::About); }},
-      CommandScreen("File Convert", Cmd::FileConvert, {wxID_OK}), CommandScreen("Configure", Cmd::Configure),
-      CommandScreen("Language", Cmd::Language), CommandScreen("Visible Items", Cmd::VisibleItems),
+      CommandScreen("File Convert", Cmd::FileConvert, {wxID_OK}),
+      CommandScreen("Configure", Cmd::Configure),
+      CommandScreen("Language", Cmd::Language),
+      CommandScreen("Visible Items", Cmd::VisibleItems),
       CommandScreen("Group Allocation", Cmd::GroupAllocation)}},
     {"Common1",
      {CommandScreen("Hardware", Cmd::Hardware), CommandScreen("Scanning", Cmd::Scanning),
@@ -515,42 +517,47 @@ const TablePart kParts[] = {
     {"Common2",
      {CommandScreen("Key Function", Cmd::KeyFunction), CommandScreen("Emergency", Cmd::Emergency),
       CommandScreen("Password", Cmd::Password), CommandScreen("Miscellaneous", Cmd::Miscellaneous),
-      CommandScreen("Marketing", Cmd::Marketing), CommandScreen("Marketing (Ship Mode)", Cmd::MarketingShip)}},
+      CommandScreen("Marketing", Cmd::Marketing),
+      CommandScreen("Marketing (Ship Mode)", Cmd::MarketingShip)}},
     {"Signalling1",
      {CommandScreen("DTMF Dialing", Cmd::DtmfDialing), CommandScreen("DTMF ANI", Cmd::DtmfAni),
       CommandScreen("DTMF Page", Cmd::DtmfPage), CommandScreen("2-Tone Setting", Cmd::TwoToneSetting),
       CommandScreen("2-Tone System", Cmd::TwoToneSystem)}},
     {"Signalling2",
      {CommandScreen("5-Tone Common", Cmd::FiveToneCommon), CommandScreen("5-Tone Table", Cmd::FiveToneTable),
-      CommandScreen("5-Tone System", Cmd::FiveToneSystem), CommandScreen("5-Tone Status", Cmd::FiveToneStatus)}},
+      CommandScreen("5-Tone System", Cmd::FiveToneSystem),
+      CommandScreen("5-Tone Status", Cmd::FiveToneStatus)}},
     {"Signalling3",
-     {CommandScreen("MDC1200 System", Cmd::Mdc1200System), CommandScreen("MDC1200 Common", Cmd::Mdc1200Common),
-      CommandScreen("MDC1200 Call", Cmd::Mdc1200Call), CommandScreen("Fleetlink ANI", Cmd::FleetlinkAni)}},
+     {CommandScreen("MDC1200 System", Cmd::Mdc1200System),
+      CommandScreen("MDC1200 Common", Cmd::Mdc1200Common), CommandScreen("MDC1200 Call", Cmd::Mdc1200Call),
+      CommandScreen("Fleetlink ANI", Cmd::FleetlinkAni)}},
     {"Channel",
-     {DialogScreen<CCHInformation>("Channel Information", 0), DialogScreen<CCHSetupANI>("ANI", 0),
-      DialogScreen<CChSetupPopup>("Channel popup 1", 0, 1), DialogScreen<CChSetupPopup>("Channel popup 2", 0, 2),
-      DialogScreen<CChSetupSubAudio>("Decode code", 0, 0), DialogScreen<CChSetupSubAudio>("Encode code", 0, 1),
-      DialogScreen<C2ToneCodeSelectPopup>("2-tone codes", 0, 7)}},
+     {DialogScreen<ChannelInfoDlg>("Channel Information", 0), DialogScreen<ChannelAniDlg>("ANI", 0),
+      DialogScreen<ChannelListPopup>("Channel popup 1", 0, 1),
+      DialogScreen<ChannelListPopup>("Channel popup 2", 0, 2),
+      DialogScreen<ChannelSubAudioDlg>("Decode code", 0, 0),
+      DialogScreen<ChannelSubAudioDlg>("Encode code", 0, 1),
+      DialogScreen<TwoToneCodeSelectPopup>("2-tone codes", 0, 7)}},
     {"Other",
      {{"Password prompt",
        [](HelpF1Table& test) {
-           CPassInput2Dlg dialog(test.Frame());
+           PasswordPromptDlg dialog(test.Frame());
            dialog.ShowModal();
        }},
       {"Custom Code Edit",
        [](HelpF1Table& test) {
            CustomCode::Block block{};
-           CCustomCodeEditDlg dialog(test.Frame(), block);
+           CustomCodeEditDlg dialog(test.Frame(), block);
            dialog.ShowModal();
        }},
       {"Key Function (mobile)",
        [](HelpF1Table& test) {
-           SettingsDlg dialog(test.Frame(), CKeyFunctionDlgM::MakeDialog(), test.image);
+           SettingsDlg dialog(test.Frame(), KeyFunctionMobileDlg::MakeDialog(), test.image);
            dialog.ShowModal();
        }},
       {"Ship message",
        [](HelpF1Table& test) {
-           HShipMessageBox dialog(test.Frame(), "Ship", "Writing", {});
+           ShipMessageBox dialog(test.Frame(), "Ship", "Writing", {});
            dialog.ShowModal();
        }},
       {"File Data",
@@ -559,45 +566,45 @@ const TablePart kParts[] = {
            if (Screens::ImageEditor()) Screens::ImageEditor()(test.Frame(), test.image);
            AppState::AppMode() = 0;
        },
-       {CFileDataDlg::IDC_JUMP}}}},
+       {FileDataDlg::IDC_JUMP}}}},
     {"Alignment1",
      {{"Alignment",
        [](HelpF1Table& test) {
-           CCHBaselineADJ dialog(test.Frame(), test.image, "help.adx", nullptr, kNoViews);
+           AlignmentMainDlg dialog(test.Frame(), test.image, "help.adx", nullptr, kNoViews);
            dialog.ShowModal();
        }},
-      DialogScreen<CCHBaseMaxDev>("Max Deviation (Wide)", 0, nullptr, kNoViews),
-      DialogScreen<CCHBaseMaxDev>("Max Deviation (Narrow)", 1, nullptr, kNoViews)}},
+      DialogScreen<MaxDeviationDlg>("Max Deviation (Wide)", 0, nullptr, kNoViews),
+      DialogScreen<MaxDeviationDlg>("Max Deviation (Narrow)", 1, nullptr, kNoViews)}},
     {"Alignment2",
-     {DialogScreen<CCHBaseSubAudioCTCSS>("CTCSS Deviation (Wide)", 0, nullptr, kNoViews),
-      DialogScreen<CCHBaseSubAudioCTCSS>("CTCSS Deviation (Narrow)", 1, nullptr, kNoViews),
-      DialogScreen<CCHBaseSubAudioDCS>("DCS Deviation (Wide)", 0, nullptr, kNoViews),
-      DialogScreen<CCHBaseSubAudioDCS>("DCS Deviation (Narrow)", 1, nullptr, kNoViews)}},
+     {DialogScreen<CtcssDeviationDlg>("CTCSS Deviation (Wide)", 0, nullptr, kNoViews),
+      DialogScreen<CtcssDeviationDlg>("CTCSS Deviation (Narrow)", 1, nullptr, kNoViews),
+      DialogScreen<DcsDeviationDlg>("DCS Deviation (Wide)", 0, nullptr, kNoViews),
+      DialogScreen<DcsDeviationDlg>("DCS Deviation (Narrow)", 1, nullptr, kNoViews)}},
     {"Alignment3",
-     {DialogScreen<CCHBaseTxPower>("TX Power (High)", 0, nullptr, kNoViews),
-      DialogScreen<CCHBaseTxPower>("TX Power (Low)", 1, nullptr, kNoViews),
-      DialogScreen<CCHBaseTxPower>("TX Power (Low1)", 2, nullptr, kNoViews),
-      DialogScreen<CCHBaseTxPower>("TX Power (Low3)", 3, nullptr, kNoViews)}},
+     {DialogScreen<TxPowerDlg>("TX Power (High)", 0, nullptr, kNoViews),
+      DialogScreen<TxPowerDlg>("TX Power (Low)", 1, nullptr, kNoViews),
+      DialogScreen<TxPowerDlg>("TX Power (Low1)", 2, nullptr, kNoViews),
+      DialogScreen<TxPowerDlg>("TX Power (Low3)", 3, nullptr, kNoViews)}},
     {"Alignment4",
-     {DialogScreen<CCHBaseRXTune1>("RX Sensitivity", nullptr, kNoViews),
-      DialogScreen<CCHBaseFrequency>("Frequency", nullptr, kNoViews),
-      DialogScreen<CCHBaseSeqTone>("Sequential Tone Deviation", nullptr, kNoViews),
-      DialogScreen<CCHBaseDTMF>("DTMF Deviation", nullptr, kNoViews),
-      DialogScreen<CCHBaseSQL>("SQL", nullptr, kNoViews),
+     {DialogScreen<RxSensitivityDlg>("RX Sensitivity", nullptr, kNoViews),
+      DialogScreen<ReferenceFrequencyDlg>("Frequency", nullptr, kNoViews),
+      DialogScreen<SeqToneDeviationDlg>("Sequential Tone Deviation", nullptr, kNoViews),
+      DialogScreen<DtmfDeviationDlg>("DTMF Deviation", nullptr, kNoViews),
+      DialogScreen<SquelchDlg>("SQL", nullptr, kNoViews),
       {"Auto Tuning",
        [](HelpF1Table& test) {
            Tuning::Request request;
-           CCHBaseRXTune2 search(test.Frame(), test.image, 0, request, nullptr);
+           RxTuneSearchDlg search(test.Frame(), test.image, 0, request, nullptr);
            search.ShowModal();
-           CCHBaseRXTune3 result(test.Frame(), request);
+           RxTuneResultDlg result(test.Frame(), request);
            result.ShowModal();
        }},
       {"SQL levels",
        [](HelpF1Table& test) {
            for (int item = 0; item < 8; ++item) {
-               CCHBaseSQL2 search(test.Frame(), test.image, item, nullptr);
+               SquelchTuneDlg search(test.Frame(), test.image, item, nullptr);
                search.ShowModal();
-               CCHBaseSQL3 result(test.Frame(), test.image, item, Squelch::Levels{});
+               SquelchResultDlg result(test.Frame(), test.image, item, Squelch::Levels{});
                result.ShowModal();
            }
        }}}},

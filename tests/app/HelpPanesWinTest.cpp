@@ -13,9 +13,9 @@
 
 #include "BuildPaths.h"
 #include "app/AppState.h"
-#include "app/CloneEditorView.h"
 #include "app/HelpRegistration.h"
-#include "app/MainFrm.h"
+#include "app/MainFrame.h"
+#include "app/MainPaneView.h"
 #include "app/MenuCommands.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
@@ -26,12 +26,12 @@
 #include "image/TestHost.h"
 #include "language/Language.h"
 #include "profile/SettingsFile.h"
+#include "ui/GridControl.h"
 #include "ui/GridText.h"
 #include "ui/MainItems.h"
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"
 #include "ui/UiHooks.h"
-#include "ui/VSFlexGrid.h"
 #include "ui/WinTestUtil.h"
 
 namespace fs = std::filesystem;
@@ -84,7 +84,7 @@ class HelpPanesTest : public ::testing::Test {
 
     // The main window as the program shows it at start.
     void OpenFrame() {
-        frame = new CMainFrame(&recent, {program}, program);
+        frame = new MainFrame(&recent, {program}, program);
         ASSERT_TRUE(frame->Document().LoadStartupImage(""));
         frame->RefreshAllPanes();
         frame->SetSize(1400, 800);
@@ -97,8 +97,8 @@ class HelpPanesTest : public ::testing::Test {
     TestHost host;
     TempDir dir;
     fs::path program = dir.path() / "bin";
-    CVondelRecentFileList recent;
-    CMainFrame* frame = nullptr;
+    RecentFileList recent;
+    MainFrame* frame = nullptr;
     ScriptedMessageService messages;
     ScopedMessageService scoped{messages};
 };
@@ -106,9 +106,9 @@ class HelpPanesTest : public ::testing::Test {
 TEST_F(HelpPanesTest, AClickIntoAGridColumnFillsBothPanes) {
     ASSERT_NO_FATAL_FAILURE(OpenFrame());
 
-    auto* help = dynamic_cast<CHelpTopics*>(frame->MainView()->HelpPane());
-    auto* related = dynamic_cast<CRelatedItem*>(frame->MainView()->RelatedPane());
-    CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
+    auto* help = dynamic_cast<HelpTopicsPane*>(frame->MainView()->HelpPane());
+    auto* related = dynamic_cast<RelatedItemPane*>(frame->MainView()->RelatedPane());
+    GridControl* grid = frame->MainView()->ChannelGrid();
     ASSERT_TRUE(help && related && grid);
     ASSERT_TRUE(help->IsShownOnScreen());
     ASSERT_TRUE(related->IsShownOnScreen());
@@ -130,8 +130,8 @@ TEST_F(HelpPanesTest, AClickIntoAGridColumnFillsBothPanes) {
 TEST_F(HelpPanesTest, ARefusedRelatedItemsFileIsSaidInThePane) {
     std::ofstream(program / RelatedItemsFileName, std::ios::trunc) << "<RELATED><CH><NAME>Channel</CH>";
     ASSERT_NO_FATAL_FAILURE(OpenFrame());
-    auto* related = dynamic_cast<CRelatedItem*>(frame->MainView()->RelatedPane());
-    CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
+    auto* related = dynamic_cast<RelatedItemPane*>(frame->MainView()->RelatedPane());
+    GridControl* grid = frame->MainView()->ChannelGrid();
     ASSERT_TRUE(related && grid);
     RealInput::ClickCell(*grid, grid->GetFixedRows(), kRxColumn);
     ASSERT_TRUE(WaitFor([&] { return grid->GetCol() == kRxColumn; })) << grid->GetCol();
@@ -167,7 +167,7 @@ TEST_F(HelpPanesTest, AHiddenRelatedPaneIsBuiltWhenShownWithTheLastClickedColumn
     ASSERT_NO_FATAL_FAILURE(OpenFrame());
     EXPECT_EQ(frame->MainView()->RelatedPane(), nullptr);
 
-    CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
+    GridControl* grid = frame->MainView()->ChannelGrid();
     ASSERT_TRUE(grid);
     RealInput::ClickCell(*grid, grid->GetFixedRows(), kRxColumn);
     ASSERT_TRUE(WaitFor([&] { return grid->GetCol() == kRxColumn; })) << grid->GetCol();
@@ -175,12 +175,12 @@ TEST_F(HelpPanesTest, AHiddenRelatedPaneIsBuiltWhenShownWithTheLastClickedColumn
 
     frame->RunCommand(Cmd::RelatedItem);
     RealInput::Settle(100);
-    auto* related = dynamic_cast<CRelatedItem*>(frame->MainView()->RelatedPane());
+    auto* related = dynamic_cast<RelatedItemPane*>(frame->MainView()->RelatedPane());
     ASSERT_TRUE(related);
     EXPECT_TRUE(WaitFor([&] { return related->IsShownOnScreen(); }));
     // Its view, made now, has the related-items row of the side column: the
     // width of the column and a share of its height.
-    HPainBaseView* view = frame->RelatedView();
+    PaneBaseView* view = frame->RelatedView();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->GetSize().x, frame->InnerSplitter()->GetClientSize().x);
     EXPECT_GT(view->GetSize().y, 100);
@@ -207,16 +207,16 @@ TEST_F(HelpPanesTest, AtStartTheHelpPaneShowsTheGridsSectionWhereItsPageOpens) {
     fs::copy_file(BuildPaths::ProgramHelp(), program / HelpFileName, fs::copy_options::overwrite_existing);
     Help::UseTopicRows(HelpTopicTable());
     // As the program starts it: shown, then set up at once.
-    frame = new CMainFrame(&recent, {program}, program);
+    frame = new MainFrame(&recent, {program}, program);
     ASSERT_TRUE(frame->Document().LoadStartupImage(""));
     frame->Show(true);
     frame->AfterShow();
     ASSERT_TRUE(WaitFor([&] { return frame->IsSetUp(); }));
-    auto* help = dynamic_cast<CHelpTopics*>(frame->MainView()->HelpPane());
+    auto* help = dynamic_cast<HelpTopicsPane*>(frame->MainView()->HelpPane());
     ASSERT_TRUE(help);
-    CHelpHtmlView* view = nullptr;
+    HelpHtmlView* view = nullptr;
     ASSERT_TRUE(WaitFor([&] {
-        view = dynamic_cast<CHelpHtmlView*>(help->FindWindow(CHelpTopics::IDC_VIEW));
+        view = dynamic_cast<HelpHtmlView*>(help->FindWindow(HelpTopicsPane::IDC_VIEW));
         return view && view->LoadCount() > 0 && view->IsShownOnScreen();
     }));
     RealInput::Settle(100);

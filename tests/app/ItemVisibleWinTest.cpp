@@ -24,13 +24,13 @@ class ItemVisibleWin : public ::testing::Test {
     void TearDown() override { SetProfilePath({}); }
 
     // Runs the dialog on `columns`; `user` acts on it.
-    int Run(std::vector<CItemVisible::Column>& columns, const std::function<void(CItemVisible&)>& user) {
-        const auto watch = WhenModal<CItemVisible>([&](CItemVisible& dialog) {
+    int Run(std::vector<ItemVisibleDlg::Column>& columns, const std::function<void(ItemVisibleDlg&)>& user) {
+        const auto watch = WhenModal<ItemVisibleDlg>([&](ItemVisibleDlg& dialog) {
             Settle();
             user(dialog);
             if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
         });
-        CItemVisible dialog(frame.frame, columns);
+        ItemVisibleDlg dialog(frame.frame, columns);
         return dialog.ShowModal();
     }
 
@@ -38,17 +38,18 @@ class ItemVisibleWin : public ::testing::Test {
     TestFrame frame;
 };
 
-std::vector<CItemVisible::Column> ThreeColumns() {
+std::vector<ItemVisibleDlg::Column> ThreeColumns() {
     return {{"&RX Freq", 1, 1, 32785}, {"&Crypt", 0, 1, 32799}, {"&W/N", 1, 0, 32786}};
 }
 
 TEST_F(ItemVisibleWin, OkTakesTheTicksAndTheGreyedBoxKeepsItsState) {
     auto columns = ThreeColumns();
-    const int result = Run(columns, [](CItemVisible& dialog) {
+    const int result = Run(columns, [](ItemVisibleDlg& dialog) {
         EXPECT_EQ(dialog.Box(1)->GetLabel(), "Encryption") << "the feature name, whatever the menu says";
         EXPECT_EQ(dialog.Box(0)->GetLabel(), "&RX Freq");
         EXPECT_FALSE(dialog.Box(2)->IsEnabled());
-        for (int row = 3; row < CItemVisible::RowCount; ++row) EXPECT_FALSE(dialog.Box(row)->IsShown()) << row;
+        for (int row = 3; row < ItemVisibleDlg::RowCount; ++row)
+            EXPECT_FALSE(dialog.Box(row)->IsShown()) << row;
         Click(dialog.Box(1));  // tick "Encryption"
         Click(dialog.Box(0));  // untick the first
         Click(dialog.Box(2));  // greyed: nothing happens
@@ -68,17 +69,18 @@ TEST_F(ItemVisibleWin, OkTakesTheTicksAndTheGreyedBoxKeepsItsState) {
 TEST_F(ItemVisibleWin, CancelAndAnEmptyListChangeNothing) {
     auto columns = ThreeColumns();
     EXPECT_EQ(Run(columns,
-                  [](CItemVisible& dialog) {
+                  [](ItemVisibleDlg& dialog) {
                       Click(dialog.Box(0));
                       Click(dialog.FindWindow(wxID_CANCEL));
                   }),
               wxID_CANCEL);
     EXPECT_EQ(columns[0].shown, 1);
 
-    std::vector<CItemVisible::Column> none;
+    std::vector<ItemVisibleDlg::Column> none;
     EXPECT_EQ(Run(none,
-                  [](CItemVisible& dialog) {
-                      for (int row = 0; row < CItemVisible::RowCount; ++row) EXPECT_FALSE(dialog.Box(row)->IsShown());
+                  [](ItemVisibleDlg& dialog) {
+                      for (int row = 0; row < ItemVisibleDlg::RowCount; ++row)
+                          EXPECT_FALSE(dialog.Box(row)->IsShown());
                       Click(dialog.FindWindow(wxID_OK));
                   }),
               wxID_OK);

@@ -22,20 +22,20 @@
 #include "PseudoScreenCheck.h"
 #include "app/AboutDlg.h"
 #include "app/AppState.h"
-#include "app/CloneEditorView.h"
 #include "app/FileConvDlg.h"
 #include "app/FileDataDlg.h"
 #include "app/FileNewDlg.h"
-#include "app/HShipMessageBox.h"
 #include "app/HelpRegistration.h"
 #include "app/ItemVisibleDlg.h"
 #include "app/LanguageSetup.h"
-#include "app/MainFrm.h"
+#include "app/MainFrame.h"
+#include "app/MainPaneView.h"
 #include "app/MenuCommands.h"
 #include "app/PaneSelectorDlg.h"
-#include "app/PassInput2Dlg.h"
+#include "app/PasswordPromptDlg.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
+#include "app/ShipMessageBox.h"
 #include "app/VersionText.h"
 #include "channel/ChannelGrid.h"
 #include "channel/ChannelGridCells.h"
@@ -56,6 +56,7 @@
 #include "profile/SettingsFile.h"
 #include "tone/TwoToneCodeSelectPopup.h"
 #include "ui/FileLanguageDlg.h"
+#include "ui/GridControl.h"
 #include "ui/GridText.h"
 #include "ui/HtmlPrinter.h"
 #include "ui/HtmlPrinterWindow.h"
@@ -64,7 +65,6 @@
 #include "ui/PopupDlg.h"
 #include "ui/RealInput.h"
 #include "ui/ScreenTranslation.h"
-#include "ui/VSFlexGrid.h"
 #include "ui/WinTestUtil.h"
 
 namespace fs = std::filesystem;
@@ -99,7 +99,7 @@ class LanguageAppWinTest : public ::testing::Test {
         MakeFrame();
     }
     void MakeFrame() {
-        frame = new CMainFrame(&recent, {program}, program);
+        frame = new MainFrame(&recent, {program}, program);
         ASSERT_TRUE(frame->Document().LoadStartupImage(""));
         frame->RefreshAllPanes();
         frame->SetSize(1100, 760);
@@ -122,11 +122,11 @@ class LanguageAppWinTest : public ::testing::Test {
     // when OK was clicked.
     // An empty `file`: "Default" instead of "Select File".
     bool ChooseThroughTheMenu(const fs::path& file, fs::path* offeredFolder = nullptr) {
-        CLanguageFileDialog::Substitute() = [&](const fs::path& folder) {
+        LanguageFileChooser::Substitute() = [&](const fs::path& folder) {
             if (offeredFolder) *offeredFolder = folder;
             return file.string();
         };
-        const int button = file.empty() ? CFileLanguageDlg::IDC_DEFAULT : CFileLanguageDlg::IDC_SELECT_FILE;
+        const int button = file.empty() ? FileLanguageDlg::IDC_DEFAULT : FileLanguageDlg::IDC_SELECT_FILE;
         const std::string shown = file.empty() ? "Default" : file.filename().string();
         bool confirmed = false;
         messages.QueueAnswer(MsgAnswer::Ok);  // the code-page warning, where the system asks for it
@@ -134,21 +134,21 @@ class LanguageAppWinTest : public ::testing::Test {
         // it does: on a loaded display a click sent earlier was lost, and the
         // dialog waited for ever. A dialog that never gets there is closed,
         // and the test fails instead.
-        const auto watch = RealInput::WhenModal<CFileLanguageDlg>(
-            [&](CFileLanguageDlg& dialog) {
+        const auto watch = RealInput::WhenModal<FileLanguageDlg>(
+            [&](FileLanguageDlg& dialog) {
                 WaitActive(dialog);
                 RealInput::Click(dialog.FindWindow(button));
                 const bool chosen = RealInput::WaitFor(
-                    [&] { return dialog.FindWindow(CFileLanguageDlg::IDC_FILE_NAME)->GetLabel() == shown; });
+                    [&] { return dialog.FindWindow(FileLanguageDlg::IDC_FILE_NAME)->GetLabel() == shown; });
                 if (chosen) {
-                    RealInput::Click(dialog.FindWindow(CFileLanguageDlg::IDC_OK));
+                    RealInput::Click(dialog.FindWindow(FileLanguageDlg::IDC_OK));
                     confirmed = RealInput::WaitFor([&] { return !dialog.IsModal(); });
                 }
                 if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
             });
         frame->RunCommand(Cmd::Language);
         Yield();
-        CLanguageFileDialog::Substitute() = nullptr;
+        LanguageFileChooser::Substitute() = nullptr;
         return confirmed;
     }
 
@@ -158,14 +158,14 @@ class LanguageAppWinTest : public ::testing::Test {
     TempDir dir;
     fs::path program = dir.path() / "bin";
     fs::path japanese;
-    CVondelRecentFileList recent;
-    CMainFrame* frame = nullptr;
+    RecentFileList recent;
+    MainFrame* frame = nullptr;
     ScriptedMessageService messages;
     ScopedMessageService scoped{messages};
 };
 
 TEST_F(LanguageAppWinTest, JapaneseChosenFromTheMenuShowsInMenusGridAboutBoxAndExport) {
-    CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
+    GridControl* grid = frame->MainView()->ChannelGrid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(CellText(*grid, 0, 3), "TAG");
     EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0).utf8_string(), "&File");
@@ -191,7 +191,7 @@ TEST_F(LanguageAppWinTest, JapaneseChosenFromTheMenuShowsInMenusGridAboutBoxAndE
     EXPECT_EQ(CellText(*grid, 0, 1), "優先");
     EXPECT_EQ(CellText(*grid, 2, 20), "なし");  // channel 1's Lock Out
     {
-        CAbout about(frame);
+        AboutDlg about(frame);
         EXPECT_EQ(about.GetTitle().utf8_string(), "Pardexについて");
     }
 
@@ -222,7 +222,7 @@ TEST_F(LanguageAppWinTest, TheLanguageReadAtStartIsInForceBeforeTheFirstText) {
     WriteProfileString("LanguageFilePath", "Language", japanese.string());
     Lang::StartReadingStoredLanguage();
     int screensAtHook = -1;
-    frame = new CMainFrame(&recent, {program}, program, {}, [&] {
+    frame = new MainFrame(&recent, {program}, program, {}, [&] {
         screensAtHook = ScreenTranslation::OpenScreenCount();
         Lang::ApplyThreadLocale();
     });
@@ -237,7 +237,7 @@ TEST_F(LanguageAppWinTest, TheLanguageReadAtStartIsInForceBeforeTheFirstText) {
     wxWindow* band = frame->MainView()->MainInfoPane()->FindWindow(1001);
     ASSERT_NE(band, nullptr);
     EXPECT_EQ(band->GetLabel().utf8_string(), "周波数帯");
-    CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
+    GridControl* grid = frame->MainView()->ChannelGrid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(CellText(*grid, 0, 3), "タグ");
 }
@@ -263,7 +263,7 @@ TEST_F(LanguageAppWinTest, AStoredFileThatFailsAtStartIsReportedOnceAfterTheWind
         const fs::path file = program / "language" / c.name;
         if (c.text) LanguageFixtures::Write(file.parent_path(), c.name, c.text);
         WriteProfileString("LanguageFilePath", "Language", file.string());
-        frame = new CMainFrame(&recent, {program}, program, {}, [] { Lang::ApplyThreadLocale(); });
+        frame = new MainFrame(&recent, {program}, program, {}, [] { Lang::ApplyThreadLocale(); });
         ASSERT_TRUE(frame->Document().LoadStartupImage(""));
         frame->RefreshAllPanes();
         frame->Show();
@@ -289,7 +289,7 @@ TEST_F(LanguageAppWinTest, AStoredFileThatFailsAtStartIsReportedOnceAfterTheWind
     messages.Clear();
     WriteProfileString("LanguageFilePath", "Language", japanese.string());
     Lang::ApplyThreadLocale();
-    frame = new CMainFrame(&recent, {program}, program);
+    frame = new MainFrame(&recent, {program}, program);
     frame->Show();
     LanguageSetup::ReportStartupFailure(*frame);
     Yield();
@@ -361,7 +361,7 @@ TEST_F(LanguageAppWinTest, PseudoLanguageReachesEveryMenuAndChannelGridText) {
         check("menu bar", bar->GetMenuLabel(i).utf8_string());
         checkMenu(bar->GetMenu(i), "menu " + std::to_string(i));
     }
-    CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
+    GridControl* grid = frame->MainView()->ChannelGrid();
     ASSERT_NE(grid, nullptr);
     for (int c = 0; c < ColumnCount; ++c) {
         for (int r = 0; r < FixedRows; ++r) check("grid header", CellText(*grid, r, c));
@@ -421,10 +421,10 @@ TEST_F(LanguageAppWinTest, TheShippedExampleLanguageFileTranslatesTheMenusAndThe
         EXPECT_EQ(item->GetItemLabel().utf8_string(), text) << id;
     }
 
-    CFileLanguageDlg dialog(frame);
+    FileLanguageDlg dialog(frame);
     EXPECT_EQ(dialog.GetTitle().utf8_string(), "Sprache");
-    EXPECT_EQ(dialog.FindWindow(CFileLanguageDlg::IDC_SELECT_FILE)->GetLabel().utf8_string(), "Datei wählen");
-    EXPECT_EQ(dialog.FindWindow(CFileLanguageDlg::IDC_CANCEL)->GetLabel().utf8_string(), "Abbrechen");
+    EXPECT_EQ(dialog.FindWindow(FileLanguageDlg::IDC_SELECT_FILE)->GetLabel().utf8_string(), "Datei wählen");
+    EXPECT_EQ(dialog.FindWindow(FileLanguageDlg::IDC_CANCEL)->GetLabel().utf8_string(), "Abbrechen");
 }
 
 TEST_F(LanguageAppWinTest, PaneSelectorGroupNumbersFollowTheLanguage) {
@@ -479,7 +479,7 @@ TEST_F(LanguageAppWinTest, ARelatedPaneFirstShownAfterALanguageChangeIsInThatLan
 
     frame->RunCommand(Cmd::RelatedItem);
     Yield();
-    auto* related = dynamic_cast<CRelatedItem*>(frame->MainView()->RelatedPane());
+    auto* related = dynamic_cast<RelatedItemPane*>(frame->MainView()->RelatedPane());
     ASSERT_NE(related, nullptr);
     EXPECT_TRUE(related->IsShownOnScreen());
     EXPECT_EQ(CellText(*related->Grid(), 0, 0), "Bezeichnung");
@@ -503,10 +503,10 @@ TEST_F(LanguageAppWinTest, NewDialogKeypadRowsRefilledInTheLanguage) {
 )";
     ASSERT_TRUE(Lang::LoadLanguage(file));
     ItemMap::SetProductType(frame->Document().EditImage(), 2);
-    CFileNewDlg dialog(frame, frame->Document());
+    FileNewDlg dialog(frame, frame->Document());
     ShowAndWaitMapped(&dialog);
-    wxChoice* lcd = dialog.Box(CFileNewDlg::IDC_LCD);
-    wxChoice* keypad = dialog.Box(CFileNewDlg::IDC_KEYPAD);
+    wxChoice* lcd = dialog.Box(FileNewDlg::IDC_LCD);
+    wxChoice* keypad = dialog.Box(FileNewDlg::IDC_KEYPAD);
     auto rows = [keypad] {
         std::vector<std::string> out;
         for (unsigned i = 0; i < keypad->GetCount(); ++i) out.push_back(keypad->GetString(i).utf8_string());
@@ -587,39 +587,44 @@ TEST_F(LanguageAppWinTest, OkAndCancelTranslateUnderTheirTemplateIds) {
         const char* cancel;
     };
     const Case cases[] = {
-        {"list popup", [&] { return new CPopupDlg(frame, "Pick", rows, 0); }, "Übernehmen", "Abbrechen"},
+        {"list popup", [&] { return new PopupDlg(frame, "Pick", rows, 0); }, "Übernehmen", "Abbrechen"},
         {"list popup under a key's sub-index",
-         [&] { return new CPopupDlg(frame, "Pick", rows, 0, std::nullopt, MakeRID(4, 406, 1015)); }, "OK", "Cancel"},
-        {"VOX popup", [&] { return new CChSetupPopup(frame, image, 0, ChannelPopups::PopupKind::Vox); }, "Übernehmen",
-         "Abbrechen"},
+         [&] { return new PopupDlg(frame, "Pick", rows, 0, std::nullopt, MakeRID(4, 406, 1015)); }, "OK",
+         "Cancel"},
+        {"VOX popup", [&] { return new ChannelListPopup(frame, image, 0, ChannelPopups::PopupKind::Vox); },
+         "Übernehmen", "Abbrechen"},
         {"sub-audio popup",
-         [&] { return new CChSetupSubAudio(frame, image, 0, ChannelPopups::Direction::Decode); }, "Übernehmen",
+         [&] { return new ChannelSubAudioDlg(frame, image, 0, ChannelPopups::Direction::Decode); },
+         "Übernehmen", "Abbrechen"},
+        {"2-tone code popup", [&] { return new TwoToneCodeSelectPopup(frame, image, 2, 7); }, "Übernehmen",
          "Abbrechen"},
-        {"2-tone code popup", [&] { return new C2ToneCodeSelectPopup(frame, image, 2, 7); }, "Übernehmen",
-         "Abbrechen"},
-        {"ANI", [&] { return new CCHSetupANI(frame, image, 0); }, "ANI übernehmen", "ANI abbrechen"},
-        {"New", [&] { return new CFileNewDlg(frame, frame->Document()); }, "Neu übernehmen", "Neu abbrechen"},
-        {"channel information", [&] { return new CCHInformation(frame, image, 0); }, "Kanal übernehmen",
+        {"ANI", [&] { return new ChannelAniDlg(frame, image, 0); }, "ANI übernehmen", "ANI abbrechen"},
+        {"New", [&] { return new FileNewDlg(frame, frame->Document()); }, "Neu übernehmen", "Neu abbrechen"},
+        {"channel information", [&] { return new ChannelInfoDlg(frame, image, 0); }, "Kanal übernehmen",
          "Kanal abbrechen"},
         {"group allocation",
          [&]() -> wxDialog* {
-             auto* dialog = new CZoneAllocationDlg(image);
+             auto* dialog = new GroupAllocationDlg(image);
              dialog->Create(frame);
              return dialog;
          },
          "Gruppen übernehmen", nullptr},
-        {"file data", [&] { return new CFileDataDlg(frame, image); }, "Daten übernehmen", "Daten abbrechen"},
-        {"password", [&] { return new CPassInput2Dlg(frame); }, "Kennwort übernehmen", "Kennwort abbrechen"},
+        {"file data", [&] { return new FileDataDlg(frame, image); }, "Daten übernehmen", "Daten abbrechen"},
+        {"password", [&] { return new PasswordPromptDlg(frame); }, "Kennwort übernehmen",
+         "Kennwort abbrechen"},
         {"file convert",
-         [&] { return new CFileConvModelDlg(frame, image, [](const std::string&, CloneImage&) { return false; }); },
+         [&] {
+             return new FileConvModelDlg(frame, image, [](const std::string&, CloneImage&) { return false; });
+         },
          "Weiter", "Umwandeln abbrechen"},
         {"visible columns",
          [&] {
-             static std::vector<CItemVisible::Column> columns{{"CH", 1, 1, 32785}};
-             return new CItemVisible(frame, columns);
+             static std::vector<ItemVisibleDlg::Column> columns{{"CH", 1, 1, 32785}};
+             return new ItemVisibleDlg(frame, columns);
          },
          "Spalten übernehmen", "Spalten abbrechen"},
-        {"ship-mode message", [&] { return new HShipMessageBox(frame, "", "Time Out Error", dir.path() / "w"); },
+        {"ship-mode message",
+         [&] { return new ShipMessageBox(frame, "", "Time Out Error", dir.path() / "w"); },
          "Meldung übernehmen", "Meldung abbrechen"},
     };
     for (const Case& c : cases) {
@@ -643,13 +648,13 @@ TEST_F(LanguageAppWinTest, OkAndCancelTranslateUnderTheirTemplateIds) {
     };
     for (const KeyCase& k : {KeyCase{WXK_ESCAPE, wxID_CANCEL, -7}, KeyCase{WXK_RETURN, wxID_OK, 1}}) {
         std::string okShown;
-        const auto watch = RealInput::WhenModal<CPopupDlg>([&](CPopupDlg& popup) {
+        const auto watch = RealInput::WhenModal<PopupDlg>([&](PopupDlg& popup) {
             okShown = popup.FindWindow(wxID_OK)->GetLabel().utf8_string();
             ASSERT_TRUE(RealInput::PickRow(popup.List(), 1));
             RealInput::Key(k.key);
         });
         int out = -7;
-        EXPECT_EQ(CPopupDlg::Popup(frame, "Pick", rows, 0, std::nullopt, out), k.result) << k.key;
+        EXPECT_EQ(PopupDlg::Popup(frame, "Pick", rows, 0, std::nullopt, out), k.result) << k.key;
         EXPECT_EQ(out, k.out) << k.key;
         EXPECT_EQ(okShown, "Übernehmen");
     }
@@ -704,21 +709,23 @@ void LanguageAppWinTest::CheckEveryScreenInThePseudoLanguage(const char* screenF
                            }});
     openers.push_back({"Configure", [this] { Screens::RunConfigure(frame); }});
     openers.push_back({"Visible Items", [this] { frame->RunCommand(Cmd::VisibleItems); }});
-    openers.push_back({"About", [this] { CAbout(frame).ShowModal(); }});
-    openers.push_back({"Language", [this] { CFileLanguageDlg(frame).ShowModal(); }});
-    openers.push_back({"New", [this] { CFileNewDlg(frame, frame->Document()).ShowModal(); }});
-    openers.push_back({"password prompt", [this] { CPassInput2Dlg(frame).ShowModal(); }});
-    openers.push_back({"channel information", [this, image] { CCHInformation(frame, image(), 0).ShowModal(); }});
-    openers.push_back({"ANI", [this, image] { CCHSetupANI(frame, image(), 0).ShowModal(); }});
+    openers.push_back({"About", [this] { AboutDlg(frame).ShowModal(); }});
+    openers.push_back({"Language", [this] { FileLanguageDlg(frame).ShowModal(); }});
+    openers.push_back({"New", [this] { FileNewDlg(frame, frame->Document()).ShowModal(); }});
+    openers.push_back({"password prompt", [this] { PasswordPromptDlg(frame).ShowModal(); }});
+    openers.push_back(
+        {"channel information", [this, image] { ChannelInfoDlg(frame, image(), 0).ShowModal(); }});
+    openers.push_back({"ANI", [this, image] { ChannelAniDlg(frame, image(), 0).ShowModal(); }});
     for (const int kind : {ChannelPopups::PopupKind::Vox, ChannelPopups::PopupKind::Encryption})
         openers.push_back({"list popup " + std::to_string(kind),
-                           [this, image, kind] { CChSetupPopup(frame, image(), 0, kind).ShowModal(); }});
+                           [this, image, kind] { ChannelListPopup(frame, image(), 0, kind).ShowModal(); }});
     for (const int side : {ChannelPopups::Direction::Decode, ChannelPopups::Direction::Encode})
         openers.push_back({"sub-audio popup " + std::to_string(side),
-                           [this, image, side] { CChSetupSubAudio(frame, image(), 0, side).ShowModal(); }});
-    openers.push_back({"2-tone code popup", [this, image] { C2ToneCodeSelectPopup(frame, image(), 2, 7).ShowModal(); }});
+                           [this, image, side] { ChannelSubAudioDlg(frame, image(), 0, side).ShowModal(); }});
+    openers.push_back(
+        {"2-tone code popup", [this, image] { TwoToneCodeSelectPopup(frame, image(), 2, 7).ShowModal(); }});
     openers.push_back({"ship-mode message", [this] {
-                           HShipMessageBox(frame, "", "Time Out Error", dir.path() / "w").ShowModal();
+                           ShipMessageBox(frame, "", "Time Out Error", dir.path() / "w").ShowModal();
                        }});
     const std::string exportPath = (dir.path() / "pseudo.html").string();
     auto exportHtml = [&] {
@@ -915,9 +922,10 @@ TEST_F(LanguageAppWinTest, PseudoLanguageInAWideMonospaceScreenFontFitsEveryText
 namespace {
 
 // The shown grids of `window` and its children.
-void GridsOf(wxWindow& window, std::vector<CVSFlexGrid*>& out) {
+void GridsOf(wxWindow& window, std::vector<GridControl*>& out) {
     for (wxWindow* child : window.GetChildren()) {
-        if (auto* grid = dynamic_cast<CVSFlexGrid*>(child); grid && grid->IsShownOnScreen()) out.push_back(grid);
+        if (auto* grid = dynamic_cast<GridControl*>(child); grid && grid->IsShownOnScreen())
+            out.push_back(grid);
         GridsOf(*child, out);
     }
 }
@@ -944,9 +952,9 @@ TEST_F(LanguageAppWinTest, AScreenFontTheMachineLacksLeavesEveryGridReadable) {
         Yield();
         int grids = 0;
         PseudoCheck::ModalWatch watch([&](wxDialog& dialog) {
-            std::vector<CVSFlexGrid*> shown;
+            std::vector<GridControl*> shown;
             GridsOf(dialog, shown);
-            for (CVSFlexGrid* grid : shown) {
+            for (GridControl* grid : shown) {
                 ++grids;
                 const wxFont font = grid->GetDefaultCellFont();
                 EXPECT_TRUE(font.IsOk()) << dialog.GetTitle();
@@ -975,7 +983,8 @@ void WindowsInFace(wxWindow& window, const wxString& face, const std::string& wh
         const std::string at = where + " > " + wxString(child->GetClassInfo()->GetClassName()).utf8_string() + " #" +
                                std::to_string(child->GetId()) + " \"" + child->GetLabel().utf8_string() + "\"";
         if (child->GetFont().GetFaceName() == face) out.push_back(at);
-        if (auto* grid = dynamic_cast<CVSFlexGrid*>(child); grid && grid->GetDefaultCellFont().GetFaceName() == face)
+        if (auto* grid = dynamic_cast<GridControl*>(child);
+            grid && grid->GetDefaultCellFont().GetFaceName() == face)
             out.push_back(at + " cells");
         WindowsInFace(*child, face, at, out);
     }
@@ -1019,7 +1028,7 @@ TEST_F(LanguageAppWinTest, ALockOutRowPickedInTheLanguageIsShownWhole) {
 </Language>
 )");
     ASSERT_TRUE(ChooseThroughTheMenu(file));
-    CVSFlexGrid* grid = frame->MainView()->ChannelGrid();
+    GridControl* grid = frame->MainView()->ChannelGrid();
     ASSERT_NE(grid, nullptr);
     const int row = ChannelGridCells::FixedRows, col = ChannelGridCells::Col::LockOut;
     ASSERT_EQ(CellText(*grid, row, col), "[RU]-");
@@ -1105,15 +1114,15 @@ TEST_F(LanguageAppWinTest, CjkTextsInACjkScreenFontAreShownWhole) {
     PseudoCheck::Recorder recorder;
     {
         PseudoCheck::ModalWatch watch([](wxDialog&) {});
-        CFileLanguageDlg(frame).ShowModal();
+        FileLanguageDlg(frame).ShowModal();
         watch.Next();
-        CAbout(frame).ShowModal();
+        AboutDlg(frame).ShowModal();
     }
     LangTable::SetLookupObserver(nullptr);
     for (int r = 0; r < ChannelGridCells::FixedRows; ++r)
         for (int c = 0; c < ChannelGridCells::ColumnCount; ++c)
             recorder.Add(MakeRID(0, 134, 1063), ChannelGridCells::HeaderText(r, c));
-    recorder.Add(MakeRID(0, CAbout::IDD, CAbout::IDC_VERSION), "Pardex Ver. %s");
+    recorder.Add(MakeRID(0, AboutDlg::IDD, AboutDlg::IDC_VERSION), "Pardex Ver. %s");
     // The screens on a window of their own: the main window's panes are
     // looked at by the pseudo-language test.
     frame->Destroy();
@@ -1133,7 +1142,7 @@ TEST_F(LanguageAppWinTest, CjkTextsInACjkScreenFontAreShownWhole) {
     window->Layout();
     Yield();
 
-    CVSFlexGrid& grid = *pane->Grid();
+    GridControl& grid = *pane->Grid();
     for (int r = 0; r < grid.GetFixedRows(); ++r)
         for (int c = 0; c < grid.GetCols(); ++c) {
             if (!grid.IsColShown(c)) continue;
@@ -1151,16 +1160,16 @@ TEST_F(LanguageAppWinTest, CjkTextsInACjkScreenFontAreShownWhole) {
     std::string version;
     {
         PseudoCheck::ModalWatch watch([&](wxDialog& dialog) {
-            if (dynamic_cast<CAbout*>(&dialog)) {
+            if (dynamic_cast<AboutDlg*>(&dialog)) {
                 about = CutOrOverlapping(dialog);
-                version = dialog.FindWindow(CAbout::IDC_VERSION)->GetLabel().utf8_string();
+                version = dialog.FindWindow(AboutDlg::IDC_VERSION)->GetLabel().utf8_string();
             } else {
                 language = CutOrOverlapping(dialog);
             }
         });
-        CFileLanguageDlg(window.frame).ShowModal();
+        FileLanguageDlg(window.frame).ShowModal();
         watch.Next();
-        CAbout(window.frame).ShowModal();
+        AboutDlg(window.frame).ShowModal();
     }
     EXPECT_TRUE(language.empty()) << ::testing::PrintToString(language);
     EXPECT_TRUE(about.empty()) << ::testing::PrintToString(about);

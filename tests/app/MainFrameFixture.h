@@ -8,10 +8,10 @@
 
 #include <filesystem>
 
-#include "ui/WinTestUtil.h"
+#include "BuildPaths.h"
 #include "app/AppState.h"
 #include "app/HelpRegistration.h"
-#include "app/MainFrm.h"
+#include "app/MainFrame.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
 #include "help/HelpMap.h"
@@ -21,7 +21,7 @@
 #include "profile/SettingsFile.h"
 #include "ui/MainItems.h"
 #include "ui/RealInput.h"
-#include "BuildPaths.h"
+#include "ui/WinTestUtil.h"
 
 class MainFrameFixture : public ::testing::Test {
   protected:
@@ -44,7 +44,7 @@ class MainFrameFixture : public ::testing::Test {
         Screens::ClearAll();
         RegisterScreens();
         if (helpFiles) HelpRegistration::Register(program / HelpFileName, program / RelatedItemsFileName);
-        frame = new CMainFrame(&recent, {program}, program);
+        frame = new MainFrame(&recent, {program}, program);
         ASSERT_TRUE(frame->Document().LoadStartupImage(""));
     }
     // Shows the frame at `size` with its panes filled, as after start-up.
@@ -67,6 +67,6 @@ class MainFrameFixture : public ::testing::Test {
     TestHost host;
     TempDir dir;
     std::filesystem::path program = dir.path() / "bin";
-    CVondelRecentFileList recent;
-    CMainFrame* frame = nullptr;
+    RecentFileList recent;
+    MainFrame* frame = nullptr;
 };

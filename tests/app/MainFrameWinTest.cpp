@@ -9,16 +9,16 @@
 #include <chrono>
 #include <thread>
 
-#include "ui/WinTestUtil.h"
 #include "Fixtures.h"
 #include "app/AboutDlg.h"
 #include "app/AppState.h"
-#include "app/CloneEditorApp.h"
-#include "app/MainFrm.h"
+#include "app/MainFrame.h"
+#include "app/PardexApp.h"
 #include "app/RecentFileList.h"
 #include "image/TestHost.h"
 #include "profile/SettingsFile.h"
 #include "ui/MessageService.h"
+#include "ui/WinTestUtil.h"
 
 namespace fs = std::filesystem;
 
@@ -31,7 +31,7 @@ class MainFrameTest : public ::testing::Test {
         SetProfilePath(dir.path() / "pardex.xml");
         AppState::AppMode() = 0;
         Fixtures::WriteDefaults(program, {5});
-        frame = new CMainFrame(&recent, {program}, program);
+        frame = new MainFrame(&recent, {program}, program);
     }
     void TearDown() override {
         frame->Destroy();
@@ -47,8 +47,8 @@ class MainFrameTest : public ::testing::Test {
     TestHost host;
     TempDir dir;
     fs::path program = dir.path() / "bin";
-    CVondelRecentFileList recent;
-    CMainFrame* frame = nullptr;
+    RecentFileList recent;
+    MainFrame* frame = nullptr;
 };
 
 }  // namespace
@@ -56,8 +56,8 @@ class MainFrameTest : public ::testing::Test {
 // The program gives the toolkit its windows' direction without asking the
 // locale: it must be the toolkit's own answer for the locale in force.
 TEST_F(MainFrameTest, IsLaidOutInTheDirectionTheToolkitGivesTheLocale) {
-    EXPECT_EQ(wxTheApp->wxAppBase::GetLayoutDirection(), CCloneEditorApp::LayoutDirection);
-    EXPECT_EQ(frame->GetLayoutDirection(), CCloneEditorApp::LayoutDirection);
+    EXPECT_EQ(wxTheApp->wxAppBase::GetLayoutDirection(), PardexApp::LayoutDirection);
+    EXPECT_EQ(frame->GetLayoutDirection(), PardexApp::LayoutDirection);
 }
 
 TEST_F(MainFrameTest, StartsOnTheDefaultFileWithItsTitle) {
@@ -65,8 +65,8 @@ TEST_F(MainFrameTest, StartsOnTheDefaultFileWithItsTitle) {
     ShowAndWaitMapped(frame);
     EXPECT_EQ(frame->GetTitle(), "<none> - Pardex for ZT-610/640 Series");
     EXPECT_EQ(frame->Document().Image()[0x3FF], 0x15);
-    EXPECT_GE(frame->GetSize().x, CMainFrame::MinWidth);
-    EXPECT_GE(frame->GetSize().y, CMainFrame::MinHeight);
+    EXPECT_GE(frame->GetSize().x, MainFrame::MinWidth);
+    EXPECT_GE(frame->GetSize().y, MainFrame::MinHeight);
 }
 
 TEST_F(MainFrameTest, OpenSaveAsAndReopenKeepTheBytes) {
@@ -93,16 +93,16 @@ TEST_F(MainFrameTest, OpenSaveAsAndReopenKeepTheBytes) {
         });
 
     host.answer = MsgAnswer::No;  // the default image is not kept
-    Command(CMainFrame::ID_FILE_OPEN);
+    Command(MainFrame::ID_FILE_OPEN);
     EXPECT_EQ(frame->GetTitle(), wxString::FromUTF8(original.string()) + " - Pardex for ZT-610/640 Series");
-    Command(CMainFrame::ID_FILE_SAVE_AS);
+    Command(MainFrame::ID_FILE_SAVE_AS);
     EXPECT_EQ(Fixtures::ReadBytes(copy), Fixtures::ReadBytes(original));
     EXPECT_EQ(frame->GetTitle(), wxString::FromUTF8(copy.string()) + " - Pardex for ZT-610/640 Series");
     EXPECT_FALSE(frame->Document().IsModified());
 
     frame->Document().EditImage().Fill(0);
     host.answer = MsgAnswer::No;
-    Command(CMainFrame::ID_FILE_OPEN);
+    Command(MainFrame::ID_FILE_OPEN);
     EXPECT_EQ(frame->Document().Image(), image);
     EXPECT_EQ(frame->Document().PathName(), copy.string());
     // Dialogs start where the user last was.
@@ -113,7 +113,7 @@ TEST_F(MainFrameTest, OpenSaveAsAndReopenKeepTheBytes) {
     // Both files are in the recent list, the latest first, and in the menu.
     ASSERT_EQ(recent.Count(), 2u);
     EXPECT_EQ(recent[0], copy.string());
-    wxMenuItem* first = frame->GetMenuBar()->FindItem(CMainFrame::ID_FILE_MRU_FILE1);
+    wxMenuItem* first = frame->GetMenuBar()->FindItem(MainFrame::ID_FILE_MRU_FILE1);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->GetItemLabelText().Contains("copy.PDX"));
 }
@@ -125,24 +125,24 @@ TEST_F(MainFrameTest, RecentFileThatCannotBeOpenedLeavesTheList) {
     host.answer = MsgAnswer::No;
     frame->SetFileChoosers([&](const std::string&) { return std::optional<std::string>(gone.string()); },
                            nullptr);
-    Command(CMainFrame::ID_FILE_OPEN);
+    Command(MainFrame::ID_FILE_OPEN);
     ASSERT_EQ(recent.Count(), 1u);
     fs::remove(gone);
-    Command(CMainFrame::ID_FILE_MRU_FILE1);
+    Command(MainFrame::ID_FILE_MRU_FILE1);
     EXPECT_EQ(recent.Count(), 0u);
-    wxMenuItem* placeholder = frame->GetMenuBar()->FindItem(CMainFrame::ID_FILE_MRU_FILE1);
+    wxMenuItem* placeholder = frame->GetMenuBar()->FindItem(MainFrame::ID_FILE_MRU_FILE1);
     ASSERT_NE(placeholder, nullptr);
     EXPECT_FALSE(placeholder->IsEnabled());
 }
 
 TEST_F(MainFrameTest, AboutBoxShowsTheVersion) {
-    CAbout about(frame);
-    auto* version = dynamic_cast<wxStaticText*>(about.FindWindow(CAbout::IDC_VERSION));
+    AboutDlg about(frame);
+    auto* version = dynamic_cast<wxStaticText*>(about.FindWindow(AboutDlg::IDC_VERSION));
     ASSERT_NE(version, nullptr);
     EXPECT_TRUE(version->GetLabel().StartsWith("Pardex Ver. 1."));
     EXPECT_EQ(about.GetTitle(), "About Pardex");
-    const int ids[] = {CAbout::IDC_MARKET, CAbout::IDC_PRODUCT, CAbout::IDC_LINK, CAbout::IDC_COMPANY,
-                       CAbout::IDC_YEAR,   CAbout::IDC_RIGHTS,  wxID_OK};
+    const int ids[] = {AboutDlg::IDC_MARKET, AboutDlg::IDC_PRODUCT, AboutDlg::IDC_LINK, AboutDlg::IDC_COMPANY,
+                       AboutDlg::IDC_YEAR,   AboutDlg::IDC_RIGHTS,  wxID_OK};
     for (int id : ids) EXPECT_NE(about.FindWindow(id), nullptr) << id;
 }
 

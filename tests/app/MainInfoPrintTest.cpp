@@ -9,7 +9,7 @@
 namespace {
 
 std::string Form(const CloneImage& image) {
-    CMainInfoPrint screen(image);
+    MainInfoPrint screen(image);
     std::string out;
     bool more = false;
     screen.GetHtml(out, &image, &more, true);

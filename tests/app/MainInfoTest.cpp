@@ -132,9 +132,9 @@ TEST(MainInfoRules, FirmwareEditOnlyInManufactureMode) {
     const CloneImage image = Image640();
     for (int mode : {0, 1, 2}) {
         const auto rules = MainInfo::PaneRules(image, mode);
-        EXPECT_EQ(Show(rules, CMainInfoDlg::IDC_FIRMWARE_EDIT).shown, mode == 2) << mode;
-        EXPECT_EQ(Show(rules, CMainInfoDlg::IDC_FIRMWARE_EDIT).readOnly, false);
-        EXPECT_EQ(Show(rules, CMainInfoDlg::IDC_FIRMWARE_TEXT).shown, mode != 2) << mode;
+        EXPECT_EQ(Show(rules, MainInfoDlg::IDC_FIRMWARE_EDIT).shown, mode == 2) << mode;
+        EXPECT_EQ(Show(rules, MainInfoDlg::IDC_FIRMWARE_EDIT).readOnly, false);
+        EXPECT_EQ(Show(rules, MainInfoDlg::IDC_FIRMWARE_TEXT).shown, mode != 2) << mode;
     }
 }
 
@@ -150,8 +150,8 @@ TEST(MainInfoRules, DestinationShownByWideBandPermitAndVariant) {
         image[0x2505] = c.permit;
         image[0x003] = c.variant;
         const auto rules = MainInfo::PaneRules(image, 0);
-        EXPECT_EQ(Show(rules, CMainInfoDlg::IDC_DESTINATION).shown, c.shown)
+        EXPECT_EQ(Show(rules, MainInfoDlg::IDC_DESTINATION).shown, c.shown)
             << int(c.permit) << int(c.variant);
-        EXPECT_EQ(Show(rules, CMainInfoDlg::IDC_DESTINATION_CAPTION).shown, c.shown);
+        EXPECT_EQ(Show(rules, MainInfoDlg::IDC_DESTINATION_CAPTION).shown, c.shown);
     }
 }

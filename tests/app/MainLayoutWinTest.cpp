@@ -11,7 +11,7 @@
 #include <string>
 
 #include "MainFrameFixture.h"
-#include "app/CloneEditorView.h"
+#include "app/MainPaneView.h"
 #include "channel/ChannelGrid.h"
 #include "channel/ChannelGridCells.h"
 #include "ui/PaneFramework.h"
@@ -67,7 +67,7 @@ class MainLayoutTest : public MainFrameFixture {
         RealInput::WaitFor([&] { return frame->GetSize().x >= work.width - 20; });
         RealInput::Settle(400);
     }
-    CVSFlexGrid* Grid() const {
+    GridControl* Grid() const {
         auto* pane = frame ? dynamic_cast<ChannelList*>(frame->MainView()->ActivePane()) : nullptr;
         return pane ? pane->Grid() : nullptr;
     }
@@ -77,7 +77,7 @@ class MainLayoutTest : public MainFrameFixture {
     }
     // What the grid's columns need up to the Power Save columns.
     int GridNeed() const {
-        CVSFlexGrid& grid = *Grid();
+        GridControl& grid = *Grid();
         int need = grid.GetRowLabelSize();
         for (int c = 0; c <= ChannelGridCells::Col::TxPowerSave; ++c)
             if (grid.IsColShown(c)) need += grid.GetColSize(c);
@@ -146,7 +146,7 @@ TEST_F(MainLayoutTest, TheFirstShowGivesNoScrollBarsToPanesThatFit) {
     ASSERT_NO_FATAL_FAILURE(Start());
     struct View {
         const char* name;
-        HPainBaseView* view;
+        PaneBaseView* view;
     };
     const View views[] = {{"information", frame->MainView()},
                           {"help", frame->HelpView()},

@@ -26,17 +26,15 @@
 #include <utility>
 #include <sstream>
 
-#include "ui/WinTestUtil.h"
-#include "ui/PointerHold.h"
 #include "Fixtures.h"
 #include "MenuTexts.h"
 #include "app/AppState.h"
-#include "app/CloneEditorView.h"
 #include "app/FileNewDlg.h"
-#include "app/MainFrm.h"
+#include "app/MainFrame.h"
 #include "app/MainInfoDlg.h"
+#include "app/MainPaneView.h"
 #include "app/PaneSelectorDlg.h"
-#include "app/PassInput2Dlg.h"
+#include "app/PasswordPromptDlg.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
 #include "image/ChannelOps.h"
@@ -48,14 +46,16 @@
 #include "language/Language.h"
 #include "profile/SettingsFile.h"
 #include "serial/OperationView.h"
-#include "ui/HEdit.h"
+#include "ui/FieldEdit.h"
+#include "ui/GridControl.h"
 #include "ui/MainItems.h"
 #include "ui/MessageService.h"
 #include "ui/PaneFramework.h"
+#include "ui/PointerHold.h"
 #include "ui/RealInput.h"
-#include "ui/UiUtil.h"
 #include "ui/UiHooks.h"
-#include "ui/VSFlexGrid.h"
+#include "ui/UiUtil.h"
+#include "ui/WinTestUtil.h"
 
 #include "ProgramIcon.h"
 #include "ToolbarImages.h"
@@ -90,7 +90,7 @@ bool TakeFocus(wxWindow* window) {
 
 // A channel grid pane as the channel library will register it: one grid
 // control 1063 that reports whether it has the focus.
-class FakeGridPane : public HPainBaseDlg {
+class FakeGridPane : public PaneBaseDlg {
   public:
     int GetPaneKind() const override { return PaneKind::ChannelGrid; }
     bool IsGridFocused() const override { return gridFocused; }
@@ -109,7 +109,7 @@ class FakeGridPane : public HPainBaseDlg {
 
   protected:
     void BuildControls() override {
-        auto* grid = new CVSFlexGrid(this, ChannelGridControlId);
+        auto* grid = new GridControl(this, ChannelGridControlId);
         grid->SetCols(29);
         grid->SetRows(18);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -147,7 +147,7 @@ class MainWindowTest : public ::testing::Test {
         if (withGrid)
             Screens::RegisterMiddlePane(PaneKind::ChannelGrid, 134,
                                         [](CloneImage&) { return new FakeGridPane; });
-        frame = new CMainFrame(&recent, {program}, program);
+        frame = new MainFrame(&recent, {program}, program);
         ASSERT_TRUE(frame->Document().LoadStartupImage(""));
         frame->RefreshAllPanes();
         frame->SetSize(1000, 700);
@@ -167,8 +167,8 @@ class MainWindowTest : public ::testing::Test {
     TestHost host;
     TempDir dir;
     fs::path program = dir.path() / "bin";
-    CVondelRecentFileList recent;
-    CMainFrame* frame = nullptr;
+    RecentFileList recent;
+    MainFrame* frame = nullptr;
     ScriptedMessageService messages;
     ScopedMessageService scoped{messages};
 };
@@ -177,13 +177,13 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, PanesSitInTheirColumnsAndRows) {
     Open(true);
-    HSplitterWnd* outer = frame->OuterSplitter();
+    StaticSplitter* outer = frame->OuterSplitter();
     EXPECT_EQ(outer->Cols(), 3);
     EXPECT_EQ(frame->InnerSplitter()->Rows(), 2);
     EXPECT_EQ(outer->GetPane(0, 0), frame->MainView());
     EXPECT_EQ(outer->GetPane(0, 1), reinterpret_cast<wxWindow*>(frame->MiddleView()));
     EXPECT_EQ(outer->GetPane(0, 2), frame->InnerSplitter());
-    EXPECT_NE(dynamic_cast<CMainInfoDlg*>(frame->MainView()->MainInfoPane()), nullptr);
+    EXPECT_NE(dynamic_cast<MainInfoDlg*>(frame->MainView()->MainInfoPane()), nullptr);
     EXPECT_NE(dynamic_cast<inner_ConvDlg*>(frame->MainView()->PaneSelector()), nullptr);
     EXPECT_NE(dynamic_cast<FakeGridPane*>(frame->MainView()->ActivePane()), nullptr);
     EXPECT_EQ(MainPaneHost(), frame->MainView());
@@ -655,7 +655,7 @@ TEST_F(MainWindowTest, CommandStatesFollowTheRules) {
     EXPECT_FALSE(frame->StateOf(32799)->enabled);
     Command(32788);
     EXPECT_EQ(frame->StateOf(32788)->checked, false);
-    EXPECT_TRUE(dynamic_cast<CVSFlexGrid*>(frame->MainView()->ChannelGrid())->GetColHidden(5));
+    EXPECT_TRUE(dynamic_cast<GridControl*>(frame->MainView()->ChannelGrid())->GetColHidden(5));
     Command(32788);
     EXPECT_FALSE(frame->MainView()->ChannelGrid()->GetColHidden(5));
     Command(Cmd::StatusBar);
@@ -677,8 +677,8 @@ TEST_F(MainWindowTest, CommandStatesFollowTheRules) {
 
 TEST_F(MainWindowTest, ColumnGroupsAndTheColumnChoiceDialog) {
     Open(true);
-    CCloneEditorView* view = frame->MainView();
-    CVSFlexGrid* grid = view->ChannelGrid();
+    MainPaneView* view = frame->MainView();
+    GridControl* grid = view->ChannelGrid();
     ASSERT_NE(grid, nullptr);
     // A column the rules lock stays hidden whatever its group says.
     view->ToggleMainItem(32799, true);
@@ -776,12 +776,12 @@ TEST_F(MainWindowTest, EditCommandsGoToTheActivePane) {
 
 TEST_F(MainWindowTest, NewLoadsTheChosenVariantsDefaultFile) {
     Open();
-    CFileNewDlg dialog(frame, frame->Document());
+    FileNewDlg dialog(frame, frame->Document());
     // UHF A with a display: default640ua.PDX.
-    dialog.Box(CFileNewDlg::IDC_BAND)->SetStringSelection("UHF A");
-    dialog.Box(CFileNewDlg::IDC_LCD)->SetStringSelection("LCD(ZT-640)");
+    dialog.Box(FileNewDlg::IDC_BAND)->SetStringSelection("UHF A");
+    dialog.Box(FileNewDlg::IDC_LCD)->SetStringSelection("LCD(ZT-640)");
     dialog.OnSelectionChange();
-    EXPECT_FALSE(dialog.Box(CFileNewDlg::IDC_KEYPAD)->IsShown());
+    EXPECT_FALSE(dialog.Box(FileNewDlg::IDC_KEYPAD)->IsShown());
     messages.QueueAnswer(MsgAnswer::No);  // the default image counts as modified
     ASSERT_TRUE(dialog.TryOk());
     CloneImage expected;
@@ -791,9 +791,9 @@ TEST_F(MainWindowTest, NewLoadsTheChosenVariantsDefaultFile) {
     EXPECT_EQ(frame->GetTitle(), "<none> - Pardex for ZT-610/640 Series");
 
     // The ZT-610 without keypad.
-    CFileNewDlg second(frame, frame->Document());
-    second.Box(CFileNewDlg::IDC_BAND)->SetStringSelection("VHF");
-    second.Box(CFileNewDlg::IDC_LCD)->SetStringSelection("None(ZT-610)");
+    FileNewDlg second(frame, frame->Document());
+    second.Box(FileNewDlg::IDC_BAND)->SetStringSelection("VHF");
+    second.Box(FileNewDlg::IDC_LCD)->SetStringSelection("None(ZT-610)");
     second.OnSelectionChange();
     messages.QueueAnswer(MsgAnswer::No);
     ASSERT_TRUE(second.TryOk());
@@ -807,8 +807,8 @@ TEST_F(MainWindowTest, NewForgetsTheMdc1200OverwriteChoice) {
     frame->Document().Choices().mdc1200OverWrite = {true, true};
     messages.QueueAnswer(MsgAnswer::No);  // the default image counts as modified
     bool closed = false;
-    const auto watch = RealInput::WhenModal<CFileNewDlg>(
-        [&](CFileNewDlg& dialog) {
+    const auto watch = RealInput::WhenModal<FileNewDlg>(
+        [&](FileNewDlg& dialog) {
             WaitActive(dialog);
             RealInput::Click(dialog.FindWindow(wxID_OK));
             closed = RealInput::WaitFor([&] { return !dialog.IsModal(); });
@@ -830,8 +830,8 @@ TEST_F(MainWindowTest, NewOffersOnlyDisplaysThatNameAVariant) {
     std::vector<std::string> rows;
     std::vector<int> variants;
     const auto pickEach = [&](int row) {
-        return RealInput::WhenModal<CFileNewDlg>([&, row](CFileNewDlg& dialog) {
-            wxChoice* lcd = dialog.Box(CFileNewDlg::IDC_LCD);
+        return RealInput::WhenModal<FileNewDlg>([&, row](FileNewDlg& dialog) {
+            wxChoice* lcd = dialog.Box(FileNewDlg::IDC_LCD);
             if (row == 0)
                 for (unsigned i = 0; i < lcd->GetCount(); ++i) rows.push_back(lcd->GetString(i).utf8_string());
             ASSERT_TRUE(RealInput::PickRow(lcd, row));
@@ -853,8 +853,8 @@ TEST_F(MainWindowTest, NewOffersOnlyDisplaysThatNameAVariant) {
     fs::remove(program / "default640ud.PDX");
     messages.Clear();
     const CloneImage before = frame->Document().Image();
-    CFileNewDlg dialog(frame, frame->Document());
-    dialog.Box(CFileNewDlg::IDC_LCD)->SetStringSelection("LCD(ZT-640)");
+    FileNewDlg dialog(frame, frame->Document());
+    dialog.Box(FileNewDlg::IDC_LCD)->SetStringSelection("LCD(ZT-640)");
     EXPECT_FALSE(dialog.TryOk());
     ASSERT_EQ(messages.Count(), 1u);
     EXPECT_EQ(messages.Last().text,
@@ -866,9 +866,9 @@ TEST_F(MainWindowTest, NewPreselectsTheDocumentsVariantAndCancelKeepsItOpen) {
     Open();
     CloneImage& image = frame->Document().EditImage();
     image[0x2402] = 4 << 5 | 5;  // band 4, frequency type 5: "UHF A"
-    CFileNewDlg dialog(frame, frame->Document());
-    EXPECT_EQ(dialog.Box(CFileNewDlg::IDC_BAND)->GetStringSelection(), "UHF A");
-    EXPECT_EQ(dialog.Box(CFileNewDlg::IDC_LCD)->GetStringSelection(), "LCD(ZT-640)");
+    FileNewDlg dialog(frame, frame->Document());
+    EXPECT_EQ(dialog.Box(FileNewDlg::IDC_BAND)->GetStringSelection(), "UHF A");
+    EXPECT_EQ(dialog.Box(FileNewDlg::IDC_LCD)->GetStringSelection(), "LCD(ZT-640)");
     const CloneImage before = image;
     messages.QueueAnswer(MsgAnswer::Cancel);
     EXPECT_FALSE(dialog.TryOk());
@@ -879,39 +879,39 @@ TEST_F(MainWindowTest, NewPreselectsTheDocumentsVariantAndCancelKeepsItOpen) {
     EXPECT_FALSE(dialog.TryOk());
     EXPECT_TRUE(image == before);
     image[0x2402] = 0x21;
-    CFileNewDlg other(frame, frame->Document());
-    EXPECT_EQ(other.Box(CFileNewDlg::IDC_BAND)->GetStringSelection(), "VHF");
+    FileNewDlg other(frame, frame->Document());
+    EXPECT_EQ(other.Box(FileNewDlg::IDC_BAND)->GetStringSelection(), "VHF");
 }
 
 TEST_F(MainWindowTest, MainInformationPaneShowsTheImageAndEditsTheFirmwareVersion) {
     Open();
-    auto* info = dynamic_cast<CMainInfoDlg*>(frame->MainView()->MainInfoPane());
+    auto* info = dynamic_cast<MainInfoDlg*>(frame->MainView()->MainInfoPane());
     ASSERT_NE(info, nullptr);
     const CloneImage& image = frame->Document().Image();
     auto text = [&](int id) {
         auto* box = dynamic_cast<wxTextCtrl*>(info->FindWindow(id));
         return box ? box->GetValue().utf8_string() : std::string("(no box)");
     };
-    EXPECT_EQ(text(CMainInfoDlg::IDC_SERIAL), MainInfo::SerialNumberText(image));
-    EXPECT_EQ(text(CMainInfoDlg::IDC_BAND).rfind("UHF D (", 0), 0u);
-    EXPECT_EQ(text(CMainInfoDlg::IDC_PRODUCT), "ZT-640 (Portable)");
-    EXPECT_EQ(text(CMainInfoDlg::IDC_FIRMWARE_TEXT), MainInfo::FirmwareText(image));
-    EXPECT_EQ(text(CMainInfoDlg::IDC_CHANNEL), MainInfo::ChannelText(image));
-    EXPECT_EQ(text(CMainInfoDlg::IDC_DESTINATION), MainInfo::DestinationText(image));
-    EXPECT_TRUE(info->FindWindow(CMainInfoDlg::IDC_FIRMWARE_TEXT)->IsShown());
+    EXPECT_EQ(text(MainInfoDlg::IDC_SERIAL), MainInfo::SerialNumberText(image));
+    EXPECT_EQ(text(MainInfoDlg::IDC_BAND).rfind("UHF D (", 0), 0u);
+    EXPECT_EQ(text(MainInfoDlg::IDC_PRODUCT), "ZT-640 (Portable)");
+    EXPECT_EQ(text(MainInfoDlg::IDC_FIRMWARE_TEXT), MainInfo::FirmwareText(image));
+    EXPECT_EQ(text(MainInfoDlg::IDC_CHANNEL), MainInfo::ChannelText(image));
+    EXPECT_EQ(text(MainInfoDlg::IDC_DESTINATION), MainInfo::DestinationText(image));
+    EXPECT_TRUE(info->FindWindow(MainInfoDlg::IDC_FIRMWARE_TEXT)->IsShown());
     EXPECT_EQ(info->FirmwareEdit(), nullptr) << "the edit of Manufacture Mode is made when first shown";
 
     AppState::ServiceMode() = 2;
     frame->RefreshAllPanes();
     ASSERT_NE(info->FirmwareEdit(), nullptr);
     EXPECT_TRUE(info->FirmwareEdit()->IsShown());
-    EXPECT_FALSE(info->FindWindow(CMainInfoDlg::IDC_FIRMWARE_TEXT)->IsShown());
+    EXPECT_FALSE(info->FindWindow(MainInfoDlg::IDC_FIRMWARE_TEXT)->IsShown());
     EXPECT_EQ(info->FirmwareEdit()->GetValue().utf8_string(), MainInfo::FirmwareText(image));
     // It takes the version text's place: under its caption, above the next one.
     const int editTop = info->FirmwareEdit()->GetPosition().y;
-    EXPECT_GT(editTop, info->FindWindow(CMainInfoDlg::IDC_FIRMWARE_CAPTION)->GetRect().GetBottom());
+    EXPECT_GT(editTop, info->FindWindow(MainInfoDlg::IDC_FIRMWARE_CAPTION)->GetRect().GetBottom());
     EXPECT_LT(info->FirmwareEdit()->GetRect().GetBottom(),
-              info->FindWindow(CMainInfoDlg::IDC_CHANNEL_CAPTION)->GetPosition().y);
+              info->FindWindow(MainInfoDlg::IDC_CHANNEL_CAPTION)->GetPosition().y);
     ASSERT_TRUE(TakeFocus(info->FirmwareEdit())) << "the edit takes no keyboard focus";
     info->FirmwareEdit()->SelectAll();
     RealInput::Type("1.5.123");
@@ -984,7 +984,7 @@ TEST_F(MainWindowTest, FieldsEnteredAndLeftWithoutAnEditWriteNothing) {
     YieldToEvents();
     const CloneImage before = image;
     auto* selector = dynamic_cast<PaneSelectorDialog*>(frame->MainView()->PaneSelector());
-    auto* info = dynamic_cast<CMainInfoDlg*>(frame->MainView()->MainInfoPane());
+    auto* info = dynamic_cast<MainInfoDlg*>(frame->MainView()->MainInfoPane());
     ASSERT_NE(selector, nullptr);
     ASSERT_NE(info, nullptr);
     wxWindow* tag = selector->FindWindow(PaneSelectorDialog::IDC_TAG);
@@ -996,7 +996,7 @@ TEST_F(MainWindowTest, FieldsEnteredAndLeftWithoutAnEditWriteNothing) {
     RealInput::Click(grid);
     EXPECT_EQ(ItemMap::GetGroupTag(image, 0), std::string(8, '\xFF'));
 
-    HEditBase* firmware = info->FirmwareEdit();
+    FieldEdit* firmware = info->FirmwareEdit();
     const wxString shown = firmware->GetValue();
     RealInput::Click(firmware);
     ASSERT_TRUE(RealInput::WaitFor([&] { return wxWindow::FindFocus() == firmware; }));
@@ -1035,15 +1035,16 @@ TEST_F(MainWindowTest, SmallRadiosLetTheWindowShrinkFurther) {
 
 TEST_F(MainWindowTest, PasswordPromptTakesSixCharacters) {
     Open();
-    CPassInput2Dlg prompt(frame);
+    PasswordPromptDlg prompt(frame);
     EXPECT_EQ(prompt.GetTitle(), "Programming Password");
-    EXPECT_EQ(prompt.FindWindow(CPassInput2Dlg::IDC_PROMPT)->GetLabel(), "Input the Programming Password.");
-    EXPECT_EQ(CPassInput2Dlg::TextLimit(0), 6);
-    EXPECT_EQ(CPassInput2Dlg::TextLimit(3), 30);
+    EXPECT_EQ(prompt.FindWindow(PasswordPromptDlg::IDC_PROMPT)->GetLabel(),
+              "Input the Programming Password.");
+    EXPECT_EQ(PasswordPromptDlg::TextLimit(0), 6);
+    EXPECT_EQ(PasswordPromptDlg::TextLimit(3), 30);
     prompt.Edit()->ChangeValue("123456");
     prompt.TransferDataFromWindow();
     EXPECT_EQ(prompt.Password, "123456");
-    CPassInput2Dlg other(frame, 7);
+    PasswordPromptDlg other(frame, 7);
     EXPECT_EQ(other.GetTitle(), "Programming Password");
 }
 
@@ -1058,8 +1059,8 @@ TEST_F(MainWindowTest, PasswordPromptAnswersEnterWithOkAndEscapeWithCancel) {
     } cases[] = {{WXK_RETURN, wxID_OK, "ab12"}, {WXK_NUMPAD_ENTER, wxID_OK, "987654"}, {WXK_ESCAPE, wxID_CANCEL, ""}};
     for (const auto& c : cases) {
         bool answered = false;
-        const auto watch = RealInput::WhenModal<CPassInput2Dlg>(
-            [&](CPassInput2Dlg& prompt) {
+        const auto watch = RealInput::WhenModal<PasswordPromptDlg>(
+            [&](PasswordPromptDlg& prompt) {
                 WaitActive(prompt);
                 RealInput::WaitFor([&] { return prompt.Edit()->HasFocus(); });
                 RealInput::Type(c.answer == wxID_OK ? c.password : "x1");
@@ -1067,7 +1068,7 @@ TEST_F(MainWindowTest, PasswordPromptAnswersEnterWithOkAndEscapeWithCancel) {
                 answered = RealInput::WaitFor([&] { return !prompt.IsModal(); });
                 if (!answered) prompt.EndModal(wxID_ABORT);
             });
-        CPassInput2Dlg prompt(frame, CPassInput2Dlg::ProgrammingPassword);
+        PasswordPromptDlg prompt(frame, PasswordPromptDlg::ProgrammingPassword);
         const int answer = prompt.ShowModal();
         EXPECT_TRUE(answered) << "key " << c.key << " left the prompt open";
         EXPECT_EQ(answer, c.answer) << "key " << c.key;
@@ -1081,7 +1082,7 @@ TEST_F(MainWindowTest, ScreenshotOfTheMainWindow) {
     // The program's own screens, as the start-up registers them.
     RegisterScreens();
     // As the start-up does it: the settings' size, shown, then set up at once.
-    frame = new CMainFrame(&recent, {program}, program);
+    frame = new MainFrame(&recent, {program}, program);
     ASSERT_TRUE(frame->Document().LoadStartupImage(""));
     frame->RefreshAllPanes();
     ShowAndWaitMapped(frame);
@@ -1118,8 +1119,8 @@ TEST_F(MainWindowTest, HelpCommandsAndTheQuestionButtonOnlyWhenTheyDoSomething) 
     EXPECT_FALSE(frame->StateOf(Cmd::HelpTopics)->enabled);
     EXPECT_FALSE(frame->StateOf(Cmd::GetStarted)->enabled);
     {
-        CFileNewDlg dialog(frame, frame->Document());
-        wxWindow* question = dialog.FindWindow(CFileNewDlg::IDC_HELP);
+        FileNewDlg dialog(frame, frame->Document());
+        wxWindow* question = dialog.FindWindow(FileNewDlg::IDC_HELP);
         ASSERT_NE(question, nullptr);
         EXPECT_FALSE(question->IsEnabled());
         // The label fits its button.
@@ -1128,12 +1129,12 @@ TEST_F(MainWindowTest, HelpCommandsAndTheQuestionButtonOnlyWhenTheyDoSomething) 
 
     int opened = 0;
     UiHooks::Current().openHelp = [&](wxWindow*, int) { ++opened; };
-    UiHooks::Current().hasHelpTopic = [](int rid) { return rid == MakeRID(0, CFileNewDlg::IDD, 0); };
+    UiHooks::Current().hasHelpTopic = [](int rid) { return rid == MakeRID(0, FileNewDlg::IDD, 0); };
     EXPECT_TRUE(frame->StateOf(Cmd::HelpTopics)->enabled);
     EXPECT_FALSE(frame->StateOf(Cmd::GetStarted)->enabled) << "no such topic in the help";
     {
-        CFileNewDlg dialog(frame, frame->Document());
-        EXPECT_TRUE(dialog.FindWindow(CFileNewDlg::IDC_HELP)->IsEnabled());
+        FileNewDlg dialog(frame, frame->Document());
+        EXPECT_TRUE(dialog.FindWindow(FileNewDlg::IDC_HELP)->IsEnabled());
     }
     UiHooks::Current() = saved;
 }

@@ -368,7 +368,7 @@ TEST_F(PrintDocumentWinTest, GroupAllocationPrintsWithoutADialogAndLeavesTheImag
     bool more = true;
     for (int page = 0; more && page < 8; ++page) screen->GetHtml(printed, &image, &more, false);
     EXPECT_FALSE(more);
-    ZoneAllocationPrinter printer(image);
+    GroupAllocationPrinter printer(image);
     for (int page = 0; printer.GetHtml(expected, page, page == 0, "Group Allocation") && page < 8; ++page) {
     }
     EXPECT_EQ(printed, expected);

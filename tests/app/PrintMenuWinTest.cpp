@@ -18,7 +18,7 @@
 #include "Fixtures.h"
 #include "MainFrameFixture.h"
 #include "app/AppState.h"
-#include "app/MainFrm.h"
+#include "app/MainFrame.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
 #include "image/ChannelOps.h"

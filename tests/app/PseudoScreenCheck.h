@@ -36,8 +36,8 @@
 #include "image/CloneImage.h"
 #include "language/Language.h"
 #include "language/LanguageFixtures.h"
+#include "ui/GridControl.h"
 #include "ui/GridText.h"
-#include "ui/VSFlexGrid.h"
 
 namespace PseudoCheck {
 
@@ -146,7 +146,7 @@ class ScreenCheck {
         Children(window, where);
     }
 
-    void Grid(CVSFlexGrid& grid, const std::string& where) {
+    void Grid(GridControl& grid, const std::string& where) {
         const int rows = grid.GetRows(), cols = grid.GetCols();
         for (int r = 0; r < rows; ++r) {
             if (grid.GetRowHidden(r) || grid.GetRowSize(r) <= 0) continue;
@@ -169,7 +169,7 @@ class ScreenCheck {
     // The drop-down rows of every column, as the grid's editor offers them
     // on the first data row where it opens one: each a text of the language,
     // and as wide as the column at most, as the cell shows it once picked.
-    void DropDowns(CVSFlexGrid& grid, const std::string& where) {
+    void DropDowns(GridControl& grid, const std::string& where) {
         const int first = grid.GetFixedRows();
         for (int c = grid.GetFixedCols(); c < grid.GetCols(); ++c) {
             if (grid.GetColHidden(c) || grid.GetColSize(c) <= 0) continue;
@@ -276,7 +276,7 @@ class ScreenCheck {
             if (w->IsTopLevel() || !w->IsShown()) continue;
             ++windows;
             const std::string at = where.substr(0, where.find(" #")) + " #" + std::to_string(w->GetId());
-            if (auto* grid = dynamic_cast<CVSFlexGrid*>(w)) {
+            if (auto* grid = dynamic_cast<GridControl*>(w)) {
                 Grid(*grid, at);
                 if (dropDowns) DropDowns(*grid, at);
                 continue;

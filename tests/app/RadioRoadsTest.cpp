@@ -8,7 +8,7 @@
 
 #include "Fixtures.h"
 #include "app/AppState.h"
-#include "app/CloneEditorDoc.h"
+#include "app/ImageDocument.h"
 #include "app/MenuCommands.h"
 #include "app/RadioRoads.h"
 #include "image/ChannelOps.h"
@@ -58,14 +58,14 @@ class CountingView : public DocumentView {
     int pathCleared = 0, refreshed = 0;
     std::optional<std::string> AskOpenPath(const std::string&) override { return std::nullopt; }
     std::optional<std::string> AskSavePath(const std::string&) override { return std::nullopt; }
-    void TitleChanged(const std::string& title) override { pathCleared += title == CCloneEditorDoc::NoTitle; }
+    void TitleChanged(const std::string& title) override { pathCleared += title == ImageDocument::NoTitle; }
     void DocumentChanged(DocumentChange) override { ++refreshed; }
 };
 
 class FakeRoadHost : public RoadHost {
   public:
     CountingView view;
-    CCloneEditorDoc doc{view, {}, {}};
+    ImageDocument doc{view, {}, {}};
     CloneImage& current = doc.EditImage();
     std::deque<int> results;                 // answers of the radio operations, 1 when empty
     std::function<void(CloneImage&)> radio;  // what the operation does to the image
@@ -78,7 +78,7 @@ class FakeRoadHost : public RoadHost {
     bool openResult = true;
     std::vector<std::string> opened;
 
-    CCloneEditorDoc& Document() override { return doc; }
+    ImageDocument& Document() override { return doc; }
     void RestorePaneFocus() override { ++paneFocus; }
     void RestoreRememberedFocus() override { ++rememberedFocus; }
     OperationOutcome RunOperation(const OperationRequest& request) override {
@@ -428,15 +428,15 @@ TEST_F(RadioRoadsTest, TheShipModesPreparationGoesWithItsImageOnly) {
 TEST_F(RadioRoadsTest, RecoveryAndAdjReturnRunOnAnErasedImageAfterTheirQuestion) {
     const CloneImage before = host.current;
     messages.QueueAnswer(MsgAnswer::Cancel);
-    EXPECT_EQ(RadioRoads::RadioOperation(host, Cmd::RadioDataRecovery), 0);
+    EXPECT_EQ(RadioRoads::RadioRecoveryCommand(host, Cmd::RadioDataRecovery), 0);
     EXPECT_TRUE(host.runs.empty());
     EXPECT_EQ(messages.Last().text, "It starts to check the \"Error Code\".");
     EXPECT_EQ(messages.Last().caption, "Radio Data Recovery");
 
     messages.QueueAnswer(MsgAnswer::Ok);
-    EXPECT_EQ(RadioRoads::RadioOperation(host, Cmd::RadioDataRecovery), 1);
+    EXPECT_EQ(RadioRoads::RadioRecoveryCommand(host, Cmd::RadioDataRecovery), 1);
     messages.QueueAnswer(MsgAnswer::Ok);
-    EXPECT_EQ(RadioRoads::RadioOperation(host, Cmd::AdjReturnToDefault), 1);
+    EXPECT_EQ(RadioRoads::RadioRecoveryCommand(host, Cmd::AdjReturnToDefault), 1);
     EXPECT_EQ(messages.Last().caption, "ADJ-Data Return to Default");
     ASSERT_EQ(host.runs.size(), 2u);
     EXPECT_EQ(host.runs[0].operation, RadioOperation::RadioDataRecovery);
@@ -459,7 +459,7 @@ TEST_F(RadioRoadsTest, RequestsCarryTheirImagesPasswordAndOnlyTheBackupWriteIsAR
     messages.QueueAnswer(MsgAnswer::Yes);
     ASSERT_EQ(RadioRoads::DownloadCommand(host), 1);
     messages.QueueAnswer(MsgAnswer::Ok);
-    ASSERT_EQ(RadioRoads::RadioOperation(host, Cmd::AdjReturnToDefault), 1);
+    ASSERT_EQ(RadioRoads::RadioRecoveryCommand(host, Cmd::AdjReturnToDefault), 1);
     TempDir dir;
     const fs::path backup = dir.path() / "radio.adx";
     Fixtures::WriteImage(backup, host.current);

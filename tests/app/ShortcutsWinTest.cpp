@@ -20,8 +20,8 @@
 #include "MenuTexts.h"
 #include "app/AboutDlg.h"
 #include "app/AppState.h"
-#include "app/CloneEditorView.h"
-#include "app/MainFrm.h"
+#include "app/MainFrame.h"
+#include "app/MainPaneView.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
 #include "app/Shortcuts.h"
@@ -204,21 +204,22 @@ TEST_F(ShortcutTest, EnterInTheAboutBoxAnswersOkNotTheLink) {
     std::string firstFocusKind = "nothing";
     int result = 0;
     bool answered = false;
-    const auto watch = RealInput::WhenModal<CAbout>(
-        [&](CAbout& about) {
-            about.FindWindow(CAbout::IDC_LINK)->Bind(wxEVT_HYPERLINK, [&](wxHyperlinkEvent&) { ++linkActivations; });
-            WaitActive(about);
-            RealInput::WaitFor([] { return wxWindow::FindFocus() != nullptr; });
-            if (wxWindow* focus = wxWindow::FindFocus()) {
-                firstFocus = focus->GetId();
-                firstFocusKind = wxString(focus->GetClassInfo()->GetClassName()).utf8_string();
-            }
-            wxUIActionSimulator().Char(WXK_RETURN);
-            RealInput::WaitFor([&] { return !about.IsModal() || linkActivations > 0; });
-            if (about.IsModal()) about.EndModal(wxID_ABORT);
-            result = about.GetReturnCode();
-            answered = true;
+    const auto watch = RealInput::WhenModal<AboutDlg>([&](AboutDlg& about) {
+        about.FindWindow(AboutDlg::IDC_LINK)->Bind(wxEVT_HYPERLINK, [&](wxHyperlinkEvent&) {
+            ++linkActivations;
         });
+        WaitActive(about);
+        RealInput::WaitFor([] { return wxWindow::FindFocus() != nullptr; });
+        if (wxWindow* focus = wxWindow::FindFocus()) {
+            firstFocus = focus->GetId();
+            firstFocusKind = wxString(focus->GetClassInfo()->GetClassName()).utf8_string();
+        }
+        wxUIActionSimulator().Char(WXK_RETURN);
+        RealInput::WaitFor([&] { return !about.IsModal() || linkActivations > 0; });
+        if (about.IsModal()) about.EndModal(wxID_ABORT);
+        result = about.GetReturnCode();
+        answered = true;
+    });
     ASSERT_TRUE(RealInput::MenuCommand(frame, 'H', 'a'));
     ASSERT_TRUE(RealInput::WaitFor([&] { return answered; }));
     EXPECT_EQ(firstFocus, wxID_OK) << "the first focus is on a " << firstFocusKind;
@@ -238,17 +239,17 @@ TEST_F(ShortcutTest, TheAboutLinkOpensTheBrowserOrSaysWhyNot) {
     for (const Case c : {Case{true, 0}, Case{false, 1}}) {
         SCOPED_TRACE(c.browserStarts ? "a browser starts" : "no browser starts");
         std::vector<std::string> opened;
-        CAbout::SetBrowser([&](const std::string& address) {
+        AboutDlg::SetBrowser([&](const std::string& address) {
             opened.push_back(address);
             return c.browserStarts;
         });
         ScriptedMessageService messages;
         ScopedMessageService scoped(messages);
         bool closed = false;
-        const auto watch = RealInput::WhenModal<CAbout>(
-            [&](CAbout& about) {
+        const auto watch = RealInput::WhenModal<AboutDlg>(
+            [&](AboutDlg& about) {
                 WaitActive(about);
-                RealInput::Click(about.FindWindow(CAbout::IDC_LINK));
+                RealInput::Click(about.FindWindow(AboutDlg::IDC_LINK));
                 RealInput::WaitFor([&] { return !opened.empty() && messages.Count() >= c.messages; });
                 RealInput::Key(WXK_ESCAPE);
                 closed = RealInput::WaitFor([&] { return !about.IsModal(); });
@@ -256,11 +257,11 @@ TEST_F(ShortcutTest, TheAboutLinkOpensTheBrowserOrSaysWhyNot) {
             });
         ASSERT_TRUE(RealInput::MenuCommand(frame, 'H', 'a'));
         ASSERT_TRUE(RealInput::WaitFor([&] { return closed; }));
-        EXPECT_EQ(opened, std::vector<std::string>{CAbout::LinkAddress});
+        EXPECT_EQ(opened, std::vector<std::string>{AboutDlg::LinkAddress});
         ASSERT_EQ(messages.Count(), c.messages);
         if (c.messages > 0) {
-            EXPECT_NE(messages.Last().text.find(CAbout::LinkAddress), std::string::npos);
+            EXPECT_NE(messages.Last().text.find(AboutDlg::LinkAddress), std::string::npos);
         }
     }
-    CAbout::SetBrowser({});
+    AboutDlg::SetBrowser({});
 }

@@ -37,11 +37,11 @@ TEST(CommandLine, FileNameAndFolderOptionsByMode) {
         {{"-flag", "x.PDX"}, 4, 1, "x.PDX", "", "", "", ""},
     };
     for (const auto& c : cases) {
-        CVondelCommandLineInfo info;
+        CommandLineInfo info;
         info.Parse(c.words, c.appMode, c.serviceMode);
         const std::string label = c.words.empty() ? "(none)" : c.words.front();
         EXPECT_EQ(info.FileName, c.file) << label;
-        EXPECT_EQ(info.Command == CVondelCommandLineInfo::ShellCommand::FileOpen, !c.file.empty()) << label;
+        EXPECT_EQ(info.Command == CommandLineInfo::ShellCommand::FileOpen, !c.file.empty()) << label;
         EXPECT_EQ(info.CxxFolder, c.cxx) << label;
         EXPECT_EQ(info.HtmlFolder, c.html) << label;
         EXPECT_EQ(info.ModelInfoFolder, c.modelInfo) << label;
@@ -88,7 +88,7 @@ TEST(CommandLine, ModeOptions) {
 }
 
 TEST(CommandLine, FolderOptionsGetTheirSeparators) {
-    CVondelCommandLineInfo info;
+    CommandLineInfo info;
     info.Parse({"modelinfo=/tmp/mi", "result=/tmp/res/", "cxx=/tmp/cx", "html=/tmp/h"}, 4, 0);
     ApplyFolderOptions(info);
     EXPECT_EQ(AppState::Folders().modelInfo, "/tmp/mi/");
@@ -96,7 +96,7 @@ TEST(CommandLine, FolderOptionsGetTheirSeparators) {
     EXPECT_EQ(AppState::Folders().cxx, "/tmp/cx");
     EXPECT_EQ(AppState::Folders().html, "/tmp/h");
     EXPECT_EQ(ResultLog::ResultFolder(), "/tmp/res/");
-    ApplyFolderOptions(CVondelCommandLineInfo{});
+    ApplyFolderOptions(CommandLineInfo{});
     EXPECT_EQ(AppState::Folders().modelInfo, "");
 }
 
@@ -154,7 +154,7 @@ TEST_F(ProfileTest, ColumnGroupsWrittenAtExitAreReadBackAtStartUp) {
 }
 
 TEST_F(ProfileTest, RecentFilesKeepFourAndForgetRemovedEntries) {
-    CVondelRecentFileList list;
+    RecentFileList list;
     for (const char* path : {"/d/1.PDX", "/d/2.PDX", "/d/3.PDX", "/d/4.PDX", "/d/5.PDX", "/d/3.PDX"})
         list.Add(path);
     ASSERT_EQ(list.Count(), 4u);
@@ -163,7 +163,7 @@ TEST_F(ProfileTest, RecentFilesKeepFourAndForgetRemovedEntries) {
     EXPECT_EQ(list[3], "/d/2.PDX");
     list.WriteList();
 
-    CVondelRecentFileList read;
+    RecentFileList read;
     read.ReadList();
     ASSERT_EQ(read.Count(), 4u);
     EXPECT_EQ(read[0], "/d/3.PDX");
@@ -174,7 +174,7 @@ TEST_F(ProfileTest, RecentFilesKeepFourAndForgetRemovedEntries) {
     read.WriteList();
     EXPECT_EQ(GetProfileString("RecentFileList", "File4", ""), "");
     EXPECT_EQ(GetProfileString("RecentFileList", "File1", ""), "/d/3.PDX");
-    CVondelRecentFileList again;
+    RecentFileList again;
     again.ReadList();
     EXPECT_EQ(again.Count(), 2u);
 }
@@ -189,7 +189,7 @@ TEST(RecentFiles, DisplayNamesFitThirtyCharacters) {
         {"/home/user/a/b/c/averyveryverylongname.PDX", "averyveryverylongname.PDX"},
     };
     for (const auto& c : cases) {
-        const auto shown = CVondelRecentFileList::Abbreviate(c.path, 30);
+        const auto shown = RecentFileList::Abbreviate(c.path, 30);
         EXPECT_EQ(shown, c.expected);
         EXPECT_LE(shown.size(), 30u);
     }

@@ -414,7 +414,7 @@ TEST_F(Editor, ChecksAndPlainCombosWriteTheirField) {
     }
 }
 
-TEST(ChannelInfoRoutines, ZoneCountIsClampedToEight) {
+TEST(ChannelInfoRoutines, GroupCountIsClampedToEight) {
     CloneImage image;
     struct Case {
         std::uint32_t stored;
@@ -422,6 +422,6 @@ TEST(ChannelInfoRoutines, ZoneCountIsClampedToEight) {
     } cases[] = {{0, 0}, {3, 3}, {8, 8}, {12, 8}, {255, 8}};
     for (const Case& c : cases) {
         ItemMap::SetMaxGroup(image, c.stored);
-        EXPECT_EQ(ReadZoneCount(image), c.count) << c.stored;
+        EXPECT_EQ(ReadGroupCount(image), c.count) << c.stored;
     }
 }

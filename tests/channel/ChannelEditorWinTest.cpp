@@ -24,9 +24,9 @@
 #include "image/ItemsSystem.h"
 #include "image/TestHost.h"
 #include "ui/AppDialog.h"
+#include "ui/FieldEdit.h"
+#include "ui/GridControl.h"
 #include "ui/GridText.h"
-#include "ui/HEdit.h"
-#include "ui/VSFlexGrid.h"
 
 using namespace ChannelEditor;
 
@@ -42,36 +42,36 @@ struct EditorWin : ::testing::Test {
         ASSERT_EQ(ChannelEditor::ChannelCount(image), 128);
         ItemMap::SetOneGroupMode(image, 0);
     }
-    CCHInfoSub* MakePane(int channel) {
-        auto* pane = new CCHInfoSub(image, channel);
-        EXPECT_TRUE(pane->CreatePane(frame.frame, CCHInfoSub::IDD));
+    ChannelEditorPane* MakePane(int channel) {
+        auto* pane = new ChannelEditorPane(image, channel);
+        EXPECT_TRUE(pane->CreatePane(frame.frame, ChannelEditorPane::IDD));
         return pane;
     }
-    std::string Shown(CCHInfoSub& pane, int id) const {
+    std::string Shown(ChannelEditorPane& pane, int id) const {
         return pane.Combo(id)->GetStringSelection().utf8_string();
     }
 };
 
 // Ends the dialog from inside its modal run.
 struct ScopedModalRunner {
-    explicit ScopedModalRunner(CCHInformation::ModalRunner runner) {
-        CCHInformation::SetModalRunner(std::move(runner));
+    explicit ScopedModalRunner(ChannelInfoDlg::ModalRunner runner) {
+        ChannelInfoDlg::SetModalRunner(std::move(runner));
     }
-    ~ScopedModalRunner() { CCHInformation::SetModalRunner(nullptr); }
+    ~ScopedModalRunner() { ChannelInfoDlg::SetModalRunner(nullptr); }
 };
 
 }  // namespace
 
 TEST_F(EditorWin, EditingAChannelWritesTheBytesAndRefreshesTheGridRow) {
-    auto* grid = new CZoneList(image);
-    ASSERT_TRUE(grid->CreatePane(frame.frame, CZoneList::IDD));
-    CCHInfoSub* pane = MakePane(0);
+    auto* grid = new GroupListGrid(image);
+    ASSERT_TRUE(grid->CreatePane(frame.frame, GroupListGrid::IDD));
+    ChannelEditorPane* pane = MakePane(0);
     int told = -1;
     pane->SetChangeHandler([&](int channel) {
         told = channel;
         grid->OnIndexChanged(channel);
     });
-    const int row = ZoneGrid::HeaderRows;  // slot 1 of group 1 holds channel 1
+    const int row = GroupGridRules::HeaderRows;  // slot 1 of group 1 holds channel 1
 
     pane->ChooseValue(Id::SqlLevel, 9);
     EXPECT_EQ(ItemMap::GetChannelSqlLevel(image, 0), 9u);
@@ -80,19 +80,19 @@ TEST_F(EditorWin, EditingAChannelWritesTheBytesAndRefreshesTheGridRow) {
 
     pane->EnterText(Id::Tag, "base");
     EXPECT_EQ(Channel::GetTag(image, 0), "BASE    ");
-    EXPECT_EQ(CellText(*grid->Grid(), row, ZoneGrid::Col::Tag), "BASE    ");
+    EXPECT_EQ(CellText(*grid->Grid(), row, GroupGridRules::Col::Tag), "BASE    ");
 
     pane->EnterText(Id::RxFrequency, "145,5");
     EXPECT_NEAR(CalcPLLFrequency::RxFrequency(image, 0), 145.5, 1e-6);
     EXPECT_EQ(pane->Edit(Id::RxFrequency)->GetText(), "145.50000");
-    EXPECT_EQ(CellText(*grid->Grid(), row, ZoneGrid::Col::Rx), "145.50000");
+    EXPECT_EQ(CellText(*grid->Grid(), row, GroupGridRules::Col::Rx), "145.50000");
 
     pane->SetCheck(Id::Compander, true);
     EXPECT_EQ(ItemMap::ReadChannelField(ItemMap::ChannelItem::ChannelCompander, image, 0), 1u);
 }
 
 TEST_F(EditorWin, AComboSelectionWithoutARowWritesNothing) {
-    CCHInfoSub* pane = MakePane(0);
+    ChannelEditorPane* pane = MakePane(0);
     ItemMap::SetChannelTotTimer(image, 0, 4);
     pane->RefreshFromImage();
     const CloneImage before = image;
@@ -103,7 +103,7 @@ TEST_F(EditorWin, AComboSelectionWithoutARowWritesNothing) {
 }
 
 TEST_F(EditorWin, ChannelStatusEnablesTheOtherControls) {
-    CCHInfoSub* pane = MakePane(5);
+    ChannelEditorPane* pane = MakePane(5);
     EXPECT_EQ(pane->SelectedValue(Id::Status), 1) << "channel 6 of a default file is not used";
     EXPECT_FALSE(pane->Combo(Id::SqlLevel)->IsEnabled());
     EXPECT_FALSE(pane->Edit(Id::RxFrequency)->IsEnabled());
@@ -120,7 +120,7 @@ TEST_F(EditorWin, ChannelStatusEnablesTheOtherControls) {
 }
 
 TEST_F(EditorWin, F2AndF5WrapAroundTheChannels) {
-    CCHInfoSub* pane = MakePane(0);
+    ChannelEditorPane* pane = MakePane(0);
     EXPECT_TRUE(pane->HandleKey(WXK_F5, nullptr));
     EXPECT_EQ(pane->GetCurrentIndex(), 127);
     EXPECT_EQ(pane->Combo(Id::ChannelCombo)->GetSelection(), 127);
@@ -133,8 +133,8 @@ TEST_F(EditorWin, F2AndF5WrapAroundTheChannels) {
 }
 
 TEST_F(EditorWin, SubAudioKeysStepTheStoredCode) {
-    CCHInfoSub* pane = MakePane(0);
-    HEditBase* decode = pane->Edit(Id::DecodeSubAudio);
+    ChannelEditorPane* pane = MakePane(0);
+    FieldEdit* decode = pane->Edit(Id::DecodeSubAudio);
     EXPECT_TRUE(pane->HandleKey(WXK_SPACE, decode));
     EXPECT_EQ(decode->GetText(), "C-67.0");
     EXPECT_TRUE(pane->HandleKey(WXK_SPACE, decode));
@@ -146,12 +146,12 @@ TEST_F(EditorWin, SubAudioKeysStepTheStoredCode) {
 }
 
 TEST_F(EditorWin, EnterInASubAudioEditOpensItsList) {
-    CCHInfoSub* pane = MakePane(0);
-    HEditBase* encode = pane->Edit(Id::EncodeSubAudio);
+    ChannelEditorPane* pane = MakePane(0);
+    FieldEdit* encode = pane->Edit(Id::EncodeSubAudio);
     pane->HandleKey(WXK_SPACE, encode);  // CTCSS 67.0 Hz
     int shown = 0;
     ChannelPopups::SetModalRunner([&](wxDialog& dialog) {
-        auto& list = dynamic_cast<CChSetupSubAudio&>(dialog);
+        auto& list = dynamic_cast<ChannelSubAudioDlg&>(dialog);
         ++shown;
         list.List()->SetSelection(1);
         list.Confirm();
@@ -169,25 +169,25 @@ TEST_F(EditorWin, EnterInASubAudioEditOpensItsList) {
 TEST_F(EditorWin, TheInformationDialogKeepsItsCopyOnlyOnOk) {
     const CloneImage before = image;
     {
-        ScopedModalRunner runner([](CCHInformation& dialog) {
+        ScopedModalRunner runner([](ChannelInfoDlg& dialog) {
             dialog.Pane()->ChooseValue(Id::SqlLevel, 12);
             return static_cast<int>(wxID_CANCEL);
         });
-        EXPECT_FALSE(CCHInformation::EditChannel(frame.frame, image, 0));
+        EXPECT_FALSE(ChannelInfoDlg::EditChannel(frame.frame, image, 0));
     }
     EXPECT_EQ(image, before) << "Cancel leaves the document byte for byte";
     {
-        ScopedModalRunner runner([](CCHInformation& dialog) {
+        ScopedModalRunner runner([](ChannelInfoDlg& dialog) {
             dialog.Pane()->ChooseValue(Id::SqlLevel, 12);
             return static_cast<int>(wxID_OK);
         });
-        EXPECT_TRUE(CCHInformation::EditChannel(frame.frame, image, 0));
+        EXPECT_TRUE(ChannelInfoDlg::EditChannel(frame.frame, image, 0));
     }
     EXPECT_EQ(ItemMap::GetChannelSqlLevel(image, 0), 12u);
 }
 
 TEST_F(EditorWin, OnlyEscapeCancelsAndCtrlCCopiesAComboText) {
-    CCHInformation dialog(frame.frame, image, 0);
+    ChannelInfoDlg dialog(frame.frame, image, 0);
     dialog.SetReturnCode(0);
     wxChoice* combo = dialog.Pane()->Combo(Id::SqlLevel);
     dialog.Pane()->ChooseValue(Id::SqlLevel, 7);
@@ -213,11 +213,11 @@ TEST_F(EditorWin, OnlyEscapeCancelsAndCtrlCCopiesAComboText) {
 }
 
 TEST_F(EditorWin, TheInformationDialogScrollsContentLargerThanIt) {
-    CCHInformation dialog(frame.frame, image, 0);
+    ChannelInfoDlg dialog(frame.frame, image, 0);
     const wxSize content = dialog.ContentSize();
     EXPECT_EQ(dialog.GetMaxSize(), content);
-    EXPECT_LE(dialog.GetMinSize().x, CCHInformation::MinWidth);
-    EXPECT_LE(dialog.GetMinSize().y, CCHInformation::MinHeight);
+    EXPECT_LE(dialog.GetMinSize().x, ChannelInfoDlg::MinWidth);
+    EXPECT_LE(dialog.GetMinSize().y, ChannelInfoDlg::MinHeight);
     dialog.SetSize(dialog.GetMinSize());
     dialog.Layout();
     const wxSize virtualSize = dialog.Content()->GetVirtualSize();
@@ -225,7 +225,7 @@ TEST_F(EditorWin, TheInformationDialogScrollsContentLargerThanIt) {
     EXPECT_TRUE(virtualSize.x > client.x || virtualSize.y > client.y)
         << "at its least size the content scrolls (" << virtualSize.x << "x" << virtualSize.y << " in "
         << client.x << "x" << client.y << ")";
-    EXPECT_NE(dialog.FindWindow(CCHInformation::IDC_HINT), nullptr);
+    EXPECT_NE(dialog.FindWindow(ChannelInfoDlg::IDC_HINT), nullptr);
 }
 
 // Typed into the RX edit and left with Tab, as a user does: an out-of-band
@@ -233,10 +233,10 @@ TEST_F(EditorWin, TheInformationDialogScrollsContentLargerThanIt) {
 // value again; Home, End, the arrows and Delete edit the text.
 TEST_F(EditorWin, OutOfBandFrequencyTypedIntoTheEditIsRefused) {
     ASSERT_TRUE(Channel::SetRxFrequency(image, 0, 150.0));
-    CCHInfoSub* pane = MakePane(0);
+    ChannelEditorPane* pane = MakePane(0);
     frame->SetSize(1000, 900);
     pane->SetSize(pane->GetBestSize());
-    HEditBase* rx = pane->Edit(Id::RxFrequency);
+    FieldEdit* rx = pane->Edit(Id::RxFrequency);
     ASSERT_EQ(rx->GetText(), "150.00000");
     ASSERT_TRUE(RealInput::Focus(rx));
     rx->SelectAll();
@@ -268,7 +268,7 @@ TEST_F(EditorWin, TheInformationDialogShowsEveryBoxOnALaptopScreen) {
     // size when the dialog is placed.
     for (int opening = 0; opening < 3; ++opening) {
         SCOPED_TRACE(opening);
-        CCHInformation dialog(frame.frame, image, 0);
+        ChannelInfoDlg dialog(frame.frame, image, 0);
         dialog.Show();
         wxRect rect;
         for (int same = 0, i = 0; i < 60 && same < 4; ++i) {

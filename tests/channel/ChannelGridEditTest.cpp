@@ -174,8 +174,8 @@ TEST_F(ChannelGridRules, TypedTextBecomesStoredValues) {
         {Col::TimeOutTimer, "10.0", [](auto& i) { return (int)ItemMap::GetChannelTotTimer(i, 1); }, 20},
         {Col::Squelch, "15", [](auto& i) { return (int)ItemMap::GetChannelSqlLevel(i, 1); }, 15},
         {Col::LockOut, "BT", [](auto& i) { return (int)ItemMap::GetChannelLockOut(i, 1); }, 2},
-        {Col::Scan, " ", [](auto& i) { return (int)ItemMap::GetChannelScanZoneBit(i, 1); }, 0},
-        {Col::Scan, "-", [](auto& i) { return (int)ItemMap::GetChannelScanZoneBit(i, 1); }, 1},
+        {Col::Scan, " ", [](auto& i) { return (int)ItemMap::GetChannelScanGroupBit(i, 1); }, 0},
+        {Col::Scan, "-", [](auto& i) { return (int)ItemMap::GetChannelScanGroupBit(i, 1); }, 1},
         {Col::RxPowerSave, " ", [](auto& i) { return (int)Field(i, 2, 1); }, 1},
         {Col::TxPowerSave, " ", [](auto& i) { return (int)Field(i, 3, 1); }, 1},
         // Sub-audio: CTCSS in tenths clamped to 60.0-254.1 Hz, DCS octal up to 777.

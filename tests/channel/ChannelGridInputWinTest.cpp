@@ -43,7 +43,7 @@ struct InputFixture : ::testing::Test {
         RealInput::Settle();
         ASSERT_TRUE(RealInput::Focus(pane->Grid()));
     }
-    CVSFlexGrid& Grid() { return *pane->Grid(); }
+    GridControl& Grid() { return *pane->Grid(); }
     std::string Cell(int row, int col) { return CellText(Grid(), row, col); }
     wxTextCtrl* Editor() {
         if (!Grid().IsCellEditControlShown()) return nullptr;
@@ -335,8 +335,8 @@ TEST_F(InputFixture, AnEditInProgressIsStoredBeforeACellDialogOpens) {
     ASSERT_NE(Editor(), nullptr) << "the typed digit opens the editor";
     CloneImage atOpen;
     bool seen = false;
-    const auto watch = RealInput::WhenModal<CChSetupPopup>(
-        [&](CChSetupPopup& dialog) {
+    const auto watch = RealInput::WhenModal<ChannelListPopup>(
+        [&](ChannelListPopup& dialog) {
             seen = true;
             atOpen = image;
             WaitActive(dialog);

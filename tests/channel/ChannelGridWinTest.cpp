@@ -76,7 +76,7 @@ struct GridFixture : ::testing::Test {
         frame->Layout();
         ProcessQueued();
     }
-    CVSFlexGrid& Grid() { return *pane->Grid(); }
+    GridControl& Grid() { return *pane->Grid(); }
     bool Modified() const { return CloneImageOps::Compare(image, saved) != 0; }
     std::string Cell(int row, int col) { return CellText(Grid(), row, col); }
 
@@ -301,7 +301,7 @@ TEST_F(GridFixture, SpaceEnterAndDoubleClick) {
     int popups = 0;
     ScopedRunner runner([&](wxDialog& dialog) {
         ++popups;
-        auto& popup = dynamic_cast<CChSetupPopup&>(dialog);
+        auto& popup = dynamic_cast<ChannelListPopup&>(dialog);
         popup.List()->SetSelection(2);
         popup.Confirm();
         return dialog.GetReturnCode();
@@ -319,7 +319,7 @@ TEST_F(GridFixture, RowCopyPasteInsertAndDelete) {
     const char* names[] = {"A", "B", "C", "D"};
     for (int ch = 0; ch < 4; ++ch) Channel::SetTag(image, ch, names[ch]);
     ItemMap::WriteIndexedItem(image, 1, 0, 20);  // group 2 lists channel 21
-    Zone::RefreshValidBits(image);
+    GroupOps::RefreshValidBits(image);
     const ImageItemDescriptor& validBits = ItemMap::ChannelBitmapItem::GroupValidBitmap;
     EXPECT_EQ(ItemMap::ReadBitmapBit(validBits, image, 1), 1);
     Open();
@@ -379,14 +379,14 @@ TEST_F(GridFixture, RowCopyPasteInsertAndDelete) {
 
 TEST_F(GridFixture, CellCopyPasteAndPriorityCommands) {
     CopyFirstChannel(image, {1, 2});
-    ItemMap::SetChannelScanZoneBit(image, 2, 1);  // channel 3 left out of the scan
+    ItemMap::SetChannelScanGroupBit(image, 2, 1);  // channel 3 left out of the scan
     Open();
     Select(2, Col::Scan);
     pane->ExecuteCommand(ChannelList::Command::Copy);
     EXPECT_EQ(Clipboard::PasteText(frame.frame), "v");
     Select(4, Col::Scan);
     pane->ExecuteCommand(ChannelList::Command::Paste);
-    EXPECT_EQ(ItemMap::GetChannelScanZoneBit(image, 2), 0u);
+    EXPECT_EQ(ItemMap::GetChannelScanGroupBit(image, 2), 0u);
 
     Clipboard::CopyText(frame.frame, "14a.5");
     Select(3, Col::RxFrequency);
@@ -411,7 +411,7 @@ TEST_F(GridFixture, ACellDialogsOkKeepsWhatChangedWhileItWasOpen) {
     pane->RefreshAllRows();
     ScopedRunner runner([&](wxDialog& dialog) {
         ItemMap::SetChannelSubAudioDecCode(image, 1, 1000);  // channel 2, meanwhile
-        if (auto* sub = dynamic_cast<CChSetupSubAudio*>(&dialog)) {
+        if (auto* sub = dynamic_cast<ChannelSubAudioDlg*>(&dialog)) {
             sub->List()->SetSelection(12);  // 100.0 Hz
             sub->Confirm();
         }
@@ -430,11 +430,11 @@ TEST_F(GridFixture, CellDialogsOnOkAndCancel) {
     std::string caption;
     ScopedRunner runner([&](wxDialog& dialog) {
         caption = dialog.GetTitle().utf8_string();
-        if (auto* sub = dynamic_cast<CChSetupSubAudio*>(&dialog)) {
+        if (auto* sub = dynamic_cast<ChannelSubAudioDlg*>(&dialog)) {
             sub->List()->SetSelection(12);  // 100.0 Hz
             if (answer == wxID_OK) sub->Confirm();
         }
-        if (auto* popup = dynamic_cast<CPopupDlg*>(&dialog)) {
+        if (auto* popup = dynamic_cast<PopupDlg*>(&dialog)) {
             popup->List()->SetSelection(3);
             if (answer == wxID_OK) popup->TryOk();
         }
@@ -467,7 +467,7 @@ TEST_F(GridFixture, SignalingNumberPopupOkWithoutAChoiceKeepsTheStoredNumber) {
     ItemMap::SetChannelSignalingNo(image, 0, 0x3F);
     pane->RefreshAllRows();
     ScopedRunner runner([](wxDialog& dialog) {
-        auto* popup = dynamic_cast<CPopupDlg*>(&dialog);
+        auto* popup = dynamic_cast<PopupDlg*>(&dialog);
         return popup && popup->TryOk() ? dialog.GetReturnCode() : wxID_CANCEL;
     });
     const CloneImage before = image;
@@ -479,7 +479,7 @@ TEST_F(GridFixture, AniCellAndItsFollowUpScreen) {
     Open();
     int result = wxID_OK;
     ScopedRunner runner([&](wxDialog& dialog) {
-        auto& ani = dynamic_cast<CCHSetupANI&>(dialog);
+        auto& ani = dynamic_cast<ChannelAniDlg&>(dialog);
         ani.TypeCombo()->SetSelection(1);  // DTMF
         ani.OnTypeChanged();
         if (result == wxID_OK)
@@ -560,9 +560,9 @@ TEST_F(GridFixture, RowDragFromASelectedNumberKeepsTheSelection) {
     Open();
     int drags = 0;
     std::vector<int> offered;  // the channels the group grid could take
-    CVSFlexGrid::SetDragDriver([&](CVSFlexGrid&) {
+    GridControl::SetDragDriver([&](GridControl&) {
         ++drags;
-        const auto& drag = ZoneGrid::SharedDrag();
+        const auto& drag = GroupGridRules::SharedDrag();
         for (int c = 0; c < 128; ++c)
             if (drag.mode == 1 && drag.channels[c]) offered.push_back(c);
         return wxDragMove;
@@ -570,12 +570,12 @@ TEST_F(GridFixture, RowDragFromASelectedNumberKeepsTheSelection) {
     SelectRows(3, 5);
     const bool taken = Grid().Hooks().pressing({4, 0, 1, false});
     ProcessQueued();
-    CVSFlexGrid::SetDragDriver(nullptr);
+    GridControl::SetDragDriver(nullptr);
     EXPECT_TRUE(taken) << "the press is not passed on";
     EXPECT_EQ(drags, 1);
     EXPECT_EQ(offered,
               (std::vector<int>{pane->ChannelOfRow(3), pane->ChannelOfRow(4), pane->ChannelOfRow(5)}));
-    EXPECT_EQ(ZoneGrid::SharedDrag().mode, 0) << "the record is closed when the drag ends";
+    EXPECT_EQ(GroupGridRules::SharedDrag().mode, 0) << "the record is closed when the drag ends";
     EXPECT_EQ(pane->SelectedDataRows(), (std::vector<int>{3, 4, 5}));
     EXPECT_EQ(Rgb(Grid().GetCellBackgroundColour(5, 10)), "#E0FFFF");
 

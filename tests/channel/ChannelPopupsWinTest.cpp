@@ -40,8 +40,8 @@ struct PopupFixture : ::testing::Test {
 TEST_F(PopupFixture, AniDialogStoresTheChosenTypeOnlyOnOk) {
     const CloneImage before = image;
     {
-        CCHSetupANI dialog(frame.frame, image, 0);
-        EXPECT_EQ(dialog.FindWindow(CCHSetupANI::IDC_CHANNEL)->GetLabel(), "1");
+        ChannelAniDlg dialog(frame.frame, image, 0);
+        EXPECT_EQ(dialog.FindWindow(ChannelAniDlg::IDC_CHANNEL)->GetLabel(), "1");
         EXPECT_EQ(Selected(dialog.TypeCombo()), "Disable");
         EXPECT_FALSE(dialog.TableCombo()->IsEnabled());
         EXPECT_FALSE(dialog.MonitorCombo()->IsEnabled());
@@ -51,7 +51,7 @@ TEST_F(PopupFixture, AniDialogStoresTheChosenTypeOnlyOnOk) {
     }
     EXPECT_EQ(CloneImageOps::Compare(image, before), 0);
 
-    CCHSetupANI dialog(frame.frame, image, 0);
+    ChannelAniDlg dialog(frame.frame, image, 0);
     dialog.TypeCombo()->SetSelection(3);
     dialog.OnTypeChanged();
     dialog.Confirm();
@@ -63,14 +63,14 @@ TEST_F(PopupFixture, AniDialogStoresTheChosenTypeOnlyOnOk) {
 TEST_F(PopupFixture, AniDialogStatesByTypeAndSignalling) {
     Channel::SetSignalingType(image, 0, 4);
     {
-        CCHSetupANI dialog(frame.frame, image, 0);
+        ChannelAniDlg dialog(frame.frame, image, 0);
         EXPECT_FALSE(dialog.TypeCombo()->IsEnabled()) << "signalling type 4";
     }
     Channel::SetSignalingType(image, 0, 1);
     ItemMap::SetChannelAniType(image, 0, 2);
     ItemMap::SetChannelMdc1200Ani(image, 0, 1);
     {
-        CCHSetupANI dialog(frame.frame, image, 0);
+        ChannelAniDlg dialog(frame.frame, image, 0);
         EXPECT_TRUE(dialog.TypeCombo()->IsEnabled());
         EXPECT_TRUE(dialog.TableCombo()->IsEnabled());
         EXPECT_EQ(Selected(dialog.TableCombo()), "Secondary");
@@ -84,27 +84,27 @@ TEST_F(PopupFixture, AniDialogStatesByTypeAndSignalling) {
     Channel::SetSignalingType(image, 0, 7);
     ItemMap::SetChannelAniType(image, 0, 2);
     {
-        CCHSetupANI dialog(frame.frame, image, 0);
+        ChannelAniDlg dialog(frame.frame, image, 0);
         EXPECT_FALSE(dialog.TableCombo()->IsEnabled()) << "signalling type 7";
         EXPECT_FALSE(dialog.SettingButton()->IsEnabled());
     }
     // Without the firmware feature the monitor is not offered at all.
     CloneImage zt610 = LoadDefault("default610v.PDX");
-    CCHSetupANI dialog(frame.frame, zt610, 0);
+    ChannelAniDlg dialog(frame.frame, zt610, 0);
     EXPECT_FALSE(dialog.MonitorCombo()->IsShown());
-    EXPECT_FALSE(dialog.FindWindow(CCHSetupANI::IDC_MONITOR_CAPTION)->IsShown());
+    EXPECT_FALSE(dialog.FindWindow(ChannelAniDlg::IDC_MONITOR_CAPTION)->IsShown());
 }
 
 TEST_F(PopupFixture, AniSettingClosesWithTheTypeOnceItsScreenExists) {
     ItemMap::SetChannelAniType(image, 0, 1);  // DTMF
     {
-        CCHSetupANI dialog(frame.frame, image, 0);
+        ChannelAniDlg dialog(frame.frame, image, 0);
         EXPECT_FALSE(dialog.SettingButton()->IsEnabled()) << "no DTMF ANI screen yet";
     }
     ChannelPopups::RegisterAniScreen(ChannelPopups::AniScreen::DtmfAni,
                                      [](wxWindow*, CloneImage&) { return 0; });
     {
-        CCHSetupANI dialog(frame.frame, image, 0);
+        ChannelAniDlg dialog(frame.frame, image, 0);
         ASSERT_TRUE(dialog.SettingButton()->IsEnabled());
         dialog.ChooseSetting();
         EXPECT_EQ(dialog.GetReturnCode(), 1025);
@@ -116,7 +116,7 @@ TEST_F(PopupFixture, AniSettingClosesWithTheTypeOnceItsScreenExists) {
     Channel::SetSignalingType(image, 0, 4);
     Channel::SetSignalingNumber(image, 0, 1);
     ItemMap::SetChannelAniType(image, 0, 0);
-    CCHSetupANI dialog(frame.frame, image, 0);
+    ChannelAniDlg dialog(frame.frame, image, 0);
     dialog.TypeCombo()->SetSelection(2);
     dialog.OnTypeChanged();
     dialog.Confirm();
@@ -127,14 +127,14 @@ TEST_F(PopupFixture, AniSettingClosesWithTheTypeOnceItsScreenExists) {
 TEST_F(PopupFixture, VoxAndEncryptionLists) {
     ItemMap::SetChannelVox(image, 0, 2);
     {
-        CChSetupPopup popup(frame.frame, image, 0, ChannelPopups::PopupKind::Vox);
+        ChannelListPopup popup(frame.frame, image, 0, ChannelPopups::PopupKind::Vox);
         EXPECT_EQ(popup.GetTitle(), "VOX");
         EXPECT_EQ(popup.List()->GetCount(), 4u);
         EXPECT_EQ(Selected(popup.List()), "2:Power ON");
         popup.List()->SetSelection(3);
     }
     EXPECT_EQ(ItemMap::GetChannelVox(image, 0), 2u) << "closed without OK";
-    CChSetupPopup popup(frame.frame, image, 0, ChannelPopups::PopupKind::Encryption);
+    ChannelListPopup popup(frame.frame, image, 0, ChannelPopups::PopupKind::Encryption);
     EXPECT_EQ(popup.GetTitle(), "Encryption");
     EXPECT_EQ(Selected(popup.List()), "-:OFF");
     popup.List()->SetSelection(1);
@@ -147,7 +147,7 @@ TEST_F(PopupFixture, SubAudioListsByTypeAndSide) {
     Channel::SetRxSubAudio(image, 0, {1, 885, 0});
     Channel::SetTxSubAudio(image, 0, 2, 19);
     {
-        CChSetupSubAudio decode(frame.frame, image, 0, ChannelPopups::Direction::Decode);
+        ChannelSubAudioDlg decode(frame.frame, image, 0, ChannelPopups::Direction::Decode);
         EXPECT_EQ(decode.GetTitle(), "CTCSS Frequency(Decode)");
         EXPECT_EQ(decode.List()->GetCount(), 50u);
         EXPECT_EQ(decode.List()->GetString(0), "67.0");
@@ -159,7 +159,7 @@ TEST_F(PopupFixture, SubAudioListsByTypeAndSide) {
     EXPECT_EQ(ItemMap::GetChannelSubAudioDecCode(image, 0), 1000u);
     EXPECT_EQ(ItemMap::GetChannelSubAudioEncCode(image, 0), 19u) << "the encode code is left as it was";
 
-    CChSetupSubAudio encode(frame.frame, image, 0, ChannelPopups::Direction::Encode);
+    ChannelSubAudioDlg encode(frame.frame, image, 0, ChannelPopups::Direction::Encode);
     EXPECT_EQ(encode.GetTitle(), "DCS Code(Encode)");
     EXPECT_EQ(encode.List()->GetCount(), 106u);
     EXPECT_EQ(Selected(encode.List()), "023");
@@ -168,14 +168,14 @@ TEST_F(PopupFixture, SubAudioListsByTypeAndSide) {
 TEST_F(PopupFixture, SubAudioOkWithoutAChoiceKeepsTheStoredCode) {
     Channel::SetRxSubAudio(image, 0, {1, 1234, 0});  // 123.4 Hz: not a listed tone
     const CloneImage before = image;
-    CChSetupSubAudio popup(frame.frame, image, 0, ChannelPopups::Direction::Decode);
+    ChannelSubAudioDlg popup(frame.frame, image, 0, ChannelPopups::Direction::Decode);
     EXPECT_EQ(popup.List()->GetSelection(), wxNOT_FOUND);
     EXPECT_FALSE(popup.OkButton()->IsEnabled());
     popup.Confirm();
     EXPECT_EQ(CloneImageOps::Compare(image, before), 0) << "neither 60.0 Hz nor anything else is written";
 
     Channel::SetRxSubAudio(image, 0, {3, 0777, 0});  // a DCS code outside the list
-    CChSetupSubAudio dcs(frame.frame, image, 0, ChannelPopups::Direction::Decode);
+    ChannelSubAudioDlg dcs(frame.frame, image, 0, ChannelPopups::Direction::Decode);
     EXPECT_EQ(dcs.GetTitle(), "DCS Code(Decode)");
     EXPECT_FALSE(dcs.OkButton()->IsEnabled());
     dcs.Confirm();
@@ -186,7 +186,7 @@ TEST_F(PopupFixture, SubAudioOkWithoutAChoiceKeepsTheStoredCode) {
     Channel::SetRxSubAudio(image, 0, {1, 3000, 0});
     const CloneImage high = image;
     {
-        CChSetupSubAudio past(frame.frame, image, 0, ChannelPopups::Direction::Decode);
+        ChannelSubAudioDlg past(frame.frame, image, 0, ChannelPopups::Direction::Decode);
         ShowAndWaitMapped(&past);
         EXPECT_EQ(Selected(past.List()), "254.1");
         RealInput::Click(past.OkButton());
@@ -195,7 +195,7 @@ TEST_F(PopupFixture, SubAudioOkWithoutAChoiceKeepsTheStoredCode) {
     EXPECT_EQ(CloneImageOps::Compare(image, high), 0) << "OK without a choice rewrote the tone";
 
     Channel::SetRxSubAudio(image, 0, {0, 0, 0});
-    CChSetupSubAudio none(frame.frame, image, 0, ChannelPopups::Direction::Decode);
+    ChannelSubAudioDlg none(frame.frame, image, 0, ChannelPopups::Direction::Decode);
     none.Confirm();
     EXPECT_EQ(none.GetReturnCode(), wxID_CANCEL);
 }
@@ -213,9 +213,13 @@ TEST_F(PopupFixture, SubAudioCaptionsInTheLanguageAndF1) {
         ASSERT_TRUE(german.Loaded());
         Channel::SetRxSubAudio(image, 0, {1, 885, 0});
         Channel::SetTxSubAudio(image, 0, 2, 19);
-        EXPECT_EQ(CChSetupSubAudio(frame.frame, image, 0, ChannelPopups::Direction::Decode).GetTitle().utf8_string(),
+        EXPECT_EQ(ChannelSubAudioDlg(frame.frame, image, 0, ChannelPopups::Direction::Decode)
+                      .GetTitle()
+                      .utf8_string(),
                   "CTCSS-Ton (Empfang)");
-        EXPECT_EQ(CChSetupSubAudio(frame.frame, image, 0, ChannelPopups::Direction::Encode).GetTitle().utf8_string(),
+        EXPECT_EQ(ChannelSubAudioDlg(frame.frame, image, 0, ChannelPopups::Direction::Encode)
+                      .GetTitle()
+                      .utf8_string(),
                   "DCS Code(Encode)");
     }
 
@@ -223,10 +227,10 @@ TEST_F(PopupFixture, SubAudioCaptionsInTheLanguageAndF1) {
     const UiHooks::Hooks saved = hooks;
     std::vector<int> asked;
     hooks.openHelp = [&asked](wxWindow*, int rid) { asked.push_back(rid); };
-    CChSetupPopup vox(frame.frame, image, 0, ChannelPopups::PopupKind::Vox);
+    ChannelListPopup vox(frame.frame, image, 0, ChannelPopups::PopupKind::Vox);
     ShowAndWaitMapped(&vox);
     ASSERT_TRUE(RealInput::Focus(vox.List()));
     RealInput::Key(WXK_F1);
     hooks = saved;
-    EXPECT_EQ(asked, std::vector<int>{MakeRID(0, CChSetupPopup::IDD, 0)});
+    EXPECT_EQ(asked, std::vector<int>{MakeRID(0, ChannelListPopup::IDD, 0)});
 }

@@ -139,7 +139,7 @@ std::vector<ListCase> AllLists() {
         {"ReleaseTimerList", &ReleaseTimerList, {{0, "0 sec"}, {1, "2 sec"}, {2, "3 sec"}, {3, "5 sec"}}},
         {"SignalingNumberShortList", &SignalingNumberShortList, shortNumbers},
         {"GroupNumberList", &GroupNumberList, groups},
-        {"ZoneGridHeaderList", &ZoneGridHeaderList, {{0, "CH\nNo."}, {1, "List\nNo."}}},
+        {"ZoneGridHeaderList", &GroupGridHeaderList, {{0, "CH\nNo."}, {1, "List\nNo."}}},
         {"EnableDisableList", &EnableDisableList, {{0, "Enable"}, {1, "Disable"}}},
         {"AlignmentFileLetterList",
          &AlignmentFileLetterList,

@@ -26,10 +26,10 @@ inline CloneImage MakeImage(int maxCh = 16, int groups = 8) {
     }
     for (int c = 0; c < 128; ++c) {
         ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, c, 0);
-        ItemMap::SetChannelScanZoneBit(image, c, 1);
+        ItemMap::SetChannelScanGroupBit(image, c, 1);
         Channel::SetTag(image, c, "CH" + std::to_string(c + 1));
     }
-    Zone::RefreshValidBits(image);
+    GroupOps::RefreshValidBits(image);
     return image;
 }
 

@@ -12,15 +12,15 @@
 #include "image/TagCharRule.h"
 #include "image/TestHost.h"
 
-using namespace ZoneAllocation;
-using Kind = ZoneAllocation::CellKind;
+using namespace GroupAllocationModel;
+using Kind = GroupAllocationModel::CellKind;
 
 namespace {
 
 struct AllocationModel : ::testing::Test {
     TestHost host;
     CloneImage image = GroupFixture::MakeImage();
-    zone_allocation_grid model;
+    GroupAllocationGrid model;
 
     void Fill() { model.FillFromImage(image); }
     // The image as OK would leave it.
@@ -46,7 +46,7 @@ std::vector<std::size_t> Differences(const CloneImage& a, const CloneImage& b) {
 
 }  // namespace
 
-TEST(ZoneAllocationParse, ChannelNumberTexts) {
+TEST(GroupAllocationParse, ChannelNumberTexts) {
     struct Case {
         const char* text;
         int channels;
@@ -67,7 +67,7 @@ TEST(ZoneAllocationParse, ChannelNumberTexts) {
     }
 }
 
-TEST(ZoneAllocationClassify, CellsOfGroupsBelowTheCount) {
+TEST(GroupAllocationClassify, CellsOfGroupsBelowTheCount) {
     struct Case {
         int row, col, groups;
         Cell cell;
@@ -92,7 +92,7 @@ TEST(ZoneAllocationClassify, CellsOfGroupsBelowTheCount) {
 TEST_F(AllocationModel, FillsTheModelAndTheGridFromTheImage) {
     ItemMap::SetPriorityChannel(image, 2, 5);
     ItemMap::SetGroupScanFlag(image, 1, 0);
-    ItemMap::SetChannelScanZoneBit(image, 16 * 0 + 3, 0);
+    ItemMap::SetChannelScanGroupBit(image, 16 * 0 + 3, 0);
     ItemMap::WriteIndexedItem(image, 0, 6, 0xFF);
     ItemMap::WriteIndexedItem(image, 4, 0, 0);  // channel 1 also in group 5
     Fill();
@@ -123,7 +123,7 @@ TEST_F(AllocationModel, FillsTheModelAndTheGridFromTheImage) {
 TEST_F(AllocationModel, StoresNothingButTheValidBitsWhenNothingWasEdited) {
     Fill();
     CloneImage expected = image;
-    Zone::RefreshValidBits(expected);
+    GroupOps::RefreshValidBits(expected);
     EXPECT_EQ(Differences(Stored(), expected), std::vector<std::size_t>{});
 }
 
@@ -142,7 +142,7 @@ TEST_F(AllocationModel, OkStoresEveryKindOfEdit) {
 
     EXPECT_EQ(TagCodesToText(ItemMap::GetGroupTag(out, 1)), "NORTH   ");
     EXPECT_EQ(ItemMap::GetGroupScanFlag(out, 2), 0u);
-    EXPECT_EQ(ItemMap::GetChannelScanZoneBit(out, 4), 0u);
+    EXPECT_EQ(ItemMap::GetChannelScanGroupBit(out, 4), 0u);
     EXPECT_EQ(ItemMap::GetPriorityChannel(out, 3), 7u);
     EXPECT_EQ(out[MemberByte(5, 2)], 99);
     EXPECT_EQ(Channel::GetTag(out, 16 * 6 + 1), "FIRE    ");
@@ -173,7 +173,7 @@ TEST_F(AllocationModel, GroupCountZeroDisablesEveryGroup) {
         EXPECT_FALSE(model.Activate(At(Kind::GroupScan, g)));
     }
     CloneImage expected = image;
-    Zone::RefreshValidBits(expected);
+    GroupOps::RefreshValidBits(expected);
     EXPECT_EQ(Stored(), expected);
 }
 
@@ -343,7 +343,7 @@ TEST_F(AllocationModel, CellsTheGridHidesTakeNoEdit) {
 }
 
 TEST_F(AllocationModel, CopyAndPasteOfMarkCells) {
-    ItemMap::SetChannelScanZoneBit(image, 2, 0);
+    ItemMap::SetChannelScanGroupBit(image, 2, 0);
     Fill();
     const int row = RowOf(2), sc = ColumnOf(0, Kind::Scan), p = ColumnOf(0, Kind::Priority);
     EXPECT_EQ(model.CopyText(row, sc), "v");
@@ -371,9 +371,9 @@ TEST_F(AllocationModel, CopyAndPasteOfMarkCells) {
 
 TEST_F(AllocationModel, PrintoutPagesEveryPositionRowOfFourGroups) {
     ItemMap::WriteIndexedItem(image, 0, 15, 0x40);
-    ItemMap::SetChannelScanZoneBit(image, 15, 0);
+    ItemMap::SetChannelScanGroupBit(image, 15, 0);
     Fill();
-    ZoneAllocationPrinter printer(model, image);
+    GroupAllocationPrinter printer(model, image);
     std::string first, second;
     EXPECT_TRUE(printer.GetHtml(first, 0, true));
     EXPECT_FALSE(printer.GetHtml(second, 1, false));
@@ -399,9 +399,9 @@ TEST_F(AllocationModel, PrintoutPagesEveryPositionRowOfFourGroups) {
 
 TEST_F(AllocationModel, PrintoutLeavesOutGroupsThatAreNotValid) {
     for (int k = 0; k < 16; ++k) ItemMap::WriteIndexedItem(image, 1, k, 0xFF);
-    Zone::RefreshValidBits(image);
+    GroupOps::RefreshValidBits(image);
     ItemMap::SetDisplayType(image, 3);
-    ZoneAllocationPrinter printer(image);
+    GroupAllocationPrinter printer(image);
     std::string page;
     EXPECT_TRUE(printer.GetHtml(page, 0, false));
     EXPECT_EQ(page.find("Group-2"), std::string::npos);
@@ -415,7 +415,7 @@ TEST_F(AllocationModel, PrintoutLeavesOutGroupsThatAreNotValid) {
 TEST_F(AllocationModel, PrintoutEscapesTagsAndChannelNames) {
     ItemMap::SetGroupTag(image, 0, "A<B>");
     Channel::SetTag(image, 0, "<CH1>");
-    ZoneAllocationPrinter printer(image);
+    GroupAllocationPrinter printer(image);
     std::string page;
     printer.GetHtml(page, 0, true, "Groups & <Tags>");
     EXPECT_NE(page.find("[Groups &amp; &lt;Tags&gt;]</th>"), std::string::npos);
@@ -435,7 +435,7 @@ TEST_F(AllocationModel, OkWithoutAnEditRewritesNothingOnRandomImages) {
         for (std::size_t i = 6; i < CloneImage::Size; ++i) image[i] = static_cast<std::uint8_t>(byte(random));
         Fill();
         CloneImage expected = image;
-        Zone::RefreshValidBits(expected);
+        GroupOps::RefreshValidBits(expected);
         EXPECT_EQ(Stored(), expected) << "seed " << seed;
     }
 }

@@ -22,11 +22,11 @@
 #include "image/TagCharRule.h"
 #include "image/TestHost.h"
 #include "language/Language.h"
+#include "ui/GridControl.h"
 #include "ui/GridText.h"
 #include "ui/UiHooks.h"
-#include "ui/VSFlexGrid.h"
 
-using namespace ZoneAllocation;
+using namespace GroupAllocationModel;
 
 namespace {
 
@@ -42,23 +42,23 @@ struct AllocationWin : ::testing::Test {
         ASSERT_GE(ItemMap::GetMaxGroup(document), 2u);
     }
     // Types `text` into a cell as its editor leaves it.
-    static void Type(CZoneAllocationDlg& dialog, int row, int col, const std::string& text) {
-        CVSFlexGrid* grid = dialog.Grid();
+    static void Type(GroupAllocationDlg& dialog, int row, int col, const std::string& text) {
+        GridControl* grid = dialog.Grid();
         SetCellText(*grid, row, col, text);
         grid->Hooks().editEnded(row, col);
         ProcessQueued();
     }
     // Runs the dialog on a working copy as the main frame does; the copy
     // replaces the document only on OK.
-    int RunOnCopy(std::function<int(CZoneAllocationDlg&)> user) {
-        CZoneAllocationDlg::SetModalRunner(std::move(user));
+    int RunOnCopy(std::function<int(GroupAllocationDlg&)> user) {
+        GroupAllocationDlg::SetModalRunner(std::move(user));
         CloneImage working = document;
         int result;
         {
-            CZoneAllocationDlg dialog(working);
+            GroupAllocationDlg dialog(working);
             result = dialog.Run(frame.frame);
         }
-        CZoneAllocationDlg::SetModalRunner(nullptr);
+        GroupAllocationDlg::SetModalRunner(nullptr);
         if (result == wxID_OK) document = working;
         return result;
     }
@@ -67,7 +67,7 @@ struct AllocationWin : ::testing::Test {
 }  // namespace
 
 TEST_F(AllocationWin, OkStoresTagsAndMembers) {
-    const int result = RunOnCopy([](CZoneAllocationDlg& dialog) {
+    const int result = RunOnCopy([](GroupAllocationDlg& dialog) {
         Type(dialog, TagRow, ColumnOf(1, CellKind::ChannelNo), "north");
         Type(dialog, RowOf(3), ColumnOf(0, CellKind::ChannelNo), "9");
         // Channel 1 is the only channel in use: its name can be edited.
@@ -86,7 +86,7 @@ TEST_F(AllocationWin, OkStoresTagsAndMembers) {
 
 TEST_F(AllocationWin, OkStoresAMemberOfAnEditablePosition) {
     for (int c = 0; c < 16; ++c) ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, document, c, 0);
-    const int result = RunOnCopy([](CZoneAllocationDlg& dialog) {
+    const int result = RunOnCopy([](GroupAllocationDlg& dialog) {
         Type(dialog, RowOf(3), ColumnOf(0, CellKind::ChannelNo), "9");
         Type(dialog, RowOf(4), ColumnOf(0, CellKind::ChannelNo), "");
         dialog.Activate(RowOf(5), ColumnOf(0, CellKind::Priority));
@@ -102,7 +102,7 @@ TEST_F(AllocationWin, OkStoresAMemberOfAnEditablePosition) {
 TEST_F(AllocationWin, CancelLeavesTheDocumentByteForByte) {
     for (int c = 0; c < 16; ++c) ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, document, c, 0);
     const CloneImage before = document;
-    const int result = RunOnCopy([](CZoneAllocationDlg& dialog) {
+    const int result = RunOnCopy([](GroupAllocationDlg& dialog) {
         Type(dialog, TagRow, ColumnOf(0, CellKind::ChannelNo), "gone");
         Type(dialog, RowOf(2), ColumnOf(0, CellKind::ChannelNo), "77");
         // The in-use toggle stays in the dialog until OK.
@@ -118,8 +118,8 @@ TEST_F(AllocationWin, CancelLeavesTheDocumentByteForByte) {
 TEST_F(AllocationWin, TheHiddenOneGroupModeBoxWritesNothing) {
     ItemMap::SetDisplayType(document, 0);
     ItemMap::SetOneGroupMode(document, 1);
-    const int result = RunOnCopy([](CZoneAllocationDlg& dialog) {
-        auto* box = dynamic_cast<wxChoice*>(dialog.FindWindow(CZoneAllocationDlg::IDC_ONE_GROUP_MODE));
+    const int result = RunOnCopy([](GroupAllocationDlg& dialog) {
+        auto* box = dynamic_cast<wxChoice*>(dialog.FindWindow(GroupAllocationDlg::IDC_ONE_GROUP_MODE));
         EXPECT_NE(box, nullptr);
         EXPECT_FALSE(box->IsShown());
         EXPECT_TRUE(dialog.Grid()->GetColHidden(ColumnOf(1, CellKind::ChannelNo))) << "only group 1 shows";
@@ -132,8 +132,8 @@ TEST_F(AllocationWin, TheHiddenOneGroupModeBoxWritesNothing) {
 
 TEST_F(AllocationWin, CopyAndPasteOfTheCurrentCell) {
     for (int c = 0; c < 16; ++c) ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, document, c, 0);
-    RunOnCopy([](CZoneAllocationDlg& dialog) {
-        CVSFlexGrid* grid = dialog.Grid();
+    RunOnCopy([](GroupAllocationDlg& dialog) {
+        GridControl* grid = dialog.Grid();
         grid->SetGridCursor(RowOf(1), ColumnOf(0, CellKind::Scan));
         dialog.CopyCell();
         std::string copied;
@@ -149,7 +149,7 @@ TEST_F(AllocationWin, CopyAndPasteOfTheCurrentCell) {
         dialog.OnOK();
         return dialog.GetReturnCode();
     });
-    EXPECT_EQ(ItemMap::GetChannelScanZoneBit(document, 1), 0u);
+    EXPECT_EQ(ItemMap::GetChannelScanGroupBit(document, 1), 0u);
 }
 
 // Ctrl+Insert and Shift+Insert copy and paste the current cell as Ctrl+C
@@ -157,9 +157,9 @@ TEST_F(AllocationWin, CopyAndPasteOfTheCurrentCell) {
 TEST_F(AllocationWin, InsertKeysCopyAndPasteTheCurrentCell) {
     for (int c = 0; c < 16; ++c) ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], document, c, 0);
     const CloneImage before = document;
-    RunOnCopy([](CZoneAllocationDlg& dialog) {
+    RunOnCopy([](GroupAllocationDlg& dialog) {
         ShowAndWaitMapped(&dialog);
-        CVSFlexGrid* grid = dialog.Grid();
+        GridControl* grid = dialog.Grid();
         const int row = RowOf(1), col = ColumnOf(0, CellKind::Scan);
         const bool on = dialog.Model().ScanOn(0, 1);
         const auto keyOn = [&](int key, int modifiers, const std::function<bool()>& done) {
@@ -183,7 +183,7 @@ TEST_F(AllocationWin, InsertKeysCopyAndPasteTheCurrentCell) {
 }
 
 TEST_F(AllocationWin, PrintsEveryValidGroupInPagesOfFour) {
-    CZoneAllocationDlg printer(document);
+    GroupAllocationDlg printer(document);
     std::string html;
     bool more = false;
     int pages = 0;
@@ -203,20 +203,20 @@ TEST_F(AllocationWin, PrintsEveryValidGroupInPagesOfFour) {
 
 TEST_F(AllocationWin, TheMenuCommandWritesTheWorkingCopyOnlyOnOk) {
     CloneImage working = document;
-    CZoneAllocationDlg::SetModalRunner([](CZoneAllocationDlg& dialog) {
+    GroupAllocationDlg::SetModalRunner([](GroupAllocationDlg& dialog) {
         dialog.Model().SetGroupTag(0, "first");
         dialog.OnCancel();
         return dialog.GetReturnCode();
     });
-    EXPECT_FALSE(CZoneAllocationDlg::Edit(frame.frame, working));
+    EXPECT_FALSE(GroupAllocationDlg::Edit(frame.frame, working));
     EXPECT_EQ(working, document);
-    CZoneAllocationDlg::SetModalRunner([](CZoneAllocationDlg& dialog) {
+    GroupAllocationDlg::SetModalRunner([](GroupAllocationDlg& dialog) {
         dialog.Model().SetGroupTag(0, "first");
         dialog.OnOK();
         return dialog.GetReturnCode();
     });
-    EXPECT_TRUE(CZoneAllocationDlg::Edit(frame.frame, working));
-    CZoneAllocationDlg::SetModalRunner(nullptr);
+    EXPECT_TRUE(GroupAllocationDlg::Edit(frame.frame, working));
+    GroupAllocationDlg::SetModalRunner(nullptr);
     EXPECT_EQ(TagCodesToText(ItemMap::GetGroupTag(working, 0)), "FIRST   ");
 }
 
@@ -228,9 +228,9 @@ TEST_F(AllocationWin, F1OnTheGridAsksForTheCellsTopic) {
     std::vector<int> asked;
     hooks.openHelp = [&asked](wxWindow*, int rid) { asked.push_back(rid); };
     hooks.hasHelpTopic = [](int) { return true; };
-    RunOnCopy([](CZoneAllocationDlg& dialog) {
+    RunOnCopy([](GroupAllocationDlg& dialog) {
         ShowAndWaitMapped(&dialog);
-        CVSFlexGrid* grid = dialog.Grid();
+        GridControl* grid = dialog.Grid();
         grid->SetGridCursor(TagRow, 1);
         EXPECT_TRUE(RealInput::Focus(grid));
         RealInput::Key(WXK_F1);
@@ -247,9 +247,9 @@ TEST_F(AllocationWin, F1OnTheGridAsksForTheCellsTopic) {
 TEST_F(AllocationWin, TypedKeysMeetTheRuleOfTheEditedCell) {
     for (int c = 0; c < 16; ++c) ItemMap::WriteBit(ItemMap::ChannelBitmapItems[0], document, c, 0);
     const CloneImage before = document;
-    RunOnCopy([](CZoneAllocationDlg& dialog) {
+    RunOnCopy([](GroupAllocationDlg& dialog) {
         ShowAndWaitMapped(&dialog);
-        CVSFlexGrid* grid = dialog.Grid();
+        GridControl* grid = dialog.Grid();
         EXPECT_TRUE(RealInput::Focus(grid));
         struct Case {
             int row, col;
@@ -280,9 +280,9 @@ TEST_F(AllocationWin, TypedKeysMeetTheRuleOfTheEditedCell) {
 // shown but disabled); its "Copy" entry, picked by its mnemonic, copies the
 // current cell.
 TEST_F(AllocationWin, TheContextMenuOpensAndItsCopyEntryCopiesTheCell) {
-    RunOnCopy([](CZoneAllocationDlg& dialog) {
+    RunOnCopy([](GroupAllocationDlg& dialog) {
         ShowAndWaitMapped(&dialog);
-        CVSFlexGrid* grid = dialog.Grid();
+        GridControl* grid = dialog.Grid();
         EXPECT_TRUE(RealInput::Focus(grid));
         const int row = RowOf(1), col = ColumnOf(0, CellKind::ChannelNo);
         grid->SetGridCursor(row, col);
@@ -314,11 +314,11 @@ TEST_F(AllocationWin, TheContextMenuOpensAndItsCopyEntryCopiesTheCell) {
 // position of a group in sight, and wholly on the work area.
 TEST_F(AllocationWin, EveryPositionIsInSightAsTheDialogOpens) {
     bool measured = false;
-    RunOnCopy([&](CZoneAllocationDlg& dialog) {
+    RunOnCopy([&](GroupAllocationDlg& dialog) {
         dialog.Show();
         RealInput::WaitFor([&] { return dialog.IsShownOnScreen(); });
         RealInput::Settle(300);
-        CVSFlexGrid* grid = dialog.Grid();
+        GridControl* grid = dialog.Grid();
         const int last = grid->GetNumberRows() - 1;
         const int bottom = grid->CellToRect(last, 0).GetBottom();
         EXPECT_LT(bottom, grid->GetGridWindow()->GetClientSize().y)
@@ -337,10 +337,10 @@ namespace {
 // The dialog run modally on a working copy of `document` as the menu
 // command runs it, with `user` acting inside it through real keys and
 // clicks; true when it ended with OK (and wrote the copy).
-bool RunModal(wxWindow* parent, CloneImage& document, std::function<void(CZoneAllocationDlg&)> user) {
+bool RunModal(wxWindow* parent, CloneImage& document, std::function<void(GroupAllocationDlg&)> user) {
     CloneImage working = document;
-    const auto watch = RealInput::WhenModal<CZoneAllocationDlg>(std::move(user));
-    if (!CZoneAllocationDlg::Edit(parent, working)) return false;
+    const auto watch = RealInput::WhenModal<GroupAllocationDlg>(std::move(user));
+    if (!GroupAllocationDlg::Edit(parent, working)) return false;
     document = working;
     return true;
 }
@@ -360,8 +360,8 @@ TEST(AllocationZt610Win, TypingAsTheDialogOpensWritesNothingTheGridHides) {
         CloneImage document;
         ASSERT_EQ(FileUtil::LoadImageFile(document, std::string(BuildPaths::DefaultDataDir()) + "/" + file), 1);
         const CloneImage before = document;
-        EXPECT_TRUE(RunModal(frame.frame, document, [](CZoneAllocationDlg& dialog) {
-            CVSFlexGrid* grid = dialog.Grid();
+        EXPECT_TRUE(RunModal(frame.frame, document, [](GroupAllocationDlg& dialog) {
+            GridControl* grid = dialog.Grid();
             EXPECT_TRUE(grid->GetRowHidden(TagRow));
             EXPECT_EQ(grid->GetGridCursorRow(), GroupScanRow);
             EXPECT_EQ(grid->GetGridCursorCol(), ColumnOf(0, CellKind::ChannelNo));
@@ -391,8 +391,8 @@ TEST_F(AllocationWin, AnEditEndedByAnotherWindowGivesTheKeysBackToTheGrid) {
         help->Show();
     };
     int ended = 0;
-    const bool ok = RunModal(frame.frame, document, [&](CZoneAllocationDlg& dialog) {
-        CVSFlexGrid* grid = dialog.Grid();
+    const bool ok = RunModal(frame.frame, document, [&](GroupAllocationDlg& dialog) {
+        GridControl* grid = dialog.Grid();
         EXPECT_TRUE(RealInput::Focus(grid));
         ASSERT_EQ(grid->GetGridCursorRow(), TagRow);
         RealInput::Key(WXK_RETURN);

@@ -8,12 +8,12 @@
 #include "image/Frequency.h"
 #include "image/TestHost.h"
 
-// A namespace of its own: the group grid's columns (ZoneGrid::Col) stay apart
+// A namespace of its own: the group grid's columns (GroupGridRules::Col) stay apart
 // from the channel grid's, which other sources of this program name Col.
 namespace GroupGridRulesTests {
 
-using namespace ZoneGrid;
-namespace Col = ZoneGrid::Col;
+using namespace GroupGridRules;
+namespace Col = GroupGridRules::Col;
 
 namespace {
 
@@ -74,11 +74,11 @@ TEST(GroupGridKeys, EditorFilterAndEditableColumns) {
         {Col::Rx, 'x', 0},        {Col::Tag, 'q', 'q'},   {Col::Info, '#', '#'},
     };
     CloneImage image = GroupFixture::MakeImage();
-    const GridView::GridViewModel view(ZoneGridSpec(), image);
+    const GridView::GridViewModel view(GroupGridSpec(), image);
     for (const Case& c : cases)
         EXPECT_EQ(view.FilterKey(c.column, c.key).key, c.result) << c.column << " " << int(c.key);
     for (int col = 0; col < ColumnCount; ++col) EXPECT_EQ(CanStartEdit(col), col == Col::Channel) << col;
-    EXPECT_EQ(ZoneGridColumns[ColumnCount].column, -1);
+    EXPECT_EQ(GroupGridColumns[ColumnCount].column, -1);
     EXPECT_EQ(HeaderText(0, Col::Rx), "Frequency");
     EXPECT_EQ(HeaderText(1, Col::Tx), "TX");
     EXPECT_EQ(HeaderText(0, Col::Channel), HeaderText(1, Col::Channel));

@@ -18,15 +18,15 @@
 #include "image/ItemsScan.h"
 #include "image/ItemsSystem.h"
 #include "image/TestHost.h"
+#include "ui/GridControl.h"
 #include "ui/GridText.h"
-#include "ui/VSFlexGrid.h"
 
-// A namespace of its own: the group grid's columns (ZoneGrid::Col) stay apart
+// A namespace of its own: the group grid's columns (GroupGridRules::Col) stay apart
 // from the channel grid's, which other sources of this program name Col.
 namespace GroupGridWinTests {
 
-using namespace ZoneGrid;
-namespace Col = ZoneGrid::Col;
+using namespace GroupGridRules;
+namespace Col = GroupGridRules::Col;
 
 namespace {
 
@@ -35,12 +35,12 @@ struct GroupGridWin : ::testing::Test {
     TempDir folder;
     CloneImage image;
     TestFrame frame;
-    CZoneList* pane = nullptr;
+    GroupListGrid* pane = nullptr;
 
     void SetUp() override {
         ASSERT_EQ(FileUtil::LoadImageFile(image, std::string(BuildPaths::DefaultDataDir()) + "/default640v.PDX"), 1);
-        pane = new CZoneList(image);
-        ASSERT_TRUE(pane->CreatePane(frame.frame, CZoneList::IDD));
+        pane = new GroupListGrid(image);
+        ASSERT_TRUE(pane->CreatePane(frame.frame, GroupListGrid::IDD));
     }
     // Types `text` into the channel cell of `row` as the cell editor leaves it.
     void Type(int row, const std::string& text) {
@@ -49,7 +49,7 @@ struct GroupGridWin : ::testing::Test {
     }
     std::string Cell(int row, int col) const { return CellText(*pane->Grid(), row, col); }
     // Lays the pane out in the frame for real input; answers its grid.
-    CVSFlexGrid& Shown() {
+    GridControl& Shown() {
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(pane, wxSizerFlags(1).Expand());
         frame->SetSizer(sizer);
@@ -89,8 +89,8 @@ TEST_F(GroupGridWin, AChannelNumberEditSurvivesSaveAndReload) {
     EXPECT_EQ(ItemMap::ReadIndexedItem(reloaded, 0, 6), 6u);
 
     CloneImage shown = reloaded;
-    auto* again = new CZoneList(shown);
-    ASSERT_TRUE(again->CreatePane(frame.frame, CZoneList::IDD));
+    auto* again = new GroupListGrid(shown);
+    ASSERT_TRUE(again->CreatePane(frame.frame, GroupListGrid::IDD));
     EXPECT_EQ(CellText(*again->Grid(), kRow3, Col::Channel), "40");
 }
 
@@ -143,19 +143,19 @@ TEST_F(GroupGridWin, SwitchesChangeTheMemberChannel) {
 
 TEST_F(GroupGridWin, InfoOpensTheChannelOnACopy) {
     const CloneImage before = image;
-    CCHInformation::SetModalRunner([](CCHInformation& dialog) {
+    ChannelInfoDlg::SetModalRunner([](ChannelInfoDlg& dialog) {
         dialog.Pane()->EnterText(ChannelEditor::Id::Tag, "cancel");
         return static_cast<int>(wxID_CANCEL);
     });
     pane->Gesture(GridView::Gesture::DoubleClick, HeaderRows, Col::Info);
     EXPECT_EQ(image, before);
-    CCHInformation::SetModalRunner([](CCHInformation& dialog) {
+    ChannelInfoDlg::SetModalRunner([](ChannelInfoDlg& dialog) {
         EXPECT_EQ(dialog.Pane()->GetCurrentIndex(), 0);
         dialog.Pane()->EnterText(ChannelEditor::Id::Tag, "kept");
         return static_cast<int>(wxID_OK);
     });
     pane->Gesture(GridView::Gesture::DoubleClick, HeaderRows, Col::Info);
-    CCHInformation::SetModalRunner(nullptr);
+    ChannelInfoDlg::SetModalRunner(nullptr);
     EXPECT_EQ(Channel::GetTag(image, 0), "KEPT    ");
     EXPECT_EQ(Cell(HeaderRows, Col::Tag), "KEPT    ");
 }
@@ -183,7 +183,7 @@ TEST_F(GroupGridWin, PrintsTheGroupTable) {
 // stored in the slot, the cursor moves one row down, and the grid takes
 // the next key (Enter used to re-enter the commit until the stack ran out).
 TEST_F(GroupGridWin, TypedMemberIsStoredAndEnterMovesDown) {
-    CVSFlexGrid& grid = Shown();
+    GridControl& grid = Shown();
     ASSERT_TRUE(RealInput::Focus(&grid));
     RealInput::ClickCell(grid, kRow3, Col::Channel);
     ASSERT_EQ(grid.GetGridCursorRow(), kRow3);
@@ -208,7 +208,7 @@ TEST_F(GroupGridWin, TypedMemberIsStoredAndEnterMovesDown) {
 // "Row Copy", picked by its mnemonic, moves the selected slots but the first
 // down by one.
 TEST_F(GroupGridWin, RowCopyFromTheContextMenuMovesTheSelectedSlotsDown) {
-    CVSFlexGrid& grid = Shown();
+    GridControl& grid = Shown();
     ASSERT_TRUE(RealInput::Focus(&grid));
     const auto before = [&](int slot) { return ItemMap::ReadIndexedItem(image, 0, slot); };
     const std::uint32_t slot3 = before(2), slot4 = before(3), slot6 = before(5);
@@ -235,7 +235,7 @@ TEST_F(GroupGridWin, RowCopyFromTheContextMenuMovesTheSelectedSlotsDown) {
 // keeps the selection and changes nothing; a double click still opens the
 // editor.
 TEST_F(GroupGridWin, SelectedSlotsDraggedByTheirChannelCellAreWrittenAtTheDropSlot) {
-    CVSFlexGrid& grid = Shown();
+    GridControl& grid = Shown();
     ASSERT_TRUE(RealInput::Focus(&grid));
     const std::vector<int> selected{kRow3, kRow3 + 1};
     const auto select = [&] {

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "app/HelpCensus.h"
 #include "app/ItemPlaces.h"
 #include "channel/ChannelEditorRules.h"
@@ -15,18 +16,17 @@
 #include "channel/ChannelPopups.h"
 #include "image/ChannelOps.h"
 #include "image/ItemMap.h"
+#include "image/ItemsChannel.h"
 #include "image/ItemsScan.h"
 #include "image/ItemsSignalling.h"
-#include "image/ItemsChannel.h"
 #include "image/ToneRegisters.h"
 #include "language/Language.h"
 #include "settings/FrontPanel.h"
 #include "tone/FiveToneViews.h"
 #include "tone/TwoToneViews.h"
+#include "ui/GridControl.h"
 #include "ui/HelpKeys.h"
 #include "ui/ScreenTranslation.h"
-#include "ui/VSFlexGrid.h"
-#include "BuildPaths.h"
 
 namespace Monkey {
 namespace {
@@ -58,7 +58,7 @@ void ReencodedChannels(CloneImage& image) {
             const ImageItemDescriptor& field = ItemMap::ChannelItems[item];
             ItemMap::WriteChannelField(field, image, c, ~ItemMap::ReadChannelField(field, image, c));
         }
-    Zone::RefreshValidBits(image);
+    GroupOps::RefreshValidBits(image);
 }
 
 // A channel's status (Channel Information's "CH Status") is its bit of the
@@ -67,7 +67,7 @@ void ChannelStatusBits(CloneImage& image) {
     const ImageItemDescriptor& inUse = ItemMap::ChannelBitmapItem::InUseBitmap;
     for (int c = 0; c < ItemMap::ChannelCount; ++c)
         ItemMap::WriteBit(inUse, image, c, ItemMap::ReadBit(image, c) ? 0 : 1);
-    Zone::RefreshValidBits(image);
+    GroupOps::RefreshValidBits(image);
 }
 
 // MDC1200 Common's and MDC1200 ANI's "Secondary ID" page holds the controls
@@ -84,7 +84,7 @@ const std::vector<Derived>& DerivedPlaces() {
         // MDC1200 ANI on a channel that signals MDC1200 turns its signalling
         // off, and an OLTA that needs it.
         {{},
-         {ColumnRid(Col::Ani), MakeRID(0, CCHSetupANI::IDD, CCHSetupANI::IDC_TYPE)},
+         {ColumnRid(Col::Ani), MakeRID(0, ChannelAniDlg::IDD, ChannelAniDlg::IDC_TYPE)},
          {ColumnRid(Col::SignalingType), ColumnRid(Col::SignalingNumber), ColumnRid(Col::Olta)},
          nullptr},
         // A sub-audio type other than DCS turns off an OLTA that needs DCS.
@@ -106,7 +106,7 @@ const std::vector<Derived>& DerivedPlaces() {
         {{403}, {}, {}, TwoTone::RecalcToneRegisters},
         {{405, 407, 408, 409, 410}, {}, {}, FiveTone::RecalcToneRegisters},
         // The group valid bits follow the member lists Group Allocation writes.
-        {{601}, {}, {}, Zone::RefreshValidBits},
+        {{601}, {}, {}, GroupOps::RefreshValidBits},
         {{648, 619}, {}, {}, SecondMdc1200System},
         // Hardware's two pages re-encode the channels after a change.
         {{351, 352}, {}, {}, ReencodedChannels},
@@ -123,7 +123,7 @@ const std::vector<Derived>& DerivedPlaces() {
         // makes unavailable.
         {{355, 356, 357}, {}, {}, FrontPanelRules::OneGroupCleanUp},
         {{},
-         {MakeRID(0, CFrontPanelPage1Dlg::IDD, CFrontPanelPage1Dlg::IDC_ONE_GROUP_MODE)},
+         {MakeRID(0, FrontPanelPage1::IDD, FrontPanelPage1::IDC_ONE_GROUP_MODE)},
          {},
          CloneImageOps::ResetUnavailableSelections},
     };
@@ -132,7 +132,7 @@ const std::vector<Derived>& DerivedPlaces() {
 
 // The RIDs of the cells a grid shows: its help key in every shown data row
 // and shown column.
-void AddShownCells(const CVSFlexGrid& grid, std::set<int>& rids) {
+void AddShownCells(const GridControl& grid, std::set<int>& rids) {
     if (ScreenTranslation::ControlRID(&grid) <= 0) return;
     for (int row = grid.GetFixedRows(); row < grid.GetRows(); ++row) {
         if (grid.GetRowHidden(row)) continue;
@@ -149,7 +149,7 @@ void AddShown(wxWindow& window, bool shown, std::set<int>& rids) {
         if (child->IsTopLevel()) continue;
         // A notebook hides the pages but the one in front.
         const bool childShown = shown && (child->IsShown() || book);
-        if (auto* grid = dynamic_cast<CVSFlexGrid*>(child)) {
+        if (auto* grid = dynamic_cast<GridControl*>(child)) {
             if (childShown) AddShownCells(*grid, rids);
             continue;
         }
@@ -237,7 +237,7 @@ void AddControlsOf(wxWindow& dialog, std::set<int>& rids, std::set<int>* hidden)
 void AddCursorCellsOf(wxWindow& window, std::set<int>& rids) {
     for (wxWindow* child : window.GetChildren()) {
         if (child->IsTopLevel() || !child->IsShownOnScreen()) continue;
-        if (auto* grid = dynamic_cast<CVSFlexGrid*>(child)) {
+        if (auto* grid = dynamic_cast<GridControl*>(child)) {
             if (const int rid = HelpKeys::CellRid(*grid, grid->GetGridCursorRow(), grid->GetGridCursorCol()); rid > 0)
                 rids.insert(rid);
             continue;

@@ -381,8 +381,8 @@ Monkey::Session& Monkey::SessionOf(wxDialog& dialog) {
     for (const Session& other : sessions_) below = below || !dynamic_cast<wxGenericMessageDialog*>(other.dialog.get());
     s.outermost = !box && !below;
     // Known while it is open: a closed dialog may be gone before its check.
-    s.newDocument = dynamic_cast<CFileNewDlg*>(&dialog) || dynamic_cast<CFileConvModelDlg*>(&dialog) ||
-                    dynamic_cast<CFileConvDataDlg*>(&dialog);
+    s.newDocument = dynamic_cast<FileNewDlg*>(&dialog) || dynamic_cast<FileConvModelDlg*>(&dialog) ||
+                    dynamic_cast<FileConvDataDlg*>(&dialog);
     if (s.outermost) {
         // The dialogs closed before it answer for what they wrote.
         CheckPending();

@@ -26,15 +26,16 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "DialogPlaces.h"
 #include "Monkey.h"
 #include "app/AboutDlg.h"
 #include "app/AppHost.h"
 #include "app/AppSettings.h"
 #include "app/AppState.h"
-#include "app/CloneEditorView.h"
 #include "app/CommandIds.h"
-#include "app/MainFrm.h"
+#include "app/MainFrame.h"
+#include "app/MainPaneView.h"
 #include "app/MenuCommands.h"
 #include "app/ProgramHost.h"
 #include "app/RecentFileList.h"
@@ -51,17 +52,16 @@
 #include "image/ItemsTone.h"
 #include "image/RandomImage.h"
 #include "image/TestHost.h"
+#include "language/Language.h"
 #include "profile/SettingsFile.h"
 #include "settings/Hardware.h"
-#include "language/Language.h"
-#include "tone/ToneSystemWnd.h"
+#include "tone/ToneSystemWindow.h"
 #include "tone/TwoToneViews.h"
+#include "ui/GridControl.h"
 #include "ui/MainItems.h"
 #include "ui/RealInput.h"
 #include "ui/UnicodeKey.h"
-#include "ui/VSFlexGrid.h"
 #include "ui/WinTestUtil.h"
-#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -128,8 +128,8 @@ void Leaves(wxWindow& parent, std::vector<wxWindow*>& out) {
 // deleted. A step whose window went meanwhile sends nothing more.
 
 // A click, double click or row drag on a random cell of `grid`.
-std::string GridStep(wxUIActionSimulator& sim, CVSFlexGrid& grid, std::mt19937& random, const std::string& name,
-                     bool drag) {
+std::string GridStep(wxUIActionSimulator& sim, GridControl& grid, std::mt19937& random,
+                     const std::string& name, bool drag) {
     const int fixed = grid.GetFixedRows(), rows = grid.GetNumberRows(), cols = grid.GetNumberCols();
     if (rows <= fixed || cols == 0) return name + ": no rows";
     int row = fixed + PickBelow(random, rows - fixed);
@@ -188,7 +188,7 @@ struct MainCase {
 
 class MainWindowTarget : public Monkey::Target {
   public:
-    MainWindowTarget(const MainCase& c, const fs::path& program, CVondelRecentFileList& recent)
+    MainWindowTarget(const MainCase& c, const fs::path& program, RecentFileList& recent)
         : case_(c), program_(program), recent_(recent) {}
     ~MainWindowTarget() override {
         if (frame_) frame_->Destroy();
@@ -197,12 +197,12 @@ class MainWindowTarget : public Monkey::Target {
 
     void Open(unsigned seed) {
         seed_ = seed;
-        frame_ = new CMainFrame(&recent_, {program_}, program_);
+        frame_ = new MainFrame(&recent_, {program_}, program_);
         ASSERT_TRUE(frame_->Document().LoadStartupImage((program_ / case_.file).string()));
         if (case_.random) {
             // As a load leaves it: the group valid bits follow the member lists.
             frame_->Document().ReplaceImage(RandomImage(frame_->Document().Image(), seed));
-            Zone::RefreshValidBits(frame_->Document().EditImage());
+            GroupOps::RefreshValidBits(frame_->Document().EditImage());
         }
         frame_->RefreshAllPanes();
         frame_->SetSize(wxSize(1280, 720));
@@ -251,7 +251,7 @@ class MainWindowTarget : public Monkey::Target {
                 return OpenDropDown(static_cast<std::size_t>(PickBelow(random, static_cast<int>(count))),
                                     "a drop-down");
         }
-        if (CVSFlexGrid* grid = Grid(); roll < 40 && grid && grid->IsShownOnScreen())
+        if (GridControl* grid = Grid(); roll < 40 && grid && grid->IsShownOnScreen())
             return GridStep(sim_, *grid, random, GridName(), roll < 4);
         if (roll < 55) {
             std::vector<wxWindow*> leaves;
@@ -290,7 +290,7 @@ class MainWindowTarget : public Monkey::Target {
         return what + ": Alt+" + wxString(letter).utf8_string();
     }
     static std::string GridName() { return "channel grid"; }
-    CVSFlexGrid* Grid() {
+    GridControl* Grid() {
         if (!frame_ || !frame_->MainView()) return nullptr;
         auto* pane = dynamic_cast<ChannelList*>(frame_->MainView()->ActivePane());
         return pane ? pane->Grid() : nullptr;
@@ -298,8 +298,8 @@ class MainWindowTarget : public Monkey::Target {
 
     MainCase case_;
     fs::path program_;
-    CVondelRecentFileList& recent_;
-    wxWeakRef<CMainFrame> frame_;
+    RecentFileList& recent_;
+    wxWeakRef<MainFrame> frame_;
     wxUIActionSimulator sim_;
     unsigned seed_ = 1;
     std::vector<int> sweep_;
@@ -332,12 +332,12 @@ class ProgramFixture : public ::testing::TestWithParam<Case> {
         RegisterScreens();
         // No browser starts from a run: the link is answered by the
         // program's own message that none could be started.
-        CAbout::SetBrowser([](const std::string&) { return false; });
+        AboutDlg::SetBrowser([](const std::string&) { return false; });
     }
     void TearDown() override {
         RealInput::Settle();
         Screens::ClearAll();
-        CAbout::SetBrowser({});
+        AboutDlg::SetBrowser({});
         SetProfilePath({});
         AppState::ServiceMode() = 0;
     }
@@ -345,7 +345,7 @@ class ProgramFixture : public ::testing::TestWithParam<Case> {
     TempDir dir;
     fs::path program = dir.path() / "bin";
     ProgramHost host{program};
-    CVondelRecentFileList recent;
+    RecentFileList recent;
 };
 
 class MonkeyMain : public ProgramFixture<MainCase> {
@@ -400,7 +400,7 @@ TEST(DialogPlaces, AGridColumnOwnsItsFieldInEveryRecord) {
     const CloneImage before = RandomFromShipped("default610ud.PDX", 11);
     const GridView::ColumnBinding& alertMode = TwoToneViews::DecodeSpec().bindings[TwoToneViews::DecodeCol::AlertMode];
     const auto column = [](int col) {
-        return MakeRID(col, CDialogDmy::Window2Tone, TwoToneViews::DecodeGridId);
+        return MakeRID(col, ToneSystemWindow::Window2Tone, TwoToneViews::DecodeGridId);
     };
     for (const std::uint32_t value : {0u, 1u, 2u, 3u}) {
         CloneImage after = before;
@@ -424,7 +424,7 @@ TEST(DialogPlaces, HardwareOwnsTheChannelsItReencodes) {
     std::size_t changed = 0;
     for (std::size_t i = 0; i < CloneImage::Size; ++i) changed += before[i] != after[i];
     ASSERT_GT(changed, 8u) << "the channels were not re-encoded";
-    const int localOffset = MakeRID(0, CHardwarePage1Dlg::IDD, CHardwarePage1Dlg::IDC_LOCAL_OFFSET);
+    const int localOffset = MakeRID(0, HardwarePage1::IDD, HardwarePage1::IDC_LOCAL_OFFSET);
     EXPECT_EQ(Monkey::WritesOutside({localOffset}, before, after), "");
     EXPECT_NE(Monkey::WritesOutside({4011001}, before, after), "") << "a dialog without the settings";
 }
@@ -439,15 +439,16 @@ TEST(DialogPlaces, DerivedWritesBelongToTheControlThatCausesThem) {
         int rid;
         std::function<void(CloneImage&)> prepare, edit;
     } cases[] = {
-        {"a 2-Tone System call code, copied into the header on OK", MakeRID(1, CDialogDmy::Window2Tone, 1013),
-         [](CloneImage&) {},
+        {"a 2-Tone System call code, copied into the header on OK",
+         MakeRID(1, ToneSystemWindow::Window2Tone, 1013), [](CloneImage&) {},
          [](CloneImage& image) {
              const auto& callCode = TwoToneViews::SystemSpec().bindings[TwoToneViews::SystemCol::CallCode];
              const CloneImage start = image;
              for (std::uint32_t code = 0; code <= 9 && image == start; ++code) callCode.write(image, 2, code);
              TwoToneViews::CopyCallCodesToHeader(image);
          }},
-        {"MDC1200 Common's Call Alert Type on its Secondary ID page", MakeRID(0, 648, 2103), [](CloneImage&) {},
+        {"MDC1200 Common's Call Alert Type on its Secondary ID page", MakeRID(0, 648, 2103),
+         [](CloneImage&) {},
          [](CloneImage& image) {
              const ImageItemDescriptor& alert = ItemMap::Mdc1200SystemItem::Mdc1200CallAlertType;
              ItemMap::WriteImageField(alert, image, 1, 16, ItemMap::ReadImageField(alert, image, 1, 16) ? 0 : 1);
@@ -481,7 +482,7 @@ TEST(MonkeySteps, AGridStepWhoseWindowGoesWhileItFindsItsCellSendsNothing) {
     for (int round = 0; round < 5; ++round) {
         wxWeakRef<wxFrame> frame(new wxFrame(nullptr, wxID_ANY, "Closing", wxDefaultPosition, wxSize(500, 400)));
         ShowAndWaitMapped(frame.get());
-        auto* grid = new CVSFlexGrid(frame.get(), wxID_ANY);
+        auto* grid = new GridControl(frame.get(), wxID_ANY);
         grid->SetCols(6);
         grid->SetRows(8);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -539,14 +540,14 @@ struct ShownCase {
 
 class ShownItemsTarget : public MainWindowTarget {
   public:
-    ShownItemsTarget(const ShownCase& c, const fs::path& program, CVondelRecentFileList& recent)
+    ShownItemsTarget(const ShownCase& c, const fs::path& program, RecentFileList& recent)
         : MainWindowTarget({c.name, c.serviceMode, c.file, false, true}, program, recent) {}
     void Watch(const Monkey::Monkey& monkey) { monkey_ = &monkey; }
 
     std::string Act(std::mt19937& random) override {
         if (Sweeping()) return MainWindowTarget::Act(random);
         CheckLastGridStep();
-        CVSFlexGrid* grid = Grid();
+        GridControl* grid = Grid();
         if (!grid || !grid->IsShownOnScreen()) return "no channel grid";
         before_ = frame_->Document().Image();
         dialogsBefore_ = monkey_ ? monkey_->DialogsSeen() : 0;
@@ -569,14 +570,15 @@ class ShownItemsTarget : public MainWindowTarget {
             sim_.Text("CD");
             return "types CD where the keyboard starts";
         }
-        std::vector<CVSFlexGrid*> grids;
+        std::vector<GridControl*> grids;
         ShownGrids(dialog, grids);
         if (done == 1 && !grids.empty()) {
             sim_.Char(WXK_RETURN);
             return "Enter";
         }
         if (grids.empty()) return {};
-        CVSFlexGrid& grid = *grids[static_cast<std::size_t>(PickBelow(random, static_cast<int>(grids.size())))];
+        GridControl& grid =
+            *grids[static_cast<std::size_t>(PickBelow(random, static_cast<int>(grids.size())))];
         if (done % 2 == 0) return GridStep(sim_, grid, random, "grid " + std::to_string(grid.GetId()), false);
         return GridKey(random);
     }
@@ -614,10 +616,10 @@ class ShownItemsTarget : public MainWindowTarget {
         sim_.Char(k.key, k.modifiers);
         return std::string("key ") + k.name;
     }
-    static void ShownGrids(wxWindow& window, std::vector<CVSFlexGrid*>& out) {
+    static void ShownGrids(wxWindow& window, std::vector<GridControl*>& out) {
         for (wxWindow* child : window.GetChildren()) {
             if (child->IsTopLevel() || !child->IsShownOnScreen() || !child->IsEnabled()) continue;
-            if (auto* grid = dynamic_cast<CVSFlexGrid*>(child)) {
+            if (auto* grid = dynamic_cast<GridControl*>(child)) {
                 if (grid->GetNumberRows() > grid->GetFixedRows()) out.push_back(grid);
                 continue;
             }
@@ -677,8 +679,8 @@ class GroupGridTarget : public Monkey::Target {
         // As the group grid's own window tests lay it out.
         frame_ = new wxFrame(nullptr, wxID_ANY, "Group grid", wxDefaultPosition, wxSize(900, 600));
         ShowAndWaitMapped(frame_);
-        pane_ = new CZoneList(image_);
-        ASSERT_TRUE(pane_->CreatePane(frame_, CZoneList::IDD));
+        pane_ = new GroupListGrid(image_);
+        ASSERT_TRUE(pane_->CreatePane(frame_, GroupListGrid::IDD));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(pane_, wxSizerFlags(1).Expand());
         frame_->SetSizer(sizer);
@@ -698,7 +700,7 @@ class GroupGridTarget : public Monkey::Target {
   private:
     CloneImage image_;
     wxWeakRef<wxFrame> frame_;
-    CZoneList* pane_ = nullptr;
+    GroupListGrid* pane_ = nullptr;
     wxUIActionSimulator sim_;
 };
 
@@ -721,7 +723,7 @@ TEST_P(MonkeyGroupGrid, RandomInputKeepsTheGroupGridWhole) {
     const Monkey::RunSettings settings = Monkey::FromEnvironment(base, kSteps);
     if (c.random) {
         image = RandomImage(image, settings.seed);
-        Zone::RefreshValidBits(image);
+        GroupOps::RefreshValidBits(image);
     }
     GroupGridTarget target(image);
     target.Open();

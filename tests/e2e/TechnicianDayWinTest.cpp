@@ -31,22 +31,24 @@
 #include <string_view>
 #include <vector>
 
+#include "BuildPaths.h"
+#include "ImageDifferences.h"
 #include "RadioSim.h"
+#include "alignment/AlignmentFiles.h"
 #include "alignment/AlignmentScript.h"
-#include "alignment/ui/CHBaseSixteen.h"
-#include "alignment/ui/CHBaselineADJ.h"
+#include "alignment/ui/AlignmentMainDlg.h"
+#include "alignment/ui/SixteenPointDlg.h"
 #include "app/AppHost.h"
 #include "app/AppSettings.h"
 #include "app/AppState.h"
-#include "app/CloneEditorView.h"
-#include "app/MainFrm.h"
-#include "app/PassInput2Dlg.h"
+#include "app/MainFrame.h"
+#include "app/MainPaneView.h"
+#include "app/PasswordPromptDlg.h"
 #include "app/ProgramHost.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
 #include "channel/ChannelGrid.h"
 #include "channel/ChannelGridCells.h"
-#include "ImageDifferences.h"
 #include "image/ChannelOps.h"
 #include "image/FileUtil.h"
 #include "image/Frequency.h"
@@ -54,7 +56,6 @@
 #include "image/ItemsSystem.h"
 #include "image/TestHost.h"
 #include "profile/SettingsFile.h"
-#include "alignment/AlignmentFiles.h"
 #include "serial/AlignmentBlock.h"
 #include "serial/RadioFrame.h"
 #include "serial/RadioItems.h"
@@ -65,7 +66,6 @@
 #include "ui/MainItems.h"
 #include "ui/RealInput.h"
 #include "ui/WinTestUtil.h"
-#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 namespace Col = ChannelGridCells::Col;
@@ -141,7 +141,7 @@ class Desk {
                 wxWindow* button = AsksToSave(text) ? box->FindWindow(saveAnswer_) : box->FindWindow(wxID_YES);
                 if (!button) button = box->FindWindow(wxID_OK);
                 Press(button);
-            } else if (auto* prompt = dynamic_cast<CPassInput2Dlg*>(top)) {
+            } else if (auto* prompt = dynamic_cast<PasswordPromptDlg*>(top)) {
                 if (!clicked_) ++prompts;
                 if (RealInput::Focus(prompt->Edit())) {
                     prompt->Edit()->SelectAll();
@@ -237,7 +237,7 @@ class TechnicianDay : public ::testing::Test {
         ASSERT_TRUE(RealInput::MenuCommand(frame, barKey, entryKey)) << "the drop-down did not open";
     }
     CloneImage& Document() { return frame->Document().EditImage(); }
-    CVSFlexGrid& Grid() { return *dynamic_cast<ChannelList*>(frame->MainView()->ActivePane())->Grid(); }
+    GridControl& Grid() { return *dynamic_cast<ChannelList*>(frame->MainView()->ActivePane())->Grid(); }
 
     // Replaces a cell's value in the channel grid by typing.
     void TypeIntoCell(int channel, int col, const std::string& text) {
@@ -282,8 +282,8 @@ class TechnicianDay : public ::testing::Test {
     fs::path program = dir.path() / "bin";
     DayHost host{program};
     bool linkLogShown = false;
-    CVondelRecentFileList recent;
-    CMainFrame* frame = nullptr;
+    RecentFileList recent;
+    MainFrame* frame = nullptr;
     RadioSim::Simulator sim;
     Desk desk;
 };
@@ -363,7 +363,7 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
     ASSERT_TRUE(sim.Start()) << "no pseudo-terminal";
 
     // ---- the program starts on its default data file -----------------------
-    frame = new CMainFrame(&recent, {program}, program);
+    frame = new MainFrame(&recent, {program}, program);
     ASSERT_TRUE(frame->Document().LoadStartupImage(""));
     ASSERT_EQ(Document(), shippedFile);
     frame->RefreshAllPanes();
@@ -375,11 +375,11 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
     took("start");
 
     // ---- File > Configure: the simulator's port, typed ---------------------
-    const auto configure = RealInput::WhenModal<CFileConfigDlg>([&](CFileConfigDlg& dialog) {
+    const auto configure = RealInput::WhenModal<FileConfigDlg>([&](FileConfigDlg& dialog) {
         ASSERT_TRUE(RealInput::Focus(dialog.PortBox()));
         dialog.PortBox()->SelectAll();
         RealInput::Type(sim.PortPath());
-        RealInput::Click(dialog.FindWindow(CFileConfigDlg::IDC_OK));
+        RealInput::Click(dialog.FindWindow(FileConfigDlg::IDC_OK));
     });
     Menu('F', 'C');
     EXPECT_EQ(AppState::Link().port, sim.PortPath());
@@ -402,11 +402,11 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
 
     // ---- Common > Password: a programming password, OK ---------------------
     const auto passwordDialog = RealInput::WhenModal<SettingsDlg>([&](SettingsDlg& dialog) {
-        auto* onOff = dynamic_cast<wxChoice*>(dialog.Control(CPasswordPage2Dlg::IDC_ON_OFF));
+        auto* onOff = dynamic_cast<wxChoice*>(dialog.Control(PasswordPage2::IDC_ON_OFF));
         ASSERT_NE(onOff, nullptr);
         // Switched on, the password is warned about in a box of its own.
         ASSERT_TRUE(RealInput::PickRow(onOff, onOff->FindString("Enable", true)));
-        auto* digits = dynamic_cast<wxTextCtrl*>(dialog.Control(CPasswordPage2Dlg::IDC_DIGITS));
+        auto* digits = dynamic_cast<wxTextCtrl*>(dialog.Control(PasswordPage2::IDC_DIGITS));
         ASSERT_NE(digits, nullptr);
         ASSERT_TRUE(RealInput::Focus(digits));
         digits->SelectAll();
@@ -501,21 +501,21 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
     const CloneImage beforeAlignment = sim.Memory();
     int aligned = -1;
     {
-        CCHBaseMaxDev* maxDev = nullptr;
+        MaxDeviationDlg* maxDev = nullptr;
         constexpr int Row = 3;
         int was = -1;
         TroughClick trough;
         Script script({
             [&] {  // the alignment main dialog, once the radio has been read
-                auto* main = Top<CCHBaselineADJ>();
+                auto* main = Top<AlignmentMainDlg>();
                 if (!main) return false;
                 Click(main->Button(2409));  // "Max Dev(W)"
                 return true;
             },
             [&] {
-                maxDev = Top<CCHBaseMaxDev>();
+                maxDev = Top<MaxDeviationDlg>();
                 if (!maxDev) return false;
-                Click(maxDev->FindWindow(CCHBaseSixteen::IDC_SINGLE));
+                Click(maxDev->FindWindow(SixteenPointDlg::IDC_SINGLE));
                 return true;
             },
             [&] {  // PTT on the row
@@ -542,7 +542,7 @@ TEST_F(TechnicianDay, FromTheDefaultFileThroughDownloadUploadAlignmentAndEveryRe
                 return true;
             },
             [&] {  // back in the main dialog: OK writes the alignment
-                auto* main = Top<CCHBaselineADJ>();
+                auto* main = Top<AlignmentMainDlg>();
                 if (!main) return false;
                 Click(main->FindWindow(wxID_OK));
                 return true;

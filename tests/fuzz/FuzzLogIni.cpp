@@ -2,7 +2,7 @@
 // either silent on every channel (no default log name) or configured, and a
 // configured channel writes only into the log folder, whatever its name.
 #include "FuzzSupport.h"
-#include "app/HLogPrint.h"
+#include "app/LogPrint.h"
 
 namespace fs = std::filesystem;
 
@@ -27,13 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path logs = Fuzz::ScratchFolder() / "logs";
     fs::remove_all(logs);
     fs::create_directories(logs);
-    const auto ini = Fuzz::WriteScratch(HLogPrint::IniFileName, data, size);
+    const auto ini = Fuzz::WriteScratch(LogPrint::IniFileName, data, size);
 
-    const int result = HLogPrint::InitLog(ini, logs);
+    const int result = LogPrint::InitLog(ini, logs);
     ZT_FUZZ_PROMISE(result == 0 || result == 1);
     int writing = 0;
-    for (int n = 0; n < HLogPrint::ChannelCount; ++n) {
-        const fs::path file = HLogPrint::ChannelFile(n);
+    for (int n = 0; n < LogPrint::ChannelCount; ++n) {
+        const fs::path file = LogPrint::ChannelFile(n);
         if (result == 0) ZT_FUZZ_PROMISE(file.empty());
         // Checked before anything is written: a broken promise ends the run
         // before the log could reach a file outside the scratch folder.
@@ -42,12 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++writing;
         }
     }
-    for (int n = 0; n < HLogPrint::ChannelCount; ++n)
+    for (int n = 0; n < LogPrint::ChannelCount; ++n)
         for (int level = 1; level <= 6; ++level)
-            HLogPrint::Printf(n, level, __FILE__, __LINE__, __func__, "%s %d", "line", level);
+            LogPrint::Printf(n, level, __FILE__, __LINE__, __func__, "%s %d", "line", level);
     // The ini file and the folder of logs are all the scratch folder holds.
     ZT_FUZZ_PROMISE(FilesUnder(Fuzz::ScratchFolder()) == 1 + FilesUnder(logs));
     if (writing == 0) ZT_FUZZ_PROMISE(FilesUnder(logs) == 0);
-    HLogPrint::Reset();
+    LogPrint::Reset();
     return 0;
 }

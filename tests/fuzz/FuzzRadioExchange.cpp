@@ -29,8 +29,8 @@
 #include "image/CloneImage.h"
 #include "image/Model.h"
 #include "serial/LinkTiming.h"
+#include "serial/OperationRunner.h"
 #include "serial/OperationView.h"
-#include "serial/PXCommunicationEvent.h"
 #include "serial/RadioFrame.h"
 #include "serial/RadioRecovery.h"
 
@@ -127,7 +127,7 @@ Outcome Run(const Setup& s, std::vector<RadioSim::Fault> faults, const LinkTimin
     out.image = DocumentOf(s);
     AgreeingView view;
     {
-        PXCommunicationEvent runner(sim.PortPath(), 38400, timing);
+        OperationRunner runner(sim.PortPath(), 38400, timing);
         out.ok = runner.Run(OperationRequest(s.operation, out.image), view);
         out.result = runner.Result();
     }

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "serial/PXComCommand.h"
+#include "serial/RadioCommandLink.h"
 #include "serial/RadioFrame.h"
 
 namespace {
 
 struct Link {
     int master = -1;
-    std::unique_ptr<PXComCommand> port;
+    std::unique_ptr<RadioCommandLink> port;
 };
 
 Link& TheLink() {
@@ -29,7 +29,7 @@ Link& TheLink() {
         l.master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
         ZT_FUZZ_PROMISE(l.master >= 0 && grantpt(l.master) == 0 && unlockpt(l.master) == 0);
         // Waits in tenths of a millisecond: the fuzzer runs thousands of commands a second.
-        l.port = std::make_unique<PXComCommand>(ptsname(l.master), 115200, LinkTiming::Scaled(0.02, 0.5));
+        l.port = std::make_unique<RadioCommandLink>(ptsname(l.master), 115200, LinkTiming::Scaled(0.02, 0.5));
         ZT_FUZZ_PROMISE(l.port->PortOpen());
         ZT_FUZZ_PROMISE(l.port->InitializePort());
         return l;

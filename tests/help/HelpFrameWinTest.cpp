@@ -10,8 +10,8 @@
 #include "help/HelpMap.h"
 #include "help/HelpTopics.h"
 #include "language/Language.h"
+#include "ui/GridControl.h"
 #include "ui/UiHooks.h"
-#include "ui/VSFlexGrid.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ wxWindow* MakeView(wxWindow* parent, int paneId) {
 // A view with a grid (control 1013) of three columns.
 wxWindow* MakeGridView(wxWindow* parent, int paneId) {
     auto* panel = new wxPanel(parent, paneId);
-    auto* grid = new CVSFlexGrid(panel, 1013, wxPoint(0, 0), wxSize(300, 150));
+    auto* grid = new GridControl(panel, 1013, wxPoint(0, 0), wxSize(300, 150));
     grid->SetCols(3);
     grid->SetRows(4);
     grid->SetFixedRows(1);
@@ -41,15 +41,15 @@ wxWindow* MakeGridView(wxWindow* parent, int paneId) {
 class HelpFrameTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        help_ = new CHelpFrameWnd(kFiveToneHelpDialog);
+        help_ = new HelpFrame(kFiveToneHelpDialog);
         auto& panes = help_->Panes();
         panes[0] = {625, MakeView, 0, 0, 0, 140, 300};
         panes[1] = {626, MakeGridView, 1, 0, 0, 100, 200};
         panes[2] = {627, MakeView, 1, 0, 1, 100, 200};
         panes[3] = {628, MakeView, 2, 2, 0, 40, 40};
-        panes[4] = {CHelpTopics::IDD,
+        panes[4] = {HelpTopicsPane::IDD,
                     [](wxWindow* parent, int id) -> wxWindow* {
-                        auto* pane = new CHelpTopics;
+                        auto* pane = new HelpTopicsPane;
                         return pane->CreatePane(parent, id) ? pane : nullptr;
                     },
                     3,
@@ -57,7 +57,7 @@ class HelpFrameTest : public ::testing::Test {
                     0,
                     0,
                     160};
-        const wxSize size(700, 300 + 200 + 40 + 160 + 3 * CHelpSplitterWnd::BarSize);
+        const wxSize size(700, 300 + 200 + 40 + 160 + 3 * HelpSplitter::BarSize);
         frame_->SetClientSize(size);
         // The window manager resizes the frame when it gets to it (late on a
         // loaded machine); the rows are laid out for the frame's real size.
@@ -95,7 +95,7 @@ class HelpFrameTest : public ::testing::Test {
     }
 
     TestFrame frame_;
-    CHelpFrameWnd* help_ = nullptr;
+    HelpFrame* help_ = nullptr;
     int cancels_ = 0;
 };
 
@@ -104,7 +104,7 @@ TEST_F(HelpFrameTest, PanesSitInTheirRows) {
     for (int key = 0; key < 5; ++key) EXPECT_TRUE(help_->GetPaneWindow(key)) << key;
     EXPECT_FALSE(help_->GetPaneWindow(5));
     EXPECT_EQ(help_->GetPaneWindow(1)->GetParent(), help_->Inner());
-    EXPECT_TRUE(dynamic_cast<CHelpTopics*>(help_->GetPaneWindow(4)));
+    EXPECT_TRUE(dynamic_cast<HelpTopicsPane*>(help_->GetPaneWindow(4)));
 }
 
 TEST_F(HelpFrameTest, ResizingKeepsTheMinimaAndGrowsTheFirstRow) {
@@ -166,18 +166,18 @@ TEST_F(HelpFrameTest, AHiddenHelpRowStaysHiddenWhileTheWindowShrinksAndGrows) {
 TEST_F(HelpFrameTest, DraggingBars) {
     const std::vector<int> before = Heights();
     // The bar below row 0 moves 50 pixels up: the help row takes them.
-    const int y0 = before[0] + CHelpSplitterWnd::BarSize / 2;
+    const int y0 = before[0] + HelpSplitter::BarSize / 2;
     DragIn(help_->Outer(), wxPoint(350, y0), wxPoint(350, y0 - 50));
     EXPECT_EQ(Heights(), (std::vector<int>{before[0] - 50, before[1], before[2], before[3] + 50}));
     // The bar below the button bar (row 2) is fixed.
     const std::vector<int> now = Heights();
-    const int y2 = now[0] + now[1] + now[2] + 2 * CHelpSplitterWnd::BarSize + CHelpSplitterWnd::BarSize / 2;
+    const int y2 = now[0] + now[1] + now[2] + 2 * HelpSplitter::BarSize + HelpSplitter::BarSize / 2;
     DragIn(help_->Outer(), wxPoint(350, y2), wxPoint(350, y2 - 30));
     EXPECT_EQ(Heights(), now);
     // A column is never narrower than 100 pixels.
     int width, minimum;
     help_->Inner()->GetColumnInfo(0, width, minimum);
-    const int x = width + CHelpSplitterWnd::BarSize / 2;
+    const int x = width + HelpSplitter::BarSize / 2;
     DragIn(help_->Inner(), wxPoint(x, 50), wxPoint(20, 50));
     help_->Inner()->GetColumnInfo(0, width, minimum);
     EXPECT_EQ(width, 100);
@@ -219,7 +219,7 @@ TEST_F(HelpFrameTest, InAGridF1TakesTheColumnAndEscOnlyClosesTheCellEditor) {
     Help::UseTopicRows(rows);
     hooks.openHelp = [&](wxWindow*, int rid) { asked.push_back(rid); };
 
-    auto* grid = dynamic_cast<CVSFlexGrid*>(help_->GetPaneWindow(1)->FindWindow(1013));
+    auto* grid = dynamic_cast<GridControl*>(help_->GetPaneWindow(1)->FindWindow(1013));
     ASSERT_TRUE(grid);
     grid->SetGridCursor(1, 2);
     auto inGrid = [grid] {

@@ -44,8 +44,8 @@ class HelpPaneTest : public ::testing::Test {
         Help::UseTopicRows(kRows);
         Help::SetHelpFilePath(BuildPaths::HelpFixture());
         Help::SetLogSink([this](const std::string& line) { log_.push_back(line); });
-        pane_ = new CHelpTopics;
-        ASSERT_TRUE(pane_->CreatePane(frame_.frame, CHelpTopics::IDD));
+        pane_ = new HelpTopicsPane;
+        ASSERT_TRUE(pane_->CreatePane(frame_.frame, HelpTopicsPane::IDD));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(pane_, 1, wxEXPAND);
         frame_->SetSizer(sizer);
@@ -59,7 +59,7 @@ class HelpPaneTest : public ::testing::Test {
     std::string Text() const { return pane_->View()->ToText().utf8_string(); }
 
     TestFrame frame_;
-    CHelpTopics* pane_ = nullptr;
+    HelpTopicsPane* pane_ = nullptr;
     std::vector<std::string> log_;
 };
 
@@ -147,7 +147,7 @@ TEST_F(HelpPaneTest, AClickOnThePaneBeforeItsFirstPageFocusesItsView) {
     ShowAndWaitMapped(pane_);
     ClickAt(pane_, wxPoint(pane_->GetClientSize().x / 2, pane_->GetClientSize().y / 2));
     EXPECT_TRUE(WaitFor([&] {
-        auto* view = dynamic_cast<CHelpHtmlView*>(wxWindow::FindFocus());
+        auto* view = dynamic_cast<HelpHtmlView*>(wxWindow::FindFocus());
         return view && view->GetParent() == pane_;
     }));
     // The view built then shows the pages asked for after it.
@@ -194,7 +194,7 @@ TEST_F(HelpPaneTest, TheFirstPageIsLaidOutAtOnceAndFirstDrawnAtItsSection) {
     ShowAndWaitMapped(pane_);
     ProcessQueued();
     pane_->ShowTopicForRID(1341063, 134);
-    auto* view = dynamic_cast<CHelpHtmlView*>(pane_->FindWindow(CHelpTopics::IDC_VIEW));
+    auto* view = dynamic_cast<HelpHtmlView*>(pane_->FindWindow(HelpTopicsPane::IDC_VIEW));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->LoadCount(), 1);
     const wxString url = view->GetCurrentURL();
@@ -265,7 +265,7 @@ std::string FirstDifference(const wxHtmlCell* a, const wxHtmlCell* b, const std:
 // the word again: its pages come out cell for cell as the toolkit's own view
 // lays them out, with the same word in many fonts and sizes.
 TEST_F(HelpPaneTest, PagesAreLaidOutAsTheToolkitsOwnViewLaysThemOut) {
-    auto* ours = new CHelpHtmlView(frame_.frame, wxID_ANY);
+    auto* ours = new HelpHtmlView(frame_.frame, wxID_ANY);
     auto* plain = new wxHtmlWindow(frame_.frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                    wxHW_SCROLLBAR_AUTO | wxBORDER_NONE);
     for (wxHtmlWindow* html : {static_cast<wxHtmlWindow*>(ours), plain}) html->SetSize(0, 0, 260, 300);
@@ -309,7 +309,7 @@ TEST_F(HelpPaneTest, MissingOrDamagedHelpFileLeavesThePaneEmptyWithOneLogLine) {
 }
 
 // The main view's pane selector, as far as F2 and F4 move it.
-class SelectorPane : public HPainBaseDlg {
+class SelectorPane : public PaneBaseDlg {
   public:
     void SelectNext() override { moves.push_back(+1); }
     void SelectPrevious() override { moves.push_back(-1); }
@@ -320,8 +320,8 @@ class MainViewStub : public PaneHost {
   public:
     CloneImage& Image() override { return image; }
     ImageChoices& Choices() override { return choices; }
-    HPainBaseDlg* PaneSelector() const override { return selector; }
-    HPainBaseDlg* ActivePane() const override { return nullptr; }
+    PaneBaseDlg* PaneSelector() const override { return selector; }
+    PaneBaseDlg* ActivePane() const override { return nullptr; }
     int SelectedGroup() const override { return 0; }
     void ShowHelpForRID(int, int, int) override {}
     void ShowRelatedItems(int, int) override {}
@@ -391,11 +391,11 @@ TEST(ContextHelp, F1OnDialog621OpensTheDialogTopic) {
     for (const auto& c : cases) {
         ASSERT_TRUE(Focus(c.focus));
         Key(WXK_F1);
-        ASSERT_TRUE(WaitFor([] { return CHelpViewer::Current() != nullptr; }));
-        EXPECT_TRUE(CHelpViewer::Current()->Html()->GetOpenedPage().EndsWith(c.page))
-            << CHelpViewer::Current()->Html()->GetOpenedPage();
+        ASSERT_TRUE(WaitFor([] { return HelpViewer::Current() != nullptr; }));
+        EXPECT_TRUE(HelpViewer::Current()->Html()->GetOpenedPage().EndsWith(c.page))
+            << HelpViewer::Current()->Html()->GetOpenedPage();
     }
-    CHelpViewer::Current()->Destroy();
+    HelpViewer::Current()->Destroy();
     dialog->Destroy();
     ProcessQueued();
 }
@@ -422,11 +422,11 @@ TEST(ContextHelp, F1WithADamagedHelpFileSaysThatTheFileCannotBeRead) {
     ShowAndWaitMapped(dialog);
     ASSERT_TRUE(Focus(edit));
     Key(WXK_F1);
-    ASSERT_TRUE(WaitFor([] { return CHelpViewer::Current() != nullptr; }));
-    const std::string shown = CHelpViewer::Current()->Html()->ToText().utf8_string();
+    ASSERT_TRUE(WaitFor([] { return HelpViewer::Current() != nullptr; }));
+    const std::string shown = HelpViewer::Current()->Html()->ToText().utf8_string();
     EXPECT_NE(shown.find("The help file \"" + damaged.string() + "\" cannot be read."), std::string::npos)
         << "shown: \"" << shown << "\"";
-    CHelpViewer::Current()->Destroy();
+    HelpViewer::Current()->Destroy();
     dialog->Destroy();
     ProcessQueued();
     Help::CloseHelpFiles();
@@ -456,7 +456,7 @@ TEST(ContextHelp, TheHelpWindowOpensWhollyOnTheWorkArea) {
             ASSERT_TRUE(WaitFor([&frame, &c] { return frame->GetSize() == c.owner.GetSize(); }));
         }
         WaitLaidOut(frame.frame);
-        CHelpViewer* viewer = CHelpViewer::Open(frame.frame, 621);
+        HelpViewer* viewer = HelpViewer::Open(frame.frame, 621);
         ASSERT_TRUE(WaitFor([viewer] { return viewer->IsShownOnScreen(); }));
         const wxRect work = wxDisplay(viewer).GetClientArea();
         const wxRect shown = ManagedScreenRect(viewer);

@@ -43,34 +43,34 @@ class HelpViewerTest : public ::testing::Test {
         Help::SetHelpFilePath(BuildPaths::HelpFixture());
     }
     void TearDown() override {
-        if (CHelpViewer* viewer = CHelpViewer::Current()) viewer->Destroy();
+        if (HelpViewer* viewer = HelpViewer::Current()) viewer->Destroy();
         ProcessQueued();
         Help::CloseHelpFiles();
     }
 
     // Opens the help window as F1 (or Help Topics, RID 0) does and waits
     // until it has the keyboard.
-    CHelpViewer* Open(int rid) {
-        CHelpViewer* viewer = CHelpViewer::Open(frame_.frame, rid);
+    HelpViewer* Open(int rid) {
+        HelpViewer* viewer = HelpViewer::Open(frame_.frame, rid);
         WaitLaidOut(viewer);
         WaitActive(*viewer);
         return viewer;
     }
-    static wxWindow* Part(CHelpViewer* viewer, int id) { return viewer->Browser()->FindWindow(id); }
-    static wxNotebook* Tabs(CHelpViewer* viewer) {
+    static wxWindow* Part(HelpViewer* viewer, int id) { return viewer->Browser()->FindWindow(id); }
+    static wxNotebook* Tabs(HelpViewer* viewer) {
         return dynamic_cast<wxNotebook*>(Part(viewer, wxID_HTML_NOTEBOOK));
     }
     // The page shown, as its path in the help file ("/pardex/Dialog621.htm").
-    static std::string Page(CHelpViewer* viewer) {
+    static std::string Page(HelpViewer* viewer) {
         const std::string url = viewer->Html()->GetOpenedPage().utf8_string();
         const auto at = url.find(":/", url.find("#zthelp"));
         return at == std::string::npos ? url : url.substr(at + 1);
     }
-    static bool Shows(CHelpViewer* viewer, const std::string& page) {
+    static bool Shows(HelpViewer* viewer, const std::string& page) {
         return RealInput::WaitFor([&] { return Page(viewer) == page; });
     }
     // Clicks the tab of page `page` of the lists.
-    static void ClickTab(CHelpViewer* viewer, int page) {
+    static void ClickTab(HelpViewer* viewer, int page) {
         wxNotebook* tabs = Tabs(viewer);
         for (int y = 2; y < 60; y += 4)
             for (int x = 2; x < tabs->GetClientSize().x; x += 4)
@@ -127,7 +127,7 @@ wxTreeItemId ChildNamed(wxTreeCtrl* tree, wxTreeItemId parent, const wxString& n
 // file's entries, the one shown marked; a click or the arrow keys open an
 // entry's page.
 TEST_F(HelpViewerTest, TheContentsListTheFilesTopicsAndOpenThemByClickAndKeys) {
-    CHelpViewer* viewer = Open(0);
+    HelpViewer* viewer = Open(0);
     EXPECT_TRUE(Shows(viewer, "/pardex/Help/GETSTARTED.htm"));
     EXPECT_EQ(Tabs(viewer)->GetSelection(), 0);
     wxTreeCtrl* tree = viewer->Browser()->GetTreeCtrl();
@@ -161,7 +161,7 @@ TEST_F(HelpViewerTest, TheContentsListTheFilesTopicsAndOpenThemByClickAndKeys) {
 
 // F1 marks the topic it opens in the contents, and opens it at its section.
 TEST_F(HelpViewerTest, F1MarksItsTopicInTheContents) {
-    CHelpViewer* viewer = Open(1400);
+    HelpViewer* viewer = Open(1400);
     EXPECT_TRUE(Shows(viewer, "/pardex/Main/Zone/ZONELIST.htm"));
     wxTreeCtrl* tree = viewer->Browser()->GetTreeCtrl();
     ASSERT_TRUE(tree->GetSelection().IsOk());
@@ -171,7 +171,7 @@ TEST_F(HelpViewerTest, F1MarksItsTopicInTheContents) {
 // The index lists its keywords; a word typed into it keeps the keywords
 // that hold it and opens the first; a keyword picked opens its page.
 TEST_F(HelpViewerTest, TheIndexFindsAKeywordAndOpensItsPage) {
-    CHelpViewer* viewer = Open(1010);
+    HelpViewer* viewer = Open(1010);
     ClickTab(viewer, 1);
     ASSERT_EQ(Tabs(viewer)->GetSelection(), 1);
     auto* list = dynamic_cast<wxListBox*>(Part(viewer, wxID_HTML_INDEXLIST));
@@ -199,7 +199,7 @@ TEST_F(HelpViewerTest, TheProgramsWholeIndexIsListedAndFindsAKeyword) {
     Help::UseTopicRows(HelpTopicTable());
     Help::SetHelpFilePath(BuildPaths::ProgramHelp());
     const int baudRate = MakeRID(0, 602, 2102);
-    CHelpViewer* viewer = Open(baudRate);
+    HelpViewer* viewer = Open(baudRate);
     ASSERT_TRUE(Shows(viewer, "/pardex/Radio/Configuration.htm"));
     EXPECT_EQ(viewer->Html()->GetOpenedAnchor(), "c2102");
     EXPECT_FALSE(viewer->Html()->HistoryCanBack());
@@ -226,7 +226,7 @@ TEST_F(HelpViewerTest, TheProgramsWholeIndexIsListedAndFindsAKeyword) {
 // A search lists the pages that hold the word, by their titles in the
 // contents, and opens the first; a page picked from the list opens.
 TEST_F(HelpViewerTest, SearchListsThePagesThatHoldAWord) {
-    CHelpViewer* viewer = Open(6210000);
+    HelpViewer* viewer = Open(6210000);
     ClickTab(viewer, 2);
     ASSERT_EQ(Tabs(viewer)->GetSelection(), 2);
     auto* list = dynamic_cast<wxListBox*>(Part(viewer, wxID_HTML_SEARCHLIST));
@@ -257,7 +257,7 @@ TEST_F(HelpViewerTest, SearchListsThePagesThatHoldAWord) {
 // Back and Forward go through the topics seen, however they were reached:
 // Alt+Left, Alt+Right, Backspace; in a box being typed in Backspace deletes.
 TEST_F(HelpViewerTest, BackAndForwardGoThroughTheTopicsSeen) {
-    CHelpViewer* viewer = Open(1010);
+    HelpViewer* viewer = Open(1010);
     ASSERT_TRUE(Shows(viewer, "/pardex/Main/Ch/CH_CHANNEL.htm"));
     EXPECT_FALSE(viewer->Html()->HistoryCanBack());
     Open(1400);  // F1 again while the window is open
@@ -304,7 +304,7 @@ TEST_F(HelpViewerTest, BackAndForwardGoThroughTheTopicsSeen) {
 }
 
 // The entry the contents mark.
-std::string Marked(CHelpViewer* viewer) {
+std::string Marked(HelpViewer* viewer) {
     wxTreeCtrl* tree = viewer->Browser()->GetTreeCtrl();
     return tree && tree->GetSelection().IsOk() ? tree->GetItemText(tree->GetSelection()).utf8_string() : "";
 }
@@ -325,7 +325,7 @@ TEST_F(HelpViewerTest, TheContentsFollowBackAndForward) {
         {MakeRID(0, 101, 2301), "/pardex/Main/MAININFO.htm", "Main information pane"},
         {MakeRID(0, 138, 1018), "/pardex/Main/HELPPANE.htm", "Help pane"},
     };
-    CHelpViewer* viewer = nullptr;
+    HelpViewer* viewer = nullptr;
     for (const Seen& topic : seen) {
         viewer = Open(topic.rid);
         ASSERT_TRUE(Shows(viewer, topic.page));
@@ -360,7 +360,7 @@ TEST_F(HelpViewerTest, TheContentsFollowBackAndForward) {
 TEST_F(HelpViewerTest, TheWindowOpensWhereTheUserLeftIt) {
     TempDir dir;
     SetProfilePath(dir.path() / "pardex.xml");
-    CHelpViewer* viewer = Open(1010);
+    HelpViewer* viewer = Open(1010);
     const wxRect first = ManagedScreenRect(viewer);
     // Moved and made smaller, as the window manager does it for the user.
     const wxRect moved(first.x + 60, first.y + 40, first.width - 200, first.height - 120);
@@ -368,7 +368,7 @@ TEST_F(HelpViewerTest, TheWindowOpensWhereTheUserLeftIt) {
     ASSERT_TRUE(RealInput::WaitFor([&] { return ManagedScreenRect(viewer) == moved; }))
         << "the window manager left it at " << ManagedScreenRect(viewer).x << "," << ManagedScreenRect(viewer).y;
     RealInput::Key(WXK_ESCAPE);
-    ASSERT_TRUE(RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; }));
+    ASSERT_TRUE(RealInput::WaitFor([] { return HelpViewer::Current() == nullptr; }));
     EXPECT_EQ(GetProfileString("HelpWindow", "Size", ""),
               std::to_string(moved.width) + "," + std::to_string(moved.height));
 
@@ -381,7 +381,7 @@ TEST_F(HelpViewerTest, TheWindowOpensWhereTheUserLeftIt) {
     viewer->Maximize(true);
     ASSERT_TRUE(RealInput::WaitFor([&] { return viewer->IsMaximized(); }));
     RealInput::Key(WXK_ESCAPE);
-    ASSERT_TRUE(RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; }));
+    ASSERT_TRUE(RealInput::WaitFor([] { return HelpViewer::Current() == nullptr; }));
     viewer = Open(1010);
     EXPECT_TRUE(RealInput::WaitFor([&] { return viewer->IsMaximized(); }));
     viewer->Maximize(false);
@@ -397,7 +397,7 @@ TEST_F(HelpViewerTest, TheWindowOpensWhereTheUserLeftIt) {
 TEST_F(HelpViewerTest, AMaximisedWindowClosedOpensMaximisedEvenWhenTheStateGoesFirst) {
     TempDir dir;
     SetProfilePath(dir.path() / "pardex.xml");
-    CHelpViewer* viewer = Open(1010);
+    HelpViewer* viewer = Open(1010);
     viewer->Maximize(true);
     ASSERT_TRUE(RealInput::WaitFor([&] { return viewer->IsMaximized(); }));
     // Off the screen, the window manager takes the state back.
@@ -405,7 +405,7 @@ TEST_F(HelpViewerTest, AMaximisedWindowClosedOpensMaximisedEvenWhenTheStateGoesF
     ASSERT_TRUE(RealInput::WaitFor([&] { return !viewer->IsMaximized(); }));
     viewer->Destroy();
     ProcessQueued();
-    ASSERT_TRUE(RealInput::WaitFor([] { return CHelpViewer::Current() == nullptr; }));
+    ASSERT_TRUE(RealInput::WaitFor([] { return HelpViewer::Current() == nullptr; }));
     EXPECT_EQ(GetProfileString("HelpWindow", "Maximize", ""), "1");
     SetProfilePath({});
 }
@@ -427,7 +427,7 @@ class PrintDialogWatch : public wxModalDialogHook {
 // The toolbar's Print prints the topic shown: the system print dialog
 // offers its page.
 TEST_F(HelpViewerTest, TheToolbarPrintsTheTopicShown) {
-    CHelpViewer* viewer = Open(1010);
+    HelpViewer* viewer = Open(1010);
     ASSERT_TRUE(Shows(viewer, "/pardex/Main/Ch/CH_CHANNEL.htm"));
     wxToolBar* tools = viewer->Browser()->GetToolBar();
     ASSERT_TRUE(tools && tools->GetToolEnabled(wxID_HTML_PRINT));

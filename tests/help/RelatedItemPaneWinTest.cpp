@@ -8,8 +8,8 @@
 
 #include "HelpWinUtil.h"
 #include "help/RelatedItemPane.h"
+#include "ui/GridControl.h"
 #include "ui/GridText.h"
-#include "ui/VSFlexGrid.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ class RelatedPaneTest : public ::testing::Test {
             "<?xml version=\"1.0\"?><ITEMS><CH><NAME>Channel,Zone,Bank</NAME><VALUE>1-128,1-8,A</VALUE></CH>"
             "<Z_CH><NAME>Position</NAME><VALUE>1-16</VALUE></Z_CH></ITEMS>");
         file_ = std::make_shared<RelatedItemsFile>(dir_ / RelatedItemsFileName);
-        pane_ = new CRelatedItem(file_);
-        ASSERT_TRUE(pane_->CreatePane(frame_.frame, CRelatedItem::IDD));
+        pane_ = new RelatedItemPane(file_);
+        ASSERT_TRUE(pane_->CreatePane(frame_.frame, RelatedItemPane::IDD));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(pane_, 1, wxEXPAND);
         frame_->SetSizer(sizer);
@@ -53,7 +53,7 @@ class RelatedPaneTest : public ::testing::Test {
     TestFrame frame_;
     std::filesystem::path dir_;
     std::shared_ptr<RelatedItemsFile> file_;
-    CRelatedItem* pane_ = nullptr;
+    RelatedItemPane* pane_ = nullptr;
 };
 
 TEST_F(RelatedPaneTest, GridColumnsFillNamesAndValues) {

@@ -330,7 +330,7 @@ TEST_F(ChannelOpsTest, TagGoesThroughTheTagRule) {
 
 TEST_F(ChannelOpsTest, InUseScanAndEmptyMember) {
     ItemMap::WriteBit(InUse(), image, 9, 0);
-    ItemMap::SetChannelScanZoneBit(image, 9, 1);
+    ItemMap::SetChannelScanGroupBit(image, 9, 1);
     EXPECT_TRUE(Channel::IsInUse(image, 9));
     EXPECT_TRUE(Channel::IsInUseForCell(image, 9));
     EXPECT_FALSE(Channel::IsInUse(image, 10));
@@ -356,9 +356,9 @@ class RecordMoveTest : public ::testing::Test {
             Channel::SetTag(image, c, "CH" + std::to_string(c));
             ASSERT_TRUE(Channel::SetRxFrequency(image, c, 150.0 + c / 100.0));
             ItemMap::WriteBit(InUse(), image, c, c % 2 == 0 ? 0 : 1);
-            ItemMap::SetChannelScanZoneBit(image, c, c % 3 == 0 ? 1 : 0);
+            ItemMap::SetChannelScanGroupBit(image, c, c % 3 == 0 ? 1 : 0);
         }
-        Zone::RefreshValidBits(image);
+        GroupOps::RefreshValidBits(image);
         original = image;
     }
     // The channel that row `row` now holds, recognised by its name.
@@ -397,7 +397,7 @@ TEST_F(RecordMoveTest, CutOfThreeMovesTheRestDownByThree) {
 TEST_F(RecordMoveTest, InsertEmptyRecordMovesUpAndClearsOnlyTheName) {
     ItemMap::WriteBit(InUse(), image, 14, 1);  // 14 unused, 15 (group 1's only member) in use
     ItemMap::WriteBit(InUse(), image, 15, 0);
-    Zone::RefreshValidBits(image);
+    GroupOps::RefreshValidBits(image);
     ASSERT_EQ(GroupBit(1), 0);
     original = image;
     Channel::InsertEmptyRecord(image, 5);
@@ -456,23 +456,23 @@ TEST_F(RecordMoveTest, GroupValidityAndMembership) {
     ItemMap::SetMaxGroup(image, 3);
     for (int k = 0; k < 16; ++k) ItemMap::WriteIndexedItem(image, 2, k, 0xFF);
     ItemMap::WriteIndexedItem(image, 2, 3, 200);  // not a channel: never in use
-    ItemMap::WriteIndexedItem(image, 3, 0, 0);    // group 3 is beyond Max Zone
-    Zone::RefreshValidBits(image);
+    ItemMap::WriteIndexedItem(image, 3, 0, 0);    // group 3 is beyond Max Group
+    GroupOps::RefreshValidBits(image);
     EXPECT_EQ(GroupBit(0), 0);
     EXPECT_EQ(GroupBit(1), 1) << "channel 15 is not in use";
     EXPECT_EQ(GroupBit(2), 1);
     for (int g = 3; g < 8; ++g) EXPECT_EQ(GroupBit(g), 1) << g;
     ItemMap::WriteBit(InUse(), image, 15, 0);
-    Zone::RefreshValidBits(image);
+    GroupOps::RefreshValidBits(image);
     EXPECT_EQ(GroupBit(1), 0);
 
-    EXPECT_TRUE(Zone::ContainsChannel(image, 15));
-    EXPECT_FALSE(Zone::ContainsChannel(image, Channel::NoChannel));
+    EXPECT_TRUE(GroupOps::ContainsChannel(image, 15));
+    EXPECT_FALSE(GroupOps::ContainsChannel(image, Channel::NoChannel));
     ItemMap::SetMaxCh(image, 1);  // 8 channels: only the first 8 members count
-    EXPECT_FALSE(Zone::ContainsChannel(image, 12));
-    EXPECT_TRUE(Zone::ContainsChannel(image, 7));
+    EXPECT_FALSE(GroupOps::ContainsChannel(image, 12));
+    EXPECT_TRUE(GroupOps::ContainsChannel(image, 7));
     ItemMap::SetMaxGroup(image, 0);
-    EXPECT_FALSE(Zone::ContainsChannel(image, 0));
+    EXPECT_FALSE(GroupOps::ContainsChannel(image, 0));
 }
 
 TEST(MarkBeyondCapacity, MarksOnlyChannelsPastTheCapacity) {

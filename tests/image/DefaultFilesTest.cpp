@@ -67,7 +67,7 @@ TEST_P(DefaultFileTest, ChannelOneIsInUseInsideTheBandAndGroupsAreConsistent) {
     EXPECT_EQ(Channel::GetTag(image, 0), "CH 1    ");
 
     CloneImage refreshed = image;
-    Zone::RefreshValidBits(refreshed);
+    GroupOps::RefreshValidBits(refreshed);
     EXPECT_EQ(refreshed, image) << "stored group-valid bits match the member table";
     const int groups = static_cast<int>(GetParam().groups);
     for (int g = 0; g < 8; ++g)

@@ -75,7 +75,7 @@ const ChannelFieldCase kFields[] = {
     {"Olta", ItemMap::GetChannelOlta, ItemMap::SetChannelOlta, 0x05, 0x3},
     {"Mdc1200Ani", ItemMap::GetChannelMdc1200Ani, ItemMap::SetChannelMdc1200Ani, 0x06, 0xFF},
     {"AutoScan", ItemMap::GetChannelAutoScan, ItemMap::SetChannelAutoScan, 0x07, 0x3},
-    {"ScanZone", ItemMap::GetChannelScanZone, ItemMap::SetChannelScanZone, 0x08, 0xFF},
+    {"ScanZone", ItemMap::GetChannelScanGroup, ItemMap::SetChannelScanGroup, 0x08, 0xFF},
     {"Vox", ItemMap::GetChannelVox, ItemMap::SetChannelVox, 0x09, 0x18},
     {"ExtMicSelect", ItemMap::GetChannelExtMicSelect, ItemMap::SetChannelExtMicSelect, 0x09, 0x4},
     {"PreEmphasis", ItemMap::GetChannelPreEmphasis, ItemMap::SetChannelPreEmphasis, 0x09, 0x2},

@@ -281,12 +281,12 @@ TEST(HeaderAccessors, GroupAndScanBitmapsAreMostSignificantBitFirst) {
     for (const Case& c : channels) {
         CloneImage image;
         image.Fill(0);
-        ItemMap::SetChannelScanZoneBit(image, c.n, 1);
+        ItemMap::SetChannelScanGroupBit(image, c.n, 1);
         CloneImage expected;
         expected.Fill(0);
         expected[c.byte] = c.bit;
         EXPECT_TRUE(image == expected) << c.what << ": " << FirstDifference(image, expected);
-        EXPECT_EQ(ItemMap::GetChannelScanZoneBit(image, c.n), 1u) << c.what;
+        EXPECT_EQ(ItemMap::GetChannelScanGroupBit(image, c.n), 1u) << c.what;
     }
 }
 
@@ -298,13 +298,13 @@ TEST(HeaderAccessors, OutOfRangeBitsAndGroupsLeaveNeighboursAlone) {
     const CloneImage before = image;
     EXPECT_EQ(ItemMap::SetGroupScanFlag(image, 64, 1), 1);
     EXPECT_EQ(ItemMap::SetGroupScanFlag(image, -1, 1), 1);
-    EXPECT_EQ(ItemMap::SetChannelScanZoneBit(image, 128, 1), 1);
-    EXPECT_EQ(ItemMap::SetChannelScanZoneBit(image, -1, 1), 1);
+    EXPECT_EQ(ItemMap::SetChannelScanGroupBit(image, 128, 1), 1);
+    EXPECT_EQ(ItemMap::SetChannelScanGroupBit(image, -1, 1), 1);
     EXPECT_EQ(ItemMap::SetPriorityChannel(image, 8, 0x55), 1);
     EXPECT_EQ(ItemMap::SetPriorityChannel(image, -1, 0x55), 1);
     EXPECT_TRUE(image == before) << FirstDifference(image, before);
     image.Fill(0xFF);
-    EXPECT_EQ(ItemMap::GetChannelScanZoneBit(image, 128), 0u);
+    EXPECT_EQ(ItemMap::GetChannelScanGroupBit(image, 128), 0u);
     EXPECT_EQ(ItemMap::GetPriorityChannel(image, 8), 0u);
 }
 

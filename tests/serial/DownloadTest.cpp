@@ -147,7 +147,7 @@ TEST_F(Download, ThePreparationShapesWhatIsWritten) {
     bool sawRadioAreas = false;
     const std::size_t stamp = CloneImage::BlockOffset(3, 0x10);
     bool sawOptions = false;
-    ASSERT_TRUE(RunOp(1, image, view, [&](PXCommunicationEvent& runner, OperationRequest& request) {
+    ASSERT_TRUE(RunOp(1, image, view, [&](OperationRunner& runner, OperationRequest& request) {
         // The write's choice of MDC1200 primary ids reaches the preparation.
         request.options.mdc1200OverWrite = {false, true};
         runner.SetDownloadPreparation({[&](CloneImage& toSend, const CloneImage& userImage, const OperationModes&,
@@ -328,7 +328,7 @@ TEST_F(Download, RecoveryAsksWhenTheRadioIsAnotherVariant) {
         SetVariant(image, 0, 0);
         RecordingView view;
         view.messageAnswer = answer;
-        const bool ok = RunOp(1, image, view, [](PXCommunicationEvent&, OperationRequest& request) {
+        const bool ok = RunOp(1, image, view, [](OperationRunner&, OperationRequest& request) {
             request.options.recovery = true;
         });
         EXPECT_EQ(view.messages, std::vector<int>{33007});

@@ -10,21 +10,21 @@
 
 #include <iostream>
 
-#include "ui/WinTestUtil.h"
 #include "SimFixture.h"
 #include "app/AppState.h"
 #include "app/Fixtures.h"
-#include "app/MainFrm.h"
+#include "app/MainFrame.h"
 #include "app/MenuCommands.h"
-#include "app/PassInput2Dlg.h"
+#include "app/PasswordPromptDlg.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
 #include "image/ItemsHeader.h"
 #include "profile/SettingsFile.h"
 #include "serial/RadioFrame.h"
 #include "serial/ui/FileConfigDlg.h"
-#include "serial/ui/UploadDownload.h"
+#include "serial/ui/RadioProgressDlg.h"
 #include "ui/MessageService.h"
+#include "ui/WinTestUtil.h"
 
 namespace fs = std::filesystem;
 
@@ -44,7 +44,7 @@ class User : public wxModalDialogHook {
 
   protected:
     int Enter(wxDialog* dialog) override {
-        if (auto* prompt = dynamic_cast<CPassInput2Dlg*>(dialog)) {
+        if (auto* prompt = dynamic_cast<PasswordPromptDlg*>(dialog)) {
             ++prompts;
             if (passwords.empty()) return wxID_CANCEL;
             prompt->Edit()->SetValue(passwords.front());
@@ -52,7 +52,7 @@ class User : public wxModalDialogHook {
             prompt->TransferDataFromWindow();
             return wxID_OK;
         }
-        if (auto* config = dynamic_cast<CFileConfigDlg*>(dialog)) {
+        if (auto* config = dynamic_cast<FileConfigDlg*>(dialog)) {
             config->PortBox()->SetValue(typedPort);
             config->OnOK();
             return config->GetReturnCode();
@@ -63,9 +63,9 @@ class User : public wxModalDialogHook {
 };
 
 // The progress dialog on the screen now, if any.
-CUploadDownload* OpenProgressDialog() {
+RadioProgressDlg* OpenProgressDialog() {
     for (wxWindow* w : wxTopLevelWindows)
-        if (auto* d = dynamic_cast<CUploadDownload*>(w); d && d->IsModal()) return d;
+        if (auto* d = dynamic_cast<RadioProgressDlg*>(w); d && d->IsModal()) return d;
     return nullptr;
 }
 
@@ -87,7 +87,7 @@ class FrameRadio : public ::testing::Test {
         link.timing = FastTiming(kSureAnswerRoomMs, kSureAnswerRoomMs);
         Screens::RegisterRadioLink(link);
 
-        frame = new CMainFrame(&recent, {program}, program);
+        frame = new MainFrame(&recent, {program}, program);
         // The document comes from a file, so that a read visibly drops its path.
         const fs::path file = dir.path() / "radio.PDX";
         Fixtures::WriteImage(file, Fixtures::VariantImage(0, 0x42));
@@ -107,10 +107,10 @@ class FrameRadio : public ::testing::Test {
 
     // Runs a menu command; `during` runs about every 10 ms while a progress
     // dialog is open.
-    void Command(int id, const std::function<void(CUploadDownload&)>& during = {}) {
+    void Command(int id, const std::function<void(RadioProgressDlg&)>& during = {}) {
         wxTimer ticker;
         ticker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (CUploadDownload* d = OpenProgressDialog(); d && during) during(*d);
+            if (RadioProgressDlg* d = OpenProgressDialog(); d && during) during(*d);
         });
         ticker.Start(10);
         frame->RunCommand(id);
@@ -125,8 +125,8 @@ class FrameRadio : public ::testing::Test {
     RadioSim::Simulator sim{FastSimOptions()};
     ScriptedMessageService messages;
     ScopedMessageService scopedMessages{messages};
-    CVondelRecentFileList recent;
-    CMainFrame* frame = nullptr;
+    RecentFileList recent;
+    MainFrame* frame = nullptr;
     User user;
 };
 
@@ -179,9 +179,9 @@ TEST_F(FrameRadio, CancelWhileWaitingForTheRadioLeavesTheDocument) {
     const CloneImage before = Current();
     const std::string title = Title();
     bool pressed = false;
-    Command(Cmd::Upload, [&](CUploadDownload& d) {
+    Command(Cmd::Upload, [&](RadioProgressDlg& d) {
         if (pressed || d.CurrentState() != 10) return;
-        wxCommandEvent click(wxEVT_BUTTON, CUploadDownload::IDC_CANCEL);
+        wxCommandEvent click(wxEVT_BUTTON, RadioProgressDlg::IDC_CANCEL);
         d.CancelButton()->ProcessWindowEvent(click);
         pressed = true;
     });

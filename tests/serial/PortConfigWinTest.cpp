@@ -40,20 +40,20 @@ class PortConfigDialog : public ::testing::Test {
 
     std::string Port(const std::string& name) const { return (system.dev() / name).string(); }
 
-    static std::vector<std::string> BaudTexts(const CFileConfigDlg& d) {
+    static std::vector<std::string> BaudTexts(const FileConfigDlg& d) {
         std::vector<std::string> out;
         for (unsigned i = 0; i < d.BaudBox()->GetCount(); ++i)
             out.push_back(d.BaudBox()->GetString(i).ToStdString());
         return out;
     }
-    static std::string ShownBaud(const CFileConfigDlg& d) {
+    static std::string ShownBaud(const FileConfigDlg& d) {
         return d.BaudBox()->GetStringSelection().ToStdString();
     }
-    static void ChoosePort(CFileConfigDlg& d, int row) {
+    static void ChoosePort(FileConfigDlg& d, int row) {
         d.PortBox()->SetSelection(row);
         d.OnSelChangePort();
     }
-    static void ChooseBaud(CFileConfigDlg& d, const std::string& text) {
+    static void ChooseBaud(FileConfigDlg& d, const std::string& text) {
         d.BaudBox()->SetStringSelection(text);
     }
     static std::string Saved(const char* key) { return GetProfileString("Configure", key, "<none>"); }
@@ -67,7 +67,7 @@ class PortConfigDialog : public ::testing::Test {
 };
 
 TEST_F(PortConfigDialog, AQlv10PortOffersOnlyTheLowerRates) {
-    CFileConfigDlg d(frame, {Port("ttyUSB0"), CableType::Qlv10, 230400}, system.Sources());
+    FileConfigDlg d(frame, {Port("ttyUSB0"), CableType::Qlv10, 230400}, system.Sources());
     EXPECT_EQ(d.GetTitle(), "Configuration");
     ASSERT_EQ(d.PortBox()->GetCount(), 3u);
     EXPECT_EQ(d.PortBox()->GetValue(), "ttyUSB0 (QLV-10)");
@@ -93,7 +93,7 @@ TEST_F(PortConfigDialog, OkWritesThePortAndWarnsOnlyOnAPlainCableAtHighRates) {
                           Case{1, "38400", "ttyUSB0", CableType::Qlv10, false}}) {
         SCOPED_TRACE(c.port);
         messages.Clear();
-        CFileConfigDlg d(frame, {"", CableType::Plain, 230400}, system.Sources());
+        FileConfigDlg d(frame, {"", CableType::Plain, 230400}, system.Sources());
         ChoosePort(d, c.row);
         ChooseBaud(d, c.baud);
         d.OnOK();
@@ -116,9 +116,9 @@ TEST_F(PortConfigDialog, OkWritesThePortAndWarnsOnlyOnAPlainCableAtHighRates) {
 
 // The "?" button is as wide as the toolkit needs to show its label.
 TEST_F(PortConfigDialog, TheHelpButtonShowsItsLabel) {
-    CFileConfigDlg d(frame, {Port("ttyS0"), CableType::Plain, 38400}, system.Sources());
+    FileConfigDlg d(frame, {Port("ttyS0"), CableType::Plain, 38400}, system.Sources());
     d.Show();
-    auto* help = dynamic_cast<wxButton*>(d.FindWindow(CFileConfigDlg::IDC_HELP));
+    auto* help = dynamic_cast<wxButton*>(d.FindWindow(FileConfigDlg::IDC_HELP));
     ASSERT_NE(help, nullptr);
     for (int i = 0; i < 200 && help->GetSize().x <= 0; ++i) {
         wxTheApp->Yield(true);
@@ -133,7 +133,7 @@ TEST_F(PortConfigDialog, TheHelpButtonShowsItsLabel) {
 TEST_F(PortConfigDialog, CancelChangesNothing) {
     WriteProfileString("Configure", "ComPort", Port("ttyS0"));
     const PortConfig before{Port("ttyS0"), CableType::Plain, 38400};
-    CFileConfigDlg d(frame, before, system.Sources());
+    FileConfigDlg d(frame, before, system.Sources());
     ChoosePort(d, 2);
     ChooseBaud(d, "230400");
     d.OnCancel();
@@ -145,7 +145,7 @@ TEST_F(PortConfigDialog, CancelChangesNothing) {
 }
 
 TEST_F(PortConfigDialog, EnterInABoxDoesNotCloseTheDialog) {
-    CFileConfigDlg d(frame, {Port("ttyS0"), CableType::Plain, 38400}, system.Sources());
+    FileConfigDlg d(frame, {Port("ttyS0"), CableType::Plain, 38400}, system.Sources());
     d.BaudBox()->SetFocus();
     wxKeyEvent enter(wxEVT_CHAR_HOOK);
     enter.m_keyCode = WXK_RETURN;
@@ -162,7 +162,7 @@ TEST_F(PortConfigDialog, ATypedDevicePathIsKeptAndAWrongOneRefused) {
     ASSERT_EQ(unlockpt(master), 0);
     const std::string pty = ptsname(master);
     {
-        CFileConfigDlg d(frame, {Port("ttyS0"), CableType::Plain, 115200}, system.Sources());
+        FileConfigDlg d(frame, {Port("ttyS0"), CableType::Plain, 115200}, system.Sources());
         d.PortBox()->SetValue("/dev/zt-no-such-port");
         d.OnOK();
         EXPECT_EQ(d.GetReturnCode(), 0);  // stays open
@@ -177,18 +177,18 @@ TEST_F(PortConfigDialog, ATypedDevicePathIsKeptAndAWrongOneRefused) {
         EXPECT_EQ(Saved("ComPort"), pty);
     }
     // The next opening shows the typed path again.
-    CFileConfigDlg again(frame, {pty, CableType::Plain, 115200}, system.Sources());
+    FileConfigDlg again(frame, {pty, CableType::Plain, 115200}, system.Sources());
     EXPECT_EQ(again.PortBox()->GetValue(), pty);
     EXPECT_EQ(ShownBaud(again), "115200");
     close(master);
 }
 
 TEST_F(PortConfigDialog, OpensOnTheFirstRateForAnUnlistedOneAndWithoutPortsStillTakesAPath) {
-    CFileConfigDlg d(frame, {Port("ttyS0"), CableType::Plain, 9600}, system.Sources());
+    FileConfigDlg d(frame, {Port("ttyS0"), CableType::Plain, 9600}, system.Sources());
     EXPECT_EQ(ShownBaud(d), "38400");
 
     FakeSystem empty;
-    CFileConfigDlg none(frame, {"", CableType::Plain, 230400}, empty.Sources());
+    FileConfigDlg none(frame, {"", CableType::Plain, 230400}, empty.Sources());
     EXPECT_EQ(none.PortBox()->GetCount(), 0u);
     EXPECT_TRUE(none.PortBox()->IsEnabled());
     EXPECT_EQ(none.PortBox()->GetValue(), "");
@@ -213,7 +213,7 @@ TEST_F(PortConfigDialog, PortRowsFollowTheLanguageAndKeepTheirPorts) {
 )";
     ASSERT_TRUE(Lang::LoadLanguage(file));
     {
-        CFileConfigDlg d(frame, {Port("ttyUSB0"), CableType::Qlv10, 115200}, system.Sources());
+        FileConfigDlg d(frame, {Port("ttyUSB0"), CableType::Qlv10, 115200}, system.Sources());
         EXPECT_EQ(d.PortBox()->GetString(1), "ttyUSB0 (QLV-10-Kabel)");
         EXPECT_EQ(d.PortBox()->GetValue(), "ttyUSB0 (QLV-10-Kabel)");
         EXPECT_EQ(BaudTexts(d), (std::vector<std::string>{"38400", "115200"}));

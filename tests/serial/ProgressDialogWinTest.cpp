@@ -21,15 +21,15 @@
 #include <optional>
 #include <set>
 
-#include "ui/WinTestUtil.h"
 #include "SimFixture.h"
-#include "app/PassInput2Dlg.h"
+#include "app/PasswordPromptDlg.h"
 #include "image/ItemsHeader.h"
 #include "serial/CommResult.h"
 #include "serial/RadioFrame.h"
-#include "serial/ui/UploadDownload.h"
+#include "serial/ui/RadioProgressDlg.h"
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"
+#include "ui/WinTestUtil.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ class PasswordTyper : public wxModalDialogHook {
 
   protected:
     int Enter(wxDialog* dialog) override {
-        auto* prompt = dynamic_cast<CPassInput2Dlg*>(dialog);
+        auto* prompt = dynamic_cast<PasswordPromptDlg*>(dialog);
         if (!prompt) return wxID_NONE;
         ++shown;
         EXPECT_EQ(prompt->GetTitle(), "Programming Password");
@@ -61,7 +61,7 @@ class PasswordTyper : public wxModalDialogHook {
 
 // The prompt the program gives the dialog.
 int AskWithPassInput(wxWindow* owner, std::string& entry) {
-    CPassInput2Dlg prompt(owner);
+    PasswordPromptDlg prompt(owner);
     if (prompt.ShowModal() != wxID_OK) return 2;
     entry = prompt.Password;
     return 1;
@@ -82,9 +82,9 @@ class ProgressDialog : public ::testing::Test {
 
     // Runs operation number `operation` behind a progress dialog; `user` is
     // called about every 10 ms while the dialog is modal.
-    bool Run(int operation, CloneImage& image, const std::function<void(CUploadDownload&)>& user = {}) {
-        PXCommunicationEvent runner(sim.PortPath(), 38400, timing);
-        CUploadDownload dialog(frame, AskWithPassInput);
+    bool Run(int operation, CloneImage& image, const std::function<void(RadioProgressDlg&)>& user = {}) {
+        OperationRunner runner(sim.PortPath(), 38400, timing);
+        RadioProgressDlg dialog(frame, AskWithPassInput);
         wxTimer ticker;
         ticker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             if (dialog.IsModal() && user) user(dialog);
@@ -128,7 +128,7 @@ TEST_F(ProgressDialog, UploadDrawsItsProgressAndEndsWithTheCompletionBox) {
     CloneImage image;
     std::set<std::string> texts;
     bool barShown = false;
-    ASSERT_TRUE(Run(0, image, [&](CUploadDownload& d) {
+    ASSERT_TRUE(Run(0, image, [&](RadioProgressDlg& d) {
         texts.insert(std::string(d.MessageText()->GetLabel().utf8_str()));
         barShown = barShown || d.ProgressBar()->IsShown();
     }));
@@ -206,9 +206,9 @@ TEST_F(ProgressDialog, CancelWhileWaitingForTheRadioEndsQuietly) {
     CloneImage image = UserImage();
     const CloneImage before = image;
     bool pressed = false;
-    EXPECT_FALSE(Run(0, image, [&](CUploadDownload& d) {
+    EXPECT_FALSE(Run(0, image, [&](RadioProgressDlg& d) {
         if (pressed || d.CurrentState() != 10) return;  // "Switch Radio ON, then start uploading."
-        wxCommandEvent click(wxEVT_BUTTON, CUploadDownload::IDC_CANCEL);
+        wxCommandEvent click(wxEVT_BUTTON, RadioProgressDlg::IDC_CANCEL);
         click.SetEventObject(d.CancelButton());
         d.CancelButton()->ProcessWindowEvent(click);
         pressed = true;
@@ -224,7 +224,7 @@ TEST_F(ProgressDialog, TheCloseBoxCancelsAndWaitsForTheWorker) {
     sim.PowerOff();
     CloneImage image;
     int closes = 0;
-    EXPECT_FALSE(Run(0, image, [&](CUploadDownload& d) {
+    EXPECT_FALSE(Run(0, image, [&](RadioProgressDlg& d) {
         if (d.CurrentState() != 10 || closes > 0) return;
         EXPECT_FALSE(static_cast<wxWindow&>(d).Close());  // vetoed
         ++closes;
@@ -238,7 +238,7 @@ TEST_F(ProgressDialog, TheCloseBoxCancelsAndWaitsForTheWorker) {
 TEST_F(ProgressDialog, TheCloseBoxEnterAndEscapeDoNotStopAWrite) {
     CloneImage image = UserImage();
     int tries = 0;
-    ASSERT_TRUE(Run(1, image, [&](CUploadDownload& d) {
+    ASSERT_TRUE(Run(1, image, [&](RadioProgressDlg& d) {
         if (!d.ProgressBar()->IsShown() || tries > 0) return;
         ++tries;
         EXPECT_FALSE(static_cast<wxWindow&>(d).Close());
@@ -260,7 +260,7 @@ TEST_F(ProgressDialog, TheCloseBoxEnterAndEscapeDoNotStopAWrite) {
 TEST_F(ProgressDialog, AWriteWhoseDialogIsClosedWithoutAVetoStillEnds) {
     CloneImage image = UserImage();
     int closes = 0;
-    EXPECT_TRUE(Run(1, image, [&](CUploadDownload& d) {
+    EXPECT_TRUE(Run(1, image, [&](RadioProgressDlg& d) {
         if (!d.ProgressBar()->IsShown() || closes > 0) return;
         ++closes;
         static_cast<wxWindow&>(d).Close(true);
@@ -278,7 +278,7 @@ TEST_F(ProgressDialog, EnterLeavesAnUploadRunning) {
     timing = RoomForLoad(timing, kSureAnswerRoomMs);
     CloneImage image;
     int tries = 0;
-    ASSERT_TRUE(Run(0, image, [&](CUploadDownload& d) {
+    ASSERT_TRUE(Run(0, image, [&](RadioProgressDlg& d) {
         if (d.CurrentState() != 3 || tries++ > 0) return;
         for (int key : {WXK_RETURN, WXK_NUMPAD_ENTER}) {
             wxKeyEvent press(wxEVT_CHAR_HOOK);
@@ -302,8 +302,8 @@ TEST_F(ProgressDialog, UploadSaysWhatToDoAtOnceAndEscapeCancelsIt) {
     timing.firstWindowMs = timing.retryWindowMs = 24 * 3600 * 1000.0;
     CloneImage image = UserImage();
     const CloneImage before = image;
-    PXCommunicationEvent runner(sim.PortPath(), 38400, timing);
-    CUploadDownload dialog(frame, AskWithPassInput);
+    OperationRunner runner(sim.PortPath(), 38400, timing);
+    RadioProgressDlg dialog(frame, AskWithPassInput);
     std::optional<std::string> firstText;
     bool pressed = false, escapeCancelled = false;
     wxTimer ticker;
@@ -316,7 +316,7 @@ TEST_F(ProgressDialog, UploadSaysWhatToDoAtOnceAndEscapeCancelsIt) {
         escapeCancelled = runner.Command().Cancelled();
         if (escapeCancelled) return;
         // Ends the run that Escape left waiting.
-        wxCommandEvent click(wxEVT_BUTTON, CUploadDownload::IDC_CANCEL);
+        wxCommandEvent click(wxEVT_BUTTON, RadioProgressDlg::IDC_CANCEL);
         click.SetEventObject(dialog.CancelButton());
         dialog.CancelButton()->ProcessWindowEvent(click);
     });
@@ -384,8 +384,8 @@ TEST_F(ProgressDialog, APortInUseSaysSo) {
 }
 
 TEST_F(ProgressDialog, StatesAndResultsShownDirectly) {
-    CUploadDownload dialog(frame);
-    EXPECT_EQ(dialog.CurrentState(), CUploadDownload::NoState);
+    RadioProgressDlg dialog(frame);
+    EXPECT_EQ(dialog.CurrentState(), RadioProgressDlg::NoState);
     EXPECT_EQ(dialog.ResultId(), -1);
     EXPECT_EQ(dialog.GetTitle(), "");
     EXPECT_FALSE(dialog.ProgressBar()->IsShown());
@@ -413,7 +413,7 @@ TEST_F(ProgressDialog, StatesAndResultsShownDirectly) {
 }
 
 TEST_F(ProgressDialog, TheTimerDrawsAnnouncedStepsIntoTheBar) {
-    CUploadDownload dialog(frame);
+    RadioProgressDlg dialog(frame);
     dialog.SetRange(76);
     dialog.SetPosition(0);
     dialog.AddSteps(30);  // 300 bar steps
@@ -450,8 +450,8 @@ TEST_F(ProgressDialog, MidTransferPicture) {
     LinkTiming real = RoomForLoad(LinkTiming{}, kHangGuardMs, 2000.0);
     real.afterHandshakeMs = 100.0;
     real.preReadPauseMs = 0.5;
-    PXCommunicationEvent runner(slow.PortPath(), 230400, real);
-    CUploadDownload dialog(frame, AskWithPassInput);
+    OperationRunner runner(slow.PortPath(), 230400, real);
+    RadioProgressDlg dialog(frame, AskWithPassInput);
     bool taken = false;
     wxTimer ticker;
     ticker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -475,7 +475,7 @@ TEST_F(ProgressDialog, MidTransferPicture) {
             EXPECT_TRUE(picture.SaveFile((std::filesystem::path(dir) / "progress-dialog.png").string(),
                                          wxBITMAP_TYPE_PNG));
         }
-        wxCommandEvent click(wxEVT_BUTTON, CUploadDownload::IDC_CANCEL);
+        wxCommandEvent click(wxEVT_BUTTON, RadioProgressDlg::IDC_CANCEL);
         dialog.CancelButton()->ProcessWindowEvent(click);
     });
     ticker.Start(20);

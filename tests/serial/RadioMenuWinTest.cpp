@@ -26,9 +26,9 @@
 #include "SimFixture.h"
 #include "alignment/AlignmentFiles.h"
 #include "app/AppState.h"
-#include "app/CloneEditorView.h"
 #include "app/Fixtures.h"
-#include "app/MainFrm.h"
+#include "app/MainFrame.h"
+#include "app/MainPaneView.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
 #include "channel/ChannelGrid.h"
@@ -40,7 +40,7 @@
 #include "profile/SettingsFile.h"
 #include "serial/RadioFrame.h"
 #include "serial/ui/FileConfigDlg.h"
-#include "serial/ui/UploadDownload.h"
+#include "serial/ui/RadioProgressDlg.h"
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"
 #include "ui/WinTestUtil.h"
@@ -112,7 +112,7 @@ class DialogUser {
         if (dynamic_cast<wxGenericMessageDialog*>(top))
             boxes.push_back({TextOf(*top), ManagedScreenRect(top), TextWhole(*top)});
         // The progress view asks nothing: it is waited out.
-        if (dynamic_cast<CUploadDownload*>(top)) return;
+        if (dynamic_cast<RadioProgressDlg*>(top)) return;
         Watch();
         // A dialog that keeps coming back is not going the way the test meant.
         if (++acts_ > 20) {
@@ -155,7 +155,7 @@ class RadioMenu : public ::testing::Test {
         ASSERT_TRUE(sim.Start()) << "no pseudo-terminal";
         AppState::Link() = {sim.PortPath(), CableType::Plain, 38400};
 
-        frame = new CMainFrame(&recent, {program}, program);
+        frame = new MainFrame(&recent, {program}, program);
         Fixtures::WriteImage(file, Fixtures::VariantImage(0, 0x42));
         ASSERT_EQ(frame->Document().OpenDocument(file.string()), 1);
         frame->SetSize(wxSize(1280, 720));
@@ -204,8 +204,8 @@ class RadioMenu : public ::testing::Test {
     RadioSim::Simulator sim{FastSimOptions()};
     WxMessageService boxes;
     ScopedMessageService realBoxes{boxes};
-    CVondelRecentFileList recent;
-    CMainFrame* frame = nullptr;
+    RecentFileList recent;
+    MainFrame* frame = nullptr;
 };
 
 // Channel 1's RX frequency typed into the grid of an open data file: Upload
@@ -437,7 +437,7 @@ TEST_F(RadioMenu, TheFirstConfigureDoesNotWarnAgainstTheProgramsOwnRate) {
          {Step{nullptr, 38400, false}, Step{"230400", 230400, true}, Step{nullptr, 230400, true}}) {
         SCOPED_TRACE(step.pick ? step.pick : "as it opens");
         DialogUser user([&](wxDialog& dialog) {
-            auto* config = dynamic_cast<CFileConfigDlg*>(&dialog);
+            auto* config = dynamic_cast<FileConfigDlg*>(&dialog);
             if (!config) {
                 DialogUser::Key(WXK_RETURN);
                 return;
@@ -448,7 +448,7 @@ TEST_F(RadioMenu, TheFirstConfigureDoesNotWarnAgainstTheProgramsOwnRate) {
             if (step.pick) {
                 ASSERT_TRUE(RealInput::PickRow(config->BaudBox(), config->BaudBox()->FindString(step.pick)));
             }
-            DialogUser::Click(dialog, CFileConfigDlg::IDC_OK);
+            DialogUser::Click(dialog, FileConfigDlg::IDC_OK);
         });
         ASSERT_TRUE(RealInput::MenuCommand(frame, 'F', 'C'));
         RealInput::Settle();
@@ -490,7 +490,7 @@ TEST_F(RadioMenu, TheStatusBarShowsATypedPortAndItsBaudRate) {
         SCOPED_TRACE(c.port);
         fs::create_symlink(sim.PortPath(), c.port);
         DialogUser user([&](wxDialog& dialog) {
-            auto* config = dynamic_cast<CFileConfigDlg*>(&dialog);
+            auto* config = dynamic_cast<FileConfigDlg*>(&dialog);
             if (!config) {
                 DialogUser::Key(WXK_RETURN);  // the caution about the baud rate
                 return;
@@ -498,7 +498,7 @@ TEST_F(RadioMenu, TheStatusBarShowsATypedPortAndItsBaudRate) {
             ASSERT_TRUE(RealInput::Focus(config->PortBox()));
             config->PortBox()->SelectAll();
             RealInput::Type(c.port);
-            DialogUser::Click(dialog, CFileConfigDlg::IDC_OK);
+            DialogUser::Click(dialog, FileConfigDlg::IDC_OK);
         });
         ASSERT_TRUE(RealInput::MenuCommand(frame, 'F', 'C'));
         ASSERT_EQ(AppState::Link().port, c.port);

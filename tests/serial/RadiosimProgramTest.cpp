@@ -44,7 +44,7 @@ TEST(RadiosimProgram, PlaysTheDefaultFileOfTheModelAndVariantAskedFor) {
         CloneImage uploaded;
         uploaded.Fill(0xFF);
         RecordingView view;
-        PXCommunicationEvent runner(sim.port, 38400, FastTiming());
+        OperationRunner runner(sim.port, 38400, FastTiming());
         ASSERT_TRUE(runner.Run(OperationRequest(RadioOperation::Upload, uploaded), view))
             << "result " << runner.Result();
         EXPECT_EQ(Model::VariantCodeFromImage(uploaded), Model::VariantCodeFromImage(file));

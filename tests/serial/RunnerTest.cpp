@@ -10,7 +10,7 @@
 
 #include "SimFixture.h"
 #include "serial/CommResult.h"
-#include "serial/PXComCommandRetry.h"
+#include "serial/RadioCommands.h"
 #include "serial/RadioFrame.h"
 
 namespace {
@@ -36,7 +36,7 @@ TEST_F(Runner, UnknownOperationRunsNothing) {
     CloneImage image;
     RecordingView view;
     EXPECT_FALSE(RunOp(5, image, view));
-    PXCommunicationEvent runner(sim.PortPath(), 38400, FastTiming());
+    OperationRunner runner(sim.PortPath(), 38400, FastTiming());
     for (const RadioOperation operation : {RadioOperation::Upload, RadioOperation::Download})
         for (const Continuation continuation : {Continuation::Continued, Continuation::ContinuedNoPassword}) {
             OperationRequest request(operation, image);
@@ -50,7 +50,7 @@ TEST_F(Runner, UnknownOperationRunsNothing) {
 
 TEST_F(Runner, MissingPortIsAPortOpenError) {
     TestHost localHost;
-    PXCommunicationEvent runner("/dev/zt-no-such-port", 38400, FastTiming());
+    OperationRunner runner("/dev/zt-no-such-port", 38400, FastTiming());
     CloneImage image;
     RecordingView view;
     EXPECT_FALSE(runner.Run(OperationRequest(RadioOperation::Upload, image), view));
@@ -118,7 +118,7 @@ TEST_F(Runner, ALineErrorOnTheModelProbeAsksTheConnectedRadioAgain) {
         radio.LoadImage(RadioSim::MakeRadioImage(0));
         ASSERT_TRUE(radio.Start());
         radio.SetFaults({c.fault});
-        PXCommunicationEvent runner(radio.PortPath(), 38400, t);
+        OperationRunner runner(radio.PortPath(), 38400, t);
         CloneImage image;
         RecordingView view;
         EXPECT_EQ(runner.Run(OperationRequest(RadioOperation::Upload, image), view), c.result == 0);
@@ -207,7 +207,7 @@ class Command : public ::testing::Test {
         sim = std::make_unique<RadioSim::Simulator>(options);
         sim->LoadImage(RadioSim::MakeRadioImage(0));
         ASSERT_TRUE(sim->Start());
-        cmd = std::make_unique<PXComCommandRetry>(sim->PortPath(), 115200, FastTiming());
+        cmd = std::make_unique<RadioCommands>(sim->PortPath(), 115200, FastTiming());
         ASSERT_TRUE(cmd->PortOpen());
         ASSERT_TRUE(cmd->InitializePort());
     }
@@ -215,7 +215,7 @@ class Command : public ::testing::Test {
 
     TestHost host;
     std::unique_ptr<RadioSim::Simulator> sim;
-    std::unique_ptr<PXComCommandRetry> cmd;
+    std::unique_ptr<RadioCommands> cmd;
 };
 
 TEST_F(Command, AlignmentCommandsCarryTheirBytes) {
@@ -299,7 +299,7 @@ TEST(Handshake, OtherBytesThanTheBeaconKeepItWaitingUntilItsWindowEnds) {
     ASSERT_GE(master, 0);
     ASSERT_EQ(grantpt(master), 0);
     ASSERT_EQ(unlockpt(master), 0);
-    PXComCommandRetry cmd(ptsname(master), 38400, FastTiming());
+    RadioCommands cmd(ptsname(master), 38400, FastTiming());
     ASSERT_TRUE(cmd.PortOpen());
     ASSERT_TRUE(cmd.InitializePort());
     // The noise ends after 10,000 bytes: a handshake still waiting then was

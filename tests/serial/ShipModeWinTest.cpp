@@ -25,15 +25,14 @@
 #include <string>
 #include <typeinfo>
 
-#include "ui/WinTestUtil.h"
 #include "SimFixture.h"
 #include "app/AppState.h"
 #include "app/Fixtures.h"
-#include "app/HShipMessageBox.h"
-#include "app/MainFrm.h"
+#include "app/MainFrame.h"
 #include "app/MenuCommands.h"
 #include "app/RecentFileList.h"
 #include "app/ScreenRegistry.h"
+#include "app/ShipMessageBox.h"
 #include "app/ShipMode.h"
 #include "app/VersionText.h"
 #include "image/FileUtil.h"
@@ -43,6 +42,7 @@
 #include "settings/SettingsDlg.h"
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"
+#include "ui/WinTestUtil.h"
 
 namespace fs = std::filesystem;
 
@@ -60,9 +60,9 @@ class LineOperator : public wxModalDialogHook {
 
   protected:
     int Enter(wxDialog* dialog) override {
-        if (dynamic_cast<HShipMessageBox*>(dialog))
-            shipBoxes.push_back(dialog->FindWindow(HShipMessageBox::IDC_TEXT)->GetLabel().utf8_string());
-        return !present && dynamic_cast<CFileConfigDlg*>(dialog) ? wxID_CANCEL : wxID_NONE;
+        if (dynamic_cast<ShipMessageBox*>(dialog))
+            shipBoxes.push_back(dialog->FindWindow(ShipMessageBox::IDC_TEXT)->GetLabel().utf8_string());
+        return !present && dynamic_cast<FileConfigDlg*>(dialog) ? wxID_CANCEL : wxID_NONE;
     }
     void Exit(wxDialog*) override {}
 };
@@ -79,8 +79,8 @@ class LineClicks : public wxTimer {
         for (wxWindow* w : wxTopLevelWindows) {
             auto* dialog = dynamic_cast<wxDialog*>(w);
             if (!dialog || !dialog->IsShown() || !dialog->IsModal()) continue;
-            if (dynamic_cast<CFileConfigDlg*>(dialog)) {
-                Answer(*dialog, CFileConfigDlg::IDC_OK, "Configure OK");
+            if (dynamic_cast<FileConfigDlg*>(dialog)) {
+                Answer(*dialog, FileConfigDlg::IDC_OK, "Configure OK");
             } else if (dynamic_cast<SettingsDlg*>(dialog)) {
                 const bool ok = marketingOks_-- > 0;
                 Answer(*dialog, ok ? SettingsDlg::IDC_OK : SettingsDlg::IDC_CANCEL,
@@ -212,7 +212,7 @@ class ShipModeWin : public ::testing::Test {
         Screens::RadioLink link = Screens::Radio();
         link.timing = FastTiming();
         Screens::RegisterRadioLink(link);
-        frame = new CMainFrame(&recent, {program}, program);
+        frame = new MainFrame(&recent, {program}, program);
         ASSERT_TRUE(frame->Document().LoadStartupImage(AppState::CommandLineDataFile()));
         ShowAndWaitMapped(frame);
         RealInput::Settle();
@@ -311,8 +311,8 @@ class ShipModeWin : public ::testing::Test {
     RadioSim::Simulator sim{FastSimOptions()};
     ScriptedMessageService messages;
     ScopedMessageService scopedMessages{messages};
-    CVondelRecentFileList recent;
-    CMainFrame* frame = nullptr;
+    RecentFileList recent;
+    MainFrame* frame = nullptr;
     std::atomic<int> framesAsked{0};
     LineOperator line;
     bool lineSequence = false;

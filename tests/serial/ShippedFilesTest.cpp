@@ -7,18 +7,18 @@
 #include <filesystem>
 #include <string>
 
-#include "SimFixture.h"
+#include "BuildPaths.h"
 #include "ImageDifferences.h"
+#include "SimFixture.h"
 #include "image/FileUtil.h"
 #include "image/Frequency.h"
 #include "image/ItemMap.h"
 #include "image/Model.h"
 #include "serial/AlignmentBlock.h"
 #include "serial/CommResult.h"
-#include "serial/PXComCommand.h"
+#include "serial/RadioCommandLink.h"
 #include "serial/RadioItems.h"
 #include "serial/RadioRecovery.h"
-#include "BuildPaths.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ class ShippedFileTest : public ::testing::TestWithParam<ShippedFile> {
 TEST_P(ShippedFileTest, AnswersWithItsModelCode) {
     const std::uint32_t field = ItemMap::ReadImageField(RadioItems::ModelCodeField, image);
     EXPECT_EQ(field >> 16, GetParam().modelCode);
-    EXPECT_TRUE(PXComCommand::IsSeriesModelCode(field));
+    EXPECT_TRUE(RadioCommandLink::IsSeriesModelCode(field));
     EXPECT_GE(Model::IndexFromTypeCode(image), 0);
     EXPECT_EQ(ItemMap::GetReferenceXtalFrequency(image), 16800u) << "16.8 MHz";
 }

@@ -19,8 +19,8 @@
 #include "TestHost.h"
 #include "image/CloneImage.h"
 #include "serial/LinkTiming.h"
+#include "serial/OperationRunner.h"
 #include "serial/OperationView.h"
-#include "serial/PXCommunicationEvent.h"
 #include "serial/Serialport.h"
 
 // Room for an answer that is sure to come. On a machine busy on every
@@ -215,8 +215,8 @@ class RadioLinkTest : public ::testing::Test {
     // Runs one operation against the simulator; returns Run's answer.
     // `setup` may change the runner and the request before the run.
     bool RunOp(RadioOperation operation, CloneImage& image, RecordingView& view,
-               const std::function<void(PXCommunicationEvent&, OperationRequest&)>& setup = {}) {
-        PXCommunicationEvent runner(sim.PortPath(), 38400, timing);
+               const std::function<void(OperationRunner&, OperationRequest&)>& setup = {}) {
+        OperationRunner runner(sim.PortPath(), 38400, timing);
         OperationRequest request(operation, image);
         if (setup) setup(runner, request);
         const auto start = std::chrono::steady_clock::now();
@@ -229,7 +229,7 @@ class RadioLinkTest : public ::testing::Test {
     }
     // The same with the operation by its number.
     bool RunOp(int operation, CloneImage& image, RecordingView& view,
-               const std::function<void(PXCommunicationEvent&, OperationRequest&)>& setup = {}) {
+               const std::function<void(OperationRunner&, OperationRequest&)>& setup = {}) {
         return RunOp(static_cast<RadioOperation>(operation), image, view, setup);
     }
 

@@ -6,7 +6,7 @@
 
 #include "SimFixture.h"
 #include "image/Model.h"
-#include "serial/PXComCommandRetry.h"
+#include "serial/RadioCommands.h"
 #include "serial/RadioFrame.h"
 
 namespace {
@@ -18,7 +18,7 @@ class ConnectedSim : public ::testing::Test {
     ConnectedSim() { sim.LoadImage(RadioSim::MakeRadioImage(0)); }
     void Open() {
         ASSERT_TRUE(sim.Start());
-        line = std::make_unique<PXComCommandRetry>(sim.PortPath(), 38400, FastTiming());
+        line = std::make_unique<RadioCommands>(sim.PortPath(), 38400, FastTiming());
         ASSERT_TRUE(line->PortOpen());
         ASSERT_TRUE(line->InitializePort());
     }
@@ -30,7 +30,7 @@ class ConnectedSim : public ::testing::Test {
 
     TestHost host;
     RadioSim::Simulator sim{Connected()};
-    std::unique_ptr<PXComCommandRetry> line;
+    std::unique_ptr<RadioCommands> line;
 };
 
 TEST(Simulator, MemoryFilesRoundTripAndOtherSizesAreRefused) {
@@ -58,7 +58,7 @@ TEST(Simulator, PacesWhatItSendsAtTheBaudRate) {
     ASSERT_TRUE(sim.Start());
     // The radio's own waits; its echo budget (30 ms for six bytes) with room
     // for a loaded machine.
-    PXComCommandRetry cmd(sim.PortPath(), 115200, RoomForLoad(LinkTiming{}));
+    RadioCommands cmd(sim.PortPath(), 115200, RoomForLoad(LinkTiming{}));
     ASSERT_TRUE(cmd.PortOpen());
     ASSERT_TRUE(cmd.InitializePort());
     std::vector<std::uint8_t> page(1024);
@@ -84,7 +84,7 @@ TEST(Simulator, PacesWhatItSendsAtTheBaudRate) {
 // each frame is booked apart.
 TEST_F(ConnectedSim, TheLinkCountsTheEchoApartFromWhatTheRadioSent) {
     ASSERT_NO_FATAL_FAILURE(Open());
-    PXComCommandRetry& cmd = *line;
+    RadioCommands& cmd = *line;
     std::uint8_t word[2] = {0x12, 0x34};
     std::vector<std::uint8_t> page(1024, 0x5A);
     struct Case {
@@ -111,7 +111,7 @@ TEST_F(ConnectedSim, TheLinkCountsTheEchoApartFromWhatTheRadioSent) {
 
 TEST_F(ConnectedSim, RefusesWhatItCannotTake) {
     ASSERT_NO_FATAL_FAILURE(Open());
-    PXComCommandRetry& cmd = *line;
+    RadioCommands& cmd = *line;
     std::uint8_t word[2];
     std::vector<std::uint8_t> page(1024);
     EXPECT_FALSE(cmd.EepromRead(512, word));           // beyond the EEPROM
@@ -127,7 +127,7 @@ TEST_F(ConnectedSim, RefusesWhatItCannotTake) {
 
 TEST_F(ConnectedSim, EndOfProgrammingRebootsTheRadio) {
     ASSERT_NO_FATAL_FAILURE(Open());
-    PXComCommandRetry& cmd = *line;
+    RadioCommands& cmd = *line;
     EXPECT_TRUE(sim.InProgramming());
     EXPECT_TRUE(cmd.SendEnd());
     // The simulator takes the frame on its own thread.
@@ -159,7 +159,7 @@ TEST(Simulator, RadiosCarryTheModelCodeOfTheirModel) {
 TEST_F(ConnectedSim, TheEchoDoesNotWaitBehindALateReply) {
     sim.SetFaults({{RadioSim::FaultKind::DelayedReply, 0, 1, RadioFrame::EepromReadCode, 24 * 3600 * 1000.0}});
     ASSERT_NO_FATAL_FAILURE(Open());
-    PXComCommandRetry& cmd = *line;
+    RadioCommands& cmd = *line;
     std::uint8_t word[2];
     EXPECT_FALSE(cmd.EepromRead(0, word));   // its reply is held back
     ASSERT_TRUE(cmd.EepromRead(511, word));  // the next frame's echo and reply come at once
@@ -178,7 +178,7 @@ TEST(Simulator, WhatIsSentWhileThePortIsClosedIsLost) {
     ASSERT_TRUE(sim.Start());
     const auto frame = RadioFrame::Build(RadioFrame::EepromReadCode, {0x01, 0xFF, 0x00, 0x00});
     {
-        PXComCommandRetry cmd(sim.PortPath(), 38400, FastTiming());
+        RadioCommands cmd(sim.PortPath(), 38400, FastTiming());
         ASSERT_TRUE(cmd.PortOpen());
         ASSERT_TRUE(cmd.InitializePort());
         ASSERT_EQ(cmd.WriteBuffer(frame.data(), static_cast<int>(frame.size())),
@@ -190,7 +190,7 @@ TEST(Simulator, WhatIsSentWhileThePortIsClosedIsLost) {
     // The radio's side notices the port let go and drops the reply it owed.
     while (sim.PortHeld() || sim.Pending() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(sim.Log().size(), 1u);
-    PXComCommandRetry cmd(sim.PortPath(), 38400, FastTiming());
+    RadioCommands cmd(sim.PortPath(), 38400, FastTiming());
     ASSERT_TRUE(cmd.PortOpen());
     ASSERT_TRUE(cmd.InitializePort());
     std::uint8_t stale[16];

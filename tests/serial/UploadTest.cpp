@@ -149,7 +149,7 @@ TEST_F(Upload, PasswordPaths) {
         CloneImage image;
         RecordingView view;
         view.passwords = c.answers;
-        const bool ok = RunOp(0, image, view, [&](PXCommunicationEvent&, OperationRequest& request) {
+        const bool ok = RunOp(0, image, view, [&](OperationRunner&, OperationRequest& request) {
             request.password = {c.documentFlag, c.documentDigits};
         });
         EXPECT_EQ(ok, c.ok);

@@ -2,8 +2,8 @@
 // their bits, Cancel leaves the block.
 #include "SettingsWinFixture.h"
 #include "settings/CustomCode.h"
+#include "ui/GridControl.h"
 #include "ui/GridText.h"
-#include "ui/VSFlexGrid.h"
 
 using namespace SettingsTest;
 
@@ -13,10 +13,10 @@ struct CustomCodeWin : ::testing::Test {
     TestFrame frame;
     wxUIActionSimulator sim;
     CustomCode::Block block{};
-    CCustomCodeEditDlg* dialog = nullptr;
+    CustomCodeEditDlg* dialog = nullptr;
 
     void SetUp() override {
-        dialog = new CCustomCodeEditDlg(frame.frame, block);
+        dialog = new CustomCodeEditDlg(frame.frame, block);
         ShowAndWaitMapped(dialog);
         Settle();
     }
@@ -26,7 +26,7 @@ struct CustomCodeWin : ::testing::Test {
     }
     // Double-clicks the middle of a cell.
     void DoubleClick(int row, int col) {
-        CVSFlexGrid* grid = dialog->Grid();
+        GridControl* grid = dialog->Grid();
         grid->MakeCellVisible(row, col);
         Settle();
         const wxRect cell = grid->CellToRect(row, col);
@@ -49,7 +49,7 @@ TEST_F(CustomCodeWin, FunctionsSwitchAndOkWritesTheirBits) {
     using namespace CustomCode;
     EXPECT_EQ(CellText(*dialog->Grid(), 0, 0), "function-1");
     EXPECT_EQ(CellText(*dialog->Grid(), 0, 2), "function-33");
-    EXPECT_EQ(CellText(*dialog->Grid(), 0, 1), CCustomCodeEditDlg::OffText);
+    EXPECT_EQ(CellText(*dialog->Grid(), 0, 1), CustomCodeEditDlg::OffText);
 
     DoubleClick(0, 1);  // function 1 by its flag
     DoubleClick(0, 2);  // function 33 by its label
@@ -64,7 +64,7 @@ TEST_F(CustomCodeWin, FunctionsSwitchAndOkWritesTheirBits) {
     EXPECT_TRUE(dialog->FlagOn(32));
     EXPECT_TRUE(dialog->FlagOn(229));
 
-    const wxRect ok = dialog->FindWindow(CCustomCodeEditDlg::IDC_OK)->GetScreenRect();
+    const wxRect ok = dialog->FindWindow(CustomCodeEditDlg::IDC_OK)->GetScreenRect();
     sim.MouseMove(ok.GetPosition() + wxPoint(ok.width / 2, ok.height / 2));
     Settle();
     sim.MouseClick();
@@ -86,7 +86,7 @@ struct CustomCodeAnyBlockWin : CustomCodeWin {
         CustomCodeWin::SetUp();
     }
     void ClickOk() {
-        const wxRect ok = dialog->FindWindow(CCustomCodeEditDlg::IDC_OK)->GetScreenRect();
+        const wxRect ok = dialog->FindWindow(CustomCodeEditDlg::IDC_OK)->GetScreenRect();
         sim.MouseMove(ok.GetPosition() + wxPoint(ok.width / 2, ok.height / 2));
         Settle();
         sim.MouseClick();

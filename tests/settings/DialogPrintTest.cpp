@@ -21,29 +21,29 @@ using namespace Settings;
 
 TEST(DialogPrint, EveryDialogPrintsItsShownControls) {
     const SettingsTest::PrintCase cases[] = {
-        {&CPowerSavingDlg::MakeDialog,
+        {&PowerSavingDlg::MakeDialog,
          {"[Power Saving]", "<td>Power ON TAG:</td>\n<td>WELCOME", "<td>RX Save Mode:</td>\n<td>1:2</td>",
           "<td>TOT Penalty Timer:</td>\n<td>0 sec</td>"},
          {"Over Write", "System Save", "Dimmer"}},
-        {&CPasswordDlg::MakeDialog,
+        {&PasswordDlg::MakeDialog,
          {"[Password - 1(Programming)]", "<td>Programming Password:</td>\n<td>Disable</td>",
           "<td>Programming Password Edit:</td>\n<td>000000</td>"},
          {}},
-        {&CScanSettingBasicDlg::MakeDialog,
+        {&ScanSettingBasicDlg::MakeDialog,
          {"[Scanning - 1(Common)]", "<td>Scan Resume Time 1:</td>\n<td>1.0 sec</td>"},
          {"Scan Type", "PRI Scan"}},
-        {&CMarketingDlg::MakeDialog,
+        {&MarketingDlg::MakeDialog,
          {"[Marketing]", "<td>Serial Number:</td>\n<td>** FSFFFFFF</td>",
           "<td>Programmed Date:</td>\n<td>2026/01/01</td>"},
          {"Custom Type Code", "FCC", "Serial Write"}},
-        {&CHardwareDlg::MakeDialog,
+        {&HardwareDlg::MakeDialog,
          {"[Hardware - 1(Hardware)]", "<td>Ref Xtal (MHz):</td>\n<td>16.800</td>"},
          {"RX DCS Data", "PLL REF", "Safety Type", "Display Digit"}},
-        {&CFrontPanelDlg::MakeDialog,
+        {&FrontPanelDlg::MakeDialog,
          {"[Front Panel - 1(Front Panel)]", "<td>PTT Lock:</td>\n<td>Disable</td>",
           "<td>Key Holding Time:</td>\n<td>150 msec</td>"},
          {"Panel LED", "VOX MIC", "User LED"}},
-        {&CEmergencyDlg::MakeDialog,
+        {&EmergencyDlg::MakeDialog,
          {"[Emergency]", "<td>EMG Revert CH:</td>\n<td>Start CH</td>", "<td>EMG LED Color:</td>\n<td>Green</td>"},
          {"EMG TAG", "MIC Level", "EMG AF", "Receive Flash", "LCD Backlight"}},
     };
@@ -61,9 +61,10 @@ TEST(DialogPrint, KeyFunctionsPrintThePageTheMenuOpens) {
         const char* present;
         const char* absent;
     };
-    const Case cases[] = {{2, CKeyFunctionDlg::IDD, "<td>Side-1 Key:</td>\n<td>Monitor</td>\n<td>None</td>", "MIC"},
-                          {1, CKeyFunctionDlg::IDD, "<td>Side-2 Key:</td>\n<td>Low Power</td>\n<td>None</td>", "MIC"},
-                          {0, CKeyFunctionDlgM::IDD, "<td>MIC A:</td>\n<td>None</td>\n<td>None</td>", "Side-1"}};
+    const Case cases[] = {
+        {2, KeyFunctionDlg::IDD, "<td>Side-1 Key:</td>\n<td>Monitor</td>\n<td>None</td>", "MIC"},
+        {1, KeyFunctionDlg::IDD, "<td>Side-2 Key:</td>\n<td>Low Power</td>\n<td>None</td>", "MIC"},
+        {0, KeyFunctionMobileDlg::IDD, "<td>MIC A:</td>\n<td>None</td>\n<td>None</td>", "Side-1"}};
     for (const Case& c : cases) {
         CloneImage image = SettingsTest::DefaultImage();
         ItemMap::SetProductType(image, c.productType);

@@ -21,7 +21,7 @@
 using namespace Settings;
 using SettingsTest::Changes;
 using SettingsTest::Diff;
-using Page = CEmergencyDlg;
+using Page = EmergencyDlg;
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST_F(EmergencyModel, SelectorRowsByDisplayType) {
     Channel::SetTag(image, 16, "NORTH");
     ItemMap::SetGroupTag(image, 0, "ONE");
     ItemMap::SetEmergencyChannel(image, 3);  // "Select CH"
-    ItemMap::SetEmergencySelectZone(image, 1);
+    ItemMap::SetEmergencySelectGroup(image, 1);
     struct Case {
         std::uint32_t display;
         const char* group;
@@ -157,7 +157,7 @@ TEST_F(EmergencyModel, NoWarningWhileThePageOpens) {
     ItemMap::WriteBit(ItemMap::ChannelBitmapItem::GroupValidBitmap, image, 1,
                       0);  // group 2 listed, no channel in use
     ItemMap::SetEmergencyChannel(image, 3);
-    ItemMap::SetEmergencySelectZone(image, 1);
+    ItemMap::SetEmergencySelectGroup(image, 1);
     Open();
     EXPECT_EQ(messages.Count(), 0u);
     EXPECT_FALSE(page->Form().IsEnabled(Page::IDC_SELECT_CHANNEL));

@@ -22,7 +22,7 @@ using namespace SettingsTest;
 
 namespace {
 
-using Page = CEmergencyDlg;
+using Page = EmergencyDlg;
 
 // The text a message box shows.
 std::string FindMessageText(const wxWindow& window) {
@@ -62,7 +62,7 @@ struct EmergencyWin : SettingsWin {
                           0);                         // position 2 of group 1 in use
         ItemMap::SetPriorityChannel(document, 0, 0);  // the keys pass "PRI CH" on their way
     }
-    void OpenDialog() { Open(&CEmergencyDlg::MakeDialog); }
+    void OpenDialog() { Open(&EmergencyDlg::MakeDialog); }
     std::uint8_t At(std::size_t offset) const { return document[CloneImage::BlockOffset(8, offset)]; }
 };
 

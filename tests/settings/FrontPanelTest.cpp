@@ -21,12 +21,12 @@ using SettingsTest::Diff;
 
 namespace {
 
-using Panel1 = CFrontPanelPage1Dlg;
+using Panel1 = FrontPanelPage1;
 
 struct FrontPanelModel : ::testing::Test {
     TestHost host;
     CloneImage image = SettingsTest::DefaultImage();
-    std::unique_ptr<SettingsDialogModel> dialog = CFrontPanelDlg::MakeDialog();
+    std::unique_ptr<SettingsDialogModel> dialog = FrontPanelDlg::MakeDialog();
 
     SettingsPage& Page1() { return dialog->Page(0); }
     void Open() { dialog->Open(image, 0); }
@@ -137,8 +137,8 @@ TEST_F(FrontPanelModel, VariantZeroHidesTheSelectorModes) {
     EXPECT_EQ(Page1().Form().IsVisible(Panel1::IDC_CH_SELECTOR_CH_MODE), !hidden);
     EXPECT_TRUE(Page1().Form().IsVisible(Panel1::IDC_KEY_HOLDING_TIME));
     EXPECT_FALSE(Page1().Form().IsVisible(Panel1::IDC_PANEL_LED_A));
-    EXPECT_FALSE(dialog->Page(1).Form().IsVisible(CFrontPanelPage2Dlg::IDC_GROUP2));
-    EXPECT_TRUE(dialog->Page(1).Form().IsVisible(CFrontPanelPage2Dlg::IDC_VOX));
+    EXPECT_FALSE(dialog->Page(1).Form().IsVisible(FrontPanelPage2::IDC_GROUP2));
+    EXPECT_TRUE(dialog->Page(1).Form().IsVisible(FrontPanelPage2::IDC_VOX));
 }
 
 // On a variant-0 image the selector modes are hidden; variants 1 and 2 show

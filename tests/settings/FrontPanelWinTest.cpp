@@ -12,10 +12,10 @@ using namespace SettingsTest;
 
 namespace {
 
-using Panel1 = CFrontPanelPage1Dlg;
-using Panel2 = CFrontPanelPage2Dlg;
+using Panel1 = FrontPanelPage1;
+using Panel2 = FrontPanelPage2;
 
-using FrontPanelWin = DialogWin<&CFrontPanelDlg::MakeDialog>;
+using FrontPanelWin = DialogWin<&FrontPanelDlg::MakeDialog>;
 
 }  // namespace
 

@@ -22,13 +22,13 @@ using SettingsTest::Diff;
 
 namespace {
 
-using P1 = CHardwarePage1Dlg;
-using P2 = CHardwarePage2Dlg;
+using P1 = HardwarePage1;
+using P2 = HardwarePage2;
 
 struct HardwareModel : ::testing::Test {
     TestHost host;
     CloneImage image = SettingsTest::DefaultImage();
-    std::unique_ptr<SettingsDialogModel> dialog = CHardwareDlg::MakeDialog();
+    std::unique_ptr<SettingsDialogModel> dialog = HardwareDlg::MakeDialog();
 
     SettingsForm& Form(std::size_t page) { return dialog->Page(page).Form(); }
     void Open(int mode = ServiceModes::Engineer) { dialog->Open(image, mode); }
@@ -75,7 +75,7 @@ TEST_F(HardwareModel, NormalModeDisablesOrHidesTheFields) {
         EXPECT_FALSE(Form(1).IsEnabled(id)) << id;
     EXPECT_FALSE(Form(1).IsVisible(P2::IDC_FREQUENCY_TYPE));
 
-    dialog = CHardwareDlg::MakeDialog();
+    dialog = HardwareDlg::MakeDialog();
     Open(ServiceModes::Manufacture);
     EXPECT_TRUE(Form(0).IsEnabled(P1::IDC_REF_XTAL));
     EXPECT_TRUE(Form(0).IsVisible(P1::IDC_RX_DCS));
@@ -124,7 +124,7 @@ TEST_F(HardwareModel, ValuesWithoutARowAreShownAsTheyMayBeAndKept) {
     EXPECT_EQ(Diff(image, Saved()), Changes{});
 
     // "Other" is written when the user picks it.
-    dialog = CHardwareDlg::MakeDialog();
+    dialog = HardwareDlg::MakeDialog();
     ItemMap::SetDisplayType(image, 5);
     Open();
     Form(1).SelectValue(P2::IDC_DISPLAY_TYPE, 15);
@@ -179,7 +179,7 @@ TEST(HardwareDefaults, EveryShownControlHoldsAValue) {
     for (const char* file : {"default610v.PDX", "default610ua.PDX", "default610ud.PDX", "default640v.PDX",
                              "default640ua.PDX", "default640ud.PDX"}) {
         const CloneImage image = SettingsTest::DefaultImage(file);
-        auto dialog = CHardwareDlg::MakeDialog();
+        auto dialog = HardwareDlg::MakeDialog();
         dialog->Open(image, ServiceModes::Manufacture);
         for (std::size_t p = 0; p < dialog->PageCount(); ++p)
             for (const FormControl& c : dialog->Page(p).Form().Controls()) {

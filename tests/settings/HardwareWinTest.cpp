@@ -16,10 +16,10 @@ using namespace SettingsTest;
 
 namespace {
 
-using P1 = CHardwarePage1Dlg;
-using P2 = CHardwarePage2Dlg;
+using P1 = HardwarePage1;
+using P2 = HardwarePage2;
 
-struct HardwareWin : DialogWin<&CHardwareDlg::MakeDialog> {
+struct HardwareWin : DialogWin<&HardwareDlg::MakeDialog> {
     HardwareWin() { host.serviceMode = ServiceModes::Engineer; }
     wxString Shown(int id, std::size_t page) {
         auto* edit = wxDynamicCast(Control(id, page), wxTextCtrl);

@@ -26,8 +26,8 @@ struct KeyFunctionWin : SettingsWin {
         document[SlotOffset(8)] = 12;  // Side-1 hold: VOX
         document[SlotOffset(1)] = 4;   // Side-2: Low Power
     }
-    void OpenPortable() { Open(&CKeyFunctionDlg::MakeDialog); }
-    void OpenMobile() { Open(&CKeyFunctionDlgM::MakeDialog); }
+    void OpenPortable() { Open(&KeyFunctionDlg::MakeDialog); }
+    void OpenMobile() { Open(&KeyFunctionMobileDlg::MakeDialog); }
     wxChoice* Combo(int id) { return wxDynamicCast(Control(id), wxChoice); }
     wxString Shown(int id) { return Combo(id)->GetStringSelection(); }
     bool Lists(int id, const wxString& text) { return Combo(id)->FindString(text, true) != wxNOT_FOUND; }
@@ -122,7 +122,7 @@ TEST_F(KeyFunctionWin, MobileOffersDirectEntryOnMicrophoneKeysOnly) {
     for (int slot = 0; slot < 64; ++slot) document[SlotOffset(slot)] = 0;
     document[SlotOffset(34)] = 1;  // P1: Monitor
     OpenMobile();
-    EXPECT_EQ(dialog->Model().Spec().idd, CKeyFunctionDlgM::IDD);
+    EXPECT_EQ(dialog->Model().Spec().idd, KeyFunctionMobileDlg::IDD);
     EXPECT_EQ(Shown(2103), "Monitor");
     EXPECT_TRUE(Lists(2107, "Direct CH Entry"));   // MIC A
     EXPECT_TRUE(Lists(2123, "Direct CH Entry"));   // MIC A hold
@@ -162,7 +162,7 @@ TEST_F(KeyFunctionWin, HelpTopicsFollowTheKindOfDisplayAndKeypad) {
     auto& hooks = UiHooks::Current();
     const UiHooks::Hooks saved = hooks;
     for (const Case& c : cases) {
-        const int idd = c.mobile ? int{CKeyFunctionDlgM::IDD} : int{CKeyFunctionDlg::IDD};
+        const int idd = c.mobile ? int{KeyFunctionMobileDlg::IDD} : int{KeyFunctionDlg::IDD};
         const int combo = c.mobile ? 2101 : kSide1;  // Up, Side-1
         std::vector<int> asked;
         hooks.hasHelpTopic = [&](int rid) { return rid == MakeRID(c.sub, idd, combo); };

@@ -25,7 +25,7 @@ struct MarketingModel : ::testing::Test {
     CloneImage image = SettingsTest::DefaultImage();
     // The document's choices besides the image.
     ImageChoices choices;
-    CMarketingDlg page;
+    MarketingDlg page;
 
     void SetUp() override {
         page.SetChoices(choices);
@@ -44,26 +44,26 @@ TEST_F(MarketingModel, LoadsTheIdentification) {
     image[kBlock8 + 0x103] = 0x01, image[kBlock8 + 0x104] = 0x15, image[kBlock8 + 0x105] = 0;
     page.Open(image, 0);
     const SettingsForm& form = page.Form();
-    EXPECT_EQ(form.Text(CMarketingDlg::IDC_SERIAL), "1Q234567");
-    EXPECT_EQ(form.Text(CMarketingDlg::IDC_MODEL_CODE), "4P");
-    EXPECT_EQ(form.Text(CMarketingDlg::IDC_DATE), "2015/07/31");
-    EXPECT_EQ(form.Text(CMarketingDlg::IDC_VERSION), "1.15");
-    EXPECT_TRUE(form.IsVisible(CMarketingDlg::IDC_FCC_NARROW));
-    EXPECT_EQ(form.Text(CMarketingDlg::IDC_FCC_NARROW), "Correspond");
-    EXPECT_FALSE(form.IsVisible(CMarketingDlg::IDC_SERIAL_WRITE));
-    EXPECT_FALSE(form.IsEnabled(CMarketingDlg::IDC_SERIAL)) << "serial writing is off";
+    EXPECT_EQ(form.Text(MarketingDlg::IDC_SERIAL), "1Q234567");
+    EXPECT_EQ(form.Text(MarketingDlg::IDC_MODEL_CODE), "4P");
+    EXPECT_EQ(form.Text(MarketingDlg::IDC_DATE), "2015/07/31");
+    EXPECT_EQ(form.Text(MarketingDlg::IDC_VERSION), "1.15");
+    EXPECT_TRUE(form.IsVisible(MarketingDlg::IDC_FCC_NARROW));
+    EXPECT_EQ(form.Text(MarketingDlg::IDC_FCC_NARROW), "Correspond");
+    EXPECT_FALSE(form.IsVisible(MarketingDlg::IDC_SERIAL_WRITE));
+    EXPECT_FALSE(form.IsEnabled(MarketingDlg::IDC_SERIAL)) << "serial writing is off";
 
     image[kBlock8 + 0x10D] = 0x20;
     image[kBlock8 + 0x105] = 1;
-    CMarketingDlg other;
+    MarketingDlg other;
     other.Open(image, 0);
-    EXPECT_EQ(other.Form().Text(CMarketingDlg::IDC_MODEL_CODE), "**");
-    EXPECT_FALSE(other.Form().IsVisible(CMarketingDlg::IDC_FCC_NARROW));
+    EXPECT_EQ(other.Form().Text(MarketingDlg::IDC_MODEL_CODE), "**");
+    EXPECT_FALSE(other.Form().IsVisible(MarketingDlg::IDC_FCC_NARROW));
 }
 
 TEST_F(MarketingModel, ABlankSerialDoesNotBlockOkWhenNobodyMayTypeOne) {
     page.Open(image, 0);
-    EXPECT_EQ(page.Form().Text(CMarketingDlg::IDC_SERIAL), "FSFFFFFF");
+    EXPECT_EQ(page.Form().Text(MarketingDlg::IDC_SERIAL), "FSFFFFFF");
     CloneImage saved = image;
     EXPECT_TRUE(Ok(saved));
     EXPECT_EQ(saved, image);
@@ -73,8 +73,8 @@ TEST_F(MarketingModel, ABlankSerialDoesNotBlockOkWhenNobodyMayTypeOne) {
 TEST_F(MarketingModel, ATypedSerialGoesIntoBothCopies) {
     choices.serialWriteCheck = true;
     page.Open(image, 0);
-    ASSERT_TRUE(page.Form().IsEnabled(CMarketingDlg::IDC_SERIAL));
-    page.Form().SetText(CMarketingDlg::IDC_SERIAL, "1q234567");
+    ASSERT_TRUE(page.Form().IsEnabled(MarketingDlg::IDC_SERIAL));
+    page.Form().SetText(MarketingDlg::IDC_SERIAL, "1q234567");
     CloneImage saved = image;
     ASSERT_TRUE(Ok(saved));
     EXPECT_EQ(Diff(image, saved), (Changes{{0x0E, 0x1D},
@@ -93,24 +93,24 @@ TEST_F(MarketingModel, AnInvalidSerialIsRefusedAndEmptied) {
     page.Open(image, 0);
     for (const char* text : {"1O234567", "1P234567", "1Q23456", "AQ234567"}) {
         SCOPED_TRACE(text);
-        page.Form().SetText(CMarketingDlg::IDC_SERIAL, text);
+        page.Form().SetText(MarketingDlg::IDC_SERIAL, text);
         CloneImage saved = image;
         EXPECT_FALSE(Ok(saved));
         EXPECT_EQ(saved, image);
         EXPECT_EQ(messages.Last().text, "Invalid No.\nRetry to input No.");
         EXPECT_EQ(messages.Last().caption, "Error");
-        EXPECT_EQ(page.Form().Text(CMarketingDlg::IDC_SERIAL), "");
+        EXPECT_EQ(page.Form().Text(MarketingDlg::IDC_SERIAL), "");
     }
 }
 
 TEST_F(MarketingModel, VersionBytesThatAreNotBcdStayUnlessEdited) {
     image[kBlock8 + 0x103] = 0x1A;
     page.Open(image, 0);
-    EXPECT_EQ(page.Form().Text(CMarketingDlg::IDC_VERSION), "");
+    EXPECT_EQ(page.Form().Text(MarketingDlg::IDC_VERSION), "");
     CloneImage saved = image;
     ASSERT_TRUE(Ok(saved));
     EXPECT_EQ(saved, image);
-    page.Form().SetText(CMarketingDlg::IDC_VERSION, "2.05");
+    page.Form().SetText(MarketingDlg::IDC_VERSION, "2.05");
     ASSERT_TRUE(Ok(saved));
     EXPECT_EQ(Diff(image, saved), (Changes{{kBlock8 + 0x103, 0x02}, {kBlock8 + 0x104, 0x05}}));
 }
@@ -120,21 +120,21 @@ TEST_F(MarketingModel, TheFactoryStepAsksOnlyForTheSerialAndConfirmsItself) {
     SerialStepFlag() = 1;
     page.Open(image, 0);
     SettingsForm& form = page.Form();
-    EXPECT_EQ(form.Text(CMarketingDlg::IDC_SERIAL), "");
-    EXPECT_TRUE(form.IsEnabled(CMarketingDlg::IDC_SERIAL));
+    EXPECT_EQ(form.Text(MarketingDlg::IDC_SERIAL), "");
+    EXPECT_TRUE(form.IsEnabled(MarketingDlg::IDC_SERIAL));
     for (const int id : {2003, 2310, 2004, 2311}) EXPECT_FALSE(form.IsVisible(id)) << id;
-    form.SetText(CMarketingDlg::IDC_SERIAL, "2B00001");
-    page.Edited(CMarketingDlg::IDC_SERIAL);
+    form.SetText(MarketingDlg::IDC_SERIAL, "2B00001");
+    page.Edited(MarketingDlg::IDC_SERIAL);
     EXPECT_FALSE(form.TakeConfirmRequest());
-    form.SetText(CMarketingDlg::IDC_SERIAL, "2B000012");
-    page.Edited(CMarketingDlg::IDC_SERIAL);
+    form.SetText(MarketingDlg::IDC_SERIAL, "2B000012");
+    page.Edited(MarketingDlg::IDC_SERIAL);
     EXPECT_TRUE(form.TakeConfirmRequest());
 }
 
 TEST_F(MarketingModel, CustomCodeFieldsAndValues) {
     page.Open(image, 0);
-    page.Form().SetText(CMarketingDlg::IDC_CUSTOM_FIRST, "1aF");
-    page.Form().SetText(CMarketingDlg::IDC_CUSTOM_FIRST + 1, "12x4");
+    page.Form().SetText(MarketingDlg::IDC_CUSTOM_FIRST, "1aF");
+    page.Form().SetText(MarketingDlg::IDC_CUSTOM_FIRST + 1, "12x4");
     const auto values = page.ReadCustomCode();
     EXPECT_EQ((std::vector<int>(values.begin(), values.begin() + 16)),
               (std::vector<int>{0, 0, 0, 0, 0, 1, 10, 15, 0, 0, 0, 0, 1, 2, 2, 4}));
@@ -142,6 +142,6 @@ TEST_F(MarketingModel, CustomCodeFieldsAndValues) {
     changed[63] = 12;
     changed[0] = 20;
     page.WriteCustomCode(changed);
-    EXPECT_EQ(page.Form().Text(CMarketingDlg::IDC_CUSTOM_FIRST), "000001AF");
-    EXPECT_EQ(page.Form().Text(CMarketingDlg::IDC_CUSTOM_LAST), "0000000C");
+    EXPECT_EQ(page.Form().Text(MarketingDlg::IDC_CUSTOM_FIRST), "000001AF");
+    EXPECT_EQ(page.Form().Text(MarketingDlg::IDC_CUSTOM_LAST), "0000000C");
 }

@@ -8,7 +8,7 @@ namespace {
 
 struct MarketingWin : SettingsWin {
     void SetUp() override { choices.serialWriteCheck = true; }
-    void OpenDialog() { Open(&CMarketingDlg::MakeDialog); }
+    void OpenDialog() { Open(&MarketingDlg::MakeDialog); }
 };
 
 }  // namespace
@@ -16,7 +16,7 @@ struct MarketingWin : SettingsWin {
 TEST_F(MarketingWin, OkWritesTheTypedSerialIntoBothCopies) {
     OpenDialog();
     EXPECT_EQ(dialog->GetTitle(), "Marketing");
-    Type(CMarketingDlg::IDC_SERIAL, "1Q234567");
+    Type(MarketingDlg::IDC_SERIAL, "1Q234567");
     ClickOk();
     const CloneImage before = document;
     ASSERT_EQ(Finish(), wxID_OK);
@@ -37,7 +37,7 @@ TEST_F(MarketingWin, OkWritesTheTypedSerialIntoBothCopies) {
 TEST_F(MarketingWin, AnInvalidSerialKeepsTheDialogOpenAndCancelWritesNothing) {
     const CloneImage before = document;
     OpenDialog();
-    Type(CMarketingDlg::IDC_SERIAL, "1Q23");
+    Type(MarketingDlg::IDC_SERIAL, "1Q23");
     ClickOk();
     EXPECT_TRUE(dialog->IsShown());
     EXPECT_EQ(messages.Last().text, "Invalid No.\nRetry to input No.");
@@ -54,8 +54,8 @@ TEST_F(MarketingWin, ShownOnlyBoxesTakeNoKeysAndTheSerialHasTheFocus) {
     dialog->Raise();
     EXPECT_TRUE(
         RealInput::WaitFor([&] { return RealInput::HoldsFocus(dialog, RealInput::FocusOn::WindowOrChild); }));
-    EXPECT_EQ(wxWindow::FindFocus(), Control(CMarketingDlg::IDC_SERIAL));
-    for (const int id : {CMarketingDlg::IDC_MODEL_CODE, CMarketingDlg::IDC_FCC_NARROW}) {
+    EXPECT_EQ(wxWindow::FindFocus(), Control(MarketingDlg::IDC_SERIAL));
+    for (const int id : {MarketingDlg::IDC_MODEL_CODE, MarketingDlg::IDC_FCC_NARROW}) {
         auto* box = wxDynamicCast(Control(id), wxTextCtrl);
         ASSERT_NE(box, nullptr);
         const wxString shown = box->GetValue();

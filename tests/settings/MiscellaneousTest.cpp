@@ -30,7 +30,7 @@ CloneImage EmptyGroups() {
 // OK on a freshly opened dialog, as the main window does it.
 CloneImage OpenAndConfirm(const CloneImage& image) {
     CloneImage working = image;
-    auto dialog = CMiscDlg::MakeDialog();
+    auto dialog = MiscellaneousDlg::MakeDialog();
     dialog->Open(working, 0);
     EXPECT_TRUE(dialog->Confirm(working));
     return working;
@@ -116,16 +116,16 @@ TEST(MiscPages, ServiceModeEnablesTheTailTimeAndHookFunctionSwitchesItsSettings)
     CloneImage image = SettingsTest::DefaultImage();
     ItemMap::SetHookFunction(image, 1);
     for (const int mode : {0, 1}) {
-        auto dialog = CMiscDlg::MakeDialog();
+        auto dialog = MiscellaneousDlg::MakeDialog();
         dialog->Open(image, mode);
         const SettingsForm& page2 = dialog->Page(1).Form();
-        EXPECT_TRUE(page2.IsVisible(CMiscPage2Dlg::IDC_TAIL_TIME));
-        EXPECT_EQ(page2.IsEnabled(CMiscPage2Dlg::IDC_TAIL_TIME), mode != 0);
+        EXPECT_TRUE(page2.IsVisible(MiscellaneousPage2::IDC_TAIL_TIME));
+        EXPECT_EQ(page2.IsEnabled(MiscellaneousPage2::IDC_TAIL_TIME), mode != 0);
         EXPECT_FALSE(page2.IsVisible(2112));
         EXPECT_FALSE(page2.IsEnabled(2112)) << "hook function Disable";
     }
     ItemMap::SetHookFunction(image, 0);
-    auto dialog = CMiscDlg::MakeDialog();
+    auto dialog = MiscellaneousDlg::MakeDialog();
     dialog->Open(image, 0);
     EXPECT_TRUE(dialog->Page(1).Form().IsEnabled(2112));
 }
@@ -135,7 +135,7 @@ TEST(MiscPages, PrintsTheShownSettingsOfBothPages) {
     CloneImage image = SettingsTest::DefaultImage();
     ItemMap::SetSignMagnitude(image, -15);
     ItemMap::SetOltaMode(image, 1);
-    SettingsPrint print(CMiscDlg::MakeDialog(), image);
+    SettingsPrint print(MiscellaneousDlg::MakeDialog(), image);
     std::string first, second;
     print.RenderPage(first, &image);
     print.RenderPage(second, &image);
@@ -155,7 +155,7 @@ TEST(MiscPages, DefaultFilesOpenWithAValueEverywhere) {
     for (const char* name : {"default610v.PDX", "default610ua.PDX", "default610ud.PDX", "default640v.PDX",
                              "default640ua.PDX", "default640ud.PDX"}) {
         const CloneImage image = SettingsTest::DefaultImage(name);
-        std::unique_ptr<SettingsDialogModel> dialogs[] = {CMiscDlg::MakeDialog(),
+        std::unique_ptr<SettingsDialogModel> dialogs[] = {MiscellaneousDlg::MakeDialog(),
                                                           KeyFunctionScreens::MakeDialogFor(image)};
         for (auto& dialog : dialogs) {
             dialog->Open(image, 0);

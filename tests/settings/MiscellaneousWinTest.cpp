@@ -11,7 +11,7 @@ using namespace SettingsTest;
 
 namespace {
 
-using MiscWin = DialogWin<&CMiscDlg::MakeDialog>;
+using MiscWin = DialogWin<&MiscellaneousDlg::MakeDialog>;
 
 constexpr std::size_t kOlta = CloneImage::BlockOffset(8, 0x12A);
 
@@ -23,9 +23,9 @@ TEST_F(MiscWin, OkWritesTheSplitAndTheOltaModeOnly) {
     EXPECT_EQ(dialog->GetTitle(), "Miscellaneous");
     EXPECT_EQ(dialog->Tabs()->GetPageText(0), "Misc 1");
     EXPECT_EQ(dialog->Tabs()->GetPageText(1), "Misc 2");
-    Type(CMiscPage1Dlg::IDC_DEFAULT_SPLIT, "-1.5");
+    Type(MiscellaneousPage1::IDC_DEFAULT_SPLIT, "-1.5");
     ShowTab(1);
-    Pick(CMiscPage2Dlg::IDC_OLTA_MODE, "RX", 1);
+    Pick(MiscellaneousPage2::IDC_OLTA_MODE, "RX", 1);
     ClickOk();
     const CloneImage before = document;
     ASSERT_EQ(Finish(), wxID_OK);
@@ -43,10 +43,10 @@ TEST_F(MiscWin, OkWritesTheSplitAndTheOltaModeOnly) {
 TEST_F(MiscWin, CancelLeavesTheDocument) {
     const CloneImage before = document;
     OpenDialog();
-    Type(CMiscPage1Dlg::IDC_DEFAULT_SPLIT, "12.5");
-    Pick(CMiscPage1Dlg::IDC_KEY_BEEP, "Disable");
+    Type(MiscellaneousPage1::IDC_DEFAULT_SPLIT, "12.5");
+    Pick(MiscellaneousPage1::IDC_KEY_BEEP, "Disable");
     ShowTab(1);
-    Pick(CMiscPage2Dlg::IDC_BELL, "Disable", 1);
+    Pick(MiscellaneousPage2::IDC_BELL, "Disable", 1);
     ClickCancel();
     EXPECT_EQ(Finish(), wxID_CANCEL);
     EXPECT_EQ(Diff(before, document), Changes{});
@@ -57,7 +57,7 @@ TEST_F(MiscWin, CancelLeavesTheDocument) {
 TEST_F(MiscWin, AStoredSplitIsKeptUntilEdited) {
     ItemMap::SetSignMagnitude(document, 1500);
     OpenDialog();
-    auto* split = wxDynamicCast(Control(CMiscPage1Dlg::IDC_DEFAULT_SPLIT), wxTextCtrl);
+    auto* split = wxDynamicCast(Control(MiscellaneousPage1::IDC_DEFAULT_SPLIT), wxTextCtrl);
     EXPECT_EQ(split->GetValue(), "150.0");
     ClickOk();
     const CloneImage before = document;
@@ -65,10 +65,10 @@ TEST_F(MiscWin, AStoredSplitIsKeptUntilEdited) {
     EXPECT_EQ(Diff(before, document), Changes{});
 
     OpenDialog();
-    Type(CMiscPage1Dlg::IDC_DEFAULT_SPLIT, "150");
-    ASSERT_TRUE(Focus(Control(CMiscPage1Dlg::IDC_KEY_BEEP)));
+    Type(MiscellaneousPage1::IDC_DEFAULT_SPLIT, "150");
+    ASSERT_TRUE(Focus(Control(MiscellaneousPage1::IDC_KEY_BEEP)));
     Settle();
-    split = wxDynamicCast(Control(CMiscPage1Dlg::IDC_DEFAULT_SPLIT), wxTextCtrl);
+    split = wxDynamicCast(Control(MiscellaneousPage1::IDC_DEFAULT_SPLIT), wxTextCtrl);
     EXPECT_EQ(split->GetValue(), "99.9");
     ClickOk();
     ASSERT_EQ(Finish(), wxID_OK);
@@ -80,7 +80,7 @@ TEST_F(MiscWin, PriorityChannelConditionNeedsAPriorityChannel) {
     for (int g = 0; g < 8; ++g) ItemMap::SetPriorityChannel(document, g, 255);
     ItemMap::SetPowerOnCondition(document, 0);
     OpenDialog();
-    auto* combo = wxDynamicCast(Control(CMiscPage1Dlg::IDC_POWER_ON), wxChoice);
+    auto* combo = wxDynamicCast(Control(MiscellaneousPage1::IDC_POWER_ON), wxChoice);
     ASSERT_EQ(combo->GetStringSelection(), "Backup");
     ASSERT_EQ(combo->GetString(1), "PRI CH");
     ASSERT_TRUE(Focus(combo));

@@ -24,15 +24,15 @@ struct PasswordModel : ::testing::Test {
     ScriptedMessageService messages;
     ScopedMessageService scoped{messages};
     CloneImage image = SettingsTest::DefaultImage();
-    CPasswordPage2Dlg page;
+    PasswordPage2 page;
 
     void SetUp() override {
         ItemMap::SetProgrammingPasswordOn(image, 1);  // "Disable"
         ItemMap::SetRadioToRadioClone(image, 0);
     }
     void Switch(int row) {
-        page.Form().SelectIndex(CPasswordPage2Dlg::IDC_ON_OFF, row);
-        page.Changed(CPasswordPage2Dlg::IDC_ON_OFF);
+        page.Form().SelectIndex(PasswordPage2::IDC_ON_OFF, row);
+        page.Changed(PasswordPage2::IDC_ON_OFF);
     }
     // OK as the dialog runs it: the check, then the save.
     bool Ok(CloneImage& saved) { return SettingsTest::Ok(page, saved); }
@@ -42,14 +42,14 @@ struct PasswordModel : ::testing::Test {
 
 TEST_F(PasswordModel, SwitchingOnWarnsWritesTheDigitsAndAllowsCloning) {
     page.Open(image, 0);
-    EXPECT_FALSE(page.Form().IsEnabled(CPasswordPage2Dlg::IDC_DIGITS))
+    EXPECT_FALSE(page.Form().IsEnabled(PasswordPage2::IDC_DIGITS))
         << "a switched-off password is not edited";
     Switch(kEnableRow);
     ASSERT_EQ(messages.Count(), 1u);
     EXPECT_EQ(messages.Last().text.rfind("The \"Programming Password\" is required", 0), 0u);
-    EXPECT_TRUE(page.Form().IsEnabled(CPasswordPage2Dlg::IDC_DIGITS));
+    EXPECT_TRUE(page.Form().IsEnabled(PasswordPage2::IDC_DIGITS));
 
-    page.Form().SetText(CPasswordPage2Dlg::IDC_DIGITS, "1a2b3c");
+    page.Form().SetText(PasswordPage2::IDC_DIGITS, "1a2b3c");
     CloneImage saved = image;
     ASSERT_TRUE(Ok(saved));
     const Changes expected{
@@ -65,17 +65,17 @@ TEST_F(PasswordModel, SwitchingOnWarnsWritesTheDigitsAndAllowsCloning) {
 TEST_F(PasswordModel, OnlyExactlySixHexDigitsPass) {
     ItemMap::SetProgrammingPasswordOn(image, 0);
     page.Open(image, 0);
-    EXPECT_TRUE(page.Form().IsEnabled(CPasswordPage2Dlg::IDC_DIGITS));
+    EXPECT_TRUE(page.Form().IsEnabled(PasswordPage2::IDC_DIGITS));
     for (const char* text : {"12345", "", "12G456", "1234567", "12 456"}) {
         SCOPED_TRACE(text);
-        page.Form().SetText(CPasswordPage2Dlg::IDC_DIGITS, text);
+        page.Form().SetText(PasswordPage2::IDC_DIGITS, text);
         CloneImage saved = image;
         messages.Clear();
         EXPECT_FALSE(Ok(saved));
         EXPECT_EQ(saved, image);
         EXPECT_EQ(messages.Last().text, "Enter 6 digits!");
     }
-    page.Form().SetText(CPasswordPage2Dlg::IDC_DIGITS, "00000a");
+    page.Form().SetText(PasswordPage2::IDC_DIGITS, "00000a");
     CloneImage saved = image;
     EXPECT_TRUE(Ok(saved));
     EXPECT_EQ(Diff(image, saved), (Changes{{kDigits + 2, 0x0A}})) << "the default file's digits are 000000";
@@ -85,9 +85,9 @@ TEST_F(PasswordModel, SwitchingOffWritesOnlyTheSwitch) {
     ItemMap::SetProgrammingPasswordOn(image, 0);
     ItemMap::SetRadioToRadioClone(image, 0);
     page.Open(image, 0);
-    page.Form().SetText(CPasswordPage2Dlg::IDC_DIGITS, "12");
+    page.Form().SetText(PasswordPage2::IDC_DIGITS, "12");
     Switch(kDisableRow);
-    EXPECT_FALSE(page.Form().IsEnabled(CPasswordPage2Dlg::IDC_DIGITS));
+    EXPECT_FALSE(page.Form().IsEnabled(PasswordPage2::IDC_DIGITS));
     CloneImage saved = image;
     ASSERT_TRUE(Ok(saved)) << "a switched-off password needs no digits";
     const std::size_t onOff = CloneImage::BlockOffset(8, 0x1D0);
@@ -101,7 +101,7 @@ TEST_F(PasswordModel, UnchangedDigitsAreNotRewrittenNorConfirmed) {
     image[kDigits + 1] = 0xAB;
     image[kDigits + 2] = 0xEF;
     page.Open(image, 0);
-    EXPECT_EQ(page.Form().Text(CPasswordPage2Dlg::IDC_DIGITS), "12ABEF");
+    EXPECT_EQ(page.Form().Text(PasswordPage2::IDC_DIGITS), "12ABEF");
     CloneImage saved = image;
     ASSERT_TRUE(Ok(saved));
     EXPECT_EQ(saved, image);

@@ -11,7 +11,7 @@ using namespace SettingsTest;
 
 namespace {
 
-using PasswordWin = DialogWin<&CPasswordDlg::MakeDialog>;
+using PasswordWin = DialogWin<&PasswordDlg::MakeDialog>;
 
 }  // namespace
 
@@ -21,10 +21,10 @@ TEST_F(PasswordWin, OkWritesTheTypedPasswordOnce) {
     OpenDialog();
     ASSERT_NE(dialog->Tabs(), nullptr);
     EXPECT_EQ(dialog->Tabs()->GetPageText(0), "Programming");
-    EXPECT_FALSE(Control(CPasswordPage2Dlg::IDC_DIGITS)->IsEnabled());
-    Pick(CPasswordPage2Dlg::IDC_ON_OFF, "Enable");
+    EXPECT_FALSE(Control(PasswordPage2::IDC_DIGITS)->IsEnabled());
+    Pick(PasswordPage2::IDC_ON_OFF, "Enable");
     EXPECT_EQ(messages.Count(), 1u) << "the warning of a switched-on password";
-    Type(CPasswordPage2Dlg::IDC_DIGITS, "1a2b3c");
+    Type(PasswordPage2::IDC_DIGITS, "1a2b3c");
     ClickOk();
     const CloneImage before = document;
     ASSERT_EQ(Finish(), wxID_OK);
@@ -36,14 +36,14 @@ TEST_F(PasswordWin, OkWritesTheTypedPasswordOnce) {
     EXPECT_EQ(messages.Last().text, "Programming password have been set to 1A2B3C");
 
     OpenDialog();
-    EXPECT_TRUE(Control(CPasswordPage2Dlg::IDC_DIGITS)->IsEnabled());
+    EXPECT_TRUE(Control(PasswordPage2::IDC_DIGITS)->IsEnabled());
     ExpectOkChangesNothing();
 }
 
 TEST_F(PasswordWin, FiveDigitsKeepTheDialogOpen) {
     ItemMap::SetProgrammingPasswordOn(document, 0);
     OpenDialog();
-    Type(CPasswordPage2Dlg::IDC_DIGITS, "12345");
+    Type(PasswordPage2::IDC_DIGITS, "12345");
     ClickOk();
     EXPECT_TRUE(dialog->IsShown());
     EXPECT_EQ(messages.Last().text, "Enter 6 digits!");
@@ -55,8 +55,8 @@ TEST_F(PasswordWin, FiveDigitsKeepTheDialogOpen) {
 TEST_F(PasswordWin, EscapeInsideThePageCancels) {
     const CloneImage before = document;
     OpenDialog();
-    Pick(CPasswordPage2Dlg::IDC_ON_OFF, "Enable");
-    Type(CPasswordPage2Dlg::IDC_DIGITS, "abcdef");
+    Pick(PasswordPage2::IDC_ON_OFF, "Enable");
+    Type(PasswordPage2::IDC_DIGITS, "abcdef");
     Key(WXK_ESCAPE);
     EXPECT_EQ(Finish(), wxID_CANCEL);
     EXPECT_EQ(document, before);
@@ -69,7 +69,7 @@ TEST_F(PasswordWin, HelpInsideThePageUsesThePagesTopicsAndTheButtonTheDialogs) {
     hooks.hasHelpTopic = [](int) { return false; };
     hooks.openHelp = [&opened](wxWindow*, int rid) { opened.push_back(rid); };
     OpenDialog();
-    ASSERT_TRUE(Focus(Control(CPasswordPage2Dlg::IDC_ON_OFF)));
+    ASSERT_TRUE(Focus(Control(PasswordPage2::IDC_ON_OFF)));
     Key(WXK_F1);
     Click(dialog->FindWindow(SettingsDlg::IDC_HELP));
     hooks = saved;

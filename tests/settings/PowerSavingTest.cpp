@@ -26,7 +26,7 @@ constexpr std::size_t kLightingByte = CloneImage::BlockOffset(8, 0x128);
 struct PowerSavingModel : ::testing::Test {
     TestHost host;
     CloneImage image = SettingsTest::DefaultImage();
-    CPowerSavingDlg page;
+    PowerSavingDlg page;
 
     void Open() { page.Open(image, 0); }
     CloneImage Saved() { return SettingsTest::SavedBy(page, image); }
@@ -37,7 +37,7 @@ struct PowerSavingModel : ::testing::Test {
 
 TEST_F(PowerSavingModel, RxSaveModeWritesItsByte) {
     Open();
-    Pick(CPowerSavingDlg::IDC_RX_SAVE_MODE, "1:3");
+    Pick(PowerSavingDlg::IDC_RX_SAVE_MODE, "1:3");
     EXPECT_EQ(Diff(image, Saved()), (Changes{{0x2525, 3}}));
 }
 
@@ -49,7 +49,7 @@ TEST_F(PowerSavingModel, PenaltyTimerGoesIntoEveryChannelOnlyWhenChanged) {
     Open();
     EXPECT_EQ(Saved(), image);
 
-    Pick(CPowerSavingDlg::IDC_TOT_PENALTY, "20 sec");
+    Pick(PowerSavingDlg::IDC_TOT_PENALTY, "20 sec");
     const CloneImage saved = Saved();
     for (int c = 0; c < ItemMap::ChannelCount; ++c) {
         EXPECT_EQ(ItemMap::GetChannelPenaltyTimer(saved, c), 2u) << "channel " << c;
@@ -64,14 +64,14 @@ TEST_F(PowerSavingModel, BacklightTimerOffOrOnShowsNothingAndWritesOnlyThePicked
         SCOPED_TRACE(int(timer));
         image[kLcdTimer] = timer;
         ItemMap::SetLcdKeyBacklight(image, 0);
-        CPowerSavingDlg fresh;
+        PowerSavingDlg fresh;
         fresh.Open(image, 0);
-        EXPECT_EQ(fresh.Form().Value(CPowerSavingDlg::IDC_LCD_BACKLIGHT), -1);
+        EXPECT_EQ(fresh.Form().Value(PowerSavingDlg::IDC_LCD_BACKLIGHT), -1);
         CloneImage saved = image;
         fresh.Save(saved);
         EXPECT_EQ(saved, image);
 
-        fresh.Form().SelectIndex(CPowerSavingDlg::IDC_LCD_BACKLIGHT, 0);  // "All Key ON"
+        fresh.Form().SelectIndex(PowerSavingDlg::IDC_LCD_BACKLIGHT, 0);  // "All Key ON"
         fresh.Save(saved);
         EXPECT_EQ(Diff(image, saved), (Changes{{kLightingByte, std::uint8_t(image[kLightingByte] | 0x40)}}));
     }
@@ -81,8 +81,8 @@ TEST_F(PowerSavingModel, BacklightTimerInRangeShowsTheBit) {
     image[kLcdTimer] = 5;
     ItemMap::SetLcdKeyBacklight(image, 1);
     Open();
-    EXPECT_EQ(page.Form().SelectedText(CPowerSavingDlg::IDC_LCD_BACKLIGHT), "All Key ON");
-    Pick(CPowerSavingDlg::IDC_LCD_BACKLIGHT, "Lamp Key ON");
+    EXPECT_EQ(page.Form().SelectedText(PowerSavingDlg::IDC_LCD_BACKLIGHT), "All Key ON");
+    Pick(PowerSavingDlg::IDC_LCD_BACKLIGHT, "Lamp Key ON");
     EXPECT_EQ(Diff(image, Saved()), (Changes{{kLightingByte, std::uint8_t(image[kLightingByte] & ~0x40)}}));
 }
 
@@ -101,13 +101,13 @@ TEST_F(PowerSavingModel, DimmerRowsFollowTheDisplayType) {
         SCOPED_TRACE(c.display);
         ItemMap::SetDisplayType(image, c.display);
         ItemMap::SetDimmerLevel(image, c.stored);
-        CPowerSavingDlg fresh;
+        PowerSavingDlg fresh;
         fresh.Open(image, 0);
         std::vector<std::string> rows;
-        for (const auto& row : fresh.Form().Find(CPowerSavingDlg::IDC_DIMMER_LEVEL)->rows)
+        for (const auto& row : fresh.Form().Find(PowerSavingDlg::IDC_DIMMER_LEVEL)->rows)
             rows.push_back(row.text);
         EXPECT_EQ(rows, c.rows);
-        EXPECT_EQ(fresh.Form().SelectedText(CPowerSavingDlg::IDC_DIMMER_LEVEL), c.shown);
+        EXPECT_EQ(fresh.Form().SelectedText(PowerSavingDlg::IDC_DIMMER_LEVEL), c.shown);
         CloneImage saved = image;
         fresh.Save(saved);
         EXPECT_EQ(saved, image);
@@ -117,15 +117,15 @@ TEST_F(PowerSavingModel, DimmerRowsFollowTheDisplayType) {
 TEST_F(PowerSavingModel, LowBatteryDisableSwitchesOffItsSettingsWhichStillSave) {
     ItemMap::SetLowBatteryAlert(image, 1);
     Open();
-    EXPECT_FALSE(page.Form().IsEnabled(CPowerSavingDlg::IDC_TX_LOW_BATTERY_ALERT));
-    EXPECT_FALSE(page.Form().IsEnabled(CPowerSavingDlg::IDC_LOW_BATTERY_INTERVAL));
-    Pick(CPowerSavingDlg::IDC_LOW_BATTERY_ALERT, "Enable");
-    page.Changed(CPowerSavingDlg::IDC_LOW_BATTERY_ALERT);
-    EXPECT_TRUE(page.Form().IsEnabled(CPowerSavingDlg::IDC_TX_LOW_BATTERY_ALERT));
-    Pick(CPowerSavingDlg::IDC_LOW_BATTERY_INTERVAL, "10 sec");
-    Pick(CPowerSavingDlg::IDC_LOW_BATTERY_ALERT, "Disable");
-    page.Changed(CPowerSavingDlg::IDC_LOW_BATTERY_ALERT);
-    EXPECT_FALSE(page.Form().IsEnabled(CPowerSavingDlg::IDC_LOW_BATTERY_INTERVAL));
+    EXPECT_FALSE(page.Form().IsEnabled(PowerSavingDlg::IDC_TX_LOW_BATTERY_ALERT));
+    EXPECT_FALSE(page.Form().IsEnabled(PowerSavingDlg::IDC_LOW_BATTERY_INTERVAL));
+    Pick(PowerSavingDlg::IDC_LOW_BATTERY_ALERT, "Enable");
+    page.Changed(PowerSavingDlg::IDC_LOW_BATTERY_ALERT);
+    EXPECT_TRUE(page.Form().IsEnabled(PowerSavingDlg::IDC_TX_LOW_BATTERY_ALERT));
+    Pick(PowerSavingDlg::IDC_LOW_BATTERY_INTERVAL, "10 sec");
+    Pick(PowerSavingDlg::IDC_LOW_BATTERY_ALERT, "Disable");
+    page.Changed(PowerSavingDlg::IDC_LOW_BATTERY_ALERT);
+    EXPECT_FALSE(page.Form().IsEnabled(PowerSavingDlg::IDC_LOW_BATTERY_INTERVAL));
     EXPECT_EQ(ItemMap::GetLowBatteryAlertInterval(Saved()), 3u);
 }
 
@@ -142,7 +142,7 @@ TEST_F(PowerSavingModel, VariantZeroHidesTagBacklightAndLighting) {
 TEST_F(PowerSavingModel, TagIsWrittenOnlyWhenEdited) {
     Open();
     EXPECT_EQ(Saved(), image);
-    page.Form().SetText(CPowerSavingDlg::IDC_TAG, "HELLO");
+    page.Form().SetText(PowerSavingDlg::IDC_TAG, "HELLO");
     const CloneImage saved = Saved();
     EXPECT_EQ(TagCodesToText(ItemMap::GetPowerOnTag(saved)), "HELLO   ");
     for (const auto& [offset, value] : Diff(image, saved))

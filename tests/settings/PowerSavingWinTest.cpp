@@ -22,16 +22,16 @@ using namespace SettingsTest;
 
 namespace {
 
-using PowerSavingWin = DialogWin<&CPowerSavingDlg::MakeDialog>;
+using PowerSavingWin = DialogWin<&PowerSavingDlg::MakeDialog>;
 
 }  // namespace
 
 TEST_F(PowerSavingWin, OkChangesExactlyTheChosenBytes) {
     OpenDialog();
     EXPECT_EQ(dialog->GetTitle(), "Power Saving");
-    Pick(CPowerSavingDlg::IDC_RX_SAVE_MODE, "1:3");
-    Pick(CPowerSavingDlg::IDC_TOT_PENALTY, "20 sec");
-    Type(CPowerSavingDlg::IDC_TAG, "home");
+    Pick(PowerSavingDlg::IDC_RX_SAVE_MODE, "1:3");
+    Pick(PowerSavingDlg::IDC_TOT_PENALTY, "20 sec");
+    Type(PowerSavingDlg::IDC_TAG, "home");
     ClickOk();
     const CloneImage before = document;
     ASSERT_EQ(Finish(), wxID_OK);
@@ -59,7 +59,7 @@ TEST_F(PowerSavingWin, OkChangesExactlyTheChosenBytes) {
 // letter add to it; stored, the tag is filled to 8 again.
 TEST_F(PowerSavingWin, PowerOnTagTakesLettersAtItsEnd) {
     OpenDialog();
-    auto* tag = wxDynamicCast(Control(CPowerSavingDlg::IDC_TAG), wxTextCtrl);
+    auto* tag = wxDynamicCast(Control(PowerSavingDlg::IDC_TAG), wxTextCtrl);
     ASSERT_NE(tag, nullptr);
     std::string shown = TagCodesToText(ItemMap::GetPowerOnTag(document));
     shown.erase(shown.find_last_not_of(' ') + 1);
@@ -77,12 +77,12 @@ TEST_F(PowerSavingWin, PowerOnTagTakesLettersAtItsEnd) {
 TEST_F(PowerSavingWin, CancelAndEscapeLeaveTheDocument) {
     const CloneImage before = document;
     OpenDialog();
-    Pick(CPowerSavingDlg::IDC_LOW_BATTERY_ALERT, "Disable");
-    Pick(CPowerSavingDlg::IDC_TOT_RELEASE, "5 sec");
+    Pick(PowerSavingDlg::IDC_LOW_BATTERY_ALERT, "Disable");
+    Pick(PowerSavingDlg::IDC_TOT_RELEASE, "5 sec");
     ExpectCancelLeaves(before);
 
     OpenDialog();
-    Pick(CPowerSavingDlg::IDC_RX_SAVE_MODE, "1:7");
+    Pick(PowerSavingDlg::IDC_RX_SAVE_MODE, "1:7");
     Key(WXK_ESCAPE);
     EXPECT_EQ(Finish(), wxID_CANCEL);
     EXPECT_EQ(document, before);
@@ -91,13 +91,13 @@ TEST_F(PowerSavingWin, CancelAndEscapeLeaveTheDocument) {
 TEST_F(PowerSavingWin, EnterNeverConfirmsAndOpensAComboList) {
     const CloneImage before = document;
     OpenDialog();
-    ASSERT_TRUE(Focus(Control(CPowerSavingDlg::IDC_TAG)));
+    ASSERT_TRUE(Focus(Control(PowerSavingDlg::IDC_TAG)));
     Key(WXK_RETURN);
     EXPECT_TRUE(dialog->IsShown());
 
     // Enter on a combo box opens its list; a row is then chosen with the
     // keys of the list.
-    auto* combo = wxDynamicCast(Control(CPowerSavingDlg::IDC_RX_SAVE_MODE), wxChoice);
+    auto* combo = wxDynamicCast(Control(PowerSavingDlg::IDC_RX_SAVE_MODE), wxChoice);
     ASSERT_TRUE(Focus(combo));
     const int start = combo->GetSelection();
     Key(WXK_RETURN);
@@ -152,12 +152,12 @@ TEST_F(PowerSavingWin, ColumnsShareTheShownLinesEvenly) {
 
 TEST_F(PowerSavingWin, LowBatteryDisableDisablesItsSettings) {
     OpenDialog();
-    Pick(CPowerSavingDlg::IDC_LOW_BATTERY_ALERT, "Disable");
-    EXPECT_FALSE(Control(CPowerSavingDlg::IDC_TX_LOW_BATTERY_ALERT)->IsEnabled());
-    EXPECT_FALSE(Control(CPowerSavingDlg::IDC_LOW_BATTERY_INTERVAL)->IsEnabled());
-    Pick(CPowerSavingDlg::IDC_LOW_BATTERY_ALERT, "Enable");
-    EXPECT_TRUE(Control(CPowerSavingDlg::IDC_LOW_BATTERY_INTERVAL)->IsEnabled());
-    EXPECT_FALSE(Control(CPowerSavingDlg::IDC_RX_SAVE_ON_TIME)->IsShown());
+    Pick(PowerSavingDlg::IDC_LOW_BATTERY_ALERT, "Disable");
+    EXPECT_FALSE(Control(PowerSavingDlg::IDC_TX_LOW_BATTERY_ALERT)->IsEnabled());
+    EXPECT_FALSE(Control(PowerSavingDlg::IDC_LOW_BATTERY_INTERVAL)->IsEnabled());
+    Pick(PowerSavingDlg::IDC_LOW_BATTERY_ALERT, "Enable");
+    EXPECT_TRUE(Control(PowerSavingDlg::IDC_LOW_BATTERY_INTERVAL)->IsEnabled());
+    EXPECT_FALSE(Control(PowerSavingDlg::IDC_RX_SAVE_ON_TIME)->IsShown());
 }
 
 TEST_F(PowerSavingWin, F1OpensTheFocusedControlsTopicOrTheDialogs) {
@@ -165,13 +165,13 @@ TEST_F(PowerSavingWin, F1OpensTheFocusedControlsTopicOrTheDialogs) {
     const UiHooks::Hooks saved = hooks;
     std::vector<int> opened;
     hooks.hasHelpTopic = [](int rid) {
-        return rid == MakeRID(0, CPowerSavingDlg::IDD, CPowerSavingDlg::IDC_RX_SAVE_MODE);
+        return rid == MakeRID(0, PowerSavingDlg::IDD, PowerSavingDlg::IDC_RX_SAVE_MODE);
     };
     hooks.openHelp = [&opened](wxWindow*, int rid) { opened.push_back(rid); };
     OpenDialog();
-    ASSERT_TRUE(Focus(Control(CPowerSavingDlg::IDC_RX_SAVE_MODE)));
+    ASSERT_TRUE(Focus(Control(PowerSavingDlg::IDC_RX_SAVE_MODE)));
     Key(WXK_F1);
-    ASSERT_TRUE(Focus(Control(CPowerSavingDlg::IDC_TOT_PENALTY)));
+    ASSERT_TRUE(Focus(Control(PowerSavingDlg::IDC_TOT_PENALTY)));
     Key(WXK_F1);
     hooks = saved;
     EXPECT_EQ(opened, (std::vector<int>{MakeRID(0, 354, 2104), MakeRID(0, 354, 0)}));
@@ -181,7 +181,7 @@ TEST_F(PowerSavingWin, F1OpensTheFocusedControlsTopicOrTheDialogs) {
 TEST_F(PowerSavingWin, AnOutOfListValueOpensEmptyAndIsKept) {
     ItemMap::SetRxSaveMode(document, 9);
     OpenDialog();
-    auto* combo = wxDynamicCast(Control(CPowerSavingDlg::IDC_RX_SAVE_MODE), wxChoice);
+    auto* combo = wxDynamicCast(Control(PowerSavingDlg::IDC_RX_SAVE_MODE), wxChoice);
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(combo->GetStringSelection(), "");

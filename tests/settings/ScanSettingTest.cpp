@@ -19,7 +19,7 @@
 using namespace Settings;
 using SettingsTest::Changes;
 using SettingsTest::Diff;
-using ScanPage = CScanSettingBasicPage1Dlg;
+using ScanPage = ScanSettingBasicPage1;
 
 namespace {
 
@@ -197,7 +197,7 @@ TEST_F(ScanModel, StoredVoteOpensTheVoteLayoutWithoutWritingHiddenBoxes) {
 }
 
 TEST_F(ScanModel, PrintsCheckBoxesAsCaptionAndState) {
-    SettingsPrint print(CScanSettingBasicDlg::MakeDialog(), image);
+    SettingsPrint print(ScanSettingBasicDlg::MakeDialog(), image);
     std::string out;
     print.RenderPage(out, &image);
     EXPECT_NE(out.find("[Scanning - 1(Common)]"), std::string::npos) << out;

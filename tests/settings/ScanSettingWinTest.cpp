@@ -5,11 +5,11 @@
 #include "settings/ScanSetting.h"
 
 using namespace SettingsTest;
-using ScanPage = CScanSettingBasicPage1Dlg;
+using ScanPage = ScanSettingBasicPage1;
 
 namespace {
 
-using ScanWin = DialogWin<&CScanSettingBasicDlg::MakeDialog>;
+using ScanWin = DialogWin<&ScanSettingBasicDlg::MakeDialog>;
 
 }  // namespace
 

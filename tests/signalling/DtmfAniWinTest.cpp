@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t kTransmit = 0x2870, kCode = 0x2873, kSpeed = 0x2872;
 
-using DtmfAniWin = DialogWin<&CDtmfAniDlg::MakeDialog>;
+using DtmfAniWin = DialogWin<&DtmfAniDlg::MakeDialog>;
 
 }  // namespace
 
@@ -19,10 +19,10 @@ TEST_F(DtmfAniWin, OkChangesExactlyTheChosenBytes) {
     document[kTransmit] = 0x8A;  // bits 7-6 and 3-0 belong to other settings
     OpenDialog();
     EXPECT_EQ(dialog->GetTitle(), "DTMF ANI");
-    Pick(CDtmfAniDlg::IDC_TRANSMIT, "PTT Pressed");
-    Type(CDtmfAniDlg::IDC_CODE, "a*0");
-    ASSERT_TRUE(Focus(Control(CDtmfAniDlg::IDC_SPEED)));  // leaving the edit upper-cases it
-    EXPECT_EQ(wxDynamicCast(Control(CDtmfAniDlg::IDC_CODE), wxTextCtrl)->GetValue(), "A*0");
+    Pick(DtmfAniDlg::IDC_TRANSMIT, "PTT Pressed");
+    Type(DtmfAniDlg::IDC_CODE, "a*0");
+    ASSERT_TRUE(Focus(Control(DtmfAniDlg::IDC_SPEED)));  // leaving the edit upper-cases it
+    EXPECT_EQ(wxDynamicCast(Control(DtmfAniDlg::IDC_CODE), wxTextCtrl)->GetValue(), "A*0");
     ClickOk();
     const CloneImage before = document;
     ASSERT_EQ(Finish(), wxID_OK);
@@ -40,12 +40,12 @@ TEST_F(DtmfAniWin, OkChangesExactlyTheChosenBytes) {
 TEST_F(DtmfAniWin, CancelLeavesTheDocumentAndOutOfListValuesSurviveOk) {
     const CloneImage unchanged = document;
     OpenDialog();
-    Pick(CDtmfAniDlg::IDC_DELAY_TIME, "500 mS");
+    Pick(DtmfAniDlg::IDC_DELAY_TIME, "500 mS");
     ExpectCancelLeaves(unchanged);
 
     document[kSpeed] = 40;
     OpenDialog();
-    auto* speed = wxDynamicCast(Control(CDtmfAniDlg::IDC_SPEED), wxChoice);
+    auto* speed = wxDynamicCast(Control(DtmfAniDlg::IDC_SPEED), wxChoice);
     ASSERT_NE(speed, nullptr);
     EXPECT_EQ(speed->GetSelection(), wxNOT_FOUND);
     const CloneImage before = document;

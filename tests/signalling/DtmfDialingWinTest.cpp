@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::size_t kPage9 = 0x2800;
 
-struct DtmfDialingWin : DialogWin<&CDtmfDialingDlg::MakeDialog> {
+struct DtmfDialingWin : DialogWin<&DtmfDialingDlg::MakeDialog> {
     wxChoice* Combo(int id) { return wxDynamicCast(Control(id), wxChoice); }
 };
 
@@ -27,14 +27,14 @@ TEST_F(DtmfDialingWin, OkChangesExactlyTheChosenBytes) {
     OpenDialog();
     EXPECT_EQ(dialog->GetTitle(), "DTMF Dialing");
     // The default file has the pause code off: no pause time to choose.
-    EXPECT_EQ(Combo(CDtmfDialingDlg::IDC_PAUSE_CODE)->GetStringSelection(), "Disable");
-    EXPECT_FALSE(Control(CDtmfDialingDlg::IDC_PAUSE_TIME)->IsEnabled());
-    Pick(CDtmfDialingDlg::IDC_PAUSE_CODE, "5");
-    EXPECT_TRUE(Control(CDtmfDialingDlg::IDC_PAUSE_TIME)->IsEnabled());
-    EXPECT_EQ(Combo(CDtmfDialingDlg::IDC_PAUSE_TIME)->GetSelection(), wxNOT_FOUND);
-    Pick(CDtmfDialingDlg::IDC_PAUSE_TIME, "1.0 sec");
-    Type(CDtmfDialingDlg::IDC_CODE1, "123#");
-    EXPECT_EQ(wxDynamicCast(Control(CDtmfDialingDlg::IDC_CODE1), wxTextCtrl)->GetValue(), "123#");
+    EXPECT_EQ(Combo(DtmfDialingDlg::IDC_PAUSE_CODE)->GetStringSelection(), "Disable");
+    EXPECT_FALSE(Control(DtmfDialingDlg::IDC_PAUSE_TIME)->IsEnabled());
+    Pick(DtmfDialingDlg::IDC_PAUSE_CODE, "5");
+    EXPECT_TRUE(Control(DtmfDialingDlg::IDC_PAUSE_TIME)->IsEnabled());
+    EXPECT_EQ(Combo(DtmfDialingDlg::IDC_PAUSE_TIME)->GetSelection(), wxNOT_FOUND);
+    Pick(DtmfDialingDlg::IDC_PAUSE_TIME, "1.0 sec");
+    Type(DtmfDialingDlg::IDC_CODE1, "123#");
+    EXPECT_EQ(wxDynamicCast(Control(DtmfDialingDlg::IDC_CODE1), wxTextCtrl)->GetValue(), "123#");
     ClickOk();
     const CloneImage before = document;
     ASSERT_EQ(Finish(), wxID_OK);
@@ -51,15 +51,15 @@ TEST_F(DtmfDialingWin, OkChangesExactlyTheChosenBytes) {
 
     // Opened again on the result, OK without edits changes no byte.
     OpenDialog();
-    EXPECT_EQ(Combo(CDtmfDialingDlg::IDC_PAUSE_TIME)->GetStringSelection(), "1.0 sec");
+    EXPECT_EQ(Combo(DtmfDialingDlg::IDC_PAUSE_TIME)->GetStringSelection(), "1.0 sec");
     ExpectOkChangesNothing();
 }
 
 TEST_F(DtmfDialingWin, CancelLeavesTheDocument) {
     const CloneImage before = document;
     OpenDialog();
-    Pick(CDtmfDialingDlg::IDC_SPEED, "100 mS");
-    Type(CDtmfDialingDlg::IDC_CODE1, "9");
+    Pick(DtmfDialingDlg::IDC_SPEED, "100 mS");
+    Type(DtmfDialingDlg::IDC_CODE1, "9");
     ExpectCancelLeaves(before);
 }
 
@@ -70,9 +70,9 @@ TEST_F(DtmfDialingWin, OutOfListValuesOpenEmptyAndSurviveOk) {
     document[kPage9 + 0x002] = 12;
     document[kPage9 + 0x005] = 40;
     OpenDialog();
-    EXPECT_EQ(Combo(CDtmfDialingDlg::IDC_PAUSE_CODE)->GetStringSelection(), "7");
-    EXPECT_EQ(Combo(CDtmfDialingDlg::IDC_PAUSE_TIME)->GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(Combo(CDtmfDialingDlg::IDC_SPEED)->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Combo(DtmfDialingDlg::IDC_PAUSE_CODE)->GetStringSelection(), "7");
+    EXPECT_EQ(Combo(DtmfDialingDlg::IDC_PAUSE_TIME)->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Combo(DtmfDialingDlg::IDC_SPEED)->GetSelection(), wxNOT_FOUND);
     const CloneImage before = document;
     ClickOk();
     ASSERT_EQ(Finish(), wxID_OK);
@@ -83,9 +83,9 @@ TEST_F(DtmfDialingWin, SwitchingThePauseCodeOffKeepsThePauseTime) {
     document[kPage9 + 0x001] = 0x03;
     document[kPage9 + 0x002] = 25;
     OpenDialog();
-    EXPECT_EQ(Combo(CDtmfDialingDlg::IDC_PAUSE_TIME)->GetStringSelection(), "2.5 sec");
-    Pick(CDtmfDialingDlg::IDC_PAUSE_CODE, "Disable");
-    EXPECT_FALSE(Control(CDtmfDialingDlg::IDC_PAUSE_TIME)->IsEnabled());
+    EXPECT_EQ(Combo(DtmfDialingDlg::IDC_PAUSE_TIME)->GetStringSelection(), "2.5 sec");
+    Pick(DtmfDialingDlg::IDC_PAUSE_CODE, "Disable");
+    EXPECT_FALSE(Control(DtmfDialingDlg::IDC_PAUSE_TIME)->IsEnabled());
     const CloneImage before = document;
     ClickOk();
     ASSERT_EQ(Finish(), wxID_OK);
@@ -102,10 +102,10 @@ TEST_F(DtmfDialingWin, TheTagColumnHasItsCaptionWhereTheDisplayShowsTags) {
     for (const auto& c : cases) {
         ItemMap::SetDisplayType(document, c.displayType);
         OpenDialog();
-        wxWindow* codeHead = Control(CDtmfDialingDlg::IDC_CODE_CAPTION);
-        wxWindow* tagHead = Control(CDtmfDialingDlg::IDC_TAG_CAPTION);
-        wxWindow* code = Control(CDtmfDialingDlg::IDC_CODE1);
-        wxWindow* tag = Control(CDtmfDialingDlg::IDC_TAG1);
+        wxWindow* codeHead = Control(DtmfDialingDlg::IDC_CODE_CAPTION);
+        wxWindow* tagHead = Control(DtmfDialingDlg::IDC_TAG_CAPTION);
+        wxWindow* code = Control(DtmfDialingDlg::IDC_CODE1);
+        wxWindow* tag = Control(DtmfDialingDlg::IDC_TAG1);
         ASSERT_TRUE(codeHead && tagHead && code && tag);
         EXPECT_EQ(tagHead->GetLabel(), "TAG");
         EXPECT_EQ(tagHead->IsShown(), c.tags) << c.displayType;
@@ -135,10 +135,10 @@ TEST_F(DtmfDialingWin, ATagTheDisplayCannotShowIsKeptOnOk) {
     constexpr std::uint8_t kTag[8] = {0x54, 0x41, 0x47, 0x4F, 0x4E, 0x45, 0x00, 0x00};
     for (std::size_t i = 0; i < 8; ++i) document[kPage9 + 0x010 + i] = kTag[i];
     OpenDialog();
-    auto* tag = wxDynamicCast(Control(CDtmfDialingDlg::IDC_TAG1), wxTextCtrl);
+    auto* tag = wxDynamicCast(Control(DtmfDialingDlg::IDC_TAG1), wxTextCtrl);
     ASSERT_NE(tag, nullptr);
     EXPECT_FALSE(tag->IsEnabled());
     EXPECT_FALSE(tag->IsShown());
-    EXPECT_TRUE(Control(CDtmfDialingDlg::IDC_CODE1)->IsShown());
+    EXPECT_TRUE(Control(DtmfDialingDlg::IDC_CODE1)->IsShown());
     ExpectOkChangesNothing();
 }

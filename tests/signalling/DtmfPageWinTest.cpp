@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t kResetTime = 0x2A85, kCode1 = 0x2A90, kCode2 = 0x2A92, kCode3 = 0x2A94;
 
-using DtmfPageWin = DialogWin<&CDtmfPageDlg::MakeDialog>;
+using DtmfPageWin = DialogWin<&DtmfPageDlg::MakeDialog>;
 
 }  // namespace
 
@@ -21,14 +21,14 @@ TEST_F(DtmfPageWin, AnIncompleteCodeIsRefusedAndACompleteOneStored) {
     OpenDialog();
     EXPECT_EQ(dialog->GetTitle(), "DTMF Page");
     EXPECT_FALSE(Control(2101)->IsShown());  // decode LED: hidden on every radio
-    Pick(CDtmfPageDlg::IDC_AUTO_RESET_TIME, "1.5 sec");
-    Type(CDtmfPageDlg::IDC_CODE1, "12");
+    Pick(DtmfPageDlg::IDC_AUTO_RESET_TIME, "1.5 sec");
+    Type(DtmfPageDlg::IDC_CODE1, "12");
     // A code gets Type "Encode" and Action "Normal"; neither can be changed.
-    auto* type = wxDynamicCast(Control(CDtmfPageDlg::IDC_TYPE1), wxChoice);
+    auto* type = wxDynamicCast(Control(DtmfPageDlg::IDC_TYPE1), wxChoice);
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(type->GetStringSelection(), "Encode");
     EXPECT_FALSE(type->IsEnabled());
-    EXPECT_FALSE(Control(CDtmfPageDlg::IDC_ACTION1)->IsEnabled());
+    EXPECT_FALSE(Control(DtmfPageDlg::IDC_ACTION1)->IsEnabled());
 
     ClickOk();
     ASSERT_EQ(messages.Count(), 1u);
@@ -37,15 +37,15 @@ TEST_F(DtmfPageWin, AnIncompleteCodeIsRefusedAndACompleteOneStored) {
     EXPECT_TRUE(dialog->IsShown());
     EXPECT_EQ(working, document) << "nothing is written while a code is refused";
 
-    Type(CDtmfPageDlg::IDC_CODE1, "###");
+    Type(DtmfPageDlg::IDC_CODE1, "###");
     ClickOk();
     ASSERT_EQ(messages.Count(), 2u);
     EXPECT_NE(messages.Last().text.find("###"), std::string::npos) << messages.Last().text;
     EXPECT_TRUE(dialog->IsShown());
 
     // "#" marks an unused digit: stored as 15.
-    Type(CDtmfPageDlg::IDC_CODE1, "123");
-    Type(CDtmfPageDlg::IDC_CODE1 + 2, "4#6");
+    Type(DtmfPageDlg::IDC_CODE1, "123");
+    Type(DtmfPageDlg::IDC_CODE1 + 2, "4#6");
     ClickOk();
     EXPECT_EQ(messages.Count(), 2u);
     const CloneImage before = document;
@@ -58,23 +58,23 @@ TEST_F(DtmfPageWin, AnIncompleteCodeIsRefusedAndACompleteOneStored) {
     EXPECT_EQ(Diff(before, document), expected);
 
     OpenDialog();
-    EXPECT_EQ(wxDynamicCast(Control(CDtmfPageDlg::IDC_CODE1), wxTextCtrl)->GetValue(), "123");
-    EXPECT_EQ(wxDynamicCast(Control(CDtmfPageDlg::IDC_CODE1 + 2), wxTextCtrl)->GetValue(), "4#6");
+    EXPECT_EQ(wxDynamicCast(Control(DtmfPageDlg::IDC_CODE1), wxTextCtrl)->GetValue(), "123");
+    EXPECT_EQ(wxDynamicCast(Control(DtmfPageDlg::IDC_CODE1 + 2), wxTextCtrl)->GetValue(), "4#6");
     ExpectOkChangesNothing();
 }
 
 TEST_F(DtmfPageWin, CancelLeavesTheDocumentAndAStoredShortCodeSurvivesOk) {
     const CloneImage unchanged = document;
     OpenDialog();
-    Type(CDtmfPageDlg::IDC_CODE1, "456");
-    Pick(CDtmfPageDlg::IDC_SEPARATE_CODE, "#");
+    Type(DtmfPageDlg::IDC_CODE1, "456");
+    Pick(DtmfPageDlg::IDC_SEPARATE_CODE, "#");
     ExpectCancelLeaves(unchanged);
 
     // Digits 1, 2, 15 as the radio may hold them: shown "12#", kept untouched.
     document[kCode2] = 0xF1;
     document[kCode2 + 1] = 0x2F;
     OpenDialog();
-    EXPECT_EQ(wxDynamicCast(Control(CDtmfPageDlg::IDC_CODE1 + 1), wxTextCtrl)->GetValue(), "12#");
+    EXPECT_EQ(wxDynamicCast(Control(DtmfPageDlg::IDC_CODE1 + 1), wxTextCtrl)->GetValue(), "12#");
     const CloneImage before = document;
     ClickOk();
     ASSERT_EQ(Finish(), wxID_OK);
@@ -86,10 +86,10 @@ TEST_F(DtmfPageWin, CancelLeavesTheDocumentAndAStoredShortCodeSurvivesOk) {
 // a dialog that fits the screen.
 TEST_F(DtmfPageWin, EachCodeShowsItsTypeAndActionBesideIt) {
     OpenDialog();
-    for (int i = 0; i < CDtmfPageDlg::CodeCount; ++i) {
-        wxWindow* code = Control(CDtmfPageDlg::IDC_CODE1 + i);
-        wxWindow* type = Control(CDtmfPageDlg::IDC_TYPE1 + i);
-        wxWindow* action = Control(CDtmfPageDlg::IDC_ACTION1 + i);
+    for (int i = 0; i < DtmfPageDlg::CodeCount; ++i) {
+        wxWindow* code = Control(DtmfPageDlg::IDC_CODE1 + i);
+        wxWindow* type = Control(DtmfPageDlg::IDC_TYPE1 + i);
+        wxWindow* action = Control(DtmfPageDlg::IDC_ACTION1 + i);
         ASSERT_TRUE(code && type && action);
         const int middle = code->GetPosition().y + code->GetSize().y / 2;
         EXPECT_NEAR(type->GetPosition().y + type->GetSize().y / 2, middle, 3) << i;
@@ -101,9 +101,9 @@ TEST_F(DtmfPageWin, EachCodeShowsItsTypeAndActionBesideIt) {
     const struct {
         int caption, column;
         const char* text;
-    } heads[] = {{CDtmfPageDlg::IDC_CODE_CAPTION, CDtmfPageDlg::IDC_CODE1, "Code"},
-                 {CDtmfPageDlg::IDC_TYPE_CAPTION, CDtmfPageDlg::IDC_TYPE1, "Type"},
-                 {CDtmfPageDlg::IDC_ACTION_CAPTION, CDtmfPageDlg::IDC_ACTION1, "Action"}};
+    } heads[] = {{DtmfPageDlg::IDC_CODE_CAPTION, DtmfPageDlg::IDC_CODE1, "Code"},
+                 {DtmfPageDlg::IDC_TYPE_CAPTION, DtmfPageDlg::IDC_TYPE1, "Type"},
+                 {DtmfPageDlg::IDC_ACTION_CAPTION, DtmfPageDlg::IDC_ACTION1, "Action"}};
     for (const auto& head : heads) {
         wxWindow* caption = Control(head.caption);
         wxWindow* column = Control(head.column);

@@ -10,9 +10,9 @@ using namespace SettingsTest;
 
 namespace {
 
-using Page = CFleetLinkAniPage1Dlg;
+using Page = FleetLinkAniPage1;
 
-struct FleetLinkWin : DialogWin<&CFleetLinkAniDlg::MakeDialog> {
+struct FleetLinkWin : DialogWin<&FleetLinkAniDlg::MakeDialog> {
     wxString Text(int id) { return wxDynamicCast(Control(id), wxTextCtrl)->GetValue(); }
 };
 

@@ -23,7 +23,7 @@ using namespace Mdc1200Call;
 
 namespace {
 
-using Keys = CMDC1200CallKeyPage;
+using Keys = Mdc1200CallKeyPage;
 constexpr int H = HeaderRows;
 constexpr std::size_t kRecords = 0x2980;
 
@@ -32,14 +32,14 @@ std::size_t Record(int n, int offset) {
 }
 
 struct Mdc1200CallWin : SettingsWin {
-    CMDC1200CallDlg* grid = nullptr;
+    Mdc1200CallGrid* grid = nullptr;
 
     void OpenCall() {
-        Open(&CMDC1200CallAdvDlg::MakeDialog);
-        grid = CMDC1200CallAdvDlg::AttachGrid(*dialog, "/nonexistent-zt-folder");
+        Open(&Mdc1200CallAdvancedDlg::MakeDialog);
+        grid = Mdc1200CallAdvancedDlg::AttachGrid(*dialog, "/nonexistent-zt-folder");
         Settle();
     }
-    CVSFlexGrid& Grid() { return grid->Grid(); }
+    GridControl& Grid() { return grid->Grid(); }
     std::string Cell(int row, int col) { return CellText(Grid(), row, col); }
     wxChoice* Combo(int id) { return wxDynamicCast(Control(id), wxChoice); }
     // Clicks a cell, then sends a key; again while the key had no effect
@@ -142,7 +142,7 @@ TEST_F(Mdc1200CallWin, OutOfListValuesAndErasedIdsSurviveOkAndCancelWritesNothin
     EXPECT_EQ(Cell(H, Col::RingTone), "");
     EXPECT_EQ(Cell(H + 1, Col::Id), "FFFF");
     // Out of its type's range: the visible ID says so.
-    EXPECT_EQ(Grid().GetCellTextColour(H, Col::Id), GridColour(CMDC1200CallDlg::OutOfRangeText));
+    EXPECT_EQ(Grid().GetCellTextColour(H, Col::Id), GridColour(Mdc1200CallGrid::OutOfRangeText));
     ClickOk();
     ASSERT_EQ(Finish(), wxID_OK);
     EXPECT_EQ(document, unchanged);
@@ -158,7 +158,7 @@ TEST_F(Mdc1200CallWin, RowsInUseCopyPasteAllCallLockAndRingTonePlayback) {
     OpenCall();
     EXPECT_EQ(Cell(H, Col::RingTone), "J");
     EXPECT_EQ(Cell(H, Col::AckExp), "");  // checked
-    EXPECT_EQ(Grid().GetCellTextColour(H + 1, Col::Id), GridColour(CMDC1200CallDlg::GreyText));
+    EXPECT_EQ(Grid().GetCellTextColour(H + 1, Col::Id), GridColour(Mdc1200CallGrid::GreyText));
 
     // The tone sample is named after the stored tone.
     const std::size_t shown = messages.Count();

@@ -13,13 +13,13 @@ using namespace SettingsTest;
 
 namespace {
 
-using Common = CMDC1200CommonPage1Dlg;
-using Sys = CMDC1200SysPage1Dlg;
+using Common = Mdc1200CommonPage1;
+using Sys = Mdc1200SystemPage1;
 constexpr std::size_t kSecond = 1;
 
 struct Mdc1200Win : SettingsWin {
-    void OpenCommon() { Open(&CMDC1200CommonDlg::MakeDialog); }
-    void OpenSystem() { Open(&CMDC1200SysDlg::MakeDialog); }
+    void OpenCommon() { Open(&Mdc1200CommonDlg::MakeDialog); }
+    void OpenSystem() { Open(&Mdc1200SystemDlg::MakeDialog); }
     wxString Text(int id, std::size_t page = 0) { return wxDynamicCast(Control(id, page), wxTextCtrl)->GetValue(); }
     wxChoice* Combo(int id, std::size_t page = 0) { return wxDynamicCast(Control(id, page), wxChoice); }
     wxCheckBox* Check(int id, std::size_t page = 0) { return wxDynamicCast(Control(id, page), wxCheckBox); }
@@ -168,7 +168,7 @@ TEST_F(Mdc1200Win, SystemDialogShowsSixFieldsAndNeverWritesTheHiddenOnes) {
 TEST_F(Mdc1200Win, TheSpeakerButtonPlaysTheChosenBeepTone) {
     const CloneImage unchanged = document;
     OpenCommon();
-    CMDC1200CommonDlg::AttachButtons(*dialog, "/nonexistent");
+    Mdc1200CommonDlg::AttachButtons(*dialog, "/nonexistent");
     for (const char* tone : {"C", "H"}) {
         Pick(Common::IDC_BEEP_TONE, tone);
         const std::size_t shown = messages.Count();

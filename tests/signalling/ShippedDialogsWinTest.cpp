@@ -42,11 +42,23 @@ MakeFn Make() {
 }
 
 const MakeFn kDialogs[] = {
-    Make<CPowerSavingDlg>(), Make<CPasswordDlg>(),  Make<CMarketingDlg>(), Make<CScanSettingBasicDlg>(),
-    Make<CFrontPanelDlg>(),  Make<CHardwareDlg>(),  Make<CEmergencyDlg>(), Make<CMiscDlg>(),
+    Make<PowerSavingDlg>(),
+    Make<PasswordDlg>(),
+    Make<MarketingDlg>(),
+    Make<ScanSettingBasicDlg>(),
+    Make<FrontPanelDlg>(),
+    Make<HardwareDlg>(),
+    Make<EmergencyDlg>(),
+    Make<MiscellaneousDlg>(),
     [](const CloneImage& image) { return KeyFunctionScreens::MakeDialogFor(image); },
-    Make<CDtmfDialingDlg>(), Make<CDtmfAniDlg>(), Make<CDtmfPageDlg>(), Make<CFleetLinkAniDlg>(),
-    Make<CMDC1200CommonDlg>(), Make<CMDC1200SysDlg>(), Make<CMDC1200CallAdvDlg>(), Make<C5ToneCommonDlg>(),
+    Make<DtmfDialingDlg>(),
+    Make<DtmfAniDlg>(),
+    Make<DtmfPageDlg>(),
+    Make<FleetLinkAniDlg>(),
+    Make<Mdc1200CommonDlg>(),
+    Make<Mdc1200SystemDlg>(),
+    Make<Mdc1200CallAdvancedDlg>(),
+    Make<FiveToneCommonDlg>(),
 };
 
 const char* const kFiles[] = {"default610v.PDX", "default610ua.PDX", "default610ud.PDX",

@@ -18,18 +18,18 @@ using namespace Settings;
 
 TEST(SignallingPrint, EveryDialogPrintsItsShownControls) {
     const SettingsTest::PrintCase cases[] = {
-        {&CDtmfDialingDlg::MakeDialog,
+        {&DtmfDialingDlg::MakeDialog,
          {"[DTMF Dialing]", "<td>DTMF Pause Code:</td>\n<td>Disable</td>", "<td>DTMF Speed:</td>\n<td>50 mS</td>"},
          {"DTMF Keypad"}},
-        {&CDtmfAniDlg::MakeDialog,
+        {&DtmfAniDlg::MakeDialog,
          {"[DTMF ANI]", "<td>DTMF ANI Speed:</td>\n<td>50 mS (10 dig)</td>",
           "<td>DTMF ANI Transmit:</td>\n<td>Disable</td>"},
          {}},
-        {&CDtmfPageDlg::MakeDialog,
+        {&DtmfPageDlg::MakeDialog,
          {"[DTMF Page]", "<td>DTMF Auto Reset Time:</td>\n<td>Endless</td>",
           "<td>DTMF Separate Code:</td>\n<td>*</td>"},
          {"Page Decode LED", "Answer Back"}},
-        {&CFleetLinkAniDlg::MakeDialog,
+        {&FleetLinkAniDlg::MakeDialog,
          {"[Fleetlink ANI - 1(ID)]", "<td>ID:</td>\n<td>1000</td>", "<td>Fleet:</td>\n<td>100</td>"},
          {}},
     };
@@ -40,7 +40,7 @@ TEST(SignallingPrint, EveryDialogPrintsItsShownControls) {
 TEST(SignallingPrint, Mdc1200DialogsPrintOnePagePerSystemThenNothing) {
     TestHost host;
     const CloneImage image = SettingsTest::DefaultImage();
-    SettingsPrint common(CMDC1200CommonDlg::MakeDialog(), image);
+    SettingsPrint common(Mdc1200CommonDlg::MakeDialog(), image);
     std::string first, second, third;
     common.RenderPage(first, &image);
     common.RenderPage(second, &image);
@@ -53,7 +53,7 @@ TEST(SignallingPrint, Mdc1200DialogsPrintOnePagePerSystemThenNothing) {
     EXPECT_EQ(third, SettingsPrint::InvalidPageText);
 
     // The system dialog never shows nor prints its hidden fields.
-    SettingsPrint system(CMDC1200SysDlg::MakeDialog(), image);
+    SettingsPrint system(Mdc1200SystemDlg::MakeDialog(), image);
     std::string page;
     system.RenderPage(page, &image);
     EXPECT_NE(page.find("[MDC1200 ANI - 1(Primary ID)]"), std::string::npos) << page;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tone/Phrase.h"
+#include "tone/SamplePlayer.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 namespace FiveToneCommonWinTests {
 
 using namespace SettingsTest;
-using Dlg = C5ToneCommonDlg;
+using Dlg = FiveToneCommonDlg;
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr std::size_t B13 = CloneImage::BlockOffset(13);
 struct FiveToneCommonWin : SettingsWin {
     ToneWin::DisplayLock keyboard;
 
-    void OpenDialog() { Open(&C5ToneCommonDlg::MakeDialog); }
+    void OpenDialog() { Open(&FiveToneCommonDlg::MakeDialog); }
     void ShowPage(std::size_t page) {
         dialog->Tabs()->SetSelection(page);
         Settle();
@@ -197,7 +197,7 @@ TEST_F(FiveToneCommonWin, PrintsThreePagesThenTheErrorText) {
     document[B13 + 0x12] = 0x05;  // Display Digit boxes 1 and 3 cleared
     document[B13 + 0x13] = 0x80;  // Compare Digit box 8 cleared
     ItemMap::SetTone5Call1EncodeCode(document, 2);
-    const auto print = C5ToneCommonDlg::Print(document);
+    const auto print = FiveToneCommonDlg::Print(document);
     std::string pages[4];
     for (auto& page : pages) print->RenderPage(page, &document);
 
@@ -244,7 +244,7 @@ TEST_F(FiveToneCommonWin, PrintsThreePagesThenTheErrorText) {
     ItemMap::SetKeypadType(variant0, 0);
     ASSERT_EQ(Model::GetBandSelection(variant0), 0);
     std::string page1;
-    C5ToneCommonDlg::Print(variant0)->RenderPage(page1, &variant0);
+    FiveToneCommonDlg::Print(variant0)->RenderPage(page1, &variant0);
     EXPECT_EQ(page1.find("Display Digit"), std::string::npos) << page1;
     EXPECT_NE(page1.find(digitTable("Compare Digit", "vvvvvvv-")), std::string::npos) << page1;
 }
@@ -258,21 +258,21 @@ struct FiveToneStatusWin : SettingsWin {
 };
 
 TEST_F(FiveToneStatusWin, FivePagesOfReadOnlyTagsThatNeverTouchTheImage) {
-    EXPECT_EQ(C5ToneStatusDlg::RowCaption(0, 0), "&0");
-    EXPECT_EQ(C5ToneStatusDlg::RowCaption(0, 19), "19(&J)");
-    EXPECT_EQ(C5ToneStatusDlg::RowCaption(20, 0), "2&0");
-    EXPECT_EQ(C5ToneStatusDlg::RowCaption(20, 10), "30(&A)");
-    EXPECT_EQ(C5ToneStatusDlg::RowCaption(80, 9), "8&9");
+    EXPECT_EQ(FiveToneStatusDlg::RowCaption(0, 0), "&0");
+    EXPECT_EQ(FiveToneStatusDlg::RowCaption(0, 19), "19(&J)");
+    EXPECT_EQ(FiveToneStatusDlg::RowCaption(20, 0), "2&0");
+    EXPECT_EQ(FiveToneStatusDlg::RowCaption(20, 10), "30(&A)");
+    EXPECT_EQ(FiveToneStatusDlg::RowCaption(80, 9), "8&9");
 
     const CloneImage before = document;
-    Open(&C5ToneStatusDlg::MakeDialog);
+    Open(&FiveToneStatusDlg::MakeDialog);
     EXPECT_EQ(dialog->GetTitle(), "5-Tone Status");
     ASSERT_EQ(dialog->Tabs()->GetPageCount(), 5u);
     EXPECT_EQ(dialog->Tabs()->GetPageText(0), "#0-19");
     EXPECT_EQ(dialog->Tabs()->GetPageText(4), "#80-99");
     for (std::size_t page = 0; page < 5; ++page)
         for (int row = 0; row < 20; ++row) {
-            wxWindow* edit = Control(C5ToneStatusDlg::IDC_TAG0 + row, page);
+            wxWindow* edit = Control(FiveToneStatusDlg::IDC_TAG0 + row, page);
             ASSERT_NE(edit, nullptr);
             EXPECT_FALSE(edit->IsEnabled());
         }
@@ -280,7 +280,7 @@ TEST_F(FiveToneStatusWin, FivePagesOfReadOnlyTagsThatNeverTouchTheImage) {
     ASSERT_EQ(Finish(), wxID_OK);
     EXPECT_EQ(document, before);
 
-    Open(&C5ToneStatusDlg::MakeDialog);
+    Open(&FiveToneStatusDlg::MakeDialog);
     Key(WXK_ESCAPE);
     EXPECT_EQ(Finish(), wxID_CANCEL);
     EXPECT_EQ(document, before);
@@ -296,7 +296,7 @@ std::size_t Count(const std::string& text, const std::string& part) {
 // status number and its empty tag; then the error text. In the document the
 // tables stand side by side.
 TEST_F(FiveToneStatusWin, PrintsTwoTablesOfFiftyThenTheErrorText) {
-    auto print = C5ToneStatusDlg::Print(document);
+    auto print = FiveToneStatusDlg::Print(document);
     std::string tables[3];
     for (auto& table : tables) print->RenderPage(table, &document);
     const auto line = [](const char* caption) {
@@ -324,7 +324,7 @@ TEST_F(FiveToneStatusWin, PrintsTwoTablesOfFiftyThenTheErrorText) {
     EXPECT_NE(tables[1].find(line("59(J)")), std::string::npos);
     EXPECT_EQ(tables[2], "!!! ERROR[invalid page] !!!");
 
-    PrintScreens::Register(PrintScreens::Slot::FiveToneStatus, &C5ToneStatusDlg::Print);
+    PrintScreens::Register(PrintScreens::Slot::FiveToneStatus, &FiveToneStatusDlg::Print);
     const std::string doc = Header::WriteDocumentStart(document);
     PrintScreens::Unregister(PrintScreens::Slot::FiveToneStatus);
     const auto first = doc.find("<div class=\"first\"><table width=\"100%\"><colgroup span=\"2\"></colgroup>\n"

@@ -22,7 +22,7 @@
 #include "image/RadioImagePrep.h"
 #include "image/TestHost.h"
 #include "tone/FiveToneSystemViews.h"
-#include "tone/ToneSystemWnd.h"
+#include "tone/ToneSystemWindow.h"
 #include "ui/GridText.h"
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"
@@ -39,18 +39,18 @@ namespace {
 constexpr int kHeadRows = 3;
 constexpr std::size_t SystemBase = 0x3600, DecodeBase = 0x3820, EncodeBase = 0x3940;
 
-struct FiveToneSystemWin : SystemWindowTest<CDialogDmy::Window5Tone> {
-    static void Ok(CDialogDmy& window) {
+struct FiveToneSystemWin : SystemWindowTest<ToneSystemWindow::Window5Tone> {
+    static void Ok(ToneSystemWindow& window) {
         Press(Button(window, wxID_OK), [&] { return window.GetReturnCode() != 0; });
     }
 };
 
-std::string Cell(CGridView& v, int row, int col) {
+std::string Cell(GridViewPanel& v, int row, int col) {
     return CellText(v.Grid(), row, col);
 }
 
 // Opens the editor of a cell with Enter, types and confirms with Enter.
-void TypeInto(CGridView& v, int row, int col, const char* text) {
+void TypeInto(GridViewPanel& v, int row, int col, const char* text) {
     Key(v, row, col, WXK_RETURN, [&] { return v.Grid().IsCellEditControlShown(); });
     Type(v, text);
     Key(v, row, col, WXK_RETURN, [&] { return !v.Grid().IsCellEditControlShown(); });
@@ -65,7 +65,7 @@ TEST_F(FiveToneSystemWin, DefaultDataShowsEveryShownCell) {
         CloneImage image;
         ASSERT_EQ(FileUtil::LoadImageFile(image, std::string(BuildPaths::DefaultDataDir()) + "/" + name + ".PDX"), 1);
         document = image;
-        Run([&](CDialogDmy& window) {
+        Run([&](ToneSystemWindow& window) {
             for (int key = 0; key < 3; ++key) {
                 const auto& model = window.View(key)->Model();
                 for (auto [row, col] : model.InvalidCells())
@@ -78,11 +78,11 @@ TEST_F(FiveToneSystemWin, DefaultDataShowsEveryShownCell) {
 
 TEST_F(FiveToneSystemWin, EditsInEachViewReachTheDocumentOnOk) {
     const CloneImage before = document;
-    const int result = Run([](CDialogDmy& window) {
+    const int result = Run([](ToneSystemWindow& window) {
         EXPECT_EQ(window.GetTitle(), "5-Tone System");
-        CGridView& systems = *window.View(0);
-        CGridView& encode = *window.View(1);
-        CGridView& decode = *window.View(2);
+        GridViewPanel& systems = *window.View(0);
+        GridViewPanel& encode = *window.View(1);
+        GridViewPanel& decode = *window.View(2);
         // Systems: Space ticks Duty of system 2; Auto Reset Time typed with a comma.
         const std::string duty = Cell(systems, kHeadRows + 1, SystemCol::Duty);
         Key(systems, kHeadRows + 1, SystemCol::Duty, WXK_SPACE,
@@ -116,8 +116,8 @@ TEST_F(FiveToneSystemWin, EditsInEachViewReachTheDocumentOnOk) {
 // edit Enter committed and nothing of the one Escape dropped.
 TEST_F(FiveToneSystemWin, EscapeAndEnterInACellEditorEndThatEditOnly) {
     const CloneImage before = document;
-    const int result = Run([](CDialogDmy& window) {
-        CGridView& systems = *window.View(0);
+    const int result = Run([](ToneSystemWindow& window) {
+        GridViewPanel& systems = *window.View(0);
         TypeInto(systems, kHeadRows + 1, SystemCol::AutoResetTime, "2,5");
         EXPECT_EQ(Cell(systems, kHeadRows + 1, SystemCol::AutoResetTime), "2.5 sec");
         ASSERT_EQ(window.GetReturnCode(), 0) << "Enter in the editor closed the window";
@@ -138,15 +138,15 @@ TEST_F(FiveToneSystemWin, EscapeAndEnterInACellEditorEndThatEditOnly) {
 
 TEST_F(FiveToneSystemWin, CancelLeavesTheDocumentByteForByte) {
     const CloneImage before = document;
-    const int result = Run([](CDialogDmy& window) {
-        CGridView& systems = *window.View(0);
-        CGridView& decode = *window.View(2);
+    const int result = Run([](ToneSystemWindow& window) {
+        GridViewPanel& systems = *window.View(0);
+        GridViewPanel& decode = *window.View(2);
         const std::string moni = Cell(systems, kHeadRows, SystemCol::MoniSw);
         Key(systems, kHeadRows, SystemCol::MoniSw, WXK_SPACE,
             [&] { return Cell(systems, kHeadRows, SystemCol::MoniSw) != moni; });
         TypeInto(decode, kHeadRows, DecodeCol::Code, "123");
         EXPECT_EQ(Cell(decode, kHeadRows, DecodeCol::Code), "123");
-        Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
+        Press(Button(window, ToneSystemWindow::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
     });
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_EQ(document, before);
@@ -180,7 +180,7 @@ TEST_F(FiveToneSystemWin, OkWithoutEditsChangesNothingAlsoOnOutOfListValues) {
         }
         const CloneImage before = document;
         for (int pass = 0; pass < 2; ++pass) {
-            ASSERT_EQ(Run([](CDialogDmy& window) {
+            ASSERT_EQ(Run([](ToneSystemWindow& window) {
                           if (!window.View(0)->Model().InvalidCells().empty()) {
                               EXPECT_EQ(Cell(*window.View(0), kHeadRows, SystemCol::RepeaterCode), "");
                           }
@@ -200,13 +200,13 @@ TEST_F(FiveToneSystemWin, OkWithoutEditsChangesNoByteOfRandomImages) {
     for (int n = 0; n < 4; ++n) {
         document = RandomImage(base, random);
         const CloneImage before = document;
-        ASSERT_EQ(Run([](CDialogDmy& window) { Ok(window); }), wxID_OK);
+        ASSERT_EQ(Run([](ToneSystemWindow& window) { Ok(window); }), wxID_OK);
         EXPECT_TRUE(document == before) << "image " << n << ": " << ChangedBytes(before, document);
     }
 }
 
 // A click on a row's number, with Shift held or not.
-void ClickNumber(CGridView& view, int row, bool shift) {
+void ClickNumber(GridViewPanel& view, int row, bool shift) {
     ASSERT_TRUE(Focus(&view.Grid()));
     wxUIActionSimulator sim;
     sim.MouseMove(RealInput::CellCentre(view.Grid(), row, 0));
@@ -218,7 +218,7 @@ void ClickNumber(CGridView& view, int row, bool shift) {
 }
 
 // Selects rows first..last with a click and a shift-click on their numbers.
-void SelectRows(CGridView& view, int first, int last) {
+void SelectRows(GridViewPanel& view, int first, int last) {
     std::vector<int> rows;
     for (int row = first; row <= last; ++row) rows.push_back(row);
     for (int attempt = 0; attempt < 5 && view.Grid().SelectedRows() != rows; ++attempt) {
@@ -230,7 +230,7 @@ void SelectRows(CGridView& view, int first, int last) {
 
 // Press on the number of a selected row, move with the button held onto a
 // cell of another view in small steps, release.
-void DragRows(CGridView& from, int row, CGridView& onto, int ontoRow, int ontoCol) {
+void DragRows(GridViewPanel& from, int row, GridViewPanel& onto, int ontoRow, int ontoCol) {
     ASSERT_TRUE(Focus(&from.Grid()));
     const wxPoint start = RealInput::CellCentre(from.Grid(), row, 0);
     const wxPoint end = RealInput::CellCentre(onto.Grid(), ontoRow, ontoCol);
@@ -250,9 +250,9 @@ TEST_F(FiveToneSystemWin, EncodeRowsDraggedOntoASystemBecomeItsCallCodes) {
     int result = wxID_CANCEL;
     std::string spoilt;
     for (int attempt = 0; attempt < 3 && result != wxID_OK; ++attempt) {
-        result = Run([&](CDialogDmy& window) {
-            CGridView& systems = *window.View(0);
-            CGridView& encode = *window.View(1);
+        result = Run([&](ToneSystemWindow& window) {
+            GridViewPanel& systems = *window.View(0);
+            GridViewPanel& encode = *window.View(1);
             SelectRows(encode, kHeadRows, kHeadRows + 2);
             auto calls = [&] {
                 std::vector<std::string> texts;
@@ -294,8 +294,8 @@ TEST_F(FiveToneSystemWin, EncodeRowsDraggedOntoASystemBecomeItsCallCodes) {
 // still made with the button held select nothing.
 TEST_F(FiveToneSystemWin, MovesAfterADragEndedEarlyKeepTheSelection) {
     const EndedDrag drag;
-    Run([&](CDialogDmy& window) {
-        CGridView& encode = *window.View(1);
+    Run([&](ToneSystemWindow& window) {
+        GridViewPanel& encode = *window.View(1);
         const std::vector<int> codes{kHeadRows, kHeadRows + 1, kHeadRows + 2};
         for (int attempt = 0; attempt < 3 && drag.Count() == 0; ++attempt) {
             SelectRows(encode, kHeadRows, kHeadRows + 2);
@@ -303,15 +303,15 @@ TEST_F(FiveToneSystemWin, MovesAfterADragEndedEarlyKeepTheSelection) {
         }
         EXPECT_GE(drag.Count(), 1);
         EXPECT_EQ(encode.Grid().SelectedRows(), codes);
-        Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
+        Press(Button(window, ToneSystemWindow::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
     });
 }
 
 // Decode rows dropped on a system tick those decode codes of that system.
 TEST_F(FiveToneSystemWin, DecodeRowsDraggedOntoASystemTickItsDecodeCodes) {
-    Run([](CDialogDmy& window) {
-        CGridView& systems = *window.View(0);
-        CGridView& decode = *window.View(2);
+    Run([](ToneSystemWindow& window) {
+        GridViewPanel& systems = *window.View(0);
+        GridViewPanel& decode = *window.View(2);
         auto ticks = [&] {
             std::string marks;
             for (int code = 0; code < 3; ++code)
@@ -331,7 +331,7 @@ TEST_F(FiveToneSystemWin, DecodeRowsDraggedOntoASystemTickItsDecodeCodes) {
         EXPECT_EQ(decode.Grid().SelectedRows(), (std::vector<int>{kHeadRows + 1, kHeadRows + 2}))
             << "cursor row " << decode.Grid().GetGridCursorRow() << ", selected row blocks "
             << decode.Grid().GetSelectedRowBlocks().size();
-        Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
+        Press(Button(window, ToneSystemWindow::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
     });
 }
 
@@ -339,10 +339,10 @@ TEST_F(FiveToneSystemWin, PlayingBeepCWithoutTheFileNamesThePath) {
     ScriptedMessageService messages;
     ScopedMessageService scope(messages);
     document[DecodeBase + 0x0A] = 0x30;  // decode code 1 beeps "C"
-    Run([&](CDialogDmy& window) {
+    Run([&](ToneSystemWindow& window) {
         EXPECT_EQ(Cell(*window.View(2), kHeadRows, DecodeCol::Beep), "C");
         Key(*window.View(2), kHeadRows, DecodeCol::Play, WXK_SPACE, [&] { return messages.Count() > 0; });
-        Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
+        Press(Button(window, ToneSystemWindow::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
     });
     ASSERT_GE(messages.Count(), 1u);
     EXPECT_NE(messages.Last().text.find("File not found"), std::string::npos);
@@ -353,14 +353,14 @@ TEST_F(FiveToneSystemWin, PlayingBeepCWithoutTheFileNamesThePath) {
 // the clicked column; with the pane hidden the topic stays.
 TEST_F(FiveToneSystemWin, TheHelpPaneFollowsTheDecodeColumn) {
     Help::SetHelpFilePath("/nonexistent/PardexWIN.chm");
-    Run([](CDialogDmy& window) {
-        CGridView& decode = *window.View(2);
+    Run([](ToneSystemWindow& window) {
+        GridViewPanel& decode = *window.View(2);
         auto topic = [&] { return window.HelpTopics()->View()->GetCurrentURL().Lower().utf8_string(); };
         auto click = [&](int row, int col, const std::string& expected) {
             for (int attempt = 0; attempt < 5 && topic().find(expected) == std::string::npos; ++attempt)
                 RealInput::ClickCell(decode.Grid(), row, col);
         };
-        wxWindow* help = window.FindWindow(CDialogDmy::IDC_HELP);
+        wxWindow* help = window.FindWindow(ToneSystemWindow::IDC_HELP);
         Press(help, [&] { return window.HelpVisible(); });
         const struct {
             int row, col;
@@ -378,7 +378,7 @@ TEST_F(FiveToneSystemWin, TheHelpPaneFollowsTheDecodeColumn) {
         RealInput::ClickCell(decode.Grid(), kHeadRows, DecodeCol::Scan);
         EXPECT_EQ(decode.Grid().GetCol(), DecodeCol::Scan);
         EXPECT_EQ(topic(), shown);
-        Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
+        Press(Button(window, ToneSystemWindow::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
     });
     Help::SetHelpFilePath({});
 }
@@ -386,7 +386,7 @@ TEST_F(FiveToneSystemWin, TheHelpPaneFollowsTheDecodeColumn) {
 // A real click into a cell of each view moves none of the three views, nor
 // the grid inside it.
 TEST_F(FiveToneSystemWin, AClickIntoACellMovesNoView) {
-    Run([](CDialogDmy& window) {
+    Run([](ToneSystemWindow& window) {
         RealInput::Settle(200);
         auto places = [&] {
             std::vector<wxRect> rects;

@@ -18,12 +18,12 @@
 #include "image/TestHost.h"
 #include "language/Language.h"
 #include "tone/FiveToneTableDlg.h"
+#include "ui/GridControl.h"
 #include "ui/GridText.h"
 #include "ui/MessageService.h"
 #include "ui/RealInput.h"
 #include "ui/ScreenTranslation.h"
 #include "ui/UiHooks.h"
-#include "ui/VSFlexGrid.h"
 
 using namespace ToneWin;
 using namespace FiveToneTable;
@@ -34,11 +34,11 @@ constexpr std::size_t UserTones = 0x3400 + 32 * 13, UserPeriod = 0x35FA, UserReg
 
 struct FiveToneTableWin : ToneWindowTest {
     // Runs the dialog over a working copy as the main window does.
-    int Run(const std::function<void(C5ToneTableDlg&)>& user) {
+    int Run(const std::function<void(FiveToneTableDlg&)>& user) {
         CloneImage working = document;
         int result;
         {
-            C5ToneTableDlg dialog(frame.frame, working, 0);
+            FiveToneTableDlg dialog(frame.frame, working, 0);
             std::function<void()> act = [&] {
                 if (!dialog.IsModal()) return dialog.CallAfter(act);
                 Pump();
@@ -54,8 +54,8 @@ struct FiveToneTableWin : ToneWindowTest {
 };
 
 // Enter opens the cell's editor; the text typed is stored on Enter.
-void TypeInto(C5ToneTableDlg& dialog, int row, int col, const char* text) {
-    CVSFlexGrid& grid = dialog.Grid();
+void TypeInto(FiveToneTableDlg& dialog, int row, int col, const char* text) {
+    GridControl& grid = dialog.Grid();
     for (int attempt = 0; attempt < 5 && CellText(grid, row, col) != text; ++attempt) {
         grid.SetRow(row);
         grid.SetCol(col);
@@ -71,9 +71,9 @@ void TypeInto(C5ToneTableDlg& dialog, int row, int col, const char* text) {
 }
 
 // `key` with `modifiers` (Ctrl unless told) on a cell until `done` holds.
-void KeyOn(C5ToneTableDlg& dialog, int row, int col, int key, const std::function<bool()>& done,
+void KeyOn(FiveToneTableDlg& dialog, int row, int col, int key, const std::function<bool()>& done,
                int modifiers = wxMOD_CONTROL) {
-    CVSFlexGrid& grid = dialog.Grid();
+    GridControl& grid = dialog.Grid();
     for (int attempt = 0; attempt < 5 && !done(); ++attempt) {
         grid.SetRow(row);
         grid.SetCol(col);
@@ -83,7 +83,7 @@ void KeyOn(C5ToneTableDlg& dialog, int row, int col, int key, const std::functio
     }
 }
 
-void Ok(C5ToneTableDlg& dialog, const std::function<bool()>& done) {
+void Ok(FiveToneTableDlg& dialog, const std::function<bool()>& done) {
     Press(dialog.FindWindow(wxID_OK), done);
 }
 
@@ -91,7 +91,7 @@ void Ok(C5ToneTableDlg& dialog, const std::function<bool()>& done) {
 
 TEST_F(FiveToneTableWin, TypedUserToneAndPeriodReachTheDocumentOnOk) {
     const CloneImage before = document;
-    ASSERT_EQ(Run([](C5ToneTableDlg& dialog) {
+    ASSERT_EQ(Run([](FiveToneTableDlg& dialog) {
                   TypeInto(dialog, TonePeriodRow, UserColumn, "80");
                   EXPECT_EQ(CellText(dialog.Grid(), GapPeriodRow, UserColumn), "120");
                   // Letters are not typed; a standard format's tone takes no editor.
@@ -120,7 +120,7 @@ TEST_F(FiveToneTableWin, TypedUserToneAndPeriodReachTheDocumentOnOk) {
 // The caption row and the row names stay in sight while the table scrolls,
 // divided from the tones by the grid's frozen edge.
 TEST_F(FiveToneTableWin, TheCaptionsStayFrozen) {
-    Run([&](C5ToneTableDlg& dialog) {
+    Run([&](FiveToneTableDlg& dialog) {
         EXPECT_EQ(dialog.Grid().GetNumberFrozenRows(), 1);
         EXPECT_EQ(dialog.Grid().GetNumberFrozenCols(), 1);
     });
@@ -128,9 +128,10 @@ TEST_F(FiveToneTableWin, TheCaptionsStayFrozen) {
 
 TEST_F(FiveToneTableWin, CancelAndOkWithoutEditsLeaveTheDocument) {
     const CloneImage before = document;
-    EXPECT_EQ(Run([](C5ToneTableDlg& dialog) {
+    EXPECT_EQ(Run([](FiveToneTableDlg& dialog) {
                   TypeInto(dialog, TonePeriodRow, 1, "40");
-                  Press(dialog.FindWindow(C5ToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
+                  Press(dialog.FindWindow(FiveToneTableDlg::IDC_CANCEL),
+                        [&] { return dialog.GetReturnCode() != 0; });
               }),
               wxID_CANCEL);
     EXPECT_EQ(document, before);
@@ -143,8 +144,9 @@ TEST_F(FiveToneTableWin, CancelAndOkWithoutEditsLeaveTheDocument) {
     for (std::size_t i = 0; i < 64; ++i) document[UserRegisters + i] = static_cast<std::uint8_t>(i);
     const CloneImage odd = document;
     for (int pass = 0; pass < 2; ++pass) {
-        ASSERT_EQ(Run([](C5ToneTableDlg& dialog) { Ok(dialog, [&] { return dialog.GetReturnCode() != 0; }); }),
-                  wxID_OK);
+        ASSERT_EQ(
+            Run([](FiveToneTableDlg& dialog) { Ok(dialog, [&] { return dialog.GetReturnCode() != 0; }); }),
+            wxID_OK);
         EXPECT_TRUE(Differences(odd, document).empty()) << "pass " << pass;
     }
 }
@@ -154,8 +156,8 @@ TEST_F(FiveToneTableWin, CancelAndOkWithoutEditsLeaveTheDocument) {
 // commands.
 TEST_F(FiveToneTableWin, CellsCopyAndPasteThroughTheClipboard) {
     const CloneImage before = document;
-    Run([](C5ToneTableDlg& dialog) {
-        CVSFlexGrid& grid = dialog.Grid();
+    Run([](FiveToneTableDlg& dialog) {
+        GridControl& grid = dialog.Grid();
         ASSERT_TRUE(RealInput::SetClipboardText("80"));
         KeyOn(dialog, TonePeriodRow, UserColumn, 'V',
               [&] { return CellText(grid, TonePeriodRow, UserColumn) == "80"; });
@@ -191,7 +193,7 @@ TEST_F(FiveToneTableWin, CellsCopyAndPasteThroughTheClipboard) {
         EXPECT_EQ(CellText(grid, 1, UserColumn), tone);
         EXPECT_EQ(CellText(grid, 1, 1), standard);
         EXPECT_TRUE(dialog.Model().Image() == working);
-        Press(dialog.FindWindow(C5ToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
+        Press(dialog.FindWindow(FiveToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
     });
     EXPECT_EQ(document, before);
 }
@@ -200,8 +202,8 @@ TEST_F(FiveToneTableWin, CellsCopyAndPasteThroughTheClipboard) {
 // Ctrl+V do.
 TEST_F(FiveToneTableWin, InsertKeysCopyAndPasteCells) {
     const CloneImage before = document;
-    Run([](C5ToneTableDlg& dialog) {
-        CVSFlexGrid& grid = dialog.Grid();
+    Run([](FiveToneTableDlg& dialog) {
+        GridControl& grid = dialog.Grid();
         const std::string gap = CellText(grid, GapPeriodRow, UserColumn);
         ASSERT_FALSE(gap.empty());
         ASSERT_TRUE(RealInput::SetClipboardText("before"));
@@ -215,7 +217,7 @@ TEST_F(FiveToneTableWin, InsertKeysCopyAndPasteCells) {
             [&] { return CellText(grid, TonePeriodRow, UserColumn) == "80"; }, wxMOD_SHIFT);
         EXPECT_EQ(CellText(grid, TonePeriodRow, UserColumn), "80");
         EXPECT_EQ(CellText(grid, GapPeriodRow, UserColumn), "120");
-        Press(dialog.FindWindow(C5ToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
+        Press(dialog.FindWindow(FiveToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
     });
     EXPECT_EQ(document, before);
 }
@@ -224,8 +226,8 @@ TEST_F(FiveToneTableWin, InsertKeysCopyAndPasteCells) {
 // grid is Cancel, never OK, whatever was typed before.
 TEST_F(FiveToneTableWin, EscapeCancelsTheCellEditThenTheDialog) {
     const CloneImage before = document;
-    EXPECT_EQ(Run([](C5ToneTableDlg& dialog) {
-                  CVSFlexGrid& grid = dialog.Grid();
+    EXPECT_EQ(Run([](FiveToneTableDlg& dialog) {
+                  GridControl& grid = dialog.Grid();
                   TypeInto(dialog, TonePeriodRow, UserColumn, "80");
                   ASSERT_EQ(CellText(grid, TonePeriodRow, UserColumn), "80");
                   wxUIActionSimulator sim;
@@ -260,14 +262,15 @@ TEST_F(FiveToneTableWin, OverlappingUserBandsKeepTheDialogOpen) {
     document[0x3000] = 0x10;  // reference 10000
     document[0x3001] = 0x27;
     const CloneImage before = document;
-    EXPECT_EQ(Run([&](C5ToneTableDlg& dialog) {
+    EXPECT_EQ(Run([&](FiveToneTableDlg& dialog) {
                   TypeInto(dialog, 1, UserColumn, "1000");
                   TypeInto(dialog, 2, UserColumn, "1019");
                   Ok(dialog, [&] { return messages.Count() > 0; });
                   EXPECT_EQ(dialog.GetReturnCode(), 0);
                   EXPECT_EQ(Rgb(dialog.Grid().GetCellTextColour(1, UserColumn)), "#FF0000");
                   EXPECT_EQ(Rgb(dialog.Grid().GetCellTextColour(2, UserColumn)), "#FF0000");
-                  Press(dialog.FindWindow(C5ToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
+                  Press(dialog.FindWindow(FiveToneTableDlg::IDC_CANCEL),
+                        [&] { return dialog.GetReturnCode() != 0; });
               }),
               wxID_CANCEL);
     ASSERT_GE(messages.Count(), 1u);
@@ -293,8 +296,8 @@ TEST_F(FiveToneTableWin, F1InTheGridOpensTheSectionOfTheCurrentFormat) {
         }
         return opened.size() == before + 1;
     };
-    Run([&](C5ToneTableDlg& dialog) {
-        CVSFlexGrid& grid = dialog.Grid();
+    Run([&](FiveToneTableDlg& dialog) {
+        GridControl& grid = dialog.Grid();
         const struct {
             int row, col;
         } cells[] = {{1, 1}, {16, 1}, {1, UserColumn}, {TonePeriodRow, UserColumn}, {GapPeriodRow, 5}};
@@ -303,21 +306,21 @@ TEST_F(FiveToneTableWin, F1InTheGridOpensTheSectionOfTheCurrentFormat) {
                 grid.SetRow(cell.row);
                 grid.SetCol(cell.col);
             })) << cell.row << "," << cell.col;
-            EXPECT_EQ(opened.back(), MakeRID(cell.col, C5ToneTableDlg::IDD, C5ToneTableDlg::IDC_GRID))
+            EXPECT_EQ(opened.back(), MakeRID(cell.col, FiveToneTableDlg::IDD, FiveToneTableDlg::IDC_GRID))
                 << cell.row << "," << cell.col;
         }
         ASSERT_TRUE(pressF1(dialog.FindWindow(wxID_OK), [] {}));
-        EXPECT_EQ(opened.back(), MakeRID(0, C5ToneTableDlg::IDD, ScreenTranslation::TemplateControlId(
-                                                                       C5ToneTableDlg::IDD, wxID_OK)));
-        Press(dialog.FindWindow(C5ToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
+        EXPECT_EQ(opened.back(), MakeRID(0, FiveToneTableDlg::IDD, ScreenTranslation::TemplateControlId(
+                                                                       FiveToneTableDlg::IDD, wxID_OK)));
+        Press(dialog.FindWindow(FiveToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
     });
     UiHooks::Current() = saved;
 }
 
 // The grid's context menu: "Auto Grid Width" fits the columns to their texts.
 TEST_F(FiveToneTableWin, AutoGridWidthFromTheContextMenuFitsTheColumns) {
-    Run([](C5ToneTableDlg& dialog) {
-        CVSFlexGrid& grid = dialog.Grid();
+    Run([](FiveToneTableDlg& dialog) {
+        GridControl& grid = dialog.Grid();
         grid.SetDesignColWidth(UserColumn, 400);
         Pump();
         ASSERT_GE(grid.GetDesignColWidth(UserColumn), 400);
@@ -334,7 +337,7 @@ TEST_F(FiveToneTableWin, AutoGridWidthFromTheContextMenuFitsTheColumns) {
             for (int i = 0; i < 10 && grid.GetDesignColWidth(UserColumn) >= 400; ++i) Pump();
         }
         EXPECT_LT(grid.GetDesignColWidth(UserColumn), 400);
-        Press(dialog.FindWindow(C5ToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
+        Press(dialog.FindWindow(FiveToneTableDlg::IDC_CANCEL), [&] { return dialog.GetReturnCode() != 0; });
     });
 }
 
@@ -342,8 +345,8 @@ TEST_F(FiveToneTableWin, AutoGridWidthFromTheContextMenuFitsTheColumns) {
 // the buttons are in reach: Tabs from the grid come to OK, and Enter there
 // hands the edit over.
 TEST_F(FiveToneTableWin, TabKeysLeaveTheGridAndReachOk) {
-    EXPECT_EQ(Run([](C5ToneTableDlg& dialog) {
-                  CVSFlexGrid& grid = dialog.Grid();
+    EXPECT_EQ(Run([](FiveToneTableDlg& dialog) {
+                  GridControl& grid = dialog.Grid();
                   TypeInto(dialog, TonePeriodRow, UserColumn, "80");
                   ASSERT_EQ(CellText(grid, TonePeriodRow, UserColumn), "80");
                   const struct {

@@ -10,7 +10,7 @@
 
 #include "ToneWinUtil.h"
 #include "WinTestUtil.h"
-#include "tone/ToneSystemWnd.h"
+#include "tone/ToneSystemWindow.h"
 #include "ui/GridView.h"
 #include "ui/RealInput.h"
 
@@ -22,7 +22,7 @@ using ToneKeyboardWin = ToneWindowTest;
 
 // Where the keyboard is: the view (0-2) holding the focus, 3 for the
 // window's button bar, -1 elsewhere.
-int FocusedPane(CDialogDmy& window) {
+int FocusedPane(ToneSystemWindow& window) {
     for (int key = 0; key < 3; ++key)
         if (HasFocusIn(window.View(key))) return key;
     wxWindow* focus = wxWindow::FindFocus();
@@ -37,14 +37,15 @@ TEST_F(ToneKeyboardWin, TabInAViewsGridMovesToTheNextPaneAndShiftTabBack) {
         int window;
         const char* name;
     };
-    const Case windows[] = {{CDialogDmy::Window2Tone, "2-Tone System"}, {CDialogDmy::Window5Tone, "5-Tone System"}};
+    const Case windows[] = {{ToneSystemWindow::Window2Tone, "2-Tone System"},
+                            {ToneSystemWindow::Window5Tone, "5-Tone System"}};
     for (const Case& c : windows) {
-        RunSystemWindow(frame.frame, document, c.window, "/nonexistent", [&](CDialogDmy& window) {
+        RunSystemWindow(frame.frame, document, c.window, "/nonexistent", [&](ToneSystemWindow& window) {
             for (int from = 0; from < 3; ++from) {
                 for (const bool back : {false, true}) {
                     if (back && from == 0) continue;  // before the first view lies the button bar
                     const int want = back ? from - 1 : from + 1;
-                    CGridView& view = *window.View(from);
+                    GridViewPanel& view = *window.View(from);
                     const int row = view.Model().HeaderRows(), col = view.Model().Spec().headerCols + 1;
                     const int modifiers = back ? wxMOD_SHIFT : wxMOD_NONE;
                     // Another program on the display may take the keyboard

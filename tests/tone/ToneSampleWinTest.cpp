@@ -19,13 +19,13 @@ struct ToneSampleFiles : ::testing::Test {
     ScriptedMessageService messages;
     ScopedMessageService scoped{messages};
     RecordingOutput* dev = nullptr;
-    std::unique_ptr<CPhrase> player;
+    std::unique_ptr<SamplePlayer> player;
 
     void SetUp() override {
         std::filesystem::create_directories(folder);
         auto out = std::make_unique<RecordingOutput>();
         dev = out.get();
-        player = std::make_unique<CPhrase>(std::move(out));
+        player = std::make_unique<SamplePlayer>(std::move(out));
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::filesystem::path File(const char* name, const Bytes& bytes) {

@@ -24,7 +24,7 @@
 #include "image/TestHost.h"
 #include "language/LanguageFixtures.h"
 #include "profile/SettingsFile.h"
-#include "tone/ToneSystemWnd.h"
+#include "tone/ToneSystemWindow.h"
 #include "tone/TwoToneCodeSelectPopup.h"
 #include "tone/TwoToneSystemViews.h"
 #include "ui/GridText.h"
@@ -42,17 +42,17 @@ constexpr int H = 3;
 
 constexpr std::size_t B10 = CloneImage::BlockOffset(10);
 
-using ToneSystemWin = SystemWindowTest<CDialogDmy::Window2Tone>;
+using ToneSystemWin = SystemWindowTest<ToneSystemWindow::Window2Tone>;
 
 }  // namespace
 
 TEST_F(ToneSystemWin, EditsInEachViewReachTheDocumentOnOk) {
     const CloneImage before = document;
-    const int result = Run([](CDialogDmy& window) {
-        CGridView& systems = *window.View(0);
-        CGridView& encode = *window.View(1);
-        CGridView& decode = *window.View(2);
-        auto cell = [](CGridView& v, int row, int col) { return CellText(v.Grid(), row, col); };
+    const int result = Run([](ToneSystemWindow& window) {
+        GridViewPanel& systems = *window.View(0);
+        GridViewPanel& encode = *window.View(1);
+        GridViewPanel& decode = *window.View(2);
+        auto cell = [](GridViewPanel& v, int row, int col) { return CellText(v.Grid(), row, col); };
         // Systems: Space toggles the Duty check of system 2.
         Key(systems, H + 1, SystemCol::Duty, WXK_SPACE, [&] { return cell(systems, H + 1, SystemCol::Duty) == " "; });
         // A tone period typed with a decimal comma.
@@ -85,14 +85,14 @@ TEST_F(ToneSystemWin, EditsInEachViewReachTheDocumentOnOk) {
 
 TEST_F(ToneSystemWin, CancelLeavesTheDocumentByteForByte) {
     const CloneImage before = document;
-    const int result = Run([](CDialogDmy& window) {
-        CGridView& systems = *window.View(0);
-        CGridView& decode = *window.View(2);
+    const int result = Run([](ToneSystemWindow& window) {
+        GridViewPanel& systems = *window.View(0);
+        GridViewPanel& decode = *window.View(2);
         Key(systems, H, SystemCol::MoniSw, WXK_SPACE,
             [&] { return CellText(systems.Grid(), H, SystemCol::MoniSw) == "Open"; });
         Key(decode, H, DecodeCol::AlertMode, WXK_SPACE,
             [&] { return CellText(decode.Grid(), H, DecodeCol::AlertMode) == "Single"; });
-        Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
+        Press(Button(window, ToneSystemWindow::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
     });
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_EQ(document, before);
@@ -101,8 +101,9 @@ TEST_F(ToneSystemWin, CancelLeavesTheDocumentByteForByte) {
 TEST_F(ToneSystemWin, OkWithoutEditsChangesNothing) {
     const CloneImage before = document;
     for (int pass = 0; pass < 2; ++pass) {
-        const int result =
-            Run([](CDialogDmy& window) { Press(Button(window, wxID_OK), [&] { return window.GetReturnCode() != 0; }); });
+        const int result = Run([](ToneSystemWindow& window) {
+            Press(Button(window, wxID_OK), [&] { return window.GetReturnCode() != 0; });
+        });
         ASSERT_EQ(result, wxID_OK);
         EXPECT_TRUE(Differences(before, document).empty()) << "pass " << pass;
     }
@@ -116,7 +117,7 @@ TEST_F(ToneSystemWin, OkWithoutEditsChangesNoByteOfRandomImages) {
     for (int n = 0; n < 4; ++n) {
         document = RandomImage(base, random);
         const CloneImage before = document;
-        ASSERT_EQ(Run([](CDialogDmy& window) {
+        ASSERT_EQ(Run([](ToneSystemWindow& window) {
                       Press(Button(window, wxID_OK), [&] { return window.GetReturnCode() != 0; });
                   }),
                   wxID_OK);
@@ -124,8 +125,8 @@ TEST_F(ToneSystemWin, OkWithoutEditsChangesNoByteOfRandomImages) {
     }
     // After an edit the header copies of the call codes follow the records.
     document = RandomImage(base, random);
-    ASSERT_EQ(Run([](CDialogDmy& window) {
-                  CGridView& systems = *window.View(0);
+    ASSERT_EQ(Run([](ToneSystemWindow& window) {
+                  GridViewPanel& systems = *window.View(0);
                   const std::string duty = CellText(systems.Grid(), H + 1, SystemCol::Duty);
                   Key(systems, H + 1, SystemCol::Duty, WXK_SPACE,
                       [&] { return CellText(systems.Grid(), H + 1, SystemCol::Duty) != duty; });
@@ -140,8 +141,8 @@ TEST_F(ToneSystemWin, OkWithoutEditsChangesNoByteOfRandomImages) {
 TEST_F(ToneSystemWin, HelpButtonTogglesTheHelpPaneAndTheWindowKeepsItsMinimum) {
     // Both windows share the help row: it opens below the button bar at its
     // height (never below 160), taken from the middle row, and gives it back.
-    for (int id : {CDialogDmy::Window5Tone, CDialogDmy::Window2Tone}) {
-        RunSystemWindow(frame.frame, document, id, "/nonexistent", [&](CDialogDmy& window) {
+    for (int id : {ToneSystemWindow::Window5Tone, ToneSystemWindow::Window2Tone}) {
+        RunSystemWindow(frame.frame, document, id, "/nonexistent", [&](ToneSystemWindow& window) {
             auto row = [&](int r) {
                 int current = 0, minimum = 0;
                 window.Frame()->Outer()->GetRowInfo(r, current, minimum);
@@ -155,25 +156,25 @@ TEST_F(ToneSystemWin, HelpButtonTogglesTheHelpPaneAndTheWindowKeepsItsMinimum) {
             WaitLaidOut(&window);
             EXPECT_FALSE(window.HelpVisible());
             EXPECT_FALSE(window.HelpTopics()->IsShownOnScreen());
-            const int middle = row(CDialogDmy::MiddleRow);
-            wxWindow* help = Button(window, CDialogDmy::IDC_HELP);
+            const int middle = row(ToneSystemWindow::MiddleRow);
+            wxWindow* help = Button(window, ToneSystemWindow::IDC_HELP);
             Press(help, [&] { return window.HelpVisible(); });
             Pump();
             EXPECT_TRUE(window.HelpTopics()->IsShownOnScreen()) << id;
-            EXPECT_GE(row(CDialogDmy::HelpRow), 160) << id;
+            EXPECT_GE(row(ToneSystemWindow::HelpRow), 160) << id;
             EXPECT_GE(window.HelpTopics()->GetScreenPosition().y,
                       help->GetScreenPosition().y + help->GetSize().y) << id;
-            EXPECT_EQ(row(CDialogDmy::MiddleRow) + row(CDialogDmy::HelpRow), middle) << id;
+            EXPECT_EQ(row(ToneSystemWindow::MiddleRow) + row(ToneSystemWindow::HelpRow), middle) << id;
             Press(help, [&] { return !window.HelpVisible(); });
             Pump();
             EXPECT_FALSE(window.HelpTopics()->IsShownOnScreen()) << id;
-            EXPECT_EQ(row(CDialogDmy::MiddleRow), middle) << id;
-            Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
+            EXPECT_EQ(row(ToneSystemWindow::MiddleRow), middle) << id;
+            Press(Button(window, ToneSystemWindow::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
         });
     }
-    Run([](CDialogDmy& window) {
+    Run([](ToneSystemWindow& window) {
         EXPECT_FALSE(window.HelpVisible());
-        wxWindow* help = Button(window, CDialogDmy::IDC_HELP);
+        wxWindow* help = Button(window, ToneSystemWindow::IDC_HELP);
         Press(help, [&] { return window.HelpVisible(); });
         EXPECT_TRUE(window.HelpVisible());
         Press(help, [&] { return !window.HelpVisible(); });
@@ -182,7 +183,7 @@ TEST_F(ToneSystemWin, HelpButtonTogglesTheHelpPaneAndTheWindowKeepsItsMinimum) {
         Pump();
         EXPECT_GE(window.GetSize().x, 800);
         EXPECT_GE(window.GetSize().y, 600);
-        Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
+        Press(Button(window, ToneSystemWindow::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
     });
 }
 
@@ -192,7 +193,7 @@ TEST_F(ToneSystemWin, HelpButtonTogglesTheHelpPaneAndTheWindowKeepsItsMinimum) {
 // grids keep that least height (cut off by their row) and GTK lays out no
 // bar it cannot draw.
 TEST_F(ToneSystemWin, HelpOpenedAfterTheWindowGrewAndShrankLeavesTheMiddleGridsTheirScrollBars) {
-    Run([](CDialogDmy& window) {
+    Run([](ToneSystemWindow& window) {
         auto row = [&](int r) {
             int current = 0, minimum = 0;
             window.Frame()->Outer()->GetRowInfo(r, current, minimum);
@@ -202,8 +203,9 @@ TEST_F(ToneSystemWin, HelpOpenedAfterTheWindowGrewAndShrankLeavesTheMiddleGridsT
         std::string steps;
         auto note = [&](const char* step) {
             steps += std::string(" ") + step + ": height " + std::to_string(window.GetSize().y) + ", rows " +
-                     std::to_string(row(CDialogDmy::TopRow)) + "/" + std::to_string(row(CDialogDmy::MiddleRow)) +
-                     "/" + std::to_string(row(CDialogDmy::HelpRow)) + ";";
+                     std::to_string(row(ToneSystemWindow::TopRow)) + "/" +
+                     std::to_string(row(ToneSystemWindow::MiddleRow)) + "/" +
+                     std::to_string(row(ToneSystemWindow::HelpRow)) + ";";
         };
         const wxSize size = window.GetSize();
         note("opened");
@@ -213,25 +215,25 @@ TEST_F(ToneSystemWin, HelpOpenedAfterTheWindowGrewAndShrankLeavesTheMiddleGridsT
         ASSERT_TRUE(RealInput::ResizeSettled(window, size));
         Pump();
         note("back");
-        const int middle = row(CDialogDmy::MiddleRow);
-        Press(Button(window, CDialogDmy::IDC_HELP), [&] { return window.HelpVisible(); });
+        const int middle = row(ToneSystemWindow::MiddleRow);
+        Press(Button(window, ToneSystemWindow::IDC_HELP), [&] { return window.HelpVisible(); });
         Pump();
         note("help");
-        ASSERT_EQ(row(CDialogDmy::MiddleRow), middle - row(CDialogDmy::HelpRow)) << steps;
+        ASSERT_EQ(row(ToneSystemWindow::MiddleRow), middle - row(ToneSystemWindow::HelpRow)) << steps;
         for (int view : {1, 2}) {
             wxGrid& grid = window.View(view)->Grid();
-            EXPECT_LT(row(CDialogDmy::MiddleRow), UiUtil::ScrollBarsLeast(grid).y) << "not squeezed";
+            EXPECT_LT(row(ToneSystemWindow::MiddleRow), UiUtil::ScrollBarsLeast(grid).y) << "not squeezed";
             EXPECT_GE(grid.GetSize().y, UiUtil::ScrollBarsLeast(grid).y) << view;
         }
-        Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
+        Press(Button(window, ToneSystemWindow::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
     });
 }
 
 // Every decode row shows its play mark as the window opens, before any row
 // is drawn again.
 TEST_F(ToneSystemWin, DecodeRowsShowThePlayMarkFromTheStart) {
-    Run([&](CDialogDmy& window) {
-        CGridView& decode = *window.View(2);
+    Run([&](ToneSystemWindow& window) {
+        GridViewPanel& decode = *window.View(2);
         for (int row = H; row < decode.Model().Rows(); ++row)
             EXPECT_NE(decode.Grid().GetCellPicture(row, DecodeCol::Play), nullptr) << "row " << row;
         window.EndModal(wxID_CANCEL);
@@ -241,9 +243,9 @@ TEST_F(ToneSystemWin, DecodeRowsShowThePlayMarkFromTheStart) {
 // The titles of the columns that show ticks and play marks show their own
 // texts only, in every view.
 TEST_F(ToneSystemWin, TitlesShowNoPicture) {
-    Run([&](CDialogDmy& window) {
+    Run([&](ToneSystemWindow& window) {
         for (int v = 0; v < 3; ++v) {
-            CGridView& view = *window.View(v);
+            GridViewPanel& view = *window.View(v);
             for (int row = 0; row < view.Model().HeaderRows(); ++row)
                 for (int col = 0; col < view.Model().Cols(); ++col)
                     EXPECT_EQ(view.Grid().GetCellPicture(row, col), nullptr)
@@ -258,9 +260,9 @@ TEST_F(ToneSystemWin, PlayWithoutASampleFileSaysWhichFileIsMissing) {
     ScriptedMessageService messages;
     ScopedMessageService scope(messages);
     document[B10 + 0x1A6] = 0x30;  // decode record 1 beeps "C"
-    Run([&](CDialogDmy& window) {
+    Run([&](ToneSystemWindow& window) {
         Key(*window.View(2), H, DecodeCol::Play, WXK_SPACE, [&] { return messages.Count() > 0; });
-        Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
+        Press(Button(window, ToneSystemWindow::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
     });
     ASSERT_GE(messages.Count(), 1u);
     EXPECT_NE(messages.Last().text.find("File not found"), std::string::npos);
@@ -271,11 +273,11 @@ namespace {
 
 // Acts in the code select popup once it runs modally. A timer looks for it:
 // timers run inside the popup's modal loop.
-void WhenPopupShows(std::function<void(C2ToneCodeSelectPopup&)> act) {
+void WhenPopupShows(std::function<void(TwoToneCodeSelectPopup&)> act) {
     auto* timer = new wxTimer;
     timer->Bind(wxEVT_TIMER, [timer, act](wxTimerEvent&) {
         for (wxWindow* w : wxTopLevelWindows)
-            if (auto* popup = dynamic_cast<C2ToneCodeSelectPopup*>(w); popup && popup->IsModal()) {
+            if (auto* popup = dynamic_cast<TwoToneCodeSelectPopup*>(w); popup && popup->IsModal()) {
                 timer->Stop();
                 wxTheApp->CallAfter([timer] { delete timer; });
                 act(*popup);
@@ -307,31 +309,31 @@ int RowOfCode(wxListBox* list, std::intptr_t code) {
 TEST_F(ToneSystemWin, EnterOnAToneCellOpensTheCodePopupAndOnlyItsOkWrites) {
     ItemMap::SetPackBytesLE(document, 3, 10000);  // code 3 is 1000.0 Hz
     document[B10 + 0x220] = 12;                    // encode record 1's 1st tone: outside the list
-    const int result = Run([](CDialogDmy& window) {
-        CGridView& encode = *window.View(1);
+    const int result = Run([](ToneSystemWindow& window) {
+        GridViewPanel& encode = *window.View(1);
         int popups = 0;
-        auto enter = [&](std::function<void(C2ToneCodeSelectPopup&)> act) {
+        auto enter = [&](std::function<void(TwoToneCodeSelectPopup&)> act) {
             const int before = popups;
-            WhenPopupShows([&, act](C2ToneCodeSelectPopup& popup) {
+            WhenPopupShows([&, act](TwoToneCodeSelectPopup& popup) {
                 ++popups;
                 act(popup);
             });
             Key(encode, H, EncodeCol::Tone1st, WXK_RETURN, [&] { return popups > before; });
         };
         // No row is selected for code 12: OK keeps the stored code.
-        enter([](C2ToneCodeSelectPopup& popup) {
+        enter([](TwoToneCodeSelectPopup& popup) {
             EXPECT_EQ(popup.List()->GetString(4).utf8_string(), "3 : 1000.0");
             Press(popup.FindWindow(wxID_OK), [&] { return popup.GetReturnCode() != 0; });
         });
         EXPECT_EQ(window.View(1)->Model().Image()[B10 + 0x220], 12);
         // A choice and Cancel: nothing.
-        enter([](C2ToneCodeSelectPopup& popup) {
+        enter([](TwoToneCodeSelectPopup& popup) {
             ChooseRow(popup.List(), RowOfCode(popup.List(), 3));
             Press(popup.FindWindow(wxID_CANCEL), [&] { return popup.GetReturnCode() != 0; });
         });
         EXPECT_EQ(CellText(encode.Grid(), H, EncodeCol::Tone1st), "-");
         // A choice and OK: the code, shown as its tone.
-        enter([](C2ToneCodeSelectPopup& popup) {
+        enter([](TwoToneCodeSelectPopup& popup) {
             ChooseRow(popup.List(), RowOfCode(popup.List(), 3));
             Press(popup.FindWindow(wxID_OK), [&] { return popup.GetReturnCode() != 0; });
         });
@@ -345,9 +347,9 @@ TEST_F(ToneSystemWin, EnterOnAToneCellOpensTheCodePopupAndOnlyItsOkWrites) {
 // "Auto Grid Width" from a view's context menu fits the columns of every grid
 // of the window, not only the one clicked.
 TEST_F(ToneSystemWin, AutoGridWidthFromTheContextMenuFitsEveryGrid) {
-    Run([](CDialogDmy& window) {
-        CGridView& systems = *window.View(0);
-        CVSFlexGrid& encode = window.View(1)->Grid();
+    Run([](ToneSystemWindow& window) {
+        GridViewPanel& systems = *window.View(0);
+        GridControl& encode = window.View(1)->Grid();
         encode.SetDesignColWidth(EncodeCol::Tag, 400);
         Pump();
         ASSERT_GE(encode.GetDesignColWidth(EncodeCol::Tag), 400);
@@ -365,7 +367,7 @@ TEST_F(ToneSystemWin, AutoGridWidthFromTheContextMenuFitsEveryGrid) {
             for (int i = 0; i < 10 && encode.GetDesignColWidth(EncodeCol::Tag) >= 400; ++i) Pump();
         }
         EXPECT_LT(encode.GetDesignColWidth(EncodeCol::Tag), 400);
-        Press(Button(window, CDialogDmy::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
+        Press(Button(window, ToneSystemWindow::IDC_CANCEL), [&] { return window.GetReturnCode() != 0; });
     });
 }
 
@@ -382,10 +384,10 @@ TEST_F(ToneSystemWin, CodePopupTextsAndHelpFollowTheColumnKind) {
     auto& hooks = UiHooks::Current();
     const UiHooks::Hooks saved = hooks;
     std::vector<int> asked;
-    hooks.hasHelpTopic = [](int rid) { return rid == MakeRID(8, 227, C2ToneCodeSelectPopup::IDC_LIST); };
+    hooks.hasHelpTopic = [](int rid) { return rid == MakeRID(8, 227, TwoToneCodeSelectPopup::IDC_LIST); };
     hooks.openHelp = [&asked](wxWindow*, int rid) { asked.push_back(rid); };
     for (int kind : {7, 8}) {
-        C2ToneCodeSelectPopup popup(frame.frame, document, 2, kind);
+        TwoToneCodeSelectPopup popup(frame.frame, document, 2, kind);
         const bool translated = kind == 8;
         EXPECT_TRUE(popup.GetTitle().utf8_string().ends_with(translated ? "(Nr. 3)" : "(No.3)")) << popup.GetTitle();
         EXPECT_EQ(popup.List()->GetString(0).utf8_string(), translated ? "Aus" : "Off");
@@ -395,7 +397,8 @@ TEST_F(ToneSystemWin, CodePopupTextsAndHelpFollowTheColumnKind) {
         popup.Hide();
     }
     hooks = saved;
-    EXPECT_EQ(asked, (std::vector<int>{MakeRID(7, 227, 0), MakeRID(8, 227, C2ToneCodeSelectPopup::IDC_LIST)}));
+    EXPECT_EQ(asked,
+              (std::vector<int>{MakeRID(7, 227, 0), MakeRID(8, 227, TwoToneCodeSelectPopup::IDC_LIST)}));
 }
 
 namespace {
@@ -435,10 +438,10 @@ TEST_F(ToneSystemWin, ALanguageShowsInTheOpenWindowAndKeysStoreWhatTheyStoreInEn
     std::string copied[2];
     // The same keys in each language: Space steps Moni SW and AF Mute, a
     // tone period is typed, an AF Mute cell is copied and pasted below.
-    auto edit = [&](CDialogDmy& window, int pass) {
-        CGridView& systems = *window.View(0);
-        CGridView& decode = *window.View(2);
-        auto cell = [](CGridView& v, int row, int col) { return CellText(v.Grid(), row, col); };
+    auto edit = [&](ToneSystemWindow& window, int pass) {
+        GridViewPanel& systems = *window.View(0);
+        GridViewPanel& decode = *window.View(2);
+        auto cell = [](GridViewPanel& v, int row, int col) { return CellText(v.Grid(), row, col); };
         const std::string moni = cell(systems, H + 1, SystemCol::MoniSw);
         Key(systems, H + 1, SystemCol::MoniSw, WXK_SPACE, [&] { return cell(systems, H + 1, SystemCol::MoniSw) != moni; });
         Key(systems, H, SystemCol::Period1st, WXK_RETURN, [&] { return systems.Grid().IsCellEditControlShown(); });
@@ -464,16 +467,16 @@ TEST_F(ToneSystemWin, ALanguageShowsInTheOpenWindowAndKeysStoreWhatTheyStoreInEn
     };
 
     // The program's own texts.
-    ASSERT_EQ(Run([&](CDialogDmy& window) { edit(window, 0); }), wxID_OK);
+    ASSERT_EQ(Run([&](ToneSystemWindow& window) { edit(window, 0); }), wxID_OK);
     const CloneImage english = document;
     EXPECT_NE(english, start);
 
     // The language, loaded once the window shows.
     document = start;
-    const int result = Run([&](CDialogDmy& window) {
-        CGridView& systems = *window.View(0);
-        CGridView& decode = *window.View(2);
-        CVSFlexGrid& grid = systems.Grid();
+    const int result = Run([&](ToneSystemWindow& window) {
+        GridViewPanel& systems = *window.View(0);
+        GridViewPanel& decode = *window.View(2);
+        GridControl& grid = systems.Grid();
         const std::string moni = CellText(grid, H, SystemCol::MoniSw);
         const int width = grid.GetColSize(SystemCol::MoniSw);
         const LanguageFixtures::ScopedLanguage german(kGermanLists);
@@ -513,8 +516,8 @@ TEST_F(ToneSystemWin, ALanguageShowsInTheOpenWindowAndKeysStoreWhatTheyStoreInEn
         widths += std::string(c == SystemCol::MoniSw ? "6000" : c == SystemCol::CallCode ? "300" : "600") + ",";
     WriteProfileString("Tone2_System", "Grid_Width", widths);
     document = start;
-    ASSERT_EQ(Run([](CDialogDmy& window) {
-                  CVSFlexGrid& grid = window.View(0)->Grid();
+    ASSERT_EQ(Run([](ToneSystemWindow& window) {
+                  GridControl& grid = window.View(0)->Grid();
                   EXPECT_NEAR(grid.GetDesignColWidth(SystemCol::MoniSw), 400, 1);
                   EXPECT_GT(grid.GetDesignColWidth(SystemCol::CallCode), 40);
                   for (int row = H; row < window.View(0)->Model().Rows(); ++row) {

@@ -21,15 +21,15 @@
 #include <sstream>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "WinTestUtil.h"
 #include "image/CloneImage.h"
 #include "image/FileUtil.h"
 #include "image/RandomImage.h"
 #include "image/TestHost.h"
-#include "ui/RealInput.h"
+#include "tone/ToneSystemWindow.h"
 #include "ui/GridView.h"
-#include "tone/ToneSystemWnd.h"
-#include "BuildPaths.h"
+#include "ui/RealInput.h"
 
 namespace ToneWin {
 
@@ -82,8 +82,8 @@ inline void Press(wxWindow* button, const std::function<bool()>& done) {
 }
 
 // Puts the grid's cursor on a cell and gives the grid the keyboard.
-inline void Aim(CGridView& view, int row, int col) {
-    CVSFlexGrid& grid = view.Grid();
+inline void Aim(GridViewPanel& view, int row, int col) {
+    GridControl& grid = view.Grid();
     if (grid.GetRow() != row || grid.GetCol() != col) {
         grid.SetRow(row);
         grid.SetCol(col);
@@ -95,7 +95,7 @@ inline void Aim(CGridView& view, int row, int col) {
 // Other test programs share the display and may take the keyboard or lie
 // over a button for a moment: a key or click that had no effect here is
 // sent again, up to a few times, until `done` holds.
-inline void Key(CGridView& view, int row, int col, int key, const std::function<bool()>& done) {
+inline void Key(GridViewPanel& view, int row, int col, int key, const std::function<bool()>& done) {
     for (int attempt = 0; attempt < 5 && !done(); ++attempt) {
         Aim(view, row, col);
         wxUIActionSimulator sim;
@@ -105,7 +105,7 @@ inline void Key(CGridView& view, int row, int col, int key, const std::function<
     EXPECT_TRUE(done()) << "key " << key << " had no effect";
 }
 
-inline void Type(CGridView& view, const char* text) {
+inline void Type(GridViewPanel& view, const char* text) {
     for (int attempt = 0; attempt < 5 && view.Grid().EditorText() != text; ++attempt) {
         ASSERT_TRUE(Focus(&view.Grid()));
         view.Grid().SetEditorText("");
@@ -136,11 +136,11 @@ inline std::string ChangedBytes(const CloneImage& before, const CloneImage& afte
 // main window does; the user acts inside the modal loop and closes the
 // window. On OK the working copy becomes the document.
 inline int RunSystemWindow(wxWindow* parent, CloneImage& document, int windowId, const std::string& programFolder,
-                           const std::function<void(CDialogDmy&)>& user) {
+                           const std::function<void(ToneSystemWindow&)>& user) {
     CloneImage working = document;
     int result;
     {
-        CDialogDmy window(parent, working, programFolder, windowId);
+        ToneSystemWindow window(parent, working, programFolder, windowId);
         std::function<void()> act = [&] {
             if (!window.IsModal()) return window.CallAfter(act);
             Pump();
@@ -172,10 +172,10 @@ template <int WindowId>
 struct SystemWindowTest : ToneWindowTest {
     // Runs the window modally over a working copy as the main window does; the
     // user acts inside the modal loop and closes the window.
-    int Run(std::function<void(CDialogDmy&)> user) {
+    int Run(std::function<void(ToneSystemWindow&)> user) {
         return RunSystemWindow(frame.frame, document, WindowId, "/nonexistent", user);
     }
-    static wxWindow* Button(CDialogDmy& window, int id) { return window.FindWindow(id); }
+    static wxWindow* Button(ToneSystemWindow& window, int id) { return window.FindWindow(id); }
 };
 
 }  // namespace ToneWin

@@ -38,7 +38,7 @@ struct TwoToneSettingWin : ::testing::Test {
     TestFrame frame;
     CloneImage document, working;
     SettingsDlg* dialog = nullptr;
-    C2ToneSettingDlg* page = nullptr;
+    TwoToneSettingDlg* page = nullptr;
 
     void SetUp() override {
         ASSERT_EQ(FileUtil::LoadImageFile(document, std::string(BuildPaths::DefaultDataDir()) + "/default640v.PDX"), 1);
@@ -46,10 +46,10 @@ struct TwoToneSettingWin : ::testing::Test {
     void TearDown() override { Close(); }
     void Open() {
         working = document;
-        auto model = C2ToneSettingDlg::MakeDialog();
-        page = static_cast<C2ToneSettingDlg*>(&model->Page(0));
+        auto model = TwoToneSettingDlg::MakeDialog();
+        page = static_cast<TwoToneSettingDlg*>(&model->Page(0));
         dialog = new SettingsDlg(frame.frame, std::move(model), working);
-        C2ToneSettingDlg::Attach(*dialog, *page);
+        TwoToneSettingDlg::Attach(*dialog, *page);
         ShowAndWaitMapped(dialog);
         Pump();
     }
@@ -73,7 +73,7 @@ struct TwoToneSettingWin : ::testing::Test {
         ASSERT_EQ(edit->GetValue(), text);
         // Leaves the edit with a click into the lead-in delay edit. (Tab does
         // not move on from these edits: their key filter takes it.)
-        wxWindow* other = dialog->Control(C2ToneSettingDlg::IDC_LEAD_IN);
+        wxWindow* other = dialog->Control(TwoToneSettingDlg::IDC_LEAD_IN);
         for (int attempt = 0; attempt < 5 && HasFocusIn(edit); ++attempt) {
             wxGetTopLevelParent(other)->Raise();
             const wxRect r = other->GetScreenRect();
@@ -105,35 +105,35 @@ struct TwoToneSettingWin : ::testing::Test {
 // still goes line by line.
 TEST_F(TwoToneSettingWin, TheToneTableStandsWholeInItsGroupBox) {
     Open();
-    auto* box = dynamic_cast<wxStaticBox*>(dialog->Control(C2ToneSettingDlg::IDC_TABLE_GROUP));
+    auto* box = dynamic_cast<wxStaticBox*>(dialog->Control(TwoToneSettingDlg::IDC_TABLE_GROUP));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetLabel(), "2-Tone Table");
     const wxRect boxRect = box->GetScreenRect();
-    const wxRect tone0 = dialog->Control(C2ToneSettingDlg::IDC_TONE0)->GetScreenRect();
+    const wxRect tone0 = dialog->Control(TwoToneSettingDlg::IDC_TONE0)->GetScreenRect();
     int above = 0;
-    for (const int head : {C2ToneSettingDlg::IDC_TONE_HEAD, C2ToneSettingDlg::IDC_FREQUENCY_HEAD}) {
+    for (const int head : {TwoToneSettingDlg::IDC_TONE_HEAD, TwoToneSettingDlg::IDC_FREQUENCY_HEAD}) {
         const wxRect rect = dialog->Control(head)->GetScreenRect();
         EXPECT_TRUE(boxRect.Contains(rect)) << head;
         above = std::max(above, rect.GetBottom());
     }
-    EXPECT_EQ(dialog->Control(C2ToneSettingDlg::IDC_FREQUENCY_HEAD)->GetScreenPosition().x, tone0.x);
+    EXPECT_EQ(dialog->Control(TwoToneSettingDlg::IDC_FREQUENCY_HEAD)->GetScreenPosition().x, tone0.x);
     for (int k = 0; k < TwoToneSetting::ToneCount; ++k) {
-        const wxRect edit = dialog->Control(C2ToneSettingDlg::IDC_TONE0 + k)->GetScreenRect();
-        const wxRect caption = dialog->Control(C2ToneSettingDlg::IDC_TONE_CAPTION0 + k)->GetScreenRect();
+        const wxRect edit = dialog->Control(TwoToneSettingDlg::IDC_TONE0 + k)->GetScreenRect();
+        const wxRect caption = dialog->Control(TwoToneSettingDlg::IDC_TONE_CAPTION0 + k)->GetScreenRect();
         EXPECT_TRUE(boxRect.Contains(edit) && boxRect.Contains(caption)) << "tone " << k << " outside the box";
         EXPECT_EQ(edit.x, tone0.x) << "tone " << k << " in another column";
         EXPECT_GT(edit.y, above) << "tone " << k;
         above = edit.GetBottom();
     }
     // The settings stand beside the table, not in it.
-    EXPECT_FALSE(boxRect.Intersects(dialog->Control(C2ToneSettingDlg::IDC_RESET_TIME)->GetScreenRect()));
+    EXPECT_FALSE(boxRect.Intersects(dialog->Control(TwoToneSettingDlg::IDC_RESET_TIME)->GetScreenRect()));
 
     // Tab goes down the settings, on into the table and down its tones.
-    const std::vector<int> order{C2ToneSettingDlg::IDC_PRECISION, C2ToneSettingDlg::IDC_LEAD_IN,
-                                 C2ToneSettingDlg::IDC_LEAD_OUT,  C2ToneSettingDlg::IDC_BEEP_INTERVAL,
-                                 C2ToneSettingDlg::IDC_BEEP_LEVEL, C2ToneSettingDlg::IDC_CALL_CODE,
-                                 C2ToneSettingDlg::IDC_RESET_BEEP, C2ToneSettingDlg::IDC_RESET_TIME,
-                                 C2ToneSettingDlg::IDC_TONE0,     C2ToneSettingDlg::IDC_TONE0 + 1};
+    const std::vector<int> order{TwoToneSettingDlg::IDC_PRECISION, TwoToneSettingDlg::IDC_LEAD_IN,
+                                 TwoToneSettingDlg::IDC_LEAD_OUT,  TwoToneSettingDlg::IDC_BEEP_INTERVAL,
+                                 TwoToneSettingDlg::IDC_BEEP_LEVEL, TwoToneSettingDlg::IDC_CALL_CODE,
+                                 TwoToneSettingDlg::IDC_RESET_BEEP, TwoToneSettingDlg::IDC_RESET_TIME,
+                                 TwoToneSettingDlg::IDC_TONE0,     TwoToneSettingDlg::IDC_TONE0 + 1};
     ASSERT_TRUE(Focus(dialog->Control(order.front())));
     std::vector<int> seen;
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -150,16 +150,16 @@ TEST_F(TwoToneSettingWin, OverlappingBandsAreRefusedAndBothTonesMarked) {
     ItemMap::SetTone2DecodePrecision(document, 10);  // "1.0%"
     const CloneImage before = document;
     Open();
-    TypeInto(C2ToneSettingDlg::IDC_TONE0, "1000");
-    EXPECT_EQ(Text(C2ToneSettingDlg::IDC_TONE0), "1000.0");
-    TypeInto(C2ToneSettingDlg::IDC_TONE0 + 1, "1010");
+    TypeInto(TwoToneSettingDlg::IDC_TONE0, "1000");
+    EXPECT_EQ(Text(TwoToneSettingDlg::IDC_TONE0), "1000.0");
+    TypeInto(TwoToneSettingDlg::IDC_TONE0 + 1, "1010");
     EXPECT_EQ(Finish(SettingsDlg::IDC_OK), 0) << "the dialog stays open";
     ASSERT_EQ(messages.Count(), 1u);
     EXPECT_EQ(messages.Last().text, "Decode band width are duplicated.\nChange tone freq. or decode band width.");
     EXPECT_TRUE(page->Marks()[0]);
     EXPECT_TRUE(page->Marks()[1]);
     EXPECT_FALSE(page->Marks()[2]);
-    EXPECT_EQ(dialog->Control(C2ToneSettingDlg::IDC_TONE0)->GetForegroundColour(), *wxRED);
+    EXPECT_EQ(dialog->Control(TwoToneSettingDlg::IDC_TONE0)->GetForegroundColour(), *wxRED);
     EXPECT_EQ(Finish(SettingsDlg::IDC_CANCEL), wxID_CANCEL);
     EXPECT_EQ(document, before);
 }
@@ -167,8 +167,8 @@ TEST_F(TwoToneSettingWin, OverlappingBandsAreRefusedAndBothTonesMarked) {
 TEST_F(TwoToneSettingWin, OkWritesTheChangedToneOnlyAndASecondOkNothing) {
     const CloneImage before = document;
     Open();
-    TypeInto(C2ToneSettingDlg::IDC_TONE0 + 2, "250");
-    EXPECT_EQ(Text(C2ToneSettingDlg::IDC_TONE0 + 2), "288.5");
+    TypeInto(TwoToneSettingDlg::IDC_TONE0 + 2, "250");
+    EXPECT_EQ(Text(TwoToneSettingDlg::IDC_TONE0 + 2), "288.5");
     ASSERT_EQ(Finish(SettingsDlg::IDC_OK), wxID_OK);
     EXPECT_EQ(ItemMap::GetPackBytesLE(document, 2), 2885u);
     for (std::size_t at = 0; at < CloneImage::Size; ++at) {
@@ -205,13 +205,13 @@ TEST_F(TwoToneSettingWin, OkWithoutEditsChangesNoByteOfRandomImages) {
 
 TEST_F(TwoToneSettingWin, EnterInAToneOpensTheCodePlanAndAHeadingFillsTenTones) {
     Open();
-    TypeInto(C2ToneSettingDlg::IDC_TONE0, "682.5");
+    TypeInto(TwoToneSettingDlg::IDC_TONE0, "682.5");
     int row = -1;
     // Acts in the plan popup once it runs modally (timers run in its loop).
     auto* timer = new wxTimer;
     timer->Bind(wxEVT_TIMER, [&, timer](wxTimerEvent&) {
         for (wxWindow* w : wxTopLevelWindows)
-            if (auto* popup = dynamic_cast<CPopupDlg*>(w); popup && popup->IsModal()) {
+            if (auto* popup = dynamic_cast<PopupDlg*>(w); popup && popup->IsModal()) {
                 timer->Stop();
                 row = popup->List()->GetSelection();
                 // The plan opens on the tone's row; its heading is the row above.
@@ -229,7 +229,7 @@ TEST_F(TwoToneSettingWin, EnterInAToneOpensTheCodePlanAndAHeadingFillsTenTones) 
             }
     });
     timer->Start(20);
-    auto* edit = dialog->Control(C2ToneSettingDlg::IDC_TONE0);
+    auto* edit = dialog->Control(TwoToneSettingDlg::IDC_TONE0);
     for (int attempt = 0; attempt < 5 && row < 0; ++attempt) {
         ASSERT_TRUE(Focus(edit));
         wxUIActionSimulator sim;
@@ -240,7 +240,7 @@ TEST_F(TwoToneSettingWin, EnterInAToneOpensTheCodePlanAndAHeadingFillsTenTones) 
     Pump();
     const char* expected[] = {"682.5", "592.5", "757.5", "802.5", "847.5",
                               "892.5", "937.5", "547.5", "727.5", "637.5"};
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(Text(C2ToneSettingDlg::IDC_TONE0 + k), expected[k]) << k;
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(Text(TwoToneSettingDlg::IDC_TONE0 + k), expected[k]) << k;
     EXPECT_EQ(Finish(SettingsDlg::IDC_CANCEL), wxID_CANCEL);
 }
 
@@ -248,7 +248,7 @@ TEST_F(TwoToneSettingWin, EnterInAToneOpensTheCodePlanAndAHeadingFillsTenTones) 
 // group box's caption, with its heads and a line for each of tones 0-9.
 TEST_F(TwoToneSettingWin, PrintoutIsTheSettingsThenTheToneTable) {
     ItemMap::SetPackBytesLE(document, 3, 6825);  // tone 3: 682.5 Hz
-    const auto print = C2ToneSettingDlg::Print(document);
+    const auto print = TwoToneSettingDlg::Print(document);
     std::string printed, past;
     print->RenderPage(printed, &document);
     print->RenderPage(past, &document);

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tone/Phrase.h"
+#include "tone/SamplePlayer.h"
 
 namespace WaveFiles {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "WaveFiles.h"
-#include "tone/Phrase.h"
+#include "tone/SamplePlayer.h"
 #include "tone/Wave.h"
 
 using namespace WaveFiles;
@@ -65,8 +65,8 @@ TEST(WaveParse, AcceptsOnly8BitMonoPcmInAWellFormedFile) {
 TEST(Phrase, StreamsInBuffersOf2000AndClosesAtTheEnd) {
     auto out = std::make_unique<RecordingOutput>();
     RecordingOutput& dev = *out;
-    CPhrase phrase(std::move(out));
-    ASSERT_EQ(phrase.LoadBytes(Samples(4500, 11025)), CPhrase::Load::Ok);
+    SamplePlayer phrase(std::move(out));
+    ASSERT_EQ(phrase.LoadBytes(Samples(4500, 11025)), SamplePlayer::Load::Ok);
     ASSERT_TRUE(phrase.Play());
     EXPECT_EQ(dev.format.samplesPerSecond, 11025u);
     EXPECT_FALSE(phrase.Play());  // already playing: nothing changes
@@ -86,27 +86,28 @@ TEST(Phrase, StreamsInBuffersOf2000AndClosesAtTheEnd) {
     EXPECT_EQ(dev.writes[3], 2000u);
     EXPECT_EQ(dev.written, Ramp(4000));
     // A new load stops playback.
-    EXPECT_EQ(phrase.LoadBytes(Samples(10)), CPhrase::Load::Ok);
+    EXPECT_EQ(phrase.LoadBytes(Samples(10)), SamplePlayer::Load::Ok);
     EXPECT_FALSE(dev.open);
 }
 
 TEST(Phrase, EmptyDataPlaysWithoutOpeningAndErrorsAreReported) {
     auto out = std::make_unique<RecordingOutput>();
     RecordingOutput& dev = *out;
-    CPhrase phrase(std::move(out));
+    SamplePlayer phrase(std::move(out));
     EXPECT_FALSE(phrase.Play());  // nothing loaded
-    ASSERT_EQ(phrase.LoadBytes(Samples(0)), CPhrase::Load::Ok);
+    ASSERT_EQ(phrase.LoadBytes(Samples(0)), SamplePlayer::Load::Ok);
     EXPECT_TRUE(phrase.Play());
     EXPECT_EQ(dev.opens, 0);
 
-    EXPECT_EQ(phrase.LoadBytes(Riff(Chunks({{"fmt ", Fmt(1, 16)}, {"data", Bytes(4)}}))), CPhrase::Load::Invalid);
+    EXPECT_EQ(phrase.LoadBytes(Riff(Chunks({{"fmt ", Fmt(1, 16)}, {"data", Bytes(4)}}))),
+              SamplePlayer::Load::Invalid);
     EXPECT_NE(phrase.LoadError().find("8-bit mono"), std::string::npos);
 
     const auto missing = std::filesystem::temp_directory_path() / "zt-no-such-dir" / "C.wav";
-    EXPECT_EQ(phrase.LoadWave(missing), CPhrase::Load::Missing);
+    EXPECT_EQ(phrase.LoadWave(missing), SamplePlayer::Load::Missing);
 
     dev.failOpen = true;
-    ASSERT_EQ(phrase.LoadBytes(Samples(100)), CPhrase::Load::Ok);
+    ASSERT_EQ(phrase.LoadBytes(Samples(100)), SamplePlayer::Load::Ok);
     EXPECT_FALSE(phrase.Play());
     EXPECT_EQ(phrase.DeviceError(), "no device");
 }
@@ -118,8 +119,8 @@ TEST(Phrase, LoadsFromAFileAndPlaysOnTheNullOutput) {
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     }
     std::vector<std::function<void()>> posted;
-    CPhrase phrase(MakeNullOutput([&](std::function<void()> f) { posted.push_back(std::move(f)); }));
-    ASSERT_EQ(phrase.LoadWave(path), CPhrase::Load::Ok);
+    SamplePlayer phrase(MakeNullOutput([&](std::function<void()> f) { posted.push_back(std::move(f)); }));
+    ASSERT_EQ(phrase.LoadWave(path), SamplePlayer::Load::Ok);
     ASSERT_TRUE(phrase.Play());
     while (!posted.empty()) {  // the owner's loop
         auto f = std::move(posted.front());
@@ -135,9 +136,9 @@ TEST(Phrase, LoadsFromAFileAndPlaysOnTheNullOutput) {
 TEST(Phrase, PauseResumeStopsAPlayingSampleAndResumesIt) {
     auto out = std::make_unique<RecordingOutput>();
     RecordingOutput& dev = *out;
-    CPhrase phrase(std::move(out));
+    SamplePlayer phrase(std::move(out));
     EXPECT_FALSE(phrase.PauseResume());  // nothing loaded
-    ASSERT_EQ(phrase.LoadBytes(Samples(4500)), CPhrase::Load::Ok);
+    ASSERT_EQ(phrase.LoadBytes(Samples(4500)), SamplePlayer::Load::Ok);
     ASSERT_TRUE(phrase.PauseResume());
     EXPECT_TRUE(phrase.IsPlaying());
     EXPECT_TRUE(phrase.PauseResume());

@@ -39,7 +39,7 @@ TEST(InstalledTree, TheSimulatorBesideTheProgramPlaysTheSharedDefaultRadio) {
     CloneImage uploaded;
     uploaded.Fill(0xFF);
     RecordingView view;
-    PXCommunicationEvent runner(sim.port, 38400, FastTiming());
+    OperationRunner runner(sim.port, 38400, FastTiming());
     ASSERT_TRUE(runner.Run(OperationRequest(RadioOperation::Upload, uploaded), view)) << "result " << runner.Result();
     // The channel pages come over as the shared file holds them.
     const std::size_t channels = CloneImage::BlockOffset(0), size = 8 * CloneImage::BlockSize;

@@ -11,14 +11,14 @@
 #include "image/ImageHost.h"
 #include "image/ItemMap.h"
 #include "image/TagCharRule.h"
-#include "ui/HEdit.h"
+#include "ui/FieldEdit.h"
 #include "ui/ItemCombo.h"
-#include "ui/Restraction.h"
+#include "ui/Restriction.h"
 #include "ui/UiUtil.h"
 
 namespace {
 
-void Type(HEditBase* edit, std::u32string_view keys) {
+void Type(FieldEdit* edit, std::u32string_view keys) {
     for (char32_t c : keys) edit->TypeChar(c);
 }
 
@@ -49,14 +49,14 @@ TEST(EditControlsWin, PageTableMakesTheRightControls) {
     TestFrame f;
     auto* page = new wxPanel(f.frame);
     for (const auto& spec : kEdits) CreateEditForSpec(page, spec);
-    EXPECT_NE(Edit<HEditFrequency>(page, 2303), nullptr);
-    EXPECT_NE(Edit<HEditDouble>(page, 2304), nullptr);
-    EXPECT_NE(Edit<HEditDtmf>(page, 2305), nullptr);
-    EXPECT_NE(Edit<HEditSubAudio>(page, 2306), nullptr);
-    EXPECT_NE(Edit<HEditFirmwareVersion>(page, 2307), nullptr);
-    EXPECT_NE(Edit<HEditKXTag>(page, 2308), nullptr);
-    EXPECT_NE(Edit<HEditSrialNumber>(page, 2309), nullptr);
-    EXPECT_EQ(Edit<HEditBase>(page, 2301)->EditConfig().digits, 3u);
+    EXPECT_NE(Edit<MhzFrequencyEdit>(page, 2303), nullptr);
+    EXPECT_NE(Edit<DecimalEdit>(page, 2304), nullptr);
+    EXPECT_NE(Edit<DtmfEdit>(page, 2305), nullptr);
+    EXPECT_NE(Edit<SubAudioEdit>(page, 2306), nullptr);
+    EXPECT_NE(Edit<FirmwareVersionEdit>(page, 2307), nullptr);
+    EXPECT_NE(Edit<NameTagEdit>(page, 2308), nullptr);
+    EXPECT_NE(Edit<SerialNumberEdit>(page, 2309), nullptr);
+    EXPECT_EQ(Edit<FieldEdit>(page, 2301)->EditConfig().digits, 3u);
 }
 
 TEST(EditControlsWin, TypingFiltersAndLimits) {
@@ -77,12 +77,12 @@ TEST(EditControlsWin, TypingFiltersAndLimits) {
         {2310, U"aé~", "a~"},
     };
     for (const auto& c : cases) {
-        auto* e = Edit<HEditBase>(page, c.id);
+        auto* e = Edit<FieldEdit>(page, c.id);
         Type(e, c.keys);
         EXPECT_EQ(e->GetText(), c.text) << c.id;
     }
     // Backspace always works; a minus only with the signed flag.
-    auto* dec = Edit<HEditBase>(page, 2301);
+    auto* dec = Edit<FieldEdit>(page, 2301);
     dec->TypeChar(EditRules::Backspace);
     EXPECT_EQ(dec->GetText(), "12");
     dec->SetText("");
@@ -96,7 +96,7 @@ TEST(EditControlsWin, CorrectionWhenLeftOrRead) {
     auto* page = new wxPanel(f.frame);
     for (const auto& spec : kEdits) CreateEditForSpec(page, spec);
 
-    auto* freq = Edit<HEditFrequency>(page, 2303);
+    auto* freq = Edit<MhzFrequencyEdit>(page, 2303);
     freq->SetText("");
     Type(freq, U"146,52");  // typed: only the user's text is corrected when left
     wxFocusEvent leave(wxEVT_KILL_FOCUS, freq->GetId());
@@ -107,7 +107,7 @@ TEST(EditControlsWin, CorrectionWhenLeftOrRead) {
     freq->Correct();
     EXPECT_EQ(freq->GetText(), "174.00000");
 
-    auto* dec = Edit<HEditBase>(page, 2301);
+    auto* dec = Edit<FieldEdit>(page, 2301);
     dec->SetText("300");
     EXPECT_FALSE(dec->FormatNumber());
     EXPECT_EQ(dec->GetText(), "255");
@@ -115,7 +115,7 @@ TEST(EditControlsWin, CorrectionWhenLeftOrRead) {
     EXPECT_TRUE(dec->FormatNumber());
     EXPECT_EQ(dec->GetText(), "007");
 
-    auto* hex = Edit<HEditBase>(page, 2302);
+    auto* hex = Edit<FieldEdit>(page, 2302);
     hex->SetText("1a");
     hex->FormatNumber();
     EXPECT_EQ(hex->GetText(), "001A");
@@ -123,12 +123,12 @@ TEST(EditControlsWin, CorrectionWhenLeftOrRead) {
     hex->PadWithZeros();
     EXPECT_EQ(hex->GetText(), "001F");
 
-    auto* fw = Edit<HEditFirmwareVersion>(page, 2307);
+    auto* fw = Edit<FirmwareVersionEdit>(page, 2307);
     fw->SetText("1.2.345");
     fw->Correct();
     EXPECT_EQ(fw->GetText(), "1.02.99.00");
 
-    auto* dtmf = Edit<HEditDtmf>(page, 2305);
+    auto* dtmf = Edit<DtmfEdit>(page, 2305);
     dtmf->SetText("12ab*x9");
     dtmf->CorrectOnLeave();
     EXPECT_EQ(dtmf->GetText(), "12AB*");
@@ -142,7 +142,7 @@ TEST(EditControlsWin, CorrectionWhenLeftOrRead) {
 TEST(EditControlsWin, NameTagFollowsTheCurrentRule) {
     TestFrame f;
     auto* page = new wxPanel(f.frame);
-    auto* tag = static_cast<HEditKXTag*>(CreateEditForSpec(page, {2301, 4, 0, 0, EditKind::NameTag, 0}));
+    auto* tag = static_cast<NameTagEdit*>(CreateEditForSpec(page, {2301, 4, 0, 0, EditKind::NameTag, 0}));
     Type(tag, U"ab=[c");
     EXPECT_EQ(tag->GetText(), "AB=C");  // "[" is no default-rule sign
     tag->TypeChar('d');                 // four codes already: full
@@ -162,19 +162,19 @@ TEST(EditControlsWin, SerialPastePageAndMdc1200) {
     TestFrame f;
     auto* page = new wxPanel(f.frame);
     auto* serial =
-        static_cast<HEditSrialNumber*>(CreateEditForSpec(page, {2309, 8, 0, 0, EditKind::SerialNumber, 0}));
+        static_cast<SerialNumberEdit*>(CreateEditForSpec(page, {2309, 8, 0, 0, EditKind::SerialNumber, 0}));
     serial->SetText("1B000000");
     serial->PasteText("1O234567\r\n");
     EXPECT_EQ(serial->GetText(), "1B000000");
     serial->PasteText("1C234567\r\n");
     EXPECT_EQ(serial->GetText(), "1C234567");
 
-    auto* pageCode = new HEditPage(page, 2320);
+    auto* pageCode = new PageCodeEdit(page, 2320);
     pageCode->SetEditConfig({2320, 6, 0, 0, EditKind::Decimal, 0});  // the kind does not matter
     Type(pageCode, U"1fPzq9");
     EXPECT_EQ(pageCode->GetText(), "1fP9");
 
-    auto* id = new HEditMDC1200ID(page, 2321);
+    auto* id = new Mdc1200IdEdit(page, 2321);
     id->SetEditConfig({2321, 4, 1, 0xDEEE, EditKind::Hex, 0});
     Type(id, U"1fF2e");  // kind 2 filters as hexadecimal
     EXPECT_EQ(id->GetText(), "1fF2");
@@ -251,13 +251,13 @@ TEST(ItemComboWin, ChannelListsOfferUsedChannelsOnly) {
     image[0x05] = 0x00;
     image[0x228 + 1] = 0x10;
     image[0x228 + 2] = 0x2F;
-    ch->BindZone({}, &image);
+    ch->BindGroups({}, &image);
     EXPECT_EQ(ch->ChannelLimit(), 128);
     EXPECT_EQ(ch->GroupType(0), 0);  // 15 counts as 0
     EXPECT_EQ(ch->Prefix(1), "LTR");
     EXPECT_EQ(ch->Prefix(2), "PPT");
     image[0x01] = 0x08;  // older firmware: no group types
-    ch->BindZone({}, &image);
+    ch->BindGroups({}, &image);
     EXPECT_EQ(ch->GroupType(1), 0);
 }
 
@@ -268,7 +268,7 @@ struct RestrictedPage {
     wxPanel* page;
     wxChoice* combo;
     wxCheckBox* check;
-    HEditBase* edit;
+    FieldEdit* edit;
     wxStaticText* label;
     wxChoice* other;
     explicit RestrictedPage(wxWindow* parent) : page(new wxPanel(parent)) {
@@ -294,9 +294,9 @@ constexpr ControlRuleRow kRules[] = {
     {-1, 0, nullptr},        {2102, 1, kCheckStates},  // after the end row: never read
 };
 
-class PageRules : public CRestraction {
+class PageRules : public RestrictionRules {
   public:
-    using CRestraction::CRestraction;
+    using RestrictionRules::RestrictionRules;
     std::vector<int> checked;
     void CheckControl(int id) override { checked.push_back(id); }
     int CheckControlUnconditional(int id) override {
@@ -330,7 +330,7 @@ TEST(RestrictionWin, EachVariantAndServiceMode) {
         TestFrame f;
         RestrictedPage p(f.frame);
         PageRules rules(p.page);
-        ApplyRestraction(kRules, c.variant, c.mode, rules);
+        ApplyRestriction(kRules, c.variant, c.mode, rules);
         const std::string where = "variant " + std::to_string(c.variant) + " mode " + std::to_string(c.mode);
         EXPECT_EQ(p.combo->IsShown(), c.comboShown) << where;
         EXPECT_EQ(p.combo->IsEnabled(), c.comboEnabled) << where;
@@ -354,16 +354,16 @@ TEST(RestrictionWin, ServiceModeComesFromTheHostAndEmptyTablesChangeNothing) {
     TestFrame f;
     RestrictedPage p(f.frame);
     PageRules rules(p.page);
-    ApplyRestraction(kRules, 3, rules);  // variant 3, mode 2: state 0 for the combo
+    ApplyRestriction(kRules, 3, rules);  // variant 3, mode 2: state 0 for the combo
     EXPECT_TRUE(p.combo->IsEnabled());
     EXPECT_FALSE(p.combo->GetSelection() == wxNOT_FOUND);
     SetHost(nullptr);
 
     const ControlRuleRow empty[] = {{-1, 0, nullptr}};
-    ApplyRestraction(empty, 0, 0, rules);
-    ApplyRestraction({}, 0, 0, rules);
+    ApplyRestriction(empty, 0, 0, rules);
+    ApplyRestriction({}, 0, 0, rules);
     // A row naming a control the page lacks is passed over.
     const ControlRuleRow missing[] = {{4999, 1, kCheckStates}, {2201, 1, kCheckStates}, {-1, 0, nullptr}};
-    ApplyRestraction(missing, 0, 0, rules);
+    ApplyRestriction(missing, 0, 0, rules);
     EXPECT_FALSE(p.check->IsEnabled());
 }

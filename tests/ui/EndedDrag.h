@@ -2,17 +2,17 @@
 // A row drag that the toolkit ends at once, before the release, as it does
 // when it cannot take the pointer on a busy display; in place while this
 // object lives, and counting the drags begun.
-#include "ui/VSFlexGrid.h"
+#include "ui/GridControl.h"
 
 class EndedDrag {
   public:
     EndedDrag() {
-        CVSFlexGrid::SetDragDriver([this](CVSFlexGrid&) {
+        GridControl::SetDragDriver([this](GridControl&) {
             ++count_;
             return wxDragNone;
         });
     }
-    ~EndedDrag() { CVSFlexGrid::SetDragDriver(nullptr); }
+    ~EndedDrag() { GridControl::SetDragDriver(nullptr); }
     EndedDrag(const EndedDrag&) = delete;
     EndedDrag& operator=(const EndedDrag&) = delete;
 

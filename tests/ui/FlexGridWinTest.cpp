@@ -15,15 +15,15 @@
 #include "GridText.h"
 #include "RealInput.h"
 #include "WinTestUtil.h"
-#include "ui/HEdit.h"
-#include "ui/VSFlexGrid.h"
+#include "ui/FieldEdit.h"
+#include "ui/GridControl.h"
 
 namespace {
 
 // A grid shaped like the tone system grids: three header rows, no fixed
 // column, titles that merge across and down.
-CVSFlexGrid* MakeToneGrid(wxWindow* parent) {
-    auto* g = new CVSFlexGrid(parent, 1013, wxDefaultPosition, wxSize(700, 400));
+GridControl* MakeToneGrid(wxWindow* parent) {
+    auto* g = new GridControl(parent, 1013, wxDefaultPosition, wxSize(700, 400));
     g->SetCols(6);
     g->SetRows(8);
     g->SetFixedRows(3);
@@ -55,7 +55,7 @@ wxImage ScreenShot(const wxRect& rect) {
 
 // The screen point of grid position `at` in the header rows, which stay in
 // view above the scrolled rows.
-wxPoint HeaderPointOnScreen(CVSFlexGrid* g, int col, wxPoint at) {
+wxPoint HeaderPointOnScreen(GridControl* g, int col, wxPoint at) {
     wxWindow* window = g->GetFrozenRowGridWindow();
     const wxPoint inWindow = g->CalcGridWindowScrolledPosition(
         at - g->GetGridWindowOffset(g->CellToGridWindow(0, col)), g->CellToGridWindow(0, col));
@@ -64,8 +64,8 @@ wxPoint HeaderPointOnScreen(CVSFlexGrid* g, int col, wxPoint at) {
 
 // A grid of 80 rows and 12 columns in a window that shows a few of them,
 // laid out.
-CVSFlexGrid* MakeScrolledGrid(wxFrame* frame) {
-    auto* g = new CVSFlexGrid(frame, 1013, wxDefaultPosition, wxSize(300, 160));
+GridControl* MakeScrolledGrid(wxFrame* frame) {
+    auto* g = new GridControl(frame, 1013, wxDefaultPosition, wxSize(300, 160));
     g->SetCols(12);
     g->SetRows(80);
     g->SetFixedRows(1);
@@ -79,7 +79,7 @@ CVSFlexGrid* MakeScrolledGrid(wxFrame* frame) {
 
 TEST(FlexGridWin, TextWidthsAndShapeRoundTrip) {
     TestFrame f;
-    CVSFlexGrid* g = MakeToneGrid(f.frame);
+    GridControl* g = MakeToneGrid(f.frame);
     EXPECT_EQ(g->GetRows(), 8);
     EXPECT_EQ(g->GetCols(), 6);
     EXPECT_EQ(g->GetFixedRows(), 3);
@@ -102,7 +102,7 @@ TEST(FlexGridWin, TextWidthsAndShapeRoundTrip) {
 
 TEST(FlexGridWin, EqualHeaderTextsMergeAcrossAndDown) {
     TestFrame f;
-    CVSFlexGrid* g = MakeToneGrid(f.frame);
+    GridControl* g = MakeToneGrid(f.frame);
     auto merged = g->GetMergedCells();
     auto has = [&](int r, int c, int rows, int cols) {
         for (const auto& m : merged)
@@ -147,7 +147,7 @@ TEST(FlexGridWin, HeaderTextsWrittenAtOnceMergeAndFitAsCellByCell) {
         {"Sys\r\nNo.", "Call\r\nCode", "Decode Code", "Decode Code", "Tone\r\nPeriod\r\n(ms)", "Tone Period"},
         {"Sys\r\nNo.", "Call\r\nCode", "1", "2", "1st", "2nd"}};
     auto make = [&] {
-        auto* g = new CVSFlexGrid(f.frame, wxID_ANY, wxDefaultPosition, wxSize(700, 400));
+        auto* g = new GridControl(f.frame, wxID_ANY, wxDefaultPosition, wxSize(700, 400));
         g->SetCols(6);
         g->SetRows(8);
         g->SetFixedRows(3);
@@ -158,7 +158,7 @@ TEST(FlexGridWin, HeaderTextsWrittenAtOnceMergeAndFitAsCellByCell) {
         for (int c = 0; c < 6; ++c) g->SetMergeCol(c, true);
         return g;
     };
-    CVSFlexGrid* byCell = make();
+    GridControl* byCell = make();
     // One more header cell at a time, the grid working the heights and
     // merged cells out again after each.
     for (int c = 0; c < 6; ++c)
@@ -166,7 +166,7 @@ TEST(FlexGridWin, HeaderTextsWrittenAtOnceMergeAndFitAsCellByCell) {
             byCell->SetHeaderTexts([&](int row, int col) {
                 return col < c || (col == c && row <= r) ? std::string(texts[row][col]) : std::string();
             });
-    CVSFlexGrid* atOnce = make();
+    GridControl* atOnce = make();
     atOnce->SetHeaderTexts([&](int r, int c) { return texts[r][c]; });
 
     for (int r = 0; r < 3; ++r)
@@ -210,7 +210,7 @@ TEST(FlexGridWin, ColumnsFitEachCellsTextInItsOwnFont) {
         {"Off\nstandby mode", {&small}, &small},
     };
     const int cols = static_cast<int>(std::size(cases));
-    auto width = [&](CVSFlexGrid* g, const wxFont& font, const wxString& text) {
+    auto width = [&](GridControl* g, const wxFont& font, const wxString& text) {
         wxClientDC dc(g->GetGridWindow());
         dc.SetFont(font);
         int widest = 0;
@@ -219,7 +219,7 @@ TEST(FlexGridWin, ColumnsFitEachCellsTextInItsOwnFont) {
     };
     for (const bool cellByCell : {false, true}) {
         SCOPED_TRACE(cellByCell ? "cell by cell" : "all rows");
-        auto* g = new CVSFlexGrid(f.frame, wxID_ANY, wxDefaultPosition, wxSize(700, 300));
+        auto* g = new GridControl(f.frame, wxID_ANY, wxDefaultPosition, wxSize(700, 300));
         g->SetCols(cols);
         g->SetRows(3);
         g->SetFixedRows(1);
@@ -250,7 +250,7 @@ TEST(FlexGridWin, ColumnsFitEachCellsTextInItsOwnFont) {
 
 TEST(FlexGridWin, HiddenColumnKeepsItsWidth) {
     TestFrame f;
-    CVSFlexGrid* g = MakeToneGrid(f.frame);
+    GridControl* g = MakeToneGrid(f.frame);
     g->SetDesignColWidth(4, 69);
     g->SetColHidden(4, true);
     EXPECT_TRUE(g->GetColHidden(4));
@@ -263,7 +263,7 @@ TEST(FlexGridWin, HiddenColumnKeepsItsWidth) {
 
 TEST(FlexGridWin, EditEventsInOrderWithCancelAndFilter) {
     TestFrame f;
-    CVSFlexGrid* g = MakeToneGrid(f.frame);
+    GridControl* g = MakeToneGrid(f.frame);
     std::vector<std::string> log;
     bool refuse = false;
     GridHooks& hooks = g->Hooks();
@@ -317,7 +317,7 @@ TEST(FlexGridWin, EditEventsInOrderWithCancelAndFilter) {
 
 TEST(FlexGridWin, HeaderCellsNeverTakeTheCursor) {
     TestFrame f;
-    CVSFlexGrid* g = MakeToneGrid(f.frame);
+    GridControl* g = MakeToneGrid(f.frame);
     g->SetRow(5);
     g->SetCol(2);
     g->SetGridCursor(1, 2);  // what a click or arrow key would ask
@@ -328,7 +328,7 @@ TEST(FlexGridWin, HeaderCellsNeverTakeTheCursor) {
 
 TEST(FlexGridWin, SelectedRowsAndRowFlag) {
     TestFrame f;
-    CVSFlexGrid* g = MakeToneGrid(f.frame);
+    GridControl* g = MakeToneGrid(f.frame);
     g->SetRow(3);
     g->SetCol(1);
     EXPECT_EQ(g->SelectedRowCount(), 1);
@@ -344,7 +344,7 @@ TEST(FlexGridWin, SelectedRowsAndRowFlag) {
 
 TEST(FlexGridWin, CellRangeColoursAndPictures) {
     TestFrame f;
-    CVSFlexGrid* g = MakeToneGrid(f.frame);
+    GridControl* g = MakeToneGrid(f.frame);
     g->SetCellRangeBackColor(3, 0, 4, 5, wxColour(0xE0, 0xFF, 0xFF));
     EXPECT_EQ(Rgb(g->GetCellBackgroundColour(4, 5)), "#E0FFFF");
     g->SetCellRangeForeColor(3, 0, 3, 5, wxColour(0x80, 0x80, 0x80));
@@ -366,7 +366,7 @@ TEST(FlexGridWin, CellRangeColoursAndPictures) {
 
 TEST(FlexGridWin, ClicksReportTheMouseCellAndMayBeRefused) {
     TestFrame f;
-    CVSFlexGrid* g = MakeToneGrid(f.frame);
+    GridControl* g = MakeToneGrid(f.frame);
     std::vector<std::string> log;
     bool refuse = false;
     g->Hooks().pressing = [&](const GridPress&) {
@@ -397,8 +397,8 @@ TEST(FlexGridWin, ClicksReportTheMouseCellAndMayBeRefused) {
 
 TEST(FlexGridWin, RowDragRaisesStartDropAndComplete) {
     TestFrame f;
-    CVSFlexGrid* source = MakeToneGrid(f.frame);
-    auto* target = new CVSFlexGrid(f.frame, 1014, wxPoint(0, 300), wxSize(300, 200));
+    GridControl* source = MakeToneGrid(f.frame);
+    auto* target = new GridControl(f.frame, 1014, wxPoint(0, 300), wxSize(300, 200));
     target->SetCols(2);
     target->SetRows(5);
     target->SetFixedRows(1);
@@ -417,14 +417,14 @@ TEST(FlexGridWin, RowDragRaisesStartDropAndComplete) {
     source->Hooks().dragEnded = [&](DragEffect done) {
         log.push_back("complete " + std::to_string(static_cast<int>(done)));
     };
-    CVSFlexGrid::SetDragDriver([&](CVSFlexGrid&) {
+    GridControl::SetDragDriver([&](GridControl&) {
         const DragEffect done = target->RaiseDrop(3, target->CellToRect(2, 0).y + 2, DragEffect::Move);
         return done == DragEffect::Copy ? wxDragCopy : wxDragNone;
     });
     source->SetRowSelected(4, true);
     source->SetRowSelected(5, true);
     source->DragSelectedRows();
-    CVSFlexGrid::SetDragDriver({});
+    GridControl::SetDragDriver({});
     EXPECT_EQ(dragged, (std::vector<int>{4, 5}));
     EXPECT_EQ(log, (std::vector<std::string>{"start", "drop 2", "complete 1"}));
     EXPECT_EQ(target->GetMouseRow(), 2);
@@ -445,7 +445,7 @@ TEST(FlexGridWin, MergedHeaderTitleIsNotCutByTheColumnLinesUnderIt) {
     for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{1, 3}}) {
         SCOPED_TRACE(wxString::Format("fixed %d frozen %d", c.fixedCols, c.frozenCols));
         TestFrame f;
-        auto* g = new CVSFlexGrid(f.frame, wxID_ANY, wxDefaultPosition, wxSize(700, 300));
+        auto* g = new GridControl(f.frame, wxID_ANY, wxDefaultPosition, wxSize(700, 300));
         g->SetCols(8);
         g->SetRows(10);
         g->SetFixedRows(2);
@@ -491,7 +491,7 @@ TEST(FlexGridWin, MergedHeaderTitleIsNotCutByTheColumnLinesUnderIt) {
 // window tests fail on any toolkit complaint).
 TEST(FlexGridWin, ScrollingAfterAnEditKeepsTheToolkitQuiet) {
     TestFrame f;
-    CVSFlexGrid* g = MakeScrolledGrid(f.frame);
+    GridControl* g = MakeScrolledGrid(f.frame);
     RealInput::ClickCell(*g, 2, 2);
     RealInput::Type("5");
     ASSERT_TRUE(RealInput::WaitFor([g] { return g->IsCellEditControlShown(); }));
@@ -511,7 +511,7 @@ TEST(FlexGridWin, ScrollingAfterAnEditKeepsTheToolkitQuiet) {
 // its cell in sight, its text stored.
 TEST(FlexGridWin, AnEditWhoseCellWasScrolledOutOfSightEndsQuietly) {
     TestFrame f;
-    CVSFlexGrid* g = MakeScrolledGrid(f.frame);
+    GridControl* g = MakeScrolledGrid(f.frame);
     ASSERT_TRUE(RealInput::Focus(g));
     RealInput::Key(WXK_END, wxMOD_CONTROL);
     ASSERT_TRUE(RealInput::WaitFor([g] { return g->GetGridCursorRow() == 79 && g->GetGridCursorCol() == 11; }));
@@ -551,7 +551,7 @@ TEST(FlexGridWin, AnEditWhoseCellWasScrolledOutOfSightEndsQuietly) {
 // Allocation's hidden Group TAG row took the first letters typed).
 TEST(FlexGridWin, HiddenRowsAndColumnsTakeNeitherTheCursorNorAKey) {
     TestFrame f;
-    auto* g = new CVSFlexGrid(f.frame, 1013, wxDefaultPosition, wxSize(500, 300));
+    auto* g = new GridControl(f.frame, 1013, wxDefaultPosition, wxSize(500, 300));
     g->SetCols(7);
     g->SetRows(8);
     g->SetFixedRows(1);
@@ -606,14 +606,14 @@ TEST(TextFieldsWin, AltAndALetterOpensTheMenuAndTypesNothing) {
         f->SetMenuBar(bar);
         wxTextCtrl* text = nullptr;
         if (field == TagField) {
-            auto* tag = new HEditKXTag(f.frame, 2301);
+            auto* tag = new NameTagEdit(f.frame, 2301);
             tag->SetEditConfig({2301, 8, 0, 0, EditKind::NameTag, 0});
             tag->SetText("AB");
             WaitLaidOut(f.frame);
             ASSERT_TRUE(RealInput::Focus(tag));
             text = tag;
         } else {
-            CVSFlexGrid* g = MakeToneGrid(f.frame);
+            GridControl* g = MakeToneGrid(f.frame);
             g->Hooks().editorChar = [](int, int, int key) { return static_cast<int>(wxToupper(key)); };
             SetCellText(*g, 4, 1, "AB");
             WaitLaidOut(f.frame);

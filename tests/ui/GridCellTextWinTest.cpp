@@ -6,7 +6,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
-#include "ui/VSFlexGrid.h"
+#include "ui/GridControl.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ bool SamePixels(const wxImage& a, const wxImage& b) {
 
 TEST(GridCellText, DrawsExactlyAsTheGridsOwnLayout) {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "grid");
-    auto* grid = new CVSFlexGrid(frame, wxID_ANY, wxDefaultPosition, wxSize(200, 100));
+    auto* grid = new GridControl(frame, wxID_ANY, wxDefaultPosition, wxSize(200, 100));
     const wxString texts[] = {"", "145.12500", "OFF", "two\nlines", "trailing\n", "\nleading",
                               "a\n\nb", "much too long a text for the cell it is drawn in"};
     const int aligns[] = {wxALIGN_LEFT, wxALIGN_CENTRE, wxALIGN_RIGHT};

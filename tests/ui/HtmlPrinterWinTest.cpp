@@ -36,7 +36,7 @@
 #include "ui/HtmlPrinter.h"
 #include "ui/HtmlPrinterWindow.h"
 #include "ui/MessageService.h"
-#include "ui/Restraction.h"
+#include "ui/Restriction.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "language/LanguageFixtures.h"
 #include "profile/SettingsFile.h"
 #include "ui/FileLanguageDlg.h"
+#include "ui/GridControl.h"
 #include "ui/HtmlDocument.h"
 #include "ui/MessageService.h"
 #include "ui/PopupDlg.h"
@@ -30,7 +31,6 @@
 #include "ui/TextGridView.h"
 #include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
-#include "ui/VSFlexGrid.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ TEST_F(LanguageWin, GridHeadersTranslateUnderOneRidAndShortBaseListsLeaveCellsEm
     const TextGridShape shape{.cols = 3, .headerRows = 2, .records = 2,
                               .headers = {{"Name", "Value"}, {"", "", "12.5 kHz"}}};
     TextGridView view(frame.frame, shape);
-    CVSFlexGrid* grid = &view.Grid();
+    GridControl* grid = &view.Grid();
     view.ShowHeaderIn(MakeRID(0, 133, grid->GetId()));
     EXPECT_EQ(CellText(*grid, 0, 0), "Nom");
     EXPECT_EQ(CellText(*grid, 0, 1), "Valeur");
@@ -154,8 +154,8 @@ TEST_F(LanguageWin, GridHeadersTranslateUnderOneRidAndShortBaseListsLeaveCellsEm
 TEST_F(LanguageWin, PopupListRowsShowTheirCommonWordsInTheLanguage) {
     ASSERT_TRUE(Lang::LoadLanguage(japanese));
     constexpr ST_DISPDATA tones[] = {{1, "67.0 Hz", ""}, {2, "Direct CH 2", ""}, {-1, "", ""}};
-    CPopupDlg popup(frame.frame, "Sub-Audio", tones, 1);
-    auto* list = dynamic_cast<wxListBox*>(popup.FindWindow(CPopupDlg::IDC_LIST));
+    PopupDlg popup(frame.frame, "Sub-Audio", tones, 1);
+    auto* list = dynamic_cast<wxListBox*>(popup.FindWindow(PopupDlg::IDC_LIST));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetCount(), 2u);
     EXPECT_EQ(list->GetString(0).utf8_string(), "67.0 ヘルツ");
@@ -186,7 +186,7 @@ TEST_F(LanguageWin, PopupRowsTranslateUnderTheSubIndexOfTheCallersKey) {
         {MakeRID(2, 403, 2303), "Off"},           // none for sub-index 2
     };
     for (const Case& c : cases) {
-        CPopupDlg popup(frame.frame, "Code", codes, 255, std::nullopt, c.key);
+        PopupDlg popup(frame.frame, "Code", codes, 255, std::nullopt, c.key);
         ASSERT_EQ(popup.List()->GetCount(), 2u);
         EXPECT_EQ(popup.List()->GetString(0).utf8_string(), c.off) << c.key;
         EXPECT_EQ(popup.List()->GetString(1).utf8_string(), "0");
@@ -197,7 +197,7 @@ TEST_F(LanguageWin, PopupRowsTranslateUnderTheSubIndexOfTheCallersKey) {
     std::vector<int> asked;
     hooks.openHelp = [&asked](wxWindow*, int rid) { asked.push_back(rid); };
     for (int key : {MakeRID(4, 406, 1015), 0}) {
-        CPopupDlg popup(frame.frame, "Code", codes, 255, std::nullopt, key);
+        PopupDlg popup(frame.frame, "Code", codes, 255, std::nullopt, key);
         popup.Show();
         EXPECT_TRUE(RealInput::Focus(popup.List()));
         RealInput::Key(WXK_F1);
@@ -210,7 +210,7 @@ TEST_F(LanguageWin, PopupRowsTranslateUnderTheSubIndexOfTheCallersKey) {
 // ---- the language dialog -------------------------------------------------------------
 
 // Runs the dialog; `steps` run one after another inside its modal loop.
-int RunDialog(CFileLanguageDlg& dialog, std::vector<std::function<void()>> steps) {
+int RunDialog(FileLanguageDlg& dialog, std::vector<std::function<void()>> steps) {
     auto next = std::make_shared<std::function<void(std::size_t)>>();
     *next = [&dialog, steps, next](std::size_t i) {
         if (i >= steps.size() || !dialog.IsModal()) return;
@@ -225,7 +225,7 @@ int RunDialog(CFileLanguageDlg& dialog, std::vector<std::function<void()>> steps
 
 // A click on a button of the dialog, once the window manager has made it
 // active; the step ends once the program has read the click.
-std::function<void()> ClickOn(CFileLanguageDlg& d, int id) {
+std::function<void()> ClickOn(FileLanguageDlg& d, int id) {
     return [&d, id] {
         WaitActive(d);
         RealInput::Click(d.FindWindow(id));
@@ -237,9 +237,9 @@ TEST_F(LanguageWin, LanguageDialogOkLoadsTheChosenFileCancelAndDefaultBehave) {
     // A file stored by a former run shows by name; Cancel keeps the program's texts.
     WriteProfileString("LanguageFilePath", "Language", japanese.string());
     {
-        CFileLanguageDlg d(frame.frame);
-        shownName = d.FindWindow(CFileLanguageDlg::IDC_FILE_NAME)->GetLabel().utf8_string();
-        EXPECT_EQ(RunDialog(d, {ClickOn(d, CFileLanguageDlg::IDC_CANCEL)}), wxID_CANCEL);
+        FileLanguageDlg d(frame.frame);
+        shownName = d.FindWindow(FileLanguageDlg::IDC_FILE_NAME)->GetLabel().utf8_string();
+        EXPECT_EQ(RunDialog(d, {ClickOn(d, FileLanguageDlg::IDC_CANCEL)}), wxID_CANCEL);
     }
     EXPECT_EQ(shownName, "ja.xml");
     EXPECT_EQ(GetRIDText(32907), "Now, Uploading... Please Wait.");
@@ -247,8 +247,8 @@ TEST_F(LanguageWin, LanguageDialogOkLoadsTheChosenFileCancelAndDefaultBehave) {
     // OK on it: the warning only where the language may not show, then loaded.
     messages.QueueAnswer(MsgAnswer::Ok);
     {
-        CFileLanguageDlg d(frame.frame);
-        EXPECT_EQ(RunDialog(d, {ClickOn(d, CFileLanguageDlg::IDC_OK)}), wxID_OK);
+        FileLanguageDlg d(frame.frame);
+        EXPECT_EQ(RunDialog(d, {ClickOn(d, FileLanguageDlg::IDC_OK)}), wxID_OK);
     }
     EXPECT_EQ(messages.Count(), Lang::LanguageSuitsSystem("ja") ? 0u : 1u);
     EXPECT_EQ(GetRIDText(32907), "アップロード中です。");
@@ -261,19 +261,19 @@ TEST_F(LanguageWin, LanguageDialogOkLoadsTheChosenFileCancelAndDefaultBehave) {
     const std::string before = ReadAll(dir.path() / "settings.xml");
     messages.QueueAnswer(MsgAnswer::Ok);
     {
-        CFileLanguageDlg d(frame.frame);
-        EXPECT_EQ(RunDialog(d, {ClickOn(d, CFileLanguageDlg::IDC_OK)}), wxID_OK);
+        FileLanguageDlg d(frame.frame);
+        EXPECT_EQ(RunDialog(d, {ClickOn(d, FileLanguageDlg::IDC_OK)}), wxID_OK);
     }
     EXPECT_EQ(ReadAll(dir.path() / "settings.xml"), before);
 
     // Default then OK: the program's own texts, the stored choice empty.
     {
-        CFileLanguageDlg d(frame.frame);
+        FileLanguageDlg d(frame.frame);
         EXPECT_EQ(d.GetTitle().utf8_string(), "言語");
         RunDialog(
-            d, {ClickOn(d, CFileLanguageDlg::IDC_DEFAULT),
-                [&] { shownName = d.FindWindow(CFileLanguageDlg::IDC_FILE_NAME)->GetLabel().utf8_string(); },
-                ClickOn(d, CFileLanguageDlg::IDC_OK)});
+            d, {ClickOn(d, FileLanguageDlg::IDC_DEFAULT),
+                [&] { shownName = d.FindWindow(FileLanguageDlg::IDC_FILE_NAME)->GetLabel().utf8_string(); },
+                ClickOn(d, FileLanguageDlg::IDC_OK)});
     }
     EXPECT_EQ(shownName, "既定");
     EXPECT_EQ(GetRIDText(32907), "Now, Uploading... Please Wait.");
@@ -285,8 +285,8 @@ TEST_F(LanguageWin, LanguageDialogRefusesABrokenFileWithAMessageAndKeepsTheLangu
     const fs::path broken = LanguageFixtures::Write(dir.path(), "broken.xml", "<L xml:lang=\"de\"><G>");
     WriteProfileString("LanguageFilePath", "Language", broken.string());
     {
-        CFileLanguageDlg d(frame.frame);
-        EXPECT_EQ(RunDialog(d, {ClickOn(d, CFileLanguageDlg::IDC_OK)}), wxID_CANCEL);
+        FileLanguageDlg d(frame.frame);
+        EXPECT_EQ(RunDialog(d, {ClickOn(d, FileLanguageDlg::IDC_OK)}), wxID_CANCEL);
     }
     ASSERT_EQ(messages.Count(), 1u);
     // The file and the parser's reason, without the log's time stamp and level.
@@ -307,8 +307,8 @@ TEST_F(LanguageWin, AWarnedLanguageCancelledKeepsTheLanguageInForce) {
     WriteProfileString("LanguageFilePath", "Language", hindi.string());
     messages.QueueAnswer(MsgAnswer::Cancel);
     {
-        CFileLanguageDlg d(frame.frame);
-        EXPECT_EQ(RunDialog(d, {ClickOn(d, CFileLanguageDlg::IDC_OK)}), wxID_CANCEL);
+        FileLanguageDlg d(frame.frame);
+        EXPECT_EQ(RunDialog(d, {ClickOn(d, FileLanguageDlg::IDC_OK)}), wxID_CANCEL);
     }
     ASSERT_EQ(messages.Count(), 1u);  // "hi" has no code page: always warned
     EXPECT_EQ(messages.Last().text, GetRIDText(33302));

@@ -16,7 +16,7 @@
 namespace {
 
 // A pane designed at a fixed size.
-class FixedPane : public HPainBaseDlg {
+class FixedPane : public PaneBaseDlg {
   public:
     explicit FixedPane(wxSize size) : size_(size) {}
     int refreshed = 0;
@@ -34,7 +34,7 @@ class FixedPane : public HPainBaseDlg {
 };
 
 // A pane with an edit in its far corner, designed at 600 x 400.
-class EditPane : public HPainBaseDlg {
+class EditPane : public PaneBaseDlg {
   public:
     wxTextCtrl* edit = nullptr;
 
@@ -53,7 +53,7 @@ class EditPane : public HPainBaseDlg {
 
 TEST(PaneView, ScrollablePaneKeepsItsSizeInASmallViewAndStretchesInABigOne) {
     TestFrame frame;
-    auto* view = new HPainBaseView(frame.frame);
+    auto* view = new PaneBaseView(frame.frame);
     auto* pane = new FixedPane(wxSize(600, 400));
     view->SetPane(pane, 134);
     EXPECT_EQ(view->GetPane(), pane);
@@ -76,7 +76,7 @@ TEST(PaneView, ScrollablePaneKeepsItsSizeInASmallViewAndStretchesInABigOne) {
 
 TEST(PaneView, HiddenOrFittedPanesLeaveNothingToScroll) {
     TestFrame frame;
-    auto* view = new HPainBaseView(frame.frame);
+    auto* view = new PaneBaseView(frame.frame);
     view->SetSize(300, 200);
     auto* hidden = new FixedPane(wxSize(600, 400));
     view->SetPane(hidden, 101, ShowCommand::Hide);
@@ -98,7 +98,7 @@ TEST(PaneView, APaneThatStopsFittingGetsScrollBarsAndKeepsTheFocus) {
     TestFrame frame;
     // On a panel, so that the frame's own sizes leave the view at the size
     // the test gives it.
-    auto* view = new HPainBaseView(new wxPanel(frame.frame), wxID_ANY, wxSize(800, 500));
+    auto* view = new PaneBaseView(new wxPanel(frame.frame), wxID_ANY, wxSize(800, 500));
     auto* pane = new EditPane;
     view->SetPane(pane, 134);
     ProcessQueued();
@@ -138,7 +138,7 @@ TEST(PaneView, APanePlacedBeforeItsRoomGetsScrollBarsOnlyWhenTheRoomIsTooSmall) 
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.room.x << " x " << c.room.y);
         TestFrame frame;
-        auto* view = new HPainBaseView(new wxPanel(frame.frame), wxID_ANY, wxSize(300, 25));
+        auto* view = new PaneBaseView(new wxPanel(frame.frame), wxID_ANY, wxSize(300, 25));
         ProcessQueued();  // the view has its size: no size event follows the pane
         auto* pane = new FixedPane(wxSize(600, 400));
         view->SetPane(pane, 134);
@@ -158,7 +158,7 @@ TEST(Splitter, LaysOutIdealSizesAndHidesThePaneThatGetsNoRoom) {
     TestFrame frame;
     // Every splitter here lies on a panel, so that the frame's own sizes
     // under the window manager leave it at the size the test gives it.
-    auto* splitter = new HSplitterWnd(new wxPanel(frame.frame), 1, 3);
+    auto* splitter = new StaticSplitter(new wxPanel(frame.frame), 1, 3);
     for (int col = 0; col < 3; ++col) splitter->SetPane(0, col, new wxPanel(splitter->PaneParent(0, col)));
     splitter->SetSize(900, 500);
     splitter->SetColumnInfo(0, 120, 70);
@@ -197,7 +197,7 @@ TEST(Splitter, LaysOutIdealSizesAndHidesThePaneThatGetsNoRoom) {
 
 TEST(Splitter, TheStretchPaneTakesAChangeOfSize) {
     TestFrame frame;
-    auto* splitter = new HSplitterWnd(new wxPanel(frame.frame), 1, 3);
+    auto* splitter = new StaticSplitter(new wxPanel(frame.frame), 1, 3);
     for (int col = 0; col < 3; ++col) splitter->SetPane(0, col, new wxPanel(splitter->PaneParent(0, col)));
     splitter->SetStretchPane(1);
     splitter->SetColumnInfo(0, 100, 70);
@@ -228,7 +228,7 @@ TEST(Splitter, TheStretchPaneTakesAChangeOfSize) {
 
 TEST(Splitter, LockedBarsCannotBeDraggedAndMinimumsHold) {
     TestFrame frame;
-    auto* splitter = new HSplitterWnd(new wxPanel(frame.frame), 2, 1);
+    auto* splitter = new StaticSplitter(new wxPanel(frame.frame), 2, 1);
     for (int row = 0; row < 2; ++row) splitter->SetPane(row, 0, new wxPanel(splitter->PaneParent(row, 0)));
     splitter->SetSize(400, 600);
     splitter->SetRowInfo(0, 200, 50);
@@ -242,7 +242,7 @@ TEST(Splitter, LockedBarsCannotBeDraggedAndMinimumsHold) {
     EXPECT_EQ(splitter->TrackBar(0, 10), 50);
 
     int told = 0;
-    splitter->SetRowTrackHook([&](int, HSplitterWnd&, int row) { told += row == 0; });
+    splitter->SetRowTrackHook([&](int, StaticSplitter&, int row) { told += row == 0; });
     splitter->TrackBar(0, 100);
     EXPECT_EQ(told, 1);
 
@@ -257,10 +257,10 @@ TEST(PaneSplitterView, AsksTheMainWindowForItsSelectorAndForwardsThePane) {
     TestFrame frame;
     int rebuilds = 0;
     frame->Bind(EVT_PANE_SELECTOR_REBUILD, [&](wxCommandEvent&) { ++rebuilds; });
-    auto* view = new HPaneSplitterView(frame.frame);
+    auto* view = new PaneSplitterView(frame.frame);
     ProcessQueued();
     EXPECT_EQ(rebuilds, 1);
-    EXPECT_TRUE(HPaneSplitterView::SplitterCreated());
+    EXPECT_TRUE(PaneSplitterView::SplitterCreated());
 
     auto* pane = new FixedPane(wxSize(100, 80));
     view->SetPane(pane, 134);
@@ -293,13 +293,13 @@ TEST(HighlightedTab, TabsKeepTheirDataAndTheSelectionFollowsInsertAndDelete) {
 TEST(ListPopup, OkNeedsARowAndReturnsItsIndex) {
     TestFrame frame;
     const ST_DISPDATA list[] = {{10, "67.0", ""}, {11, "71.9", ""}, {-1, "", ""}};
-    CPopupDlg popup(frame.frame, "Sub Audio", list, 99);  // a value the list does not hold
+    PopupDlg popup(frame.frame, "Sub Audio", list, 99);  // a value the list does not hold
     EXPECT_EQ(popup.GetTitle(), "Sub Audio");
     EXPECT_EQ(popup.List()->GetCount(), 2u);
     EXPECT_FALSE(popup.OkButton()->IsEnabled());
     EXPECT_FALSE(popup.TryOk());
     popup.List()->SetSelection(1);
-    wxCommandEvent select(wxEVT_LISTBOX, CPopupDlg::IDC_LIST);
+    wxCommandEvent select(wxEVT_LISTBOX, PopupDlg::IDC_LIST);
     select.SetEventObject(popup.List());
     popup.List()->ProcessWindowEvent(select);
     EXPECT_TRUE(popup.OkButton()->IsEnabled());
@@ -312,7 +312,7 @@ TEST(ListPopup, OkNeedsARowAndReturnsItsIndex) {
 TEST(ListPopup, TheCallersValueStartsSelected) {
     TestFrame frame;
     const ST_DISPDATA list[] = {{10, "67.0", ""}, {11, "71.9", ""}, {-1, "", ""}};
-    CPopupDlg popup(frame.frame, "Sub Audio", list, 11);
+    PopupDlg popup(frame.frame, "Sub Audio", list, 11);
     EXPECT_EQ(popup.List()->GetSelection(), 1);
     EXPECT_TRUE(popup.OkButton()->IsEnabled());
     EXPECT_TRUE(popup.TryOk());
@@ -325,9 +325,9 @@ TEST(ListPopup, TheCallersValueStartsSelected) {
 TEST(ListPopup, AValueTheListDoesNotHoldLeavesNothingChosenAsTheListTakesTheKeyboard) {
     TestFrame frame;
     const ST_DISPDATA list[] = {{10, "67.0", ""}, {11, "71.9", ""}, {-1, "", ""}};
-    CPopupDlg popup(frame.frame, "Sub Audio", list, 99);
+    PopupDlg popup(frame.frame, "Sub Audio", list, 99);
     bool noneChosen = false, okOff = false;
-    const auto watch = RealInput::WhenModal<CPopupDlg>([&](CPopupDlg& shown) {
+    const auto watch = RealInput::WhenModal<PopupDlg>([&](PopupDlg& shown) {
         RealInput::Focus(shown.List());
         RealInput::Settle();
         noneChosen = shown.List()->GetSelection() == wxNOT_FOUND;
@@ -342,7 +342,7 @@ TEST(ListPopup, AValueTheListDoesNotHoldLeavesNothingChosenAsTheListTakesTheKeyb
 TEST(ListPopup, AListWhoseFirstRowHasNoTextShowsNothing) {
     TestFrame frame;
     const ST_DISPDATA list[] = {{0, "", ""}, {1, "A", ""}, {-1, "", ""}};
-    CPopupDlg popup(frame.frame, "", list, 0, wxSize(300, 320));
+    PopupDlg popup(frame.frame, "", list, 0, wxSize(300, 320));
     EXPECT_EQ(popup.List()->GetCount(), 0u);
     EXPECT_FALSE(popup.OkButton()->IsEnabled());
     EXPECT_EQ(popup.GetSize(), wxSize(300, 320));

@@ -6,7 +6,7 @@
 
 #include "image/CloneImage.h"
 #include "ui/PrintableScreen.h"
-#include "ui/Restraction.h"
+#include "ui/Restriction.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "ui/PrintableScreen.h"
-#include "ui/Restraction.h"
+#include "ui/Restriction.h"
 
 namespace {
 

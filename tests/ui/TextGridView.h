@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/GridControl.h"
 #include "ui/GridView.h"
-#include "ui/VSFlexGrid.h"
 
 struct TextGridShape {
     int cols = 3;
@@ -36,7 +36,7 @@ class TextGridView : private TextGridData, public GridViewControl {
   public:
     TextGridView(wxWindow* parent, const TextGridShape& shape, wxWindowID id = 1013, const wxSize& size = wxDefaultSize)
         : TextGridData(shape), GridViewControl(Spec(shape, *this)) {
-        AttachGrid(*new CVSFlexGrid(parent, id, wxDefaultPosition, size));
+        AttachGrid(*new GridControl(parent, id, wxDefaultPosition, size));
         grid_->SetCols(model_.Cols());
         grid_->SetRows(model_.Rows());
         grid_->SetFixedRows(shape.headerRows);
@@ -44,7 +44,7 @@ class TextGridView : private TextGridData, public GridViewControl {
         RefreshGrid();
     }
 
-    CVSFlexGrid& Grid() { return *grid_; }
+    GridControl& Grid() { return *grid_; }
     // A data cell's text (rows count the header rows too), shown at once.
     void SetCell(int row, int col, std::string text) {
         texts[static_cast<std::size_t>(model_.RecordOf(row))][static_cast<std::size_t>(col)] = std::move(text);

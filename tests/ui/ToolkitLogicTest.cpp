@@ -8,7 +8,7 @@
 #include "image/TestHost.h"
 #include "profile/SettingsFile.h"
 #include "ui/GridLogic.h"
-#include "ui/Restraction.h"
+#include "ui/Restriction.h"
 #include "ui/SignalLevel.h"
 #include "ui/UiUtil.h"
 #include "ui/WindowPlacement.h"
@@ -22,7 +22,7 @@ std::array<std::uint8_t, 15> Uniform(std::uint8_t state) {
     return s;
 }
 
-class RecordingRules : public CRestraction {
+class RecordingRules : public RestrictionRules {
   public:
     int unconditionalAnswer = 0;
     std::vector<int> checked, unconditional;

@@ -24,11 +24,11 @@
 #include "WinTestUtil.h"
 #include "image/TestHost.h"
 #include "profile/SettingsFile.h"
+#include "ui/GridControl.h"
 #include "ui/PrintSurface.h"
 #include "ui/ToolkitDiagnostics.h"
 #include "ui/UiHooks.h"
 #include "ui/UiUtil.h"
-#include "ui/VSFlexGrid.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -214,7 +214,7 @@ TEST(UiUtilWin, PlacementSavedAndRestoredStaysInTheWorkArea) {
     EXPECT_GE(r.x, area.x);
     EXPECT_GE(r.y, area.y);
 
-    auto* grid = new CVSFlexGrid(f.frame, 1013, wxDefaultPosition, wxSize(300, 200));
+    auto* grid = new GridControl(f.frame, 1013, wxDefaultPosition, wxSize(300, 200));
     grid->SetCols(3);
     grid->SetRows(2);
     const WindowPlacement::WidthDefault table[] = {{0, 34}, {0, 83}, {1, 20}};
@@ -233,7 +233,7 @@ TEST(UiUtilWin, PopupPointIsTheCurrentCellsCorner) {
     TestFrame f;
     // On a panel: a frame sizes its only child to its client area, also late.
     auto* panel = new wxPanel(f.frame);
-    auto* grid = new CVSFlexGrid(panel, 1013, wxPoint(0, 0), wxSize(300, 300));
+    auto* grid = new GridControl(panel, 1013, wxPoint(0, 0), wxSize(300, 300));
     grid->SetCols(4);
     grid->SetRows(6);
     grid->SetFixedRows(1);
@@ -258,7 +258,7 @@ TEST(UiUtilWin, PopupPointIsTheCurrentCellsCorner) {
 
 TEST(FlexGridWin, EditorKeyFilterDropsAndChangesKeys) {
     TestFrame f;
-    auto* grid = new CVSFlexGrid(f.frame, 1013, wxDefaultPosition, wxSize(400, 300));
+    auto* grid = new GridControl(f.frame, 1013, wxDefaultPosition, wxSize(400, 300));
     grid->SetCols(3);
     grid->SetRows(4);
     grid->SetFixedRows(1);

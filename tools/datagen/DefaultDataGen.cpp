@@ -236,7 +236,7 @@ void WriteGroups(CloneImage& image) {
 bool WriteChannel1(CloneImage& image, double mhz) {
     for (const auto& item : ItemMap::ChannelItems) ItemMap::WriteChannelField(item, image, 0, 0);
     ItemMap::WriteBit(ItemMap::ChannelBitmapItem::InUseBitmap, image, 0, 0);
-    ItemMap::SetChannelScanZoneBit(image, 0, 0);
+    ItemMap::SetChannelScanGroupBit(image, 0, 0);
     Channel::SetTag(image, 0, kChannel1Name);
     Channel::SetBandwidth(image, 0, 2);
     return Channel::SetRxFrequency(image, 0, mhz) && Channel::SetTxFrequency(image, 0, mhz);
@@ -373,7 +373,7 @@ void WriteRadioWideSettings(CloneImage& image) {
     // "EMG CALL".
     ItemMap::SetEmergencyRevertCh(image, 3);          // "Start CH"
     ItemMap::SetEmergencyChannel(image, 0);           // "Current CH"
-    ItemMap::SetEmergencySelectZone(image, 0);        // group 1
+    ItemMap::SetEmergencySelectGroup(image, 0);        // group 1
     ItemMap::SetEmergencySelectChannel(image, 0);     // position 1
     ItemMap::SetEmergencyKeyHoldTime(image, 10);      // "1 sec"
     ItemMap::SetEmergencyContinuousTime(image, 0);    // "No Limit"
@@ -795,7 +795,7 @@ bool Generate(const VariantFile& file, const std::filesystem::path& folder, Gene
     WriteFiveToneCommon(image);
     WriteFiveToneSystem(image);
     WriteMiscellaneous(image);
-    Zone::RefreshValidBits(image);
+    GroupOps::RefreshValidBits(image);
     Channel::MarkBeyondCapacity(image);
     // Each channel's alignment values follow the alignment table, as a
     // write into the radio would leave them.

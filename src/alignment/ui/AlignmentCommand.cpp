@@ -2,23 +2,23 @@
 
 #include "alignment/AlignmentLink.h"
 #include "alignment/AlignmentOperations.h"
-#include "alignment/ui/CHBaselineADJ.h"
+#include "alignment/ui/AlignmentMainDlg.h"
+#include "serial/OperationRunner.h"
 #include "serial/OperationView.h"
-#include "serial/PXCommunicationEvent.h"
 
 namespace AlignmentCommand {
 
 bool Run(wxWindow* parent, CloneImage& working, const Link& link) {
     if (!link.makeView) return false;
     AlignmentOperations::Register();
-    PXComCommandRetry command(link.port, link.baudRate, link.timing);
+    RadioCommands command(link.port, link.baudRate, link.timing);
     {
-        PXCommunicationEvent runner(command);
+        OperationRunner runner(command);
         const auto view = link.makeView(parent);
         if (!view || !runner.Run(OperationRequest(RadioOperation::AlignmentRead, working), *view))
             return false;
         AlignmentLink::Shared() = &command;
-        CCHBaselineADJ dialog(parent, working, runner.StatusText(), &command, link.makeView);
+        AlignmentMainDlg dialog(parent, working, runner.StatusText(), &command, link.makeView);
         dialog.ShowModal();
         working = dialog.Image();
         AlignmentLink::Shared() = nullptr;

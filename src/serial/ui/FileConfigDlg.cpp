@@ -32,7 +32,7 @@ constexpr const char* kCautionText =
 
 }  // namespace
 
-CFileConfigDlg::CFileConfigDlg(wxWindow* parent, const PortConfig& current, const PortSources& sources,
+FileConfigDlg::FileConfigDlg(wxWindow* parent, const PortConfig& current, const PortSources& sources,
                                bool rateChosen)
     : AppDialog(parent, wxID_ANY, "Configuration"), config_(current), rateChosen_(rateChosen) {
     auto* box = new wxStaticBox(this, IDC_GROUP, "Select Com Port");
@@ -91,19 +91,19 @@ CFileConfigDlg::CFileConfigDlg(wxWindow* parent, const PortConfig& current, cons
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
     help->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { UiUtil::ShowContextHelp(this, IDD); });
     Bind(wxEVT_HELP, [this](wxHelpEvent&) { UiUtil::ShowHelpForFocus(this, IDD); });
-    Bind(wxEVT_CHAR_HOOK, &CFileConfigDlg::OnCharHook, this);
+    Bind(wxEVT_CHAR_HOOK, &FileConfigDlg::OnCharHook, this);
 }
 
-std::string CFileConfigDlg::PortText() const {
+std::string FileConfigDlg::PortText() const {
     const std::string shown = Utf8(port_->GetValue());
     return ScreenTranslation::BaseOfRow(port_, port_->GetSelection(), shown);
 }
 
-void CFileConfigDlg::OnSelChangePort() {
+void FileConfigDlg::OnSelChangePort() {
     ApplyBaudRestriction();
 }
 
-void CFileConfigDlg::ApplyBaudRestriction() {
+void FileConfigDlg::ApplyBaudRestriction() {
     const int current = rateChosen_ ? UiUtil::GetComboValue(*baud_, baudList_) : config_.baudRate;
     const std::string portText = PortText();
     if (portText.empty()) return;
@@ -112,7 +112,7 @@ void CFileConfigDlg::ApplyBaudRestriction() {
     UiUtil::FillComboFromTable(*baud_, baudList_, baud.selected);
 }
 
-void CFileConfigDlg::OnOK() {
+void FileConfigDlg::OnOK() {
     const std::string portText = PortText();
     if (const std::string refusal = model_->Refusal(portText); !refusal.empty()) {
         ShowMessage(refusal, {}, MsgStyle::Ok | MsgStyle::IconWarning);
@@ -134,14 +134,14 @@ void CFileConfigDlg::OnOK() {
         SetReturnCode(wxID_OK);
 }
 
-void CFileConfigDlg::OnCancel() {
+void FileConfigDlg::OnCancel() {
     if (IsModal())
         EndModal(wxID_CANCEL);
     else
         SetReturnCode(wxID_CANCEL);
 }
 
-void CFileConfigDlg::OnCharHook(wxKeyEvent& event) {
+void FileConfigDlg::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     // Enter takes the choice only from the OK button; in a box it does nothing.
     if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && wxWindow::FindFocus() != ok_) return;

@@ -13,7 +13,7 @@ class wxButton;
 class wxChoice;
 class wxComboBox;
 
-class CFileConfigDlg : public AppDialog {
+class FileConfigDlg : public AppDialog {
   public:
     enum {
         IDD = 602,
@@ -32,7 +32,7 @@ class CFileConfigDlg : public AppDialog {
 
     // `rateChosen`: the current rate is one the user kept; false for the
     // program's default, which then follows the port's cable.
-    CFileConfigDlg(wxWindow* parent, const PortConfig& current, const PortSources& sources = {},
+    FileConfigDlg(wxWindow* parent, const PortConfig& current, const PortSources& sources = {},
                    bool rateChosen = true);
 
     // The configuration as OK left it (as given until then).
