@@ -786,26 +786,29 @@ void GridControl::ScrollWindow(int dx, int dy, const wxRect* rect) {
     wxGrid::ScrollWindow(dx, dy, rect);
 }
 
+wxSize GridControl::FreezeTarget() const {
+    return {std::min(std::max(fixedCols_, frozenCols_), std::max(0, GetNumberCols() - 1)),
+            std::min(fixedRows_, std::max(0, GetNumberRows() - 1))};
+}
+
 bool GridControl::FreezeMissing() const {
-    const int rows = std::min(fixedRows_, std::max(0, GetNumberRows() - 1));
-    const int cols = std::min(std::max(fixedCols_, frozenCols_), std::max(0, GetNumberCols() - 1));
-    return rows != GetNumberFrozenRows() || cols != GetNumberFrozenCols();
+    const wxSize target = FreezeTarget();
+    return target.y != GetNumberFrozenRows() || target.x != GetNumberFrozenCols();
 }
 
 bool GridControl::FreezeFits() const {
-    const int rows = std::min(fixedRows_, std::max(0, GetNumberRows() - 1));
-    const int cols = std::min(std::max(fixedCols_, frozenCols_), std::max(0, GetNumberCols() - 1));
+    const wxSize target = FreezeTarget();
     // The toolkit freezes only rows and columns that end inside the cells' area.
     const wxSize client = GetClientSize();
     const int width = client.x - GetRowLabelSize(), height = client.y - GetColLabelSize();
-    return !(rows > 0 && GetRowBottom(rows - 1) >= height) && !(cols > 0 && GetColRight(cols - 1) >= width);
+    return !(target.y > 0 && GetRowBottom(target.y - 1) >= height) &&
+           !(target.x > 0 && GetColRight(target.x - 1) >= width);
 }
 
 void GridControl::UpdateFreeze() {
-    const int rows = std::min(fixedRows_, std::max(0, GetNumberRows() - 1));
-    const int cols = std::min(std::max(fixedCols_, frozenCols_), std::max(0, GetNumberCols() - 1));
+    const wxSize target = FreezeTarget();
     if (!FreezeMissing()) return;
-    if (!FreezeTo(rows, cols)) FreezeTo(0, 0);
+    if (!FreezeTo(target.y, target.x)) FreezeTo(0, 0);
     // Each window of the grid tells, as it paints, whether it holds the
     // header rows.
     for (wxWindow* w : {static_cast<wxWindow*>(GetGridWindow()), GetFrozenRowGridWindow(),

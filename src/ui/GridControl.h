@@ -283,6 +283,9 @@ class GridControl : public wxGrid {
     void Setup();
     void ApplyHeaderStyle();
     void UpdateFreeze();
+    // The header columns (x) and rows (y) to freeze: all but the last row
+    // and column at most.
+    wxSize FreezeTarget() const;
     // Whether the header rows and columns are not (all) frozen yet.
     bool FreezeMissing() const;
     // Whether the header rows and columns fit in the grid as it is now.
